@@ -1,0 +1,1 @@
+#include "app/my_debug.h"

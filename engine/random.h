@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The game's one source of random numbers (a Mersenne twister). Seeded from the clock at first
+// use; tests call Seed to get a repeatable sequence. Main thread only.
+class Random {
+ public:
+  Random() = delete;
+
+  // Restarts the sequence; the same seed gives the same draws.
+  static void Seed(uint32_t seed);
+
+  // An int in [min, max): the upper bound is never drawn. Returns min when max <= min.
+  static int Range(int min, int max);
+
+  // A float in [min, max]: both bounds can be drawn. Returns min when max < min.
+  static float Range(float min, float max);
+
+  // A float in [0, 1], both ends included.
+  static float Value();
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// The rendering model: what scene objects show. Components hold plain data; the window renderer
+// (render_sdl.cpp) draws every enabled renderer of active objects by sorting layer, then order.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+/// Sorting layers, back to front.
+int SortingLayerIndex(const std::string& name);
+
+/// Base of everything drawn: sorting and visibility.
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  /// Material float properties set by name (a per-renderer copy, as a shader would read them).
+  std::unordered_map<std::string, float> materialFloats;
+  void SetFloat(const std::string& name, float v) { materialFloats[name] = v; }
+  float GetFloat(const std::string& name, float def = 0) const {
+    auto it = materialFloats.find(name);
+    return it == materialFloats.end() ? def : it->second;
+  }
+  Vector2 textureOffset{0, 0};
+  Vector2 textureScale{1, 1};
+};
+
+class SpriteRenderer : public Renderer {
+ public:
+  std::string sprite;        // image name under assets/sprites (without extension); empty draws nothing
+  Vector2 size{1, 1};        // world units at scale 1
+  Color color;               // tint, with alpha
+  bool flipX = false, flipY = false;
+  int pixelsWidth = 100, pixelsHeight = 100;  // the sprite's texture size in pixels
+  float pixelsPerUnit = 100;
+};
+
+/// A polyline through world (or local, when !useWorldSpace) points.
+class LineRenderer : public Renderer {
+ public:
+  std::vector<Vector3> points;
+  float startWidth = 0.1f, endWidth = 0.1f;
+  Color startColor, endColor;
+  bool useWorldSpace = true;
+  bool loop = false;
+  void SetPositions(std::vector<Vector3> p) { points = std::move(p); }
+  int PositionCount() const { return static_cast<int>(points.size()); }
+};
+
+/// A filled mesh in the object's local space (land areas, route lines).
+class MeshRenderer : public Renderer {
+ public:
+  std::vector<Vector2> vertices;
+  std::vector<int> triangles;  // three vertex indices per triangle
+  Color color;
+  std::string material;        // material asset name, e.g. "Material/MaterialsLand"
+};
+
+enum class TextKind { Mesh, Rich, Canvas };
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+/// Texts: plain mesh text, rich text (with markup kept as written) or canvas text.
+class TextRenderer : public Renderer {
+ public:
+  TextKind kind = TextKind::Mesh;
+  std::string text;
+  std::string font;            // font name; empty = the default font
+  int fontSize = 32;
+  float characterSize = 0.1f;  // world units per font-size unit / 10
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  Color color;
+  bool bold = false;
+  /// Rough width of the text in world units (the font service measures real widths when it can).
+  float ApproxWidth() const;
+};
+
+class ParticleSystem : public Renderer {
+ public:
+  float duration = 1;
+  bool loop = false;
+  bool playOnAwake = true;
+  Color color;
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing; }
+  void Awake() override {
+    if (playOnAwake) Play();
+  }
+  void Update() override;
+
+ private:
+  bool playing = false;
+  float elapsed = 0;
+};
+
+class SpriteMask : public Renderer {
+ public:
+  std::string sprite;
+  Vector2 size{1, 1};
+};
+
+/// Orthographic camera looking down -z at the battle plane. Screen points are pixels with y up.
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;  // half the view height in world units
+  float depth = 0;
+  Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
+  bool orthographic = true;
+
+  static Camera* main();  // the first enabled camera tagged "MainCamera", else the first camera
+  Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+  Vector3 WorldToScreenPoint(const Vector3& world) const;
+  Ray ScreenPointToRay(const Vector2& screen) const;
+  /// Visible world rectangle.
+  Rect ViewRect() const;
+};
+
+/// The screen in pixels (the letterboxed 16:9 view of the window, or the headless size).
+struct Screen {
+  static int width;
+  static int height;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// Routines: C++20 coroutines that run on a component and wait on the engine's clocks.
+//
+//   Routine Blink() { while (true) { Toggle(); co_await WaitForSeconds(0.1f); } }
+//   StartCoroutine(Blink());
+//
+// A routine runs at once up to its first wait. It ends without finishing when its component's object
+// is hidden or destroyed (it never resumes), or when its handle is stopped. A wait of 0 or less still
+// lasts one frame.
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+#include "engine/handle.h"
+
+namespace engine {
+
+class Component;
+
+enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Child };
+
+struct RoutineState;
+
+/// What a suspended routine waits for; filled in by the awaitables below.
+struct WaitSpec {
+  WaitKind kind = WaitKind::None;
+  double until = 0;   // clock value at which the wait ends
+  long minFrame = 0;  // the wait lasts at least until this frame
+  std::function<bool()> predicate;
+  std::shared_ptr<RoutineState> child;
+};
+
+/// Shared between the scheduler and every handle of one routine.
+struct RoutineState {
+  std::coroutine_handle<> handle;
+  WaitSpec wait;
+  bool done = false;
+  bool stopped = false;
+  bool running = false;        // inside resume(); the frame is destroyed only when it is not
+  bool released = false;       // handed to the scheduler
+  Component* owner = nullptr;  // valid while ownerToken is alive
+  std::weak_ptr<LifeToken> ownerToken;
+  ~RoutineState();
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    // Raw: the state owns the frame (destroying it), so the frame must not own the state.
+    RoutineState* state = nullptr;
+    Routine get_return_object() {
+      auto s = std::make_shared<RoutineState>();
+      s->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+      state = s.get();
+      return Routine(std::move(s));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept {
+      state->done = true;
+      return {};
+    }
+    void return_void() {}
+    void unhandled_exception() { throw; }
+  };
+
+  Routine() = default;
+  explicit Routine(std::shared_ptr<RoutineState> s) : state(std::move(s)) {}
+  Routine(Routine&& o) noexcept = default;
+  Routine& operator=(Routine&& o) noexcept = default;
+  Routine(const Routine&) = delete;
+  ~Routine();
+
+  /// Hands the coroutine frame over to the scheduler (the Routine object no longer owns it).
+  std::shared_ptr<RoutineState> Release() { return std::move(state); }
+
+  // `co_await SubRoutine()` starts the sub-routine on the same component and waits until it ends.
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<promise_type> parent);
+  void await_resume() const noexcept {}
+
+ private:
+  std::shared_ptr<RoutineState> state;
+};
+
+/// Stops one running routine; harmless when it has already ended.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state(std::move(s)) {}
+  void Stop();
+  bool IsRunning() const;
+  explicit operator bool() const { return IsRunning(); }
+
+ private:
+  std::weak_ptr<RoutineState> state;
+};
+
+namespace detail {
+struct WaitAwaiter {
+  WaitSpec spec;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+    h.promise().state->wait = std::move(spec);
+  }
+  void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+/// Waits `seconds` of game time (scaled by the game speed; never ends at speed 0).
+detail::WaitAwaiter WaitForSeconds(float seconds);
+/// Waits `seconds` of real time, whatever the game speed.
+detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
+/// Waits until the next frame's routine phase.
+detail::WaitAwaiter NextFrame();
+/// Waits until the end of the current frame (after drawing).
+detail::WaitAwaiter WaitForEndOfFrame();
+/// Waits until `predicate` is true (checked once per frame, from the next frame on).
+detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
+/// Waits while `predicate` is true.
+detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+
+}  // namespace engine

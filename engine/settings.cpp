@@ -1,0 +1,115 @@
+#include "engine/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/log.h"
+#include "engine/text_format.h"
+
+namespace engine {
+
+namespace {
+
+using ValueMap = std::unordered_map<std::string, std::string>;
+
+// Two layers so that reloading the file never undoes a command-line or test override.
+ValueMap& FileValues() {
+  static ValueMap values;
+  return values;
+}
+
+ValueMap& OverrideValues() {
+  static ValueMap values;
+  return values;
+}
+
+std::string Trim(const std::string& text) {
+  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+  const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+// Splits "key = value" at the first '=' (values such as tokens may hold '=' themselves).
+bool SplitPair(const std::string& text, std::string& key, std::string& value) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  key = Trim(text.substr(0, equals));
+  value = Trim(text.substr(equals + 1));
+  return !key.empty();
+}
+
+const std::string* Find(const std::string& key) {
+  for (const ValueMap* layer : {&OverrideValues(), &FileValues()}) {
+    const auto found = layer->find(key);
+    if (found != layer->end()) return &found->second;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Settings::Load(const std::string& dataDir) {
+  FileValues().clear();
+  std::ifstream file(dataDir + "/settings.ini");
+  if (!file) return;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    std::string key, value;
+    if (!SplitPair(trimmed, key, value)) {
+      Log("settings.ini line " + std::to_string(number) + ": expected key = value; line skipped");
+      continue;
+    }
+    FileValues()[key] = value;
+  }
+}
+
+void Settings::ApplyCommandLine(const std::vector<std::string>& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--set") continue;
+    std::string key, value;
+    if (i + 1 >= args.size() || !SplitPair(args[i + 1], key, value)) {
+      Log("command line argument " + std::to_string(i + 1) + ": --set needs key=value");
+      continue;
+    }
+    OverrideValues()[key] = value;
+    ++i;
+  }
+}
+
+void Settings::Set(const std::string& key, const std::string& value) { OverrideValues()[key] = value; }
+
+std::string Settings::Get(const std::string& key, const std::string& def) {
+  const std::string* value = Find(key);
+  return value ? *value : def;
+}
+
+int Settings::GetInt(const std::string& key, int def) {
+  const std::string* value = Find(key);
+  int result = def;
+  if (value && !ParseInt(*value, result)) {
+    Log("setting " + key + " is not a whole number; using the default");
+    return def;
+  }
+  return result;
+}
+
+bool Settings::GetBool(const std::string& key, bool def) {
+  const std::string* value = Find(key);
+  if (!value) return def;
+  std::string lower = *value;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "1" || lower == "true" || lower == "yes";
+}
+
+void Settings::Clear() {
+  FileValues().clear();
+  OverrideValues().clear();
+}
+
+}  // namespace engine

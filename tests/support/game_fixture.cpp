@@ -1,0 +1,62 @@
+#include "tests/support/game_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/run_state.h"
+#include "engine/assets.h"
+#include "engine/device.h"
+#include "engine/settings.h"
+#include "scenes/scenes.h"
+
+namespace fs = std::filesystem;
+
+void GameFixture::SetUp() {
+  char tmpl[] = "/tmp/game-test-XXXXXX";
+  char* made = mkdtemp(tmpl);
+  ASSERT_NE(made, nullptr);
+  dataDir = made;
+  OpenRun();
+}
+
+void GameFixture::TearDown() {
+  engine::World::Get().Reset();
+  engine::Storage::Close();
+  engine::Settings::Clear();
+  std::error_code ec;
+  fs::remove_all(dataDir, ec);
+}
+
+void GameFixture::OpenRun() {
+  engine::World::Get().Reset();
+  engine::Settings::Clear();
+  engine::Settings::Load(dataDir);
+  engine::Device::Init(dataDir);
+  engine::Device::SetNetworkReachable(true);
+  engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
+  engine::Storage::Open(StoragePath());
+  ResetGameRunState();
+  RegisterGameScenes();
+}
+
+void GameFixture::Restart() {
+  engine::World::Get().Reset();
+  engine::Storage::Close();
+  OpenRun();
+}
+
+void GameFixture::StartApp() { engine::SceneManager::LoadScene(kFirstScene); }
+
+int GameFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return i;
+    engine::World::Get().Frame();
+  }
+  return done() ? maxFrames : -1;
+}
+
+void GameFixture::WriteFile(const std::string& path, const std::string& content) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
