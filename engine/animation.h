@@ -5,12 +5,14 @@
 // Both players advance once per frame in the world's animation phase (after routines, before late
 // updates), in the order they woke; a player that is disabled or whose object is hidden does not
 // advance. Each step first writes the pose at the new play-head time, then calls the events the
-// play head crossed or landed on, in time order.
+// play head crossed or landed on, in time order. An event whose method hides, disables, destroys,
+// stops or restarts the player ends the step there: the later events of that step do not fire.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -33,6 +35,10 @@ struct Keyframe {
 /// One animated value. Keys are in time order; the value is linear between keys and holds the
 /// first / last key's value before / after them. A track without keys writes nothing.
 struct AnimationTrack {
+  AnimationTrack() = default;
+  AnimationTrack(AnimatedProperty p, std::vector<Keyframe> k, std::string targetPath = {})
+      : property(p), keys(std::move(k)), path(std::move(targetPath)) {}
+
   AnimatedProperty property = AnimatedProperty::PositionX;
   std::vector<Keyframe> keys;
   /// Empty: the animated object itself; else a descendant found by GameObject::Find ("Child/Sub").
@@ -44,6 +50,10 @@ struct AnimationTrack {
 /// when the play head crosses or lands on `time` (seconds, clamped to the clip). An event at 0 fires
 /// on the first step of a pass, one at the clip's length when the pass reaches its end.
 struct AnimationEvent {
+  AnimationEvent() = default;
+  AnimationEvent(float t, std::string function, CallArg argument = {})
+      : time(t), functionName(std::move(function)), arg(std::move(argument)) {}
+
   float time = 0;
   std::string functionName;
   CallArg arg;
@@ -121,6 +131,10 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorState {
+  AnimatorState() = default;
+  AnimatorState(std::string stateName, AnimationClip stateClip, float stateSpeed = 1)
+      : name(std::move(stateName)), clip(std::move(stateClip)), speed(stateSpeed) {}
+
   std::string name;
   AnimationClip clip;  // the state loops when the clip does
   float speed = 1;     // >= 0, multiplies the animator's speed
@@ -129,6 +143,10 @@ struct AnimatorState {
 /// If / IfNot test a bool or trigger; the others compare an int or float with `threshold`.
 /// A condition on a missing parameter, or of the wrong kind, never holds.
 struct AnimatorCondition {
+  AnimatorCondition() = default;
+  AnimatorCondition(AnimatorConditionMode m, std::string param, float value = 0)
+      : mode(m), parameter(std::move(param)), threshold(value) {}
+
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0;
