@@ -7,6 +7,7 @@
 #include "app/run_state.h"
 #include "engine/assets.h"
 #include "engine/device.h"
+#include "engine/input.h"
 #include "engine/settings.h"
 #include "scenes/scenes.h"
 
@@ -30,6 +31,8 @@ void GameFixture::TearDown() {
 
 void GameFixture::OpenRun() {
   engine::World::Get().Reset();
+  engine::Input::Install();
+  engine::Input::Reset();
   engine::Settings::Clear();
   engine::Settings::Load(dataDir);
   engine::Device::Init(dataDir);

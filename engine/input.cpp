@@ -1,0 +1,295 @@
+#include "engine/input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key };
+
+struct RawEvent {
+  RawKind kind;
+  int id = 0;  // finger id or keycode
+  Vector2 pos;
+};
+
+struct Finger {
+  int id = 0;
+  Vector2 pos, prevPos;
+  TouchPhase phase = TouchPhase::Began;
+  bool changed = false;  // went down or up in this frame
+};
+
+struct Pointer {
+  bool held = false, down = false, up = false;
+  bool changed = false;  // pressed or released in this frame
+  Vector2 pos, delta;
+  int fingerId = -1;  // the finger driving the pointer, -1 for the mouse
+};
+
+struct State {
+  std::deque<RawEvent> queue;
+  std::vector<TouchPoint> queuedFingers;  // the fingers down once every queued event has run
+  std::vector<Finger> fingers;
+  Pointer pointer;
+  std::vector<int> keysDown;
+  std::string text;
+  bool textActive = false;
+  bool installed = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+Finger* FindFinger(int id) {
+  for (Finger& f : S().fingers)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+// Each Apply* returns false when the event would be a second press change in this frame: the
+// event then waits, with everything queued after it, for the next frame.
+bool ApplyPointerDown(Vector2 pos) {
+  Pointer& p = S().pointer;
+  if (!p.held) {
+    if (p.changed) return false;
+    p.held = p.down = p.changed = true;
+  }
+  p.pos = pos;
+  return true;
+}
+
+bool ApplyPointerUp(Vector2 pos) {
+  Pointer& p = S().pointer;
+  if (p.held) {
+    if (p.changed) return false;
+    p.held = false;
+    p.up = p.changed = true;
+  }
+  p.pos = pos;
+  return true;
+}
+
+void ApplyPointerMove(Vector2 pos) {
+  Pointer& p = S().pointer;
+  p.delta += pos - p.pos;
+  p.pos = pos;
+}
+
+bool ApplyFingerDown(int id, Vector2 pos) {
+  State& s = S();
+  if (Finger* f = FindFinger(id)) {
+    if (f->phase != TouchPhase::Ended) {  // already down: only a move
+      f->pos = pos;
+      return true;
+    }
+    return false;  // lifted in this frame and down again: next frame
+  }
+  const bool drivesPointer = s.pointer.fingerId < 0 && !s.pointer.held;
+  if (drivesPointer) {
+    if (!ApplyPointerDown(pos)) return false;
+    s.pointer.fingerId = id;
+  }
+  s.fingers.push_back({id, pos, pos, TouchPhase::Began, true});
+  return true;
+}
+
+void ApplyFingerMove(int id, Vector2 pos) {
+  Finger* f = FindFinger(id);
+  if (!f || f->phase == TouchPhase::Ended) return;
+  if (f->phase == TouchPhase::Stationary && !(pos == f->pos)) f->phase = TouchPhase::Moved;
+  f->pos = pos;
+  if (S().pointer.fingerId == id) ApplyPointerMove(pos);
+}
+
+bool ApplyFingerUp(int id, Vector2 pos) {
+  State& s = S();
+  Finger* f = FindFinger(id);
+  if (!f || f->phase == TouchPhase::Ended) return true;
+  if (f->changed) return false;
+  if (s.pointer.fingerId == id) {
+    if (!ApplyPointerUp(pos)) return false;
+    s.pointer.fingerId = -1;
+  }
+  f->pos = pos;
+  f->phase = TouchPhase::Ended;
+  f->changed = true;
+  return true;
+}
+
+bool ApplyKey(int key) {
+  auto& keys = S().keysDown;
+  if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
+  keys.push_back(key);
+  return true;
+}
+
+bool Apply(const RawEvent& e) {
+  switch (e.kind) {
+    case RawKind::PointerDown:
+      return ApplyPointerDown(e.pos);
+    case RawKind::PointerUp:
+      return ApplyPointerUp(e.pos);
+    case RawKind::PointerMove:
+      ApplyPointerMove(e.pos);
+      return true;
+    case RawKind::FingerDown:
+      return ApplyFingerDown(e.id, e.pos);
+    case RawKind::FingerMove:
+      ApplyFingerMove(e.id, e.pos);
+      return true;
+    case RawKind::FingerUp:
+      return ApplyFingerUp(e.id, e.pos);
+    case RawKind::Key:
+      return ApplyKey(e.id);
+  }
+  return true;
+}
+
+void StartNewFrame() {
+  State& s = S();
+  std::erase_if(s.fingers,
+                [](const Finger& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
+  for (Finger& f : s.fingers) {
+    f.prevPos = f.pos;
+    f.phase = TouchPhase::Stationary;
+    f.changed = false;
+  }
+  Pointer& p = s.pointer;
+  p.down = p.up = p.changed = false;
+  p.delta = {};
+  s.keysDown.clear();
+}
+
+void Queue(RawKind kind, int id, Vector2 pos) { S().queue.push_back({kind, id, pos}); }
+
+std::vector<TouchPoint>::iterator QueuedFinger(int id) {
+  auto& q = S().queuedFingers;
+  return std::find_if(q.begin(), q.end(), [id](const TouchPoint& t) { return t.fingerId == id; });
+}
+
+}  // namespace
+
+void Input::Install() {
+  State& s = S();
+  if (s.installed) return;
+  s.installed = true;
+  World::Get().AddPhaseHook(Phase::Input, &Input::BeginFrame);
+}
+
+void Input::BeginFrame() {
+  StartNewFrame();
+  State& s = S();
+  while (!s.queue.empty() && Apply(s.queue.front())) s.queue.pop_front();
+}
+
+void Input::Reset() {
+  State& s = S();
+  const bool installed = s.installed;
+  StopTextInput();
+  s = State{};
+  s.installed = installed;
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().pointer.down; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().pointer.held; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointer.up; }
+Vector3 Input::mousePosition() { return Vector3(S().pointer.pos); }
+
+float Input::GetAxisRaw(const std::string& axis) {
+  if (axis == "Mouse X") return S().pointer.delta.x * kMouseAxisScale;
+  if (axis == "Mouse Y") return S().pointer.delta.y * kMouseAxisScale;
+  return 0;
+}
+
+int Input::touchCount() { return static_cast<int>(S().fingers.size()); }
+
+Touch Input::GetTouch(int i) {
+  const auto& fingers = S().fingers;
+  if (i < 0 || i >= static_cast<int>(fingers.size())) return {};
+  const Finger& f = fingers[static_cast<size_t>(i)];
+  return {f.id, f.pos, f.pos - f.prevPos, f.phase};
+}
+
+bool Input::GetKeyDown(int sdlKeycode) {
+  const auto& keys = S().keysDown;
+  return std::find(keys.begin(), keys.end(), sdlKeycode) != keys.end();
+}
+
+bool Input::BackKeyDown() { return GetKeyDown(SDLK_ESCAPE); }
+
+void Input::StartTextInput() {
+  S().textActive = true;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+  S().textActive = false;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+bool Input::IsTextInputActive() { return S().textActive; }
+
+std::string Input::TakeTextInput() {
+  std::string out;
+  out.swap(S().text);
+  return out;
+}
+
+void Input::QueuePointerDown(Vector2 screen) { Queue(RawKind::PointerDown, 0, screen); }
+void Input::QueuePointerMove(Vector2 screen) { Queue(RawKind::PointerMove, 0, screen); }
+void Input::QueuePointerUp(Vector2 screen) { Queue(RawKind::PointerUp, 0, screen); }
+
+void Input::QueueFingerDown(int fingerId, Vector2 screen) {
+  auto it = QueuedFinger(fingerId);
+  if (it == S().queuedFingers.end())
+    S().queuedFingers.push_back({fingerId, screen});
+  else
+    it->position = screen;
+  Queue(RawKind::FingerDown, fingerId, screen);
+}
+
+void Input::QueueFingerMove(int fingerId, Vector2 screen) {
+  auto it = QueuedFinger(fingerId);
+  if (it != S().queuedFingers.end()) it->position = screen;
+  Queue(RawKind::FingerMove, fingerId, screen);
+}
+
+void Input::QueueFingerUp(int fingerId, Vector2 screen) {
+  auto it = QueuedFinger(fingerId);
+  if (it != S().queuedFingers.end()) S().queuedFingers.erase(it);
+  Queue(RawKind::FingerUp, fingerId, screen);
+}
+
+void Input::QueueTouches(const std::vector<TouchPoint>& fingers) {
+  std::vector<TouchPoint> lifted;
+  for (const TouchPoint& q : S().queuedFingers) {
+    bool kept =
+        std::any_of(fingers.begin(), fingers.end(), [&](const TouchPoint& t) { return t.fingerId == q.fingerId; });
+    if (!kept) lifted.push_back(q);
+  }
+  for (const TouchPoint& t : lifted) QueueFingerUp(t.fingerId, t.position);
+  for (const TouchPoint& t : fingers) {
+    if (QueuedFinger(t.fingerId) == S().queuedFingers.end())
+      QueueFingerDown(t.fingerId, t.position);
+    else
+      QueueFingerMove(t.fingerId, t.position);
+  }
+}
+
+void Input::QueueKeyDown(int sdlKeycode) { Queue(RawKind::Key, sdlKeycode, {}); }
+void Input::QueueBackKey() { QueueKeyDown(SDLK_ESCAPE); }
+
+void Input::QueueText(const std::string& text) {
+  if (S().textActive) S().text += text;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/world.h"
+
+namespace engine {
+
+int Screen::width = 1280;
+int Screen::height = 720;
+
+namespace {
+
+// Back to front. Scenes name only these; any other name draws with "Default".
+constexpr std::array<const char*, 4> kSortingLayers = {"Background", "Default", "Foreground", "UI"};
+constexpr int kDefaultLayer = 1;
+
+// Number of code points, so a Vietnamese or Cyrillic letter counts once, not per byte.
+int CodePoints(const std::string& s, size_t from, size_t to) {
+  int n = 0;
+  for (size_t i = from; i < to; ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+float Aspect() {
+  return Screen::height > 0 ? static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 1.f;
+}
+
+}  // namespace
+
+int SortingLayerIndex(const std::string& name) {
+  for (size_t i = 0; i < kSortingLayers.size(); ++i)
+    if (name == kSortingLayers[i]) return static_cast<int>(i);
+  return kDefaultLayer;
+}
+
+// ---- TextRenderer ----
+
+float TextRenderer::ApproxWidth() const {
+  // Average glyph of the game's sans font: a little over half its line height. Markup of rich
+  // texts is not shown, so it does not count.
+  constexpr float kGlyphWidthPerHeight = 0.55f;
+  const bool stripTags = kind == TextKind::Rich;
+  int widest = 0, line = 0;
+  bool inTag = false;
+  size_t runStart = 0;
+  auto closeRun = [&](size_t end) {
+    if (!inTag) line += CodePoints(text, runStart, end);
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') {
+      closeRun(i);
+      widest = std::max(widest, line);
+      line = 0;
+      runStart = i + 1;
+    } else if (stripTags && c == '<' && !inTag) {
+      closeRun(i);
+      inTag = true;
+    } else if (stripTags && c == '>' && inTag) {
+      inTag = false;
+      runStart = i + 1;
+    }
+  }
+  closeRun(text.size());
+  widest = std::max(widest, line);
+  float lineHeight = static_cast<float>(fontSize) * characterSize / 10.f;
+  return static_cast<float>(widest) * lineHeight * kGlyphWidthPerHeight;
+}
+
+// ---- ParticleSystem ----
+
+void ParticleSystem::Play() {
+  playing = true;
+  elapsed = 0;
+}
+
+void ParticleSystem::Stop() { playing = false; }
+
+void ParticleSystem::Update() {
+  if (!playing) return;
+  // Effects run on game time, so they freeze with a paused game.
+  elapsed += Time::deltaTime;
+  if (elapsed < duration) return;
+  if (loop && duration > 0)
+    elapsed -= duration * static_cast<float>(static_cast<int>(elapsed / duration));
+  else
+    playing = false;
+}
+
+// ---- Camera ----
+
+Camera* Camera::main() {
+  // Asked many times per frame (taps, pointer conversions): keep the last answer while it holds.
+  static Ref<Camera> cached;
+  Camera* c = cached.Get();
+  if (c && c->IsActiveAndEnabled() && c->gameObject->tag == "MainCamera" && !c->gameObject->IsDestroyPending())
+    return c;
+  Camera* fallback = nullptr;
+  for (Camera* cam : World::Get().FindObjectsOfType<Camera>()) {
+    if (!cam->enabled()) continue;
+    if (cam->gameObject->tag == "MainCamera") {
+      cached = cam;
+      return cam;
+    }
+    if (!fallback) fallback = cam;
+  }
+  cached = fallback;
+  return fallback;
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  const Vector3 eye = transform().Position();
+  const float halfH = orthographicSize, halfW = orthographicSize * Aspect();
+  const float u = Screen::width > 0 ? screen.x / static_cast<float>(Screen::width) : 0.5f;
+  const float v = Screen::height > 0 ? screen.y / static_cast<float>(Screen::height) : 0.5f;
+  // The screen's z is the distance in front of the camera, as the camera looks along +z.
+  return {eye.x + (u * 2 - 1) * halfW, eye.y + (v * 2 - 1) * halfH, eye.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  const Vector3 eye = transform().Position();
+  const float halfH = orthographicSize, halfW = orthographicSize * Aspect();
+  const float u = halfW > 0 ? ((world.x - eye.x) / halfW + 1) / 2 : 0.5f;
+  const float v = halfH > 0 ? ((world.y - eye.y) / halfH + 1) / 2 : 0.5f;
+  return {u * static_cast<float>(Screen::width), v * static_cast<float>(Screen::height), world.z - eye.z};
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& screen) const {
+  // Orthographic: every ray is parallel to the view direction and starts on the camera's plane.
+  return {ScreenToWorldPoint(Vector3(screen.x, screen.y, 0)), Vector3(0, 0, 1)};
+}
+
+Rect Camera::ViewRect() const {
+  const Vector3 eye = transform().Position();
+  const float halfH = orthographicSize, halfW = orthographicSize * Aspect();
+  return {eye.x - halfW, eye.y - halfH, halfW * 2, halfH * 2};
+}
+
+}  // namespace engine

@@ -1,0 +1,457 @@
+#include "engine/render_sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/render.h"
+#include "engine/settings.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Texts that change every frame (counters, timers) would fill the cache: drop what has not been
+// drawn for this many frames.
+constexpr long kTextKeepFrames = 120;
+constexpr int kMaxFontPixels = 512;
+
+struct CachedText {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  long lastUsed = 0;
+};
+
+struct DrawState {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // the off-screen picture, when there is no window
+  bool hooked = false;
+  std::unordered_map<std::string, SDL_Texture*> sprites;  // null: no image, draw the placeholder
+  std::map<std::pair<bool, int>, TTF_Font*> fonts;        // (bold, pixel size)
+  bool fontFailed = false;
+  std::unordered_map<std::string, CachedText> texts;
+  long drawCount = 0;
+  std::unordered_set<const GameObject*> badMeshes;
+};
+
+DrawState& D() {
+  static DrawState s;
+  return s;
+}
+
+/// World to picture pixels (y down) through the main camera.
+struct View {
+  Vector3 eye;
+  float ppu = 1;  // pixels per world unit
+  float halfW = 0, halfH = 0;
+  SDL_FPoint ToPixels(const Vector3& w) const { return {(w.x - eye.x) * ppu + halfW, halfH - (w.y - eye.y) * ppu}; }
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color LerpColor(const Color& a, const Color& b, float t) {
+  return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+// A quad fully outside the picture is skipped; SDL clips the rest.
+bool Offscreen(const SDL_Vertex* v, int n) {
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  return maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::width) || minY > static_cast<float>(Screen::height);
+}
+
+// ---- sprites ----
+
+SDL_Texture* SpriteTexture(const std::string& name) {
+  DrawState& d = D();
+  auto it = d.sprites.find(name);
+  if (it != d.sprites.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  const std::string path = Assets::FullPath("sprites/" + name, ".png");
+  if (FileExists(path)) {
+    tex = IMG_LoadTexture(d.renderer, path.c_str());
+    if (!tex) Log("sprite " + name + ": " + IMG_GetError() + "; drawn as a placeholder");
+  }
+  d.sprites[name] = tex;
+  return tex;
+}
+
+void DrawSprite(const View& view, const SpriteRenderer& sr) {
+  if (sr.sprite.empty()) return;
+  const Transform& t = sr.transform();
+  const float hx = sr.size.x / 2, hy = sr.size.y / 2;
+  const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
+  SDL_Texture* tex = SpriteTexture(sr.sprite);
+  const SDL_Color col = ToSdl(tex ? sr.color : Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  // Texture corners, mirrored for flips (negative scales mirror through the transform itself).
+  float u0 = sr.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1.f - v0;
+  const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), col, uv[i]};
+  if (Offscreen(v, 4)) return;
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(D().renderer, tex, v, 4, kQuad, 6);
+}
+
+// ---- lines and meshes ----
+
+void DrawLine(const View& view, const LineRenderer& lr) {
+  const size_t n = lr.points.size();
+  if (n < 2) return;
+  std::vector<Vector3> pts;
+  pts.reserve(n + 1);
+  for (const Vector3& p : lr.points) pts.push_back(lr.useWorldSpace ? p : lr.transform().TransformPoint(p));
+  if (lr.loop) pts.push_back(pts.front());
+  // Width and colour run along the line's length, as a fraction from start to end.
+  std::vector<float> along(pts.size(), 0.f);
+  for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(pts[i - 1], pts[i]);
+  const float total = along.back();
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const Vector2 a = pts[i], b = pts[i + 1];
+    const Vector2 dir = (b - a).Normalized();
+    if (dir.SqrMagnitude() == 0) continue;
+    const Vector2 normal{-dir.y, dir.x};
+    const float ta = total > 0 ? along[i] / total : 0, tb = total > 0 ? along[i + 1] / total : 1;
+    const float wa = Mathf::Lerp(lr.startWidth, lr.endWidth, ta) / 2,
+                wb = Mathf::Lerp(lr.startWidth, lr.endWidth, tb) / 2;
+    const SDL_Color ca = ToSdl(LerpColor(lr.startColor, lr.endColor, ta));
+    const SDL_Color cb = ToSdl(LerpColor(lr.startColor, lr.endColor, tb));
+    const int base = static_cast<int>(verts.size());
+    verts.push_back({view.ToPixels(a + normal * wa), ca, {0, 0}});
+    verts.push_back({view.ToPixels(b + normal * wb), cb, {0, 0}});
+    verts.push_back({view.ToPixels(b - normal * wb), cb, {0, 0}});
+    verts.push_back({view.ToPixels(a - normal * wa), ca, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+  }
+  if (!verts.empty())
+    SDL_RenderGeometry(D().renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void DrawMesh(const View& view, const MeshRenderer& mr) {
+  if (mr.vertices.empty() || mr.triangles.size() < 3) return;
+  const Transform& t = mr.transform();
+  const SDL_Color col = ToSdl(mr.color);
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(mr.vertices.size());
+  for (const Vector2& p : mr.vertices) verts.push_back({view.ToPixels(t.TransformPoint(p)), col, {0, 0}});
+  // Mesh data is built by game code from map data: a bad index must not reach SDL's arrays.
+  const int count = static_cast<int>(verts.size());
+  std::vector<int> idx;
+  idx.reserve(mr.triangles.size());
+  bool bad = mr.triangles.size() % 3 != 0;
+  for (size_t i = 0; i + 2 < mr.triangles.size(); i += 3) {
+    const int a = mr.triangles[i], b = mr.triangles[i + 1], c = mr.triangles[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+      bad = true;
+      continue;
+    }
+    idx.insert(idx.end(), {a, b, c});
+  }
+  if (bad && D().badMeshes.insert(mr.gameObject).second)
+    Log("mesh of " + mr.gameObject->name + ": triangle list has bad vertex indices; those triangles are skipped");
+  if (!idx.empty())
+    SDL_RenderGeometry(D().renderer, nullptr, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
+}
+
+// ---- texts ----
+
+TTF_Font* FontFor(bool bold, int pixels) {
+  DrawState& d = D();
+  if (d.fontFailed) return nullptr;
+  auto key = std::make_pair(bold, pixels);
+  if (auto it = d.fonts.find(key); it != d.fonts.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    d.fontFailed = true;
+    Log(std::string("text: ") + TTF_GetError() + "; texts are not drawn");
+    return nullptr;
+  }
+  const std::string chosen = Settings::Get("font.path");
+  const bool boldFile = chosen.empty() && bold;
+  const std::string path = !chosen.empty() ? chosen : (bold ? kDefaultBoldFont : kDefaultFont);
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
+  if (!font) {
+    d.fontFailed = true;
+    Log("text: no usable font (" + std::string(TTF_GetError()) + "); texts are not drawn");
+    return nullptr;
+  }
+  if (bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  d.fonts[key] = font;
+  return font;
+}
+
+// Texts are rasterised at a few sizes and scaled to fit, so a zooming camera does not open a font
+// and make a picture for every size it passes through.
+int FontStep(float lineHeight) {
+  const int px = static_cast<int>(std::lround(lineHeight));
+  const int step = px <= 24 ? px : (px + 2) / 4 * 4;
+  return std::min(kMaxFontPixels, step);
+}
+
+std::string ShownText(const TextRenderer& tr) {
+  if (tr.kind != TextKind::Rich) return tr.text;
+  std::string out;
+  bool inTag = false;
+  for (char c : tr.text) {
+    if (c == '<')
+      inTag = true;
+    else if (c == '>' && inTag)
+      inTag = false;
+    else if (!inTag)
+      out += c;
+  }
+  return out;
+}
+
+// Drawn in white and tinted at draw time, so a text that fades keeps one cached picture.
+const CachedText* TextPicture(const std::string& text, const TextRenderer& tr, int pixels, int align) {
+  DrawState& d = D();
+  std::string key = text;
+  key += '\x1f' + tr.font + '\x1f' + std::to_string(pixels) + (tr.bold ? "b" : "r") + std::to_string(align);
+  if (auto it = d.texts.find(key); it != d.texts.end()) {
+    it->second.lastUsed = d.drawCount;
+    return &it->second;
+  }
+  TTF_Font* font = FontFor(tr.bold, pixels);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align);
+  SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  if (!surf) return nullptr;
+  CachedText ct;
+  ct.texture = SDL_CreateTextureFromSurface(d.renderer, surf);
+  ct.w = surf->w;
+  ct.h = surf->h;
+  ct.lastUsed = d.drawCount;
+  SDL_FreeSurface(surf);
+  if (!ct.texture) return nullptr;
+  SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
+  return &(d.texts[key] = ct);
+}
+
+void SweepTexts() {
+  DrawState& d = D();
+  if (d.drawCount % kTextKeepFrames != 0) return;
+  std::erase_if(d.texts, [&](auto& entry) {
+    if (d.drawCount - entry.second.lastUsed < kTextKeepFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void DrawText(const View& view, const TextRenderer& tr) {
+  const std::string text = ShownText(tr);
+  if (text.empty() || tr.color.a <= 0) return;
+  const Transform& t = tr.transform();
+  const Vector3 scale = t.LossyScale();
+  const float sy = std::fabs(scale.y), sx = std::fabs(scale.x);
+  const float lineHeight = static_cast<float>(tr.fontSize) * tr.characterSize / 10.f * sy * view.ppu;
+  if (lineHeight < 2 || sy <= 0) return;
+  const int pixels = FontStep(lineHeight);
+  const int col = static_cast<int>(tr.anchor) % 3;  // 0 left, 1 centre, 2 right
+  const int row = static_cast<int>(tr.anchor) / 3;  // 0 upper, 1 middle, 2 lower
+  const int align = col == 0 ? TTF_WRAPPED_ALIGN_LEFT : (col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+  const CachedText* pic = TextPicture(text, tr, pixels, align);
+  if (!pic) return;
+  const float fit = lineHeight / static_cast<float>(pixels);
+  const float w = static_cast<float>(pic->w) * fit * (sx / sy), h = static_cast<float>(pic->h) * fit;
+  const SDL_FPoint at = view.ToPixels(t.Position());
+  const SDL_FPoint pivot{w * static_cast<float>(col) / 2.f, h * static_cast<float>(row) / 2.f};
+  const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
+  const SDL_Color c = ToSdl(tr.color);
+  SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(pic->texture, c.a);
+  SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
+}
+
+// ---- the frame ----
+
+struct Item {
+  Renderer* r;
+  int layer, order;
+};
+
+std::vector<Item> Gather() {
+  std::vector<Item> items;
+  for (const auto& o : World::Get().Objects()) {
+    if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
+    for (Renderer* r : o->GetComponents<Renderer>())
+      if (r->enabled()) items.push_back({r, SortingLayerIndex(r->sortingLayerName), r->sortingOrder});
+  }
+  // Objects come in creation order; a stable sort keeps it among equals.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  return items;
+}
+
+void DrawItem(const View& view, Renderer* r) {
+  if (auto* s = dynamic_cast<SpriteRenderer*>(r))
+    DrawSprite(view, *s);
+  else if (auto* l = dynamic_cast<LineRenderer*>(r))
+    DrawLine(view, *l);
+  else if (auto* m = dynamic_cast<MeshRenderer*>(r))
+    DrawMesh(view, *m);
+  else if (auto* t = dynamic_cast<TextRenderer*>(r))
+    DrawText(view, *t);
+}
+
+void ReleaseCaches() {
+  DrawState& d = D();
+  for (auto& [name, tex] : d.sprites)
+    if (tex) SDL_DestroyTexture(tex);
+  d.sprites.clear();
+  for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
+  d.texts.clear();
+  for (auto& [key, font] : d.fonts) TTF_CloseFont(font);
+  d.fonts.clear();
+  d.fontFailed = false;
+  d.badMeshes.clear();
+}
+
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (r) SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
+  return r;
+}
+
+}  // namespace
+
+bool Renderer2D::Init(SDL_Window* window) {
+  Shutdown();
+  DrawState& d = D();
+  IMG_Init(IMG_INIT_PNG);
+  if (window) {
+    d.renderer = MakeWindowRenderer(window);
+    d.window = window;
+  } else {
+    d.surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (d.surface) d.renderer = SDL_CreateSoftwareRenderer(d.surface);
+  }
+  if (!d.renderer) {
+    Log(std::string("drawing: no renderer (") + SDL_GetError() + "); nothing is drawn");
+    Shutdown();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  if (!d.hooked) {
+    d.hooked = true;
+    World::Get().AddPhaseHook(Phase::Draw, [] {
+      if (Ready()) DrawScene();
+    });
+  }
+  return true;
+}
+
+void Renderer2D::Shutdown() {
+  DrawState& d = D();
+  ReleaseCaches();
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  if (d.surface) SDL_FreeSurface(d.surface);
+  d.renderer = nullptr;
+  d.surface = nullptr;
+  d.window = nullptr;
+}
+
+bool Renderer2D::Ready() { return D().renderer != nullptr; }
+SDL_Renderer* Renderer2D::Raw() { return D().renderer; }
+
+void Renderer2D::DrawScene() {
+  DrawState& d = D();
+  if (!d.renderer) return;
+  ++d.drawCount;
+  Camera* cam = Camera::main();
+  const Color bg = cam ? cam->backgroundColor : Color::Black();
+  SDL_SetRenderDrawColor(d.renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderClear(d.renderer);
+  if (cam && cam->orthographicSize > 0) {
+    View view;
+    view.eye = cam->transform().Position();
+    view.halfW = static_cast<float>(Screen::width) / 2;
+    view.halfH = static_cast<float>(Screen::height) / 2;
+    view.ppu = static_cast<float>(Screen::height) / (2 * cam->orthographicSize);
+    for (const Item& item : Gather()) DrawItem(view, item.r);
+  }
+  SweepTexts();
+}
+
+void Renderer2D::Present() {
+  DrawState& d = D();
+  if (d.renderer && d.window) SDL_RenderPresent(d.renderer);
+}
+
+bool Renderer2D::SavePng(const std::string& path) {
+  DrawState& d = D();
+  if (!d.renderer) {
+    Log("screenshot " + path + ": nothing is drawn; not written");
+    return false;
+  }
+  SDL_Surface* shot = d.surface;
+  if (d.window) {
+    DrawScene();  // the back buffer is not kept after a present
+    // The read rectangle is in window pixels: the letterboxed picture inside the bars.
+    SDL_Rect vp;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(d.renderer, &vp);
+    SDL_RenderGetScale(d.renderer, &sx, &sy);
+    SDL_Rect px{static_cast<int>(std::lround(static_cast<float>(vp.x) * sx)),
+                static_cast<int>(std::lround(static_cast<float>(vp.y) * sy)),
+                static_cast<int>(std::lround(static_cast<float>(vp.w) * sx)),
+                static_cast<int>(std::lround(static_cast<float>(vp.h) * sy))};
+    shot = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, px.w), std::max(1, px.h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot && SDL_RenderReadPixels(d.renderer, &px, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+      SDL_FreeSurface(shot);
+      shot = nullptr;
+    }
+  }
+  const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log("screenshot " + path + ": " + SDL_GetError() + "; not written");
+  if (shot && shot != d.surface) SDL_FreeSurface(shot);
+  return ok;
+}
+
+Color Renderer2D::PlaceholderColor(const std::string& sprite) {
+  std::uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines
+  for (unsigned char c : sprite) h = (h ^ c) * 16777619u;
+  // Mix the bits so names differing in one letter ("Tower1", "Tower2") get clearly different colours.
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
+  // Each channel in 64..223: never black on the dark background, never washed out.
+  auto channel = [&](int shift) { return static_cast<float>(64 + ((h >> shift) & 0xFF) % 160) / 255.f; };
+  return {channel(0), channel(8), channel(16), 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The drawer: paints every enabled renderer of the active scene objects through the main camera,
+// back to front by sorting layer, then sorting order, then creation order.
+//
+// - SpriteRenderer: the image <asset root>/sprites/<sprite>.png when present, else a rectangle of
+//   the sprite's size in a colour made from its name (PlaceholderColor), tinted by `color`.
+// - LineRenderer: thick segments, width and colour running from start to end along the line.
+// - MeshRenderer: filled triangles in `color`.
+// - TextRenderer: the font of the setting "font.path", else DejaVu Sans (Latin, Vietnamese and
+//   Cyrillic letters); without a usable font texts are not drawn (logged once). Rich-text markup is
+//   not shown.
+// Particle systems and sprite masks draw nothing, and texture offsets and scales are not applied.
+//
+// The picture is Screen::width x Screen::height pixels: letterboxed into the window, or an
+// off-screen image when there is no window (headless runs, screenshots). Main thread only.
+#include <string>
+
+#include "engine/math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Renderer2D {
+ public:
+  Renderer2D() = delete;
+
+  /// Draws into `window`, or with nullptr into an off-screen image. Hooks DrawScene into the
+  /// frame's draw phase (once). Calling it again replaces the earlier target. False (logged) when
+  /// no renderer could be made; the game then runs without drawing.
+  static bool Init(SDL_Window* window);
+  /// Frees the renderer, its cached images and texts; the draw phase then draws nothing.
+  static void Shutdown();
+  static bool Ready();
+
+  /// Paints the current scene (the draw phase does this every frame while Ready()).
+  static void DrawScene();
+  /// Shows the painted frame in the window; nothing off-screen.
+  static void Present();
+  /// Writes the picture as PNG: the off-screen image as last painted, or the window's picture
+  /// painted afresh. False (logged) on failure or before Init.
+  static bool SavePng(const std::string& path);
+
+  /// The untinted colour of a sprite drawn without an image (alpha 1).
+  static Color PlaceholderColor(const std::string& sprite);
+
+  /// The SDL renderer in use, or nullptr.
+  static SDL_Renderer* Raw();
+};
+
+}  // namespace engine
