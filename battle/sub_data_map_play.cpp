@@ -3,6 +3,7 @@
 #include "data/data_map_exp_star.h"
 #include "engine/storage.h"
 #include "screens/sub_choose_mode.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -16,31 +17,69 @@ int CampaignBaseMoney(int map, int difficulty, int giftFactor) {
 
 }  // namespace
 
+// ---- IntityDataMapPlay ----
+
+IntityDataMapPlay::IntityDataMapPlay(std::string title, int hearts, int money)
+    : nameTypeMap(std::move(title)), heartMax(hearts), moneyBegin(money) {
+  dataCallEnemy = GetDataCallEnemy();
+  levelMap = Data_MapPlay_Parent::GetLevelMapToPlay();
+}
+
+std::string GetFolderDataCallEnemy(int mode) {
+  switch (mode) {
+    case 0: return "MapNormal";
+    case 1: return "MapProtectShip";
+    case 2: return "MapCastleDefense";
+    default: return "";
+  }
+}
+
+std::shared_ptr<ScriptableMapBrakmoor> IntityDataMapPlay::GetDataCallEnemy() {
+  const std::string folder = GetFolderDataCallEnemy(Sub_ChooseMode::modeIndex);
+  if (levelMap == 0) levelMap = Data_MapPlay_Parent::GetLevelMapToPlay();
+  pathDataCallEnemy = "DataO_CallEnemy/" + folder + "/Map" + std::to_string(levelMap);
+  errorDataCallEnemy.clear();
+  return ScriptableMapBrakmoor::Load(pathDataCallEnemy, &errorDataCallEnemy);
+}
+
+// ---- per-mode map data ----
+
+int Data_MapPlay_Parent::GetLevelMapToPlay() { return engine::Storage::GetInt("LevelMapToPlay", 1); }
+
+IntityDataMapPlay Data_MapNormal::GetIntityDataMapPlay() {
+  const int map = GetLevelMapToPlay();
+  const int difficulty = Data_MapExpStar::typeLevelPlay();
+  const int base = CampaignBaseMoney(map, difficulty, Data_MapExpStar::GetXQuarnMapGift8h());
+  const int money = map == 55 ? difficulty * 9999 : difficulty * base;
+  return IntityDataMapPlay(Tex::NameMapNormal(), Data_MapExpStar::isMapBranch ? 1 : 20, money);
+}
+
+IntityDataMapPlay Data_MapProtectShip::GetIntityDataMapPlay() {
+  const int map = GetLevelMapToPlay();
+  const int difficulty = Data_MapExpStar::typeLevelPlay();
+  const int base =
+      map == 1 && difficulty == 1 ? 1080 : CampaignBaseMoney(map, difficulty, Data_MapExpStar::GetXQuarnMapGift8h());
+  return IntityDataMapPlay(Tex::HeaderModeProtectShip(), 5, base * difficulty);
+}
+
+IntityDataMapPlay Data_MapTournament::GetIntityDataMapPlay() {
+  return IntityDataMapPlay(Tex::NameMapNormal(), 10, 600);
+}
+
+// ---- Sub_DataMapPlay ----
+
 void Sub_DataMapPlay::SetDataMapPlay(int map) { engine::Storage::SetInt("LevelMapToPlay", map); }
 
-int Sub_DataMapPlay::GetLevelMapPlay() { return engine::Storage::GetInt("LevelMapToPlay", 1); }
+int Sub_DataMapPlay::GetLevelMapPlay() { return Data_MapPlay_Parent::GetLevelMapToPlay(); }
+
+std::unique_ptr<Data_MapPlay_Parent> Sub_DataMapPlay::GetScriptDataMap() {
+  switch (Sub_ChooseMode::modeIndex) {
+    case 2: return std::make_unique<Data_MapTournament>();
+    case 1: return std::make_unique<Data_MapProtectShip>();
+    default: return std::make_unique<Data_MapNormal>();
+  }
+}
 
 std::optional<IntityDataMapPlay> Sub_DataMapPlay::GetIntityMapPlay() {
-  const int map = GetLevelMapPlay();
-  const int difficulty = Data_MapExpStar::typeLevelPlay();
-  const int gift = Data_MapExpStar::GetXQuarnMapGift8h();
-  IntityDataMapPlay data;
-  data.levelMap = map;
-  switch (Sub_ChooseMode::modeIndex) {
-    case 2:
-      data.heartMax = 10;
-      data.moneyBegin = 600;
-      break;
-    case 1: {
-      int base = map == 1 && difficulty == 1 ? 1080 : CampaignBaseMoney(map, difficulty, gift);
-      data.heartMax = 5;
-      data.moneyBegin = base * difficulty;
-      break;
-    }
-    default:
-      data.heartMax = Data_MapExpStar::isMapBranch ? 1 : 20;
-      data.moneyBegin = map == 55 ? difficulty * 9999 : difficulty * CampaignBaseMoney(map, difficulty, gift);
-      break;
-  }
-  return data;
+  return GetScriptDataMap()->GetIntityDataMapPlay();
 }

@@ -1,13 +1,27 @@
 #include "scenes/scenes.h"
 
 #include "app/load_scene_start.h"
+#include "app/scene_teardown.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/app_services.h"
+#include "scenes/backup_board.h"
+#include "scenes/battle_builders.h"
+#include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
+#include "scenes/loading_door_prefab.h"
+#include "scenes/player_old_button.h"
+#include "scenes/start_game_placeholder.h"
 
 namespace {
 
 using engine::World;
+
+// What every named scene carries for changing scenes: the black overlay and the teardown.
+void AddSceneFlow() {
+  scenes::AddDarkNight();
+  World::Get().CreateObject("WhenReLoadScene")->AddComponent<WhenReLoadScene>();
+}
 
 // The first scene: the start-up selector and the display settings.
 void BuildBoot() {
@@ -17,29 +31,45 @@ void BuildBoot() {
   start->AddComponent<TargetFrameRate>();
   start->AddComponent<VSyncCount>();
   start->AddComponent<LoadSceneStart>();
+  // The app's loading door: shown closed from the start, it survives every scene change.
+  scenes::AddLoadingDoor();
+  // Sound and fonts for the whole run; they too survive every scene change.
+  scenes::AddSoundService();
+  scenes::AddFontService();
+  // Cloud database, sign-in, achievements and followed players, for the whole run.
+  scenes::AddCloudServices();
 }
 
 void BuildStartGame() {
-  scenes::AddMainCamera();
+  auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
+  AddSceneFlow();
   scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
+  scenes::AddStartGamePlaceholder(camera);
 }
 
 void BuildChooseMap() {
-  scenes::AddMainCamera();
+  auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
+  AddSceneFlow();
   scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
+  scenes::AddBackUpBoard(camera);
 }
 
 void BuildPlayGame() {
   scenes::AddMainCamera();
   scenes::AddEventSystem();
-  scenes::AddLabel("Title", "BATTLE", {0, 3.5f, 0}, 48);
+  AddSceneFlow();
+  scenes::BuildPlayGameContent();
+  scenes::AddPlayerOldButton();
 }
 
 }  // namespace
 
 void RegisterGameScenes() {
+  scenes::RegisterLoadingDoorPrefab();
+  scenes::RegisterMapTemplatePrefabs();
+  scenes::RegisterEnemyPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);
   engine::SceneManager::Register("StartGame", BuildStartGame);
   engine::SceneManager::Register("ChooseMap", BuildChooseMap);

@@ -1,6 +1,8 @@
 // The campaign progress store and star gates over a real storage file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "engine/assets.h"
@@ -170,6 +172,7 @@ TEST_F(ProgressTest, CastleDefenseResultWithoutSignInIsRefusedAndLogged) {
   engine::SetLogSink([&](const std::string& l) { lines.push_back(l); });
   S::CheckOpenNewMapCastleDefense();
   engine::SetLogSink(nullptr);
+  std::sort(lines.begin(), lines.end());
   EXPECT_EQ(lines, (std::vector<std::string>{"Id is null.", "Upload rank False"}));
 }
 

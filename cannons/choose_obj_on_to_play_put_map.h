@@ -1,0 +1,14 @@
+#pragma once
+// The battle bar's placement controller. So far only its two drag events, which the scene
+// teardown clears so that no listener of an old scene is called.
+#include "cannons/type_obj_moving.h"
+#include "engine/events.h"
+#include "engine/math.h"
+
+class ChooseObjOnToPlayPutMap {
+ public:
+  /// Raised every frame of a drag with what is dragged and the finger's world position.
+  static engine::Event<TypeObjMoving, engine::Vector3> deleWhenMoveMouse;
+  /// Raised when a drag is cancelled.
+  static engine::Event<> deleWhenCancel;
+};

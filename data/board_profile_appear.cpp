@@ -1,0 +1,214 @@
+#include "data/board_profile_appear.h"
+
+#include "app/load_scene_start.h"
+#include "app/loading_door.h"
+#include "app/my_debug.h"
+#include "data/data_map_exp_star.h"
+#include "data/data_money_game.h"
+#include "data/data_player_fb.h"
+#include "data/json_parse.h"
+#include "data/login_google.h"
+#include "data/stored_time_point.h"
+#include "data/sub_board_backup.h"
+#include "data/sub_fire_base.h"
+#include "engine/device.h"
+#include "engine/game_service.h"
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "engine/world.h"
+#include "rewards/data_circle_whell.h"
+#include "rewards/gift_star_controller.h"
+#include "rewards/sub_daily_gift.h"
+#include "screens/tutorial_choose_map.h"
+#include "text/tex.h"
+#include "text/text_in_obj.h"
+
+using engine::Storage;
+
+engine::Ref<BoardProfileAppear> BoardProfileAppear::instan;
+std::string BoardProfileAppear::idUserFBase;
+bool BoardProfileAppear::isOkBackUpSuccess = false;
+
+namespace {
+void Set(const engine::Ref<TextInObj>& widget, const std::string& text) {
+  if (widget) widget->SetTex(text);
+}
+}  // namespace
+
+BoardProfileAppear::BoardProfileAppear() {
+  // Registered at creation: the buttons may call in before the hidden board has woken.
+  RegisterMethod("BackUp", [this] { BackUp(); });
+  RegisterMethod("Restore", [this] { Restore(); });
+  RegisterMethod("OkBackUp", [this] { OkBackUp(); });
+  RegisterMethod("CheckAutoBackUp", [this] { CheckAutoBackUp(); });
+}
+
+void BoardProfileAppear::ResetRunState() {
+  instan.Reset();
+  idUserFBase.clear();
+  isOkBackUpSuccess = false;
+}
+
+void BoardProfileAppear::Awake() {
+  if (!instan) instan = this;
+}
+
+void BoardProfileAppear::Start() {
+  Set(texProfile, Tex::PROFILE());
+  Set(texNameBoardPlayer, Tex::PlayerName());
+  Set(texNameMaps, Tex::Normal());
+  Set(texNameMaps1, Tex::Hard());
+  Set(texNameMaps2, Tex::VeryHard());
+  Set(texNameHeros, Tex::Heros());
+  Set(texNameQuarns, Tex::Quarns());
+  Set(texNameExps, Tex::Exps());
+  Set(texNameBoardCound, Tex::CLOUD());
+  Set(texNameConnectAss, Tex::Connectedas());
+  Set(texNameLastBackups, Tex::LastBackup());
+  Set(texBtnBackUp, Tex::BackUp());
+  Set(texBtnRestore, Tex::Restore());
+  SetStatus(Tex::StatusBackUp());
+  Invoke("CheckAutoBackUp", 2);
+}
+
+void BoardProfileAppear::SetStatus(const std::string& text) { Set(texStatus, text); }
+
+void BoardProfileAppear::AppearBoard() {
+  Set(texBtnName, DataPlayerFB::namePlayer());
+  Set(texMap, DataPlayerFB::GetStringMapMax(1));
+  Set(texMap1, DataPlayerFB::GetStringMapMax(2));
+  Set(texMap2, DataPlayerFB::GetStringMapMax(3));
+  Set(texNumberHero, DataPlayerFB::GetNumberHero());
+  Set(texNumberExp, std::to_string(Data_MapExpStar::GetExp()));
+  Set(texNumberQuarn, std::to_string(Data_MoneyGame::GetQuarn()));
+  Set(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
+  Set(texDateBackUp, Storage::GetString("DayBackUp", ""));
+  if (isOkBackUpSuccess) {
+    Set(texDateBackUp, Storage::GetString("DayBackUp", ""));
+    ShowInfoPlayer();
+  }
+}
+
+void BoardProfileAppear::BackUp() {
+  if (isRunBackUp) return;
+  isRunBackUp = true;
+  idUserFBase = LoginGoogle::userLogin()->id();
+  if (!idUserFBase.empty()) {
+    if (boardOkBackUp) boardOkBackUp->OnBoard();
+    isRunBackUp = false;
+    return;
+  }
+  engine::Ref<BoardProfileAppear> self(this);
+  auto onUser = [self](std::shared_ptr<GameServiceUser> user) {
+    if (!self) return;
+    if (user) {
+      idUserFBase = user->id();
+      if (self->boardOkBackUp) self->boardOkBackUp->OnBoard();
+    } else {
+      self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::LoginFalse());
+    }
+    self->isRunBackUp = false;
+  };
+  if (LoginGoogle::instan) {
+    LoginGoogle::instan->Login(onUser);
+  } else {
+    onUser(nullptr);
+  }
+}
+
+void BoardProfileAppear::OkBackUp() {
+  if (idUserFBase.empty()) return;
+  engine::Ref<BoardProfileAppear> self(this);
+  Sub_FireBase::UpDataUserBackUp(idUserFBase, [self](bool ok) {
+    if (!ok) {
+      if (self) self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::False());
+      engine::Log("Back Up FALSE");
+      return;
+    }
+    Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
+    isOkBackUpSuccess = true;
+    engine::Log("Back Up OK");
+    Storage::SetString("DayBackUp", StoredTimePoint::TodayText());
+    Storage::SetInt("CanClickRestoreBtn", -1);
+    if (!self) return;
+    Set(self->texDateBackUp, Storage::GetString("DayBackUp", ""));
+    self->ShowInfoPlayer();
+    self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::Success());
+  });
+}
+
+void BoardProfileAppear::Restore() {
+  idUserFBase = LoginGoogle::userLogin()->id();
+  if (!idUserFBase.empty()) {
+    OkRestore();
+    return;
+  }
+  engine::Ref<BoardProfileAppear> self(this);
+  auto onUser = [self](std::shared_ptr<GameServiceUser> user) {
+    if (!self) return;
+    if (user) {
+      idUserFBase = user->id();
+      self->OkRestore();
+    } else {
+      self->SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse());
+    }
+  };
+  if (LoginGoogle::instan) {
+    LoginGoogle::instan->Login(onUser);
+  } else {
+    onUser(nullptr);
+  }
+}
+
+void BoardProfileAppear::OkRestore() {
+  engine::Ref<BoardProfileAppear> self(this);
+  Sub_FireBase::LoadUser(typeLoadData::backUp, idUserFBase, [self](const std::optional<std::string>& text) {
+    if (self) self->ApplyRestore(text);
+  });
+}
+
+void BoardProfileAppear::ApplyRestore(const std::optional<std::string>& text) {
+  auto record = JsonParse::FromJson<UserBackUp>(text);
+  // Checked before anything is written: a record with missing lists or values out of range would
+  // leave the local progress half replaced.
+  if (!record || !DataPlayerFB::IsRestorable(*record)) {
+    SetStatus(Tex::StatusRestore() + ":\n" + Tex::False());
+    return;
+  }
+  Tex::SetLanguage(Tex::GetIndexLanguageStatic());
+  isOkBackUpSuccess = true;
+  SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
+  DataPlayerFB::SetUpDataRestore(*record);
+  LoadSceneStart::OkFirstInstallApp();
+  Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+  Storage::SetInt("CanClickRestoreBtn", -1);
+  if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+  ShowInfoPlayer();
+  Sub_DailyGift::SetNextTimeReceiveGift();
+  Data_MapExpStar::CheckOpenNewMap();
+  GiftStar_Controller::CheckStarSetGiftOK();
+  Data_CircleWhell::SetNumberTickit(0);
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] {
+    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
+  });
+}
+
+void BoardProfileAppear::CheckAutoBackUp() {
+  // Only after a backup or restore succeeded in this run: after a failed restore the local progress
+  // may be older than the cloud's, and uploading it would overwrite the newer backup.
+  if (Storage::GetInt("BackUpOKOKOKOKOKOK", 0) == 0 || idUserFBase.empty() || !isOkBackUpSuccess) return;
+  if (!LoginGoogle::isLoginSuccess() || !engine::Device::IsNetworkReachable()) return;
+  if (!engine::GameService::Get().IsAuthenticated()) return;
+  Sub_FireBase::UpDataUserBackUp(idUserFBase, [](bool ok) { MyDebug::Log(std::string("Auto Save: ") + (ok ? "True" : "False")); });
+}
+
+void BoardProfileAppear::ShowInfoPlayer() {
+  auto user = LoginGoogle::userLogin();
+  if (!user->authenticated() || user->id().empty()) return;
+  Storage::SetString("NamePlayerBackUp", user->userName());
+  if (DataPlayerFB::namePlayer() == DataPlayerFB::GetNamePlayerDefault()) {
+    DataPlayerFB::SetNamePlayer(user->userName());
+    Set(texBtnName, DataPlayerFB::namePlayer());
+  }
+  Set(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
+}

@@ -1,0 +1,248 @@
+#include "data/data_player_fb.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cannons/data_item.h"
+#include "cannons/sub_data_cannon.h"
+#include "data/data_map_exp_star.h"
+#include "data/data_money_game.h"
+#include "data/stored_time_point.h"
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/storage.h"
+#include "heroes/data_hero.h"
+#include "rewards/btn_buy_vip.h"
+#include "rewards/rate_auto_popup.h"
+
+using engine::Storage;
+
+std::vector<std::string> DataPlayerFB::lisIdFlow;
+std::optional<std::string> DataPlayerFB::textureIconPlayer;
+int DataPlayerFB::pos = -1;
+int DataPlayerFB::posToDay = -1;
+int DataPlayerFB::posFriend = -1;
+
+namespace {
+
+constexpr int kHeroCount = 6;
+constexpr int kItemCount = 8;
+constexpr int kCannonKinds = 10;
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+constexpr int kMostVipDays = 36500;
+constexpr int kMostMaps = ConditionOpenNewMap::kGateCount - 1;
+const char* const kAvatarFile = "avatar.png";
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool StarsOk(const std::vector<int>& stars, size_t length) {
+  return stars.size() == length && std::all_of(stars.begin(), stars.end(), [](int s) { return InRange(s, 0, 5); });
+}
+
+bool HeroesOk(const std::vector<DataHeroFBase>& heroes) {
+  if (heroes.size() != kHeroCount) return false;
+  std::set<int> seen;
+  for (const auto& h : heroes) {
+    if (!InRange(h.indexHero, 1, kHeroCount) || !seen.insert(h.indexHero).second) return false;
+    if (!InRange(h.isUsed, 0, 1) || !InRange(h.levelHero, 1, 30) || h.expCurrent < 0 || h.numberToUp < 0) return false;
+    if (!InRange(h.levelDamage, 0, 10) || !InRange(h.levelDamageSkill1, 0, 10) || !InRange(h.levelDamageSkill2, 0, 10))
+      return false;
+  }
+  return true;
+}
+
+bool ItemsOk(const std::vector<DataItemFBase>& items) {
+  if (items.size() != kItemCount) return false;
+  std::set<int> seen;
+  for (const auto& i : items)
+    if (!InRange(i.indexItem, 1, kItemCount) || !seen.insert(i.indexItem).second || i.numberItem < 0) return false;
+  return true;
+}
+
+// Whole days left, a part day not counted: a backup and restore cycle never lengthens VIP, and a
+// finished VIP gives 0 days, so a restore cannot bring it back.
+int VipDaysLeft() {
+  return static_cast<int>(std::min<long long>(StoredTimePoint::SecondsLeft(BtnBuyVip::idTimeBuyVip) / kSecondsPerDay,
+                                              kMostVipDays));
+}
+
+bool IsPng(const std::string& data) { return data.size() > 8 && data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
+
+}  // namespace
+
+void DataPlayerFB::ResetRunState() {
+  lisIdFlow.clear();
+  textureIconPlayer.reset();
+  pos = posToDay = posFriend = -1;
+}
+
+// ---- Player name ----
+
+std::string DataPlayerFB::namePlayer() {
+  if (GetNamePlayerDefault().empty()) SetNamePlayerDefault("User" + std::to_string(engine::Random::Range(1, 99999999)));
+  return Storage::GetString("NameUserPlayer", GetNamePlayerDefault());
+}
+
+void DataPlayerFB::SetNamePlayer(const std::string& name) { Storage::SetString("NameUserPlayer", name); }
+std::string DataPlayerFB::GetNamePlayerDefault() { return Storage::GetString("NameUserDefault", ""); }
+void DataPlayerFB::SetNamePlayerDefault(const std::string& name) { Storage::SetString("NameUserDefault", name); }
+
+// ---- Profile texts ----
+
+std::string DataPlayerFB::GetStringMapMax(int difficulty) {
+  const int max = Storage::GetInt("MapBrakmoorMax1", 1);
+  if (difficulty == 1) return std::to_string(max);
+  int n = 0;
+  for (int map = 1; map <= max; ++map)
+    if (Data_MapExpStar::GetStarMap(map, difficulty) > 0) ++n;
+  return std::to_string(n);
+}
+
+std::string DataPlayerFB::GetNumberHero() {
+  int n = 1;
+  for (int hero = 2; hero <= kHeroCount; ++hero)
+    if (Data_Hero_Parent(hero).GetCanUseHero() != 0) ++n;
+  return std::to_string(n);
+}
+
+// ---- Backup ----
+
+std::vector<int> DataPlayerFB::GetLisStarMap(int difficulty) {
+  std::vector<int> stars;
+  const int max = Data_MapExpStar::GetMapMax();
+  for (int map = 1; map <= max; ++map) stars.push_back(Data_MapExpStar::GetStarMap(map, difficulty));
+  return stars;
+}
+
+DataHeroFBase DataPlayerFB::DataHeroFB(int hero) {
+  Data_Hero_Parent h(hero);
+  return DataHeroFBase(hero, h.GetCanUseHero(), h.GetLevelHero(), h.GetExpCurrent(), h.GetLevelDamageHero(),
+                       h.GetNumberToUpDate(), h.GetLevelDamageSkill1(), h.GetLevelDamageSkill2());
+}
+
+DataItemFBase DataPlayerFB::DatItemFB(int item) { return DataItemFBase(item, Data_Item::GetNumberItem(item)); }
+
+UserBackUp DataPlayerFB::GetUserBackUp() {
+  std::vector<int> normal = GetLisStarMap(1), hard = GetLisStarMap(2), veryHard = GetLisStarMap(3);
+  std::vector<DataHeroFBase> heroes;
+  for (int hero = 1; hero <= kHeroCount; ++hero) heroes.push_back(DataHeroFB(hero));
+  std::vector<DataItemFBase> items;
+  for (int item = 1; item <= kItemCount; ++item) items.push_back(DatItemFB(item));
+  std::vector<int> cannons;
+  for (int kind = 1; kind <= kCannonKinds; ++kind) cannons.push_back(Sub_DataCannon::GetLevelCannon(kind));
+  const int quarn = Data_MoneyGame::GetQuarn();
+  const int exp = Data_MapExpStar::GetExp();
+  const int vip = Data_MoneyGame::GetVip();
+  const int mapPop = RateAutoPopup::GetMapPop();
+  const int vipDays = vip == 0 ? 0 : VipDaysLeft();
+  return UserBackUp(namePlayer(), quarn, exp, std::move(heroes), std::move(items), std::move(cannons), std::move(normal),
+                    std::move(hard), std::move(veryHard), vip, vipDays, mapPop);
+}
+
+bool DataPlayerFB::IsRestorable(const UserBackUp& r) {
+  const size_t maps = r.lisStarMapNormal.size();
+  return maps >= 1 && maps <= static_cast<size_t>(kMostMaps) && StarsOk(r.lisStarMapNormal, maps) &&
+         StarsOk(r.lisStarMapHard, maps) && StarsOk(r.lisStarMapVeryHard, maps) && HeroesOk(r.lisDataHero) &&
+         ItemsOk(r.lisDataItem) && r.lisLevelCannon.size() == kCannonKinds &&
+         std::all_of(r.lisLevelCannon.begin(), r.lisLevelCannon.end(), [](int l) { return InRange(l, -1, 4); }) &&
+         r.quarn >= 0 && r.indexVip >= 0 && InRange(r.timeDayVip, 0, kMostVipDays) && r.mapPopRate >= 0;
+}
+
+bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
+  if (!IsRestorable(r)) {
+    engine::Log("Restore refused: the backup record is incomplete or out of range");
+    return false;
+  }
+  Data_MoneyGame::SetQuarn(r.quarn);
+  Data_MapExpStar::SetExp(r.exp);
+  Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));
+  Data_MoneyGame::SetVip(r.indexVip);
+  if (r.indexVip != 0) {
+    engine::Log("Get Time Vip: " + std::to_string(r.timeDayVip));
+    StoredTimePoint::WriteFromNow(BtnBuyVip::idTimeBuyVip, r.timeDayVip * kSecondsPerDay);
+  }
+  SetStarMap(r.lisStarMapNormal, 1);
+  SetStarMap(r.lisStarMapHard, 2);
+  SetStarMap(r.lisStarMapVeryHard, 3);
+  for (size_t k = 0; k < r.lisLevelCannon.size(); ++k)
+    Sub_DataCannon::SetLevelCannon(static_cast<int>(k) + 1, r.lisLevelCannon[k]);
+  for (const auto& h : r.lisDataHero) SetDataHero(h);
+  for (const auto& i : r.lisDataItem) Data_Item::SetNumberItem(i.indexItem, i.numberItem);
+  RateAutoPopup::SetMapPop(r.mapPopRate);
+  return true;
+}
+
+void DataPlayerFB::SetStarMap(const std::vector<int>& stars, int difficulty) {
+  for (size_t k = 0; k < stars.size(); ++k) Data_MapExpStar::SetStarMap(static_cast<int>(k) + 1, stars[k], difficulty);
+}
+
+void DataPlayerFB::SetDataHero(const DataHeroFBase& hero) {
+  Data_Hero_Parent h(hero.indexHero);
+  Storage::SetInt(h.Key("CanUseHero"), hero.isUsed);
+  Storage::SetInt(h.Key("LevelHero"), hero.levelHero);
+  Storage::SetInt(h.Key("ExpHerroCurrent"), hero.expCurrent);
+  Storage::SetInt(h.Key("LevelDamageHero"), hero.levelDamage);
+  Storage::SetInt(h.Key("NumberToUpDateHero"), hero.numberToUp);
+  Storage::SetInt(h.Key("LevelDamageSkill1"), hero.levelDamageSkill1);
+  Storage::SetInt(h.Key("LevelDamageSkill2"), hero.levelDamageSkill2);
+}
+
+// ---- Public score record and follow list ----
+
+User DataPlayerFB::GetUserForRank() {
+  const int max = Data_MapExpStar::GetMapMax();
+  return User(GetIdUser(), namePlayer(), Data_MoneyGame::GetQuarn(),
+              {{"firebase1", max}, {"firebase2", max}, {"firebase3", max}});
+}
+
+std::string DataPlayerFB::GetIdUser() { return engine::Device::UniqueIdentifier(); }
+
+void DataPlayerFB::LisFlow() {
+  lisIdFlow.clear();
+  const int n = Storage::GetInt("NumberFlow", 1);
+  for (int i = 1; i <= n; ++i) {
+    std::string id = Storage::GetString("FlowPlayer" + std::to_string(i), "");
+    if (!id.empty()) lisIdFlow.push_back(std::move(id));
+  }
+}
+
+void DataPlayerFB::StoreFlow() {
+  for (size_t i = 0; i < lisIdFlow.size(); ++i) Storage::SetString("FlowPlayer" + std::to_string(i + 1), lisIdFlow[i]);
+  Storage::SetInt("NumberFlow", static_cast<int>(lisIdFlow.size()));
+}
+
+std::vector<std::string>& DataPlayerFB::GetLisFlow() {
+  if (lisIdFlow.empty()) LisFlow();
+  const std::string self = GetIdUser();
+  if (std::find(lisIdFlow.begin(), lisIdFlow.end(), self) == lisIdFlow.end()) lisIdFlow.push_back(self);
+  return lisIdFlow;
+}
+
+void DataPlayerFB::AddFlow(const std::string& id) {
+  if (lisIdFlow.empty()) LisFlow();
+  lisIdFlow.push_back(id);
+  Storage::SetString("FlowPlayer" + std::to_string(lisIdFlow.size()), id);
+  Storage::SetInt("NumberFlow", static_cast<int>(lisIdFlow.size()));
+}
+
+void DataPlayerFB::RemoveFlow(const std::string& id) {
+  if (lisIdFlow.empty()) LisFlow();
+  auto it = std::find(lisIdFlow.begin(), lisIdFlow.end(), id);
+  if (it != lisIdFlow.end()) lisIdFlow.erase(it);
+  StoreFlow();
+}
+
+// ---- Avatar ----
+
+void DataPlayerFB::SaveImage(const std::string& png) {
+  textureIconPlayer = png;
+  engine::Device::WriteFile(kAvatarFile, png);
+}
+
+std::optional<std::string> DataPlayerFB::LoadImage() {
+  if (textureIconPlayer) return textureIconPlayer;
+  std::string data;
+  if (engine::Device::ReadFile(kAvatarFile, data) && IsPng(data)) textureIconPlayer = std::move(data);
+  return textureIconPlayer;
+}

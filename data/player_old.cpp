@@ -1,0 +1,134 @@
+#include "data/player_old.h"
+
+#include "app/load_scene_start.h"
+#include "app/loading_door.h"
+#include "data/data_map_exp_star.h"
+#include "data/data_player_fb.h"
+#include "data/json_parse.h"
+#include "data/login_google.h"
+#include "data/sub_fire_base.h"
+#include "engine/device.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "rewards/data_circle_whell.h"
+#include "rewards/face_book_event.h"
+#include "rewards/sub_board_gift_star.h"
+#include "rewards/sub_daily_gift.h"
+#include "screens/tutorial_choose_map.h"
+#include "text/tex.h"
+#include "text/text_in_obj.h"
+
+engine::Ref<PlayerOld> PlayerOld::instan;
+std::string PlayerOld::idUserFBase;
+
+void PlayerOld::ResetRunState() {
+  instan.Reset();
+  idUserFBase.clear();
+}
+
+// Registered at creation: a caller may reach the button before it has woken.
+PlayerOld::PlayerOld() {
+  RegisterMethod("OffThis", [this] { OffThis(); });
+  RegisterMethod("Restore", [this] { Restore(); });
+}
+
+void PlayerOld::Start() {
+  if (!LoadSceneStart::IsFirstInstallApp()) {
+    OffThis();
+    return;
+  }
+  if (engine::SceneManager::ActiveSceneName() != "PlayGame") {
+    engine::Log("SetOnPlayerOld");
+    if (auto* parent = transform().Parent()) parent->SetActive(false);
+  }
+  if (texNameBtn) texNameBtn->SetTex(Tex::IHAVEPLAYBEFORE());
+  instan = this;
+}
+
+void PlayerOld::OffThis() {
+  if (auto* parent = transform().Parent()) parent->SetActive(false);
+}
+
+void PlayerOld::Update() {
+  if (!engine::Input::GetMouseButtonUp(0)) return;
+  auto* collider = GetComponent<engine::Collider2D>();
+  engine::Camera* cam = engine::Camera::main();
+  if (!collider || !cam) return;
+  engine::Vector3 world = cam->ScreenToWorldPoint(engine::Input::mousePosition());
+  if (!collider->OverlapPoint(engine::Vector2(world))) return;
+  corEfxClick.Stop();
+  corEfxClick = StartCoroutine(EfxClick());
+  Restore();
+}
+
+engine::Routine PlayerOld::EfxClick() {
+  if (srBgBtn) srBgBtn->color = colorClick;
+  co_await engine::WaitForSecondsRealtime(0.1f);
+  if (srBgBtn) srBgBtn->color = colorNormal;
+}
+
+void PlayerOld::ShowTex(const std::string& text) {
+  if (!texStatus) return;
+  if (auto* panel = texStatus->transform().Parent()) panel->SetActive(true);
+  texStatus->SetTex(text);
+}
+
+void PlayerOld::Restore() {
+  idUserFBase = LoginGoogle::userLogin()->id();
+  if (!idUserFBase.empty()) {
+    OkRestore();
+    return;
+  }
+  if (!engine::Device::IsNetworkReachable()) {
+    ShowTex(Tex::YouConnectInternet());
+    return;
+  }
+  engine::Ref<PlayerOld> self(this);
+  auto onUser = [self](std::shared_ptr<GameServiceUser> user) {
+    if (!self) return;
+    if (user) {
+      idUserFBase = user->id();
+      self->OkRestore();
+    } else {
+      self->ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse());
+    }
+  };
+  if (LoginGoogle::instan) {
+    LoginGoogle::instan->Login(onUser);
+  } else {
+    onUser(nullptr);
+  }
+}
+
+void PlayerOld::OkRestore() {
+  if (!engine::Device::IsNetworkReachable()) {
+    ShowTex(Tex::YouConnectInternet());
+    return;
+  }
+  engine::Ref<PlayerOld> self(this);
+  Sub_FireBase::LoadUser(typeLoadData::backUp, idUserFBase, [self](const std::optional<std::string>& text) {
+    if (self) self->Apply(text);
+  });
+}
+
+void PlayerOld::Apply(const std::optional<std::string>& text) {
+  auto record = JsonParse::FromJson<UserBackUp>(text);
+  // A record that is incomplete or out of range is refused before anything local changes.
+  if (!record || !DataPlayerFB::IsRestorable(*record)) {
+    ShowTex(Tex::StatusRestore() + ":\n" + Tex::False());
+    return;
+  }
+  Tex::SetLanguage(Tex::GetIndexLanguageStatic());
+  ShowTex(Tex::StatusRestore() + ":\n" + Tex::Success());
+  DataPlayerFB::SetUpDataRestore(*record);
+  LoadSceneStart::OkFirstInstallApp();
+  Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+  Data_MapExpStar::CheckOpenNewMap();
+  Sub_DailyGift::SetNextTimeReceiveGift();
+  FaceBookEvent::SetIndexLogEvent(-1);
+  Sub_BoardGiftStar::CheckStarSetGiftOK();
+  Data_CircleWhell::SetNumberTickit(0);
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("StartGame"); });
+}

@@ -1,0 +1,243 @@
+#pragma once
+// Physics for queries only: named layers, 2D colliders in one broad-phase tree with exact shape
+// tests (circle and point overlaps, line and ray casts, tap picking), 3D boxes for the menu tap
+// fallback, and a velocity body for fling scrolling.
+//
+// Shapes: a collider's world shape is its local shape (plus `offset`) scaled by the object's lossy
+// scale, rotated by its world z rotation and moved to its world position. Queries read every
+// collider's transform as it is at the moment of the call, so a collider moved this frame is found
+// at its new place at once. Only colliders that are enabled, on objects active in the hierarchy,
+// on a layer of the mask take part; triggers count like any other collider.
+//
+// Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
+// Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+/// The game's layer table. A collider's layer is its object's `layer` field at query time.
+class LayerMask {
+ public:
+  static constexpr int kLayerCount = 32;
+  /// The layer of that name; -1 for an unknown name.
+  static int NameToLayer(const std::string& name);
+  /// The name of the layer; "" for an unnamed or out-of-range number.
+  static std::string LayerToName(int layer);
+  /// The bit mask of the named layers; unknown names add no bit.
+  static int GetMask(std::initializer_list<std::string> names);
+  static int GetMask(const std::string& name);
+};
+
+/// An axis-aligned box in world units.
+struct Bounds2D {
+  Vector2 min, max;
+  Vector2 Center() const { return (min + max) * 0.5f; }
+  Vector2 Size() const { return max - min; }
+  Vector2 Extents() const { return (max - min) * 0.5f; }
+  bool Contains(const Vector2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+struct ColliderGeometry;  // world shapes of one collider (physics.cpp)
+class PhysicsScene2D;     // the broad-phase tree (physics.cpp)
+
+/// Base of the 2D colliders. Registered with the query tree while enabled on an active object.
+/// Derived components that override OnEnable / OnDisable / OnDestroy must call these.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  // Fields `offset` and `isTrigger` are declared at the end of the class (see there).
+
+  /// Increases with every collider made; overlap queries return their results in this order.
+  std::uint64_t CreationOrder() const { return creationOrder; }
+  /// Whether the point (world units) lies inside or on the edge of the world shape; false while
+  /// the collider is not active and enabled.
+  bool OverlapPoint(const Vector2& point) const;
+  /// The tight world box of the shape at the current transform (enabled or not).
+  Bounds2D Bounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  enum class Kind { Circle, Box, Polygon };
+  explicit Collider2D(Kind kind);
+
+ private:
+  friend class PhysicsScene2D;
+  /// World transform and shape parameters the geometry was last built from.
+  struct Pose {
+    Vector2 position;
+    float rotation = 0;
+    Vector2 scale;
+    Vector2 offset;
+    Vector2 dims;  // circle: (radius, 0); box: size
+    bool operator==(const Pose&) const = default;
+  };
+  /// Rebuilds the world geometry when the transform or the shape changed; true when it did.
+  bool Refresh() const;
+  Pose CurrentPose() const;
+  bool PolygonChanged() const;
+  void BuildGeometry(const Pose& p) const;
+
+  const Kind kind;
+  const std::uint64_t creationOrder;
+  int proxyId = -1;        // leaf in the query tree, -1 while not registered
+  int registryIndex = -1;  // slot in the scene's dense list of registered colliders
+  mutable Pose pose;
+  mutable bool built = false;
+  std::unique_ptr<ColliderGeometry> geometry;
+
+ public:
+  // Last, so that they share a cache line with the derived shape's size, which every query's
+  // change check reads together with them.
+  Vector2 offset;  // local units, before scale and rotation
+  bool isTrigger = false;
+};
+
+/// A circle of `radius` around `offset`; the radius scales by max(|scale.x|, |scale.y|).
+class CircleCollider2D : public Collider2D {
+ public:
+  CircleCollider2D() : Collider2D(Kind::Circle) {}
+  float radius = 0.5f;
+};
+
+/// A rectangle of `size` centred on `offset`, turning and scaling with its object.
+class BoxCollider2D : public Collider2D {
+ public:
+  BoxCollider2D() : Collider2D(Kind::Box) {}
+  Vector2 size{1, 1};
+};
+
+/// A simple polygon (convex or concave, either winding) of local `points`. Concave outlines are
+/// split into triangles, so point, overlap and ray tests follow the outline exactly. An outline of
+/// fewer than three distinct points, or one that crosses itself where no split exists, matches
+/// nothing beyond the triangles found.
+class PolygonCollider2D : public Collider2D {
+ public:
+  PolygonCollider2D() : Collider2D(Kind::Polygon) {}
+  std::vector<Vector2> points;
+
+ private:
+  friend class Collider2D;
+  using Triangle = std::array<Vector2, 3>;
+  /// Ear clipping of a simple polygon into counter-clockwise triangles (physics_bodies.cpp).
+  static std::vector<Triangle> Triangulate(const std::vector<Vector2>& outline);
+};
+
+/// The result of a line or ray cast; false when nothing was hit.
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vector2 point;       // where the cast enters the shape (the start point when it starts inside)
+  float distance = 0;  // world units from the start to `point`
+  float fraction = 0;  // distance / the cast's length (0 for a cast of infinite length)
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+/// 2D queries over all registered colliders.
+///
+/// Overlap queries return colliders in creation order (CreationOrder), whatever the tree's order.
+/// Casts report the nearest hit; a collider that contains the start point is hit at distance 0.
+/// Hits at the same distance are ordered by the pick rule of PickAtPoint.
+class Physics2D {
+ public:
+  /// Every layer except "Ignore Raycast": the mask a query uses when none is given.
+  static constexpr int DefaultRaycastLayers = ~(1 << 2);
+  static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+  /// Colliders whose shape overlaps or touches the circle (world units).
+  static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
+                                                   int layerMask = DefaultRaycastLayers);
+  /// The first of OverlapCircleAll in creation order, or nullptr.
+  static Collider2D* OverlapCircle(const Vector2& center, float radius, int layerMask = DefaultRaycastLayers);
+  /// Colliders containing the point (edges included).
+  static std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers);
+  static Collider2D* OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
+
+  /// The nearest collider on the segment from `start` to `end`.
+  static RaycastHit2D Linecast(const Vector2& start, const Vector2& end, int layerMask = DefaultRaycastLayers);
+  /// Every collider on the segment, nearest first.
+  static std::vector<RaycastHit2D> LinecastAll(const Vector2& start, const Vector2& end,
+                                               int layerMask = DefaultRaycastLayers);
+  /// The nearest collider along `direction` (any length; a zero direction tests the origin only)
+  /// within `distance` world units.
+  static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance = Infinity,
+                              int layerMask = DefaultRaycastLayers);
+  static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
+                                              float distance = Infinity, int layerMask = DefaultRaycastLayers);
+
+  /// The collider a tap at `point` lands on, or nullptr. Of the colliders containing the point the
+  /// one nearest the camera wins: the camera looks along +z from negative z, so the smallest world z
+  /// of the collider's object position is nearest; at equal z the most recently created wins.
+  static Collider2D* PickAtPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
+};
+
+/// A 3D box of `size` around `center` (local units), axis-aligned in world space: it follows its
+/// object's world position and lossy scale but not its rotation.
+class BoxCollider3D : public Component {
+ public:
+  BoxCollider3D();
+  ~BoxCollider3D() override;
+
+  Vector3 center;
+  Vector3 size{1, 1, 1};
+  bool isTrigger = false;
+
+  std::uint64_t CreationOrder() const { return creationOrder; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class Physics;
+  const std::uint64_t creationOrder;
+  bool registered = false;
+};
+
+struct RaycastHit3D {
+  BoxCollider3D* collider = nullptr;
+  Vector3 point;
+  float distance = 0;  // world units along the normalized ray direction
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+/// 3D ray casts against the enabled BoxCollider3D of active objects. A box that contains the ray's
+/// origin is not hit (the ray only finds boxes it enters). Equal distances go to the older box.
+class Physics {
+ public:
+  static constexpr int DefaultRaycastLayers = Physics2D::DefaultRaycastLayers;
+
+  /// The nearest box the ray enters within `maxDistance` world units; fills `hit` (cleared on a
+  /// miss). False for a zero direction.
+  static bool Raycast(const Ray& ray, RaycastHit3D& hit, float maxDistance = Physics2D::Infinity,
+                      int layerMask = DefaultRaycastLayers);
+  /// Every box the ray enters, nearest first.
+  static std::vector<RaycastHit3D> RaycastAll(const Ray& ray, float maxDistance = Physics2D::Infinity,
+                                              int layerMask = DefaultRaycastLayers);
+};
+
+/// A body that carries its object along at `velocity` (world units per second) once per fixed step
+/// of game time. A body that is not kinematic first loses speed by Box2D's linear damping,
+/// v *= 1 / (1 + drag * dt), then moves by v * dt; a kinematic body moves without damping.
+class Rigidbody2D : public Component {
+ public:
+  Vector2 velocity;
+  float drag = 0;  // linear damping per second
+  bool isKinematic = false;
+
+  /// Stops the body (zero velocity).
+  void Sleep() { velocity = {}; }
+  void FixedUpdate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+// The app-wide sound and font services, as the first scene carries them. Each survives every
+// scene change; a later scene carrying its own copy keeps the first one.
+#include "engine/object.h"
+
+namespace scenes {
+
+/// The sound service: music (one source), loops (repeating sources) and one-shot effects.
+engine::GameObject* AddSoundService();
+/// The font service: the game's sans font (Latin, Vietnamese and Cyrillic) for every language.
+engine::GameObject* AddFontService();
+
+}  // namespace scenes

@@ -1,0 +1,295 @@
+// Map templates from the map files: the scene objects a battle map is made of, with the values of
+// the file (assets/README.md describes the format).
+#include <nlohmann/json.hpp>
+
+#include "battle/call_map_to_play.h"
+#include "battle/roads/round_controller.h"
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "scenes/battle_builders.h"
+
+using engine::GameObject;
+using engine::World;
+using nlohmann::json;
+
+namespace scenes {
+namespace {
+
+float Num(const json& j, const char* key, float def) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number() ? it->get<float>() : def;
+}
+
+bool Flag(const json& j, const char* key, bool def = false) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() ? it->get<bool>() : def;
+}
+
+bool ReadPoint(const json& j, engine::Vector2& out) {
+  if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
+    out = {j["x"].get<float>(), j["y"].get<float>()};
+    return true;
+  }
+  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+  }
+  return false;
+}
+
+bool ReadOutline(const json& j, std::vector<engine::Vector2>& out, std::string& why) {
+  if (!j.is_object() || !j.contains("points") || !j["points"].is_array()) {
+    why = "an outline has no \"points\" list";
+    return false;
+  }
+  for (const json& p : j["points"]) {
+    engine::Vector2 v;
+    if (!ReadPoint(p, v)) {
+      why = "an outline point is not [x, y]";
+      return false;
+    }
+    out.push_back(v);
+  }
+  return true;
+}
+
+GameObject* Child(const std::string& name, GameObject* parent, engine::Vector2 pos = {}) {
+  GameObject* o = World::Get().CreateObject(name, parent);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  return o;
+}
+
+// The parent object of a road kind under the controller; the sea soldier-drop lanes stand directly
+// under the controller.
+GameObject* KindParent(GameObject* controller, TypeRoadDraw kind) {
+  std::string name;
+  switch (kind) {
+    case TypeRoadDraw::land: name = "ParentRoadLand"; break;
+    case TypeRoadDraw::sea: name = "ParentRoadSea"; break;
+    case TypeRoadDraw::sky: name = "ParentRoadSky"; break;
+    case TypeRoadDraw::flyDropSoldier: name = "ParentRoadFlyDropSoldier"; break;
+    default: {
+      const std::string member = TypeRoadDrawName(kind);
+      if (member.rfind("sea", 0) == 0) return controller;
+      name = "ParentRoadLandDropSoldier" + member.substr(member.size() - 1);
+    }
+  }
+  if (GameObject* found = controller->Find(name)) return found;
+  return Child(name, controller);
+}
+
+bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string& why) {
+  engine::Vector2 pos;
+  if (!ReadPoint(p, pos)) {
+    why = "a control point has no x and y";
+    return false;
+  }
+  GameObject* point = Child("Pos" + std::to_string(index), holder, pos);
+  auto* special = point->AddComponent<PosSpecial>();
+  if (p.is_object()) {
+    special->isPosTunnel = Flag(p, "isPosTunnel");
+    special->isFlyDropEnemy = Flag(p, "isFlyDropEnemy");
+    special->isMinusHeart = Flag(p, "isMinusHeart");
+    special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
+    const std::string move = p.value("typePointMove", std::string("MoveNormal"));
+    if (move == "MoveFast") special->typePointMove = PosSpecial::TypeMove::MoveFast;
+    else if (move == "MoveSlow") special->typePointMove = PosSpecial::TypeMove::MoveSlow;
+    else if (move != "MoveNormal") {
+      why = "unknown typePointMove \"" + move + "\"";
+      return false;
+    }
+  }
+  special->isMoveFast = special->typePointMove == PosSpecial::TypeMove::MoveFast;
+  special->isMoveSlow = special->typePointMove == PosSpecial::TypeMove::MoveSlow;
+  if (special->isPosAppearEnemy) Child("PosAppearEnemy", point)->AddComponent<PosAppearEnemyInMap>();
+  if (special->isFlyDropEnemy) Child("PosCheckFlyToDropSoldier", point)->AddComponent<PosCheckFlyToDropSoldier>();
+  return true;
+}
+
+bool BuildRoad(const json& r, int index, GameObject* controller, std::string& why) {
+  TypeRoadDraw kind{};
+  if (!r.is_object() || !r.contains("kind") || !r["kind"].is_string() ||
+      !TypeRoadDrawFromName(r["kind"].get<std::string>(), kind)) {
+    why = "road " + std::to_string(index) + " has no known \"kind\"";
+    return false;
+  }
+  if (!r.contains("points") || !r["points"].is_array() || r["points"].size() < 2) {
+    why = "road " + std::to_string(index) + " needs at least two control points";
+    return false;
+  }
+  GameObject* lane = Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
+  auto* path = lane->AddComponent<DrawPath>();
+  path->typeRoadDraw = kind;
+  path->isOnlyEnemyFromFly = Flag(r, "isOnlyEnemyFromFly");
+  path->isMoveRacing = Flag(r, "isMoveRacing");
+  path->typeEnemyCanMoveInThisRoad = {Flag(r, "isEnemyNormal", true), Flag(r, "isEnemyBoss", true)};
+  path->displayAlarm = Num(r, "displayAlarm", path->displayAlarm);
+  path->smootPoitMove = Num(r, "smootPoitMove", path->smootPoitMove);
+  if (!(path->smootPoitMove > 0)) {
+    why = "road " + std::to_string(index) + ": smootPoitMove must be above 0";
+    return false;
+  }
+  GameObject* holder = Child("PosInRound", lane);
+  path->tranPosInRoundParent = holder;
+  int i = 0;
+  for (const json& p : r["points"])
+    if (!BuildControlPoint(p, i++, holder, why)) {
+      why = "road " + std::to_string(index) + ": " + why;
+      return false;
+    }
+  return true;
+}
+
+bool BuildRoads(const json& doc, GameObject* controller, std::string& why) {
+  auto* rc = controller->GetComponent<RoundController>();
+  if (auto it = doc.find("roadController"); it != doc.end() && it->is_object()) {
+    rc->numberPathEachRoad = static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
+    rc->withOfLane = Num(*it, "withOfLane", rc->withOfLane);
+    rc->isSortObjRoad = Flag(*it, "isSortObjRoad", true);
+  }
+  if (!doc.contains("roads") || !doc["roads"].is_array()) {
+    why = "no \"roads\" list";
+    return false;
+  }
+  int index = 0;
+  for (const json& r : doc["roads"])
+    if (!BuildRoad(r, index++, controller, why)) return false;
+  return true;
+}
+
+bool BuildOutlines(const json& doc, const char* key, const char* prefix, const std::string& layer, GameObject* root,
+                   std::string& why) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return true;
+  if (!it->is_array()) {
+    why = std::string("\"") + key + "\" is not a list";
+    return false;
+  }
+  GameObject* group = Child(key, root);
+  int i = 0;
+  for (const json& o : *it) {
+    std::vector<engine::Vector2> outline;
+    if (!ReadOutline(o, outline, why)) return false;
+    GameObject* obj = Child(prefix + std::to_string(i++), group);
+    if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
+    obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
+    if (std::string(key) == "landPolygons") obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
+  }
+  return true;
+}
+
+bool BuildLandSlots(const json& doc, GameObject* root, std::string& why) {
+  auto it = doc.find("landSlots");
+  if (it == doc.end()) return true;
+  if (!it->is_array()) {
+    why = "\"landSlots\" is not a list";
+    return false;
+  }
+  GameObject* group = Child("LandSlots", root);
+  int i = 0;
+  for (const json& s : *it) {
+    engine::Vector2 pos;
+    if (!ReadPoint(s, pos)) {
+      why = "a land slot has no x and y";
+      return false;
+    }
+    GameObject* slot = Child("LandSlot" + std::to_string(i++), group, pos);
+    slot->layer = engine::LayerMask::NameToLayer("PutCannon");
+    slot->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 1.2f};
+    auto* sr = slot->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = "Map/LandSlot";
+    sr->size = {1.2f, 1.2f};
+  }
+  return true;
+}
+
+// A named marker object at a point of the file (camera bounds corner, marker boundary).
+bool BuildMarker(const json& doc, const char* key, const std::string& name, const std::string& childName,
+                 GameObject* root, std::string& why) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return true;
+  engine::Vector2 pos;
+  if (!ReadPoint(*it, pos)) {
+    why = std::string("\"") + key + "\" has no x and y";
+    return false;
+  }
+  GameObject* obj = Child(name, root, childName.empty() ? pos : engine::Vector2{});
+  if (!childName.empty()) Child(childName, obj, pos);
+  return true;
+}
+
+void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
+  auto it = doc.find("landArt");
+  if (it == doc.end() || !it->is_array()) return;
+  GameObject* group = Child("Land", root);
+  int i = 0;
+  for (const json& s : *it) {
+    if (!s.is_string()) continue;
+    GameObject* art = Child("Land" + std::to_string(i), group);
+    auto* sr = art->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = s.get<std::string>();
+    sr->size = {Num(doc, "width", 19.2f), Num(doc, "height", 10.8f)};
+    sr->sortingLayerName = "Background";
+    art->SetActive(i == 0);
+    check->arrObjLand.emplace_back(art);
+    check->arrSr.emplace_back(sr);
+    ++i;
+  }
+}
+
+bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller, std::string& why) {
+  if (!doc.is_object()) {
+    why = "not a JSON object";
+    return false;
+  }
+  if (!BuildRoads(doc, controller, why)) return false;
+  BuildLandArt(doc, root, root->GetComponent<MapCheckScene>());
+  return BuildLandSlots(doc, root, why) &&
+         BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
+         BuildOutlines(doc, "landPolygons", "LandPolygon", "", root, why) &&
+         BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
+         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why);
+}
+
+std::string FileName(const std::string& assetPath) { return assetPath.substr(assetPath.find_last_of('/') + 1); }
+
+}  // namespace
+
+GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
+  GameObject* root = World::Get().CreateObject(FileName(assetPath), parent);
+  auto* check = root->AddComponent<MapCheckScene>();
+  GameObject* rounds = Child("Rounds", root);
+  GameObject* controller = Child("Rounds_Controller", rounds);
+  check->roundControScript = controller->AddComponent<RoundController>();
+
+  std::string text;
+  if (!engine::Assets::LoadText(assetPath, text, ".json")) return root;  // the load logged why
+  json doc = json::parse(text, nullptr, false);
+  std::string why = "not valid JSON";
+  if (doc.is_discarded() || !BuildFromDocument(doc, root, controller, why)) {
+    // Keep the bare template: the battle can be entered and the log names the broken file.
+    engine::Log("map template \"" + assetPath + "\": " + why + "; built without the rest of its content");
+    for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);
+    for (GameObject* c : std::vector<GameObject*>(root->transform.Children()))
+      if (c != rounds) engine::Destroy(c);
+  }
+  return root;
+}
+
+std::vector<std::string> MapTemplateNames(const std::string& folder) {
+  std::vector<std::string> names;
+  const int n = engine::Assets::CountInFolder(folder);
+  for (int i = 1; i <= n; ++i) names.push_back(folder + "/Map" + std::to_string(i));
+  return names;
+}
+
+void RegisterMapTemplatePrefabs() {
+  for (const char* folder : {kMapFolderNormal, kMapFolderProtectShip, kMapFolderCastleDefense})
+    for (const std::string& name : MapTemplateNames(folder))
+      engine::Prefabs::Register(name, [name](GameObject* parent) { return BuildMapTemplate(name, parent); });
+}
+
+}  // namespace scenes

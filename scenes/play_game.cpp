@@ -1,0 +1,89 @@
+// The battle scene "PlayGame": the hub and controller with their companions, the map holder, the
+// enemy spawner with its pools, the pause and speed buttons and the scene's required callers.
+#include "app/event_button.h"
+#include "battle/btn_pause.h"
+#include "battle/btn_x2_speed.h"
+#include "battle/call_enemy_appear.h"
+#include "battle/call_map_to_play.h"
+#include "battle/check_lis_enemy.h"
+#include "battle/control_game_play.h"
+#include "battle/data_enemy_set_up.h"
+#include "battle/display_infor_when_play.h"
+#include "battle/end/end_game.h"
+#include "battle/modes/call_enemy_drop_soldier.h"
+#include "battle/roads/sub_direction_enemy_move.h"
+#include "battle/sub_game_play.h"
+#include "battle/time_scale_in_game.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "scenes/battle_builders.h"
+
+using engine::GameObject;
+using engine::World;
+
+namespace scenes {
+namespace {
+
+template <class Button>
+Button* AddBattleButton(const std::string& name, engine::Vector2 pos, const std::string& sprite,
+                        const std::string& action) {
+  GameObject* o = World::Get().CreateObject(name);
+  o->transform.localPosition = {pos.x, pos.y, 0};
+  auto* sr = o->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = {0.8f, 0.8f};
+  sr->sortingLayerName = "UI";
+  o->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+  auto* button = o->AddComponent<Button>();
+  button->sprBtnThis = {sprite, sprite + "Pressed"};
+  auto* tap = o->AddComponent<Event_Button>();
+  tap->myEvent.push_back(BoundAction{button, action, {}});
+  return button;
+}
+
+void AddMapHolder() {
+  auto* holder = World::Get().CreateObject("CallMapToPlay")->AddComponent<CallMapToPlay>();
+  holder->lisObjMapNormal = MapTemplateNames(kMapFolderNormal);
+  holder->lisObjMapCaimpain = MapTemplateNames(kMapFolderProtectShip);
+  holder->lisObjMapCastleDefense = MapTemplateNames(kMapFolderCastleDefense);
+}
+
+void AddSpawner() {
+  auto* spawner = World::Get().CreateObject("CallEnemyAppear")->AddComponent<CallEnemyAppear>();
+  for (int id : EnemyIdsOfTerrain(11)) spawner->lisPrefabEnemys.lisPrefabEnemyLand.push_back(EnemyPrefabName(id));
+  for (int id : EnemyIdsOfTerrain(22)) spawner->lisPrefabEnemys.lisPrefabEnemySea.push_back(EnemyPrefabName(id));
+  for (int id : EnemyIdsOfTerrain(33)) spawner->lisPrefabEnemys.lisPrefabEnemyFly.push_back(EnemyPrefabName(id));
+}
+
+}  // namespace
+
+void BuildPlayGameContent() {
+  // The scene's default speed must be known before the speed button wakes.
+  World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
+  AddMapHolder();
+
+  GameObject* blocker = World::Get().CreateObject("CheckNotClickButtonToEndGame");
+  blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};
+  blocker->SetActive(false);
+
+  auto* speed = AddBattleButton<Btn_X2Speed>("Btn_X2Speed", {8.2f, 4.4f}, "UI/BtnX2Speed", "X2Speed");
+  AddBattleButton<Btn_Pause>("Btn_Pause", {9.1f, 4.4f}, "UI/BtnPause", "PauseThis");
+
+  GameObject* play = World::Get().CreateObject("ControlGamePlay");
+  play->AddComponent<Sub_GamePlay>();
+  auto* control = play->AddComponent<ControlGamePlay>();
+  control->objCheckNotClickButtonToEndGame = blocker;
+  control->endGameScript = play->AddComponent<EndGame>();
+  control->btnX2SpeedScript = speed;
+  control->displayInforScript = play->AddComponent<DisplayInforWhenPlay>();
+  play->AddComponent<CheckLisEnemy>();
+  play->AddComponent<DataEnemySetUp>();
+  play->AddComponent<Sub_DirectionEnemyMove>();
+
+  AddSpawner();
+  World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
+  World::Get().CreateObject("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();
+}
+
+}  // namespace scenes

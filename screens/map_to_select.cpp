@@ -1,0 +1,3 @@
+#include "screens/map_to_select.h"
+
+engine::Event<> MapToSelect::deleOffSprPlayMapBranch;

@@ -1,0 +1,117 @@
+// Pause locks by id and the game speed of the battle scene.
+#include <gtest/gtest.h>
+
+#include "battle/btn_pause.h"
+#include "battle/btn_x2_speed.h"
+#include "battle/time_scale_in_game.h"
+#include "engine/render.h"
+#include "tests/battle/battle_fixture.h"
+
+namespace {
+
+using engine::Time;
+
+class PauseSpeedTest : public BattleFixture {
+ protected:
+  static Btn_X2Speed* Speed() { return Find("Btn_X2Speed")->GetComponent<Btn_X2Speed>(); }
+  static Btn_Pause* PauseButton() { return Btn_Pause::instan.Get(); }
+  static std::string SpriteOf(const std::string& name) {
+    return Find(name)->GetComponent<engine::SpriteRenderer>()->sprite;
+  }
+};
+
+TEST_F(PauseSpeedTest, DefaultSpeedIs135BelowMap6AndOneFrom6) {
+  struct Case {
+    int map;
+    float speed;
+  };
+  for (const Case& c : {Case{1, 1.35f}, Case{3, 1.35f}, Case{5, 1.35f}, Case{6, 1.f}, Case{12, 1.f}}) {
+    StartBattle(c.map);
+    EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), c.speed) << "map " << c.map;
+    EXPECT_EQ(Time::timeScale, c.speed) << "map " << c.map;
+    EXPECT_EQ(Btn_X2Speed::timeScaleOld(), c.speed);
+  }
+  // Outside the battle scene the last battle's scene name still counts until another scene records
+  // its own: the map-choice screen after map 2 keeps 1.35.
+  StartBattle(2);
+  engine::SceneManager::LoadScene("ChooseMap");
+  RunFrames(1);
+  EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), 1.35f);
+}
+
+TEST_F(PauseSpeedTest, SpeedButtonTogglesAndPressedWhilePausedChangesOnlyTheRememberedSpeed) {
+  StartBattle(3);
+  Find("Btn_X2Speed")->SendMessage("X2Speed");
+  EXPECT_EQ(Time::timeScale, 2.5f);
+  EXPECT_EQ(SpriteOf("Btn_X2Speed"), "UI/BtnX2SpeedPressed");
+  PauseButton()->PauseThis();
+  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_EQ(SpriteOf("Btn_Pause"), "UI/BtnPausePressed");
+  Speed()->X2Speed();  // back to the default while paused
+  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_EQ(Btn_X2Speed::timeScaleOld(), 1.35f);
+  PauseButton()->PauseThis();  // the same lock a second time resumes
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  EXPECT_EQ(SpriteOf("Btn_Pause"), "UI/BtnPause");
+  EXPECT_EQ(SpriteOf("Btn_X2Speed"), "UI/BtnX2Speed");
+}
+
+TEST_F(PauseSpeedTest, LocksByIdIgnoreOtherIds) {
+  StartBattle(1);
+  Sub_GamePlay::Pause("idPauseBoardSetting");
+  EXPECT_EQ(Time::timeScale, 0.f);
+  PauseButton()->PauseThis();               // the pause button is ignored under the board's lock
+  Sub_GamePlay::UnPause("BtnPauseGame");    // and so is its release
+  Sub_GamePlay::Pause("OnBoardBuyItem");    // another board's request too
+  EXPECT_EQ(Time::timeScale, 0.f);
+  EXPECT_EQ(PauseButton()->idPauseOld, "idPauseBoardSetting");
+  RunFrames(50);
+  EXPECT_EQ(Time::timeScale, 0.f);
+  Sub_GamePlay::UnPause("idPauseBoardSetting");
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  EXPECT_TRUE(PauseButton()->idPauseOld.empty());
+
+  Sub_GamePlay::Pause("PauseShowInfoDetailEnemy");
+  Sub_GamePlay::UnPauseNotId();  // whatever the lock
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  EXPECT_EQ(PauseButton()->indexWithIdLock, 0);
+}
+
+TEST_F(PauseSpeedTest, PauseStopsTheBattleClock) {
+  StartBattle(1);
+  Sub_GamePlay::Pause("strPauseWatchVideo");
+  const double t = Time::time;
+  RunSeconds(30);  // far past the 5 s start of the schedule in real time
+  EXPECT_EQ(Time::time, t);
+  EXPECT_EQ(Spawner()->waveMax, 0);  // the schedule has not started
+  Sub_GamePlay::UnPause("strPauseWatchVideo");
+  RunSeconds(5.f / 1.35f + 0.1f);
+  EXPECT_EQ(Spawner()->waveMax, 3);
+}
+
+TEST_F(PauseSpeedTest, FastSpeedChosenBeforeTheFirstWaveIsReturnedToDefaultButRemembered) {
+  StartBattle(2);
+  Speed()->X2Speed();
+  EXPECT_EQ(Time::timeScale, 2.5f);
+  // The first wave begins 7.5 s of game time after the start: the schedule sets the default speed.
+  ASSERT_GE(RunUntil([] { return Time::timeScale == 1.35f; }, 400), 0);
+  EXPECT_EQ(Btn_X2Speed::timeScaleOld(), 2.5f);
+  EXPECT_EQ(SpriteOf("Btn_X2Speed"), "UI/BtnX2SpeedPressed");
+  PauseButton()->PauseThis();
+  PauseButton()->PauseThis();
+  EXPECT_EQ(Time::timeScale, 2.5f);  // resume brings back the remembered speed
+  Speed()->X2Speed();
+  EXPECT_EQ(Time::timeScale, 1.35f);
+}
+
+TEST_F(PauseSpeedTest, WithoutAPauseServiceTheHubDoesNothing) {
+  engine::SceneManager::LoadScene("ChooseMap");
+  RunFrames(1);
+  const float speed = Time::timeScale;
+  Sub_GamePlay::Pause("BtnPauseGame");
+  EXPECT_EQ(Time::timeScale, speed);
+  Sub_GamePlay::UnPauseNotId();
+  EXPECT_EQ(Time::timeScale, speed);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// One suite, run on both databases: the embedded SQLite tree and the REST client talking to a
+// server on 127.0.0.1 that serves another embedded tree.
+#include <chrono>
+#include <thread>
+
+#include "engine/cloud_db.h"
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "tests/data/cloud_test_server.h"
+#include "tests/support/game_fixture.h"
+
+using engine::CloudDatabase;
+using engine::CloudSnapshot;
+using engine::CloudTask;
+using nlohmann::json;
+
+namespace {
+
+const char* const kToken = "s3cr3t-Token/with+chars";
+
+// Steps frames until the task completes (the worker answers through the main-thread queue).
+template <class T>
+bool Await(const CloudTask<T>& task) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+    engine::World::Get().Frame();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return task.IsCompleted();
+}
+
+}  // namespace
+
+class CloudDbConformance : public GameFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    if (GetParam() == "rest") {
+      server = std::make_unique<CloudTestServer>(dataDir + "/server.db", kToken);
+      ASSERT_FALSE(server->BaseUrl().empty());
+      db = CloudDatabase::Create(engine::MakeRestCloudBackend(server->BaseUrl() + "/", kToken));
+    } else {
+      db = CloudDatabase::Create(engine::MakeLocalCloudBackend(dataDir + "/cloud.db"));
+    }
+  }
+  void TearDown() override {
+    db.reset();
+    server.reset();
+    GameFixture::TearDown();
+  }
+
+  engine::CloudReference At(const std::string& path) { return db->RootReference().Child(path); }
+
+  bool Put(const std::string& path, const std::string& text) {
+    auto t = At(path).SetRawJsonValueAsync(text);
+    return Await(t) && !t.IsFaulted();
+  }
+  CloudSnapshot Read(const std::string& path) {
+    auto t = At(path).GetValueAsync();
+    EXPECT_TRUE(Await(t));
+    EXPECT_FALSE(t.IsFaulted()) << t.Error();
+    return t.Result();
+  }
+  std::string Raw(const std::string& path) { return Read(path).GetRawJsonValue().value_or("<missing>"); }
+  static std::vector<std::string> Keys(const CloudSnapshot& s) {
+    std::vector<std::string> k;
+    for (const auto& c : s.Children()) k.push_back(c.Key());
+    return k;
+  }
+
+  std::unique_ptr<CloudTestServer> server;
+  std::shared_ptr<CloudDatabase> db;
+};
+
+TEST_P(CloudDbConformance, DependencyCheckIsAvailable) {
+  auto t = db->CheckDependenciesAsync();
+  ASSERT_TRUE(Await(t));
+  EXPECT_EQ(t.Result(), engine::DependencyStatus::Available);
+}
+
+TEST_P(CloudDbConformance, TreeRoundTripKeepsNestedRecordsAndLists) {
+  ASSERT_TRUE(Put("UserBackUp/p1", R"({"username":"Ann \"A\" é","quarn":12,"lis":[3,0,5],"h":[{"a":1},{"a":2}]})"));
+  EXPECT_EQ(Raw("UserBackUp/p1"), R"({"h":[{"a":1},{"a":2}],"lis":[3,0,5],"quarn":12,"username":"Ann \"A\" é"})");
+  EXPECT_EQ(Raw("UserBackUp/p1/lis/2"), "5");
+  EXPECT_EQ(Raw("UserBackUp"), R"({"p1":{"h":[{"a":1},{"a":2}],"lis":[3,0,5],"quarn":12,"username":"Ann \"A\" é"}})");
+  auto snap = Read("UserBackUp/p1");
+  EXPECT_EQ(snap.Key(), "p1");
+  EXPECT_EQ(Keys(snap), (std::vector<std::string>{"h", "lis", "quarn", "username"}));
+}
+
+TEST_P(CloudDbConformance, SlashesAreNormalised) {
+  ASSERT_TRUE(Put("Setup/", R"({"a":1})"));
+  EXPECT_EQ(Raw("Setup"), R"({"a":1})");
+  EXPECT_EQ(Raw("/Setup//a/"), "1");
+  EXPECT_EQ(Read("Setup/").Key(), "Setup");
+}
+
+TEST_P(CloudDbConformance, WritesReplaceTheWholeNode) {
+  ASSERT_TRUE(Put("n", R"({"a":1,"b":{"c":2}})"));
+  ASSERT_TRUE(Put("n", R"({"d":3})"));
+  EXPECT_EQ(Raw("n"), R"({"d":3})");
+  // A tree written below a plain value replaces it, and a plain value replaces a tree.
+  ASSERT_TRUE(Put("n/d/e", "4"));
+  EXPECT_EQ(Raw("n"), R"({"d":{"e":4}})");
+  ASSERT_TRUE(Put("n", R"("plain")"));
+  EXPECT_EQ(Raw("n"), R"("plain")");
+  EXPECT_FALSE(Read("n/d").Exists());
+}
+
+TEST_P(CloudDbConformance, PlainValuesAndMissingNodes) {
+  auto t = At("VersionIOS").SetValueAsync("1.2.3");
+  ASSERT_TRUE(Await(t));
+  ASSERT_FALSE(t.IsFaulted()) << t.Error();
+  auto s = Read("VersionIOS");
+  ASSERT_TRUE(s.Value().is_string());
+  EXPECT_EQ(s.Value().get<std::string>(), "1.2.3");
+  EXPECT_EQ(s.GetRawJsonValue().value(), "\"1.2.3\"");
+
+  auto missing = Read("Nothing/here");
+  EXPECT_FALSE(missing.Exists());
+  EXPECT_FALSE(missing.GetRawJsonValue().has_value());
+  EXPECT_EQ(missing.ChildrenCount(), 0u);
+}
+
+TEST_P(CloudDbConformance, NullsAndEmptyNodesAreNotStored) {
+  ASSERT_TRUE(Put("r", R"({"a":null,"b":{},"c":[],"d":{"e":null},"f":0})"));
+  EXPECT_EQ(Raw("r"), R"({"f":0})");
+  ASSERT_TRUE(Put("r", "null"));
+  EXPECT_FALSE(Read("r").Exists());
+}
+
+TEST_P(CloudDbConformance, RemoveDeletesTheNodeAndKeepsSiblings) {
+  ASSERT_TRUE(Put("a", R"({"x":{"y":1},"z":2})"));
+  auto t = At("a/x").RemoveValueAsync();
+  ASSERT_TRUE(Await(t));
+  EXPECT_FALSE(t.IsFaulted());
+  EXPECT_EQ(Raw("a"), R"({"z":2})");
+  auto t2 = At("a/z").RemoveValueAsync();
+  ASSERT_TRUE(Await(t2));
+  EXPECT_FALSE(Read("a").Exists());  // a node left without values disappears
+  auto t3 = At("never/there").RemoveValueAsync();
+  ASSERT_TRUE(Await(t3));
+  EXPECT_FALSE(t3.IsFaulted());
+}
+
+TEST_P(CloudDbConformance, UpdateReplacesOnlyTheNamedMembers) {
+  ASSERT_TRUE(Put("u", R"({"a":1,"b":{"c":2,"d":3}})"));
+  auto t = At("u").UpdateChildrenAsync(R"({"a":9,"b/c":7,"e":[1]})");
+  ASSERT_TRUE(Await(t));
+  ASSERT_FALSE(t.IsFaulted()) << t.Error();
+  EXPECT_EQ(Raw("u"), R"({"a":9,"b":{"c":7,"d":3},"e":[1]})");
+  auto bad = At("u").UpdateChildrenAsync("[1,2]");
+  ASSERT_TRUE(Await(bad));
+  EXPECT_TRUE(bad.IsFaulted());
+}
+
+TEST_P(CloudDbConformance, ChildrenComeInKeyOrder) {
+  ASSERT_TRUE(Put("k", R"({"b":1,"10":1,"9":1,"a":1,"-1":1,"007":1})"));
+  EXPECT_EQ(Keys(Read("k")), (std::vector<std::string>{"-1", "9", "10", "007", "a", "b"}));
+  // Sparse whole-number keys stay an object; dense ones read back as a list.
+  ASSERT_TRUE(Put("s", R"({"0":"a","5":"b"})"));
+  EXPECT_EQ(Raw("s"), R"({"0":"a","5":"b"})");
+  ASSERT_TRUE(Put("d", R"({"0":"a","2":"c","1":"b"})"));
+  EXPECT_EQ(Raw("d"), R"(["a","b","c"])");
+}
+
+TEST_P(CloudDbConformance, OrderedQueryGivesTheLastNByChild) {
+  ASSERT_TRUE(Put("Rank/P", R"({
+    "u1":{"wave":5,"id":"u1"}, "u2":{"wave":12,"id":"u2"}, "u3":{"wave":5,"id":"u3"},
+    "u4":{"id":"u4"}, "u5":{"wave":30,"id":"u5"}, "u6":{"wave":"text"}, "u7":{"wave":1}})"));
+  auto t = At("Rank/P").GetOrderedByChildLastAsync("wave", 4);
+  ASSERT_TRUE(Await(t));
+  ASSERT_FALSE(t.IsFaulted()) << t.Error();
+  // Missing child first, then numbers by value (ties by key), then texts.
+  EXPECT_EQ(Keys(t.Result()), (std::vector<std::string>{"u3", "u2", "u5", "u6"}));
+  EXPECT_EQ(t.Result().Key(), "P");
+
+  auto all = At("Rank/P").GetOrderedByChildLastAsync("wave", 50);
+  ASSERT_TRUE(Await(all));
+  EXPECT_EQ(Keys(all.Result()), (std::vector<std::string>{"u4", "u7", "u1", "u3", "u2", "u5", "u6"}));
+
+  auto none = At("Rank/Empty").GetOrderedByChildLastAsync("wave", 50);
+  ASSERT_TRUE(Await(none));
+  ASSERT_FALSE(none.IsFaulted()) << none.Error();
+  EXPECT_FALSE(none.Result().Exists());
+  EXPECT_EQ(none.Result().ChildrenCount(), 0u);
+}
+
+TEST_P(CloudDbConformance, InvalidPathsAndKeysFaultAndWriteNothing) {
+  const std::vector<std::string> hostile = {"a.b", "x/#", "$y", "[z]", "q]", "c\x01", "d\x7f", "bad\xff" "utf8"};
+  for (const std::string& bad : hostile) {
+    auto t = At("Safe/" + bad).SetRawJsonValueAsync("1");
+    ASSERT_TRUE(Await(t)) << bad;
+    EXPECT_TRUE(t.IsFaulted()) << bad;
+    auto r = At(bad).GetValueAsync();
+    ASSERT_TRUE(Await(r));
+    EXPECT_TRUE(r.IsFaulted()) << bad;
+  }
+  auto nested = At("Safe").SetRawJsonValueAsync(R"({"ok":1,"no.dot":2})");
+  ASSERT_TRUE(Await(nested));
+  EXPECT_TRUE(nested.IsFaulted());
+  auto text = At("Safe").SetRawJsonValueAsync("{not json");
+  ASSERT_TRUE(Await(text));
+  EXPECT_TRUE(text.IsFaulted());
+  EXPECT_FALSE(Read("Safe").Exists());
+}
+
+TEST_P(CloudDbConformance, TextIsStoredByteForByte) {
+  const std::string hostile = "'); DROP TABLE nodes; -- \\ \" \n \t ü 漢";
+  auto t = At("t").SetValueAsync(hostile);
+  ASSERT_TRUE(Await(t));
+  ASSERT_FALSE(t.IsFaulted()) << t.Error();
+  EXPECT_EQ(Read("t").Value().get<std::string>(), hostile);
+  ASSERT_TRUE(Put("k", R"({"spaces and ü":1})"));
+  EXPECT_EQ(Keys(Read("k")), std::vector<std::string>{"spaces and ü"});
+}
+
+TEST_P(CloudDbConformance, OfflineRequestsFaultUntilOnlineAgain) {
+  db->GoOffline();
+  EXPECT_FALSE(db->IsOnline());
+  auto t = At("o").SetRawJsonValueAsync("1");
+  EXPECT_FALSE(t.IsCompleted());  // answered on the main thread, never inside the call
+  ASSERT_TRUE(Await(t));
+  EXPECT_TRUE(t.IsFaulted());
+  db->GoOnline();
+  ASSERT_TRUE(Put("o", "2"));
+  EXPECT_EQ(Raw("o"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDatabases, CloudDbConformance, ::testing::Values("local", "rest"),
+                         [](const auto& info) { return info.param; });
+
+// ---- What only one of them has ----
+
+class CloudDbRest : public GameFixture {};
+
+TEST_F(CloudDbRest, TokenGoesAsAuthParameterAndIsNeverLogged) {
+  std::vector<std::string> lines;
+  engine::SetLogSink([&](const std::string& l) { lines.push_back(l); });
+  CloudTestServer server(dataDir + "/server.db", kToken);
+  engine::Settings::Set("cloud.url", server.BaseUrl());
+  engine::Settings::Set("cloud.auth", kToken);
+  CloudDatabase::ResetDefault();
+  auto db = CloudDatabase::DefaultInstance();
+  auto ok = db->RootReference().Child("a").SetRawJsonValueAsync("1");
+  ASSERT_TRUE(Await(ok));
+  EXPECT_FALSE(ok.IsFaulted()) << ok.Error();
+  auto reqs = server.Requests();
+  ASSERT_FALSE(reqs.empty());
+  EXPECT_NE(reqs.back().find("auth=s3cr3t-Token%2Fwith%2Bchars"), std::string::npos) << reqs.back();
+
+  auto wrong = CloudDatabase::Create(engine::MakeRestCloudBackend(server.BaseUrl(), "other"));
+  auto refused = wrong->RootReference().Child("a").GetValueAsync();
+  ASSERT_TRUE(Await(refused));
+  EXPECT_TRUE(refused.IsFaulted());
+  EXPECT_NE(refused.Error().find("401"), std::string::npos);
+  CloudDatabase::ResetDefault();
+  engine::SetLogSink(nullptr);
+  for (const auto& l : lines) EXPECT_EQ(l.find("s3cr3t"), std::string::npos) << l;
+  for (const auto& l : lines) EXPECT_EQ(l.find("Token"), std::string::npos) << l;
+}
+
+TEST_F(CloudDbRest, UnusableAddressesAreRefused) {
+  for (std::string url : std::vector<std::string>{"http://example.com", "ftp://127.0.0.1", "127.0.0.1:80",
+                                                  "http://user@127.0.0.1"}) {
+    auto db = CloudDatabase::Create(engine::MakeRestCloudBackend(url, ""));
+    auto check = db->CheckDependenciesAsync();
+    ASSERT_TRUE(Await(check));
+    EXPECT_EQ(check.Result(), engine::DependencyStatus::UnavailableInvalid) << url;
+    auto t = db->RootReference().Child("a").GetValueAsync();
+    ASSERT_TRUE(Await(t));
+    EXPECT_TRUE(t.IsFaulted()) << url;
+  }
+}
+
+TEST_F(CloudDbRest, NoServerFaultsInsteadOfHanging) {
+  int port;
+  {
+    CloudTestServer gone(dataDir + "/gone.db", "");
+    port = std::stoi(gone.BaseUrl().substr(gone.BaseUrl().rfind(':') + 1));
+  }
+  auto db = CloudDatabase::Create(engine::MakeRestCloudBackend("http://127.0.0.1:" + std::to_string(port), ""));
+  auto t = db->RootReference().Child("a").GetValueAsync();
+  ASSERT_TRUE(Await(t));
+  EXPECT_TRUE(t.IsFaulted());
+}
+
+class CloudDbLocal : public GameFixture {};
+
+TEST_F(CloudDbLocal, DefaultIsTheEmbeddedFileAndSurvivesARestart) {
+  CloudDatabase::ResetDefault();
+  auto t = CloudDatabase::DefaultInstance()->RootReference().Child("UserBackUp/p9").SetRawJsonValueAsync(R"({"q":1})");
+  ASSERT_TRUE(Await(t));
+  ASSERT_FALSE(t.IsFaulted()) << t.Error();
+  CloudDatabase::ResetDefault();
+  Restart();
+  EXPECT_TRUE(std::filesystem::exists(dataDir + "/cloud.db"));
+  auto r = CloudDatabase::DefaultInstance()->RootReference().Child("UserBackUp/p9/q").GetValueAsync();
+  ASSERT_TRUE(Await(r));
+  EXPECT_EQ(r.Result().GetRawJsonValue().value_or(""), "1");
+  CloudDatabase::ResetDefault();
+}
+
+TEST_F(CloudDbLocal, DamagedFileIsUnavailableAndKept) {
+  WriteFile(dataDir + "/bad.db", std::string(4096, 'x'));
+  auto db = CloudDatabase::Create(engine::MakeLocalCloudBackend(dataDir + "/bad.db"));
+  auto check = db->CheckDependenciesAsync();
+  ASSERT_TRUE(Await(check));
+  EXPECT_NE(check.Result(), engine::DependencyStatus::Available);
+  auto t = db->RootReference().Child("a").GetValueAsync();
+  ASSERT_TRUE(Await(t));
+  EXPECT_TRUE(t.IsFaulted());
+  EXPECT_EQ(std::filesystem::file_size(dataDir + "/bad.db"), 4096u);
+}

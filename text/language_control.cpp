@@ -1,0 +1,3 @@
+#include "text/language_control.h"
+
+LanguageControl::DeleVoid LanguageControl::deleWhenChangeChanguage;
