@@ -32,7 +32,9 @@ void KeyFromAnimation::KeyAction2() {
 
 // ---- KeyOffObjFromAnimation -------------------------------------------------------------------
 
-KeyOffObjFromAnimation::KeyOffObjFromAnimation() { RegisterMethod("OffThis", [this] { OffThis(); }); }
+KeyOffObjFromAnimation::KeyOffObjFromAnimation() {
+  RegisterMethod("OffThis", [this] { OffThis(); });
+}
 
 void KeyOffObjFromAnimation::Awake() {
   if (typeOff == TypeOff::offColliderThis && !colliThis) colliThis = GetComponent<engine::Collider2D>();
@@ -47,7 +49,9 @@ void KeyOffObjFromAnimation::OnEnable() {
 void KeyOffObjFromAnimation::OffThis() {
   engine::GameObject* parent = transform().Parent();
   switch (typeOff) {
-    case TypeOff::offThis: gameObject->SetActive(false); break;
+    case TypeOff::offThis:
+      gameObject->SetActive(false);
+      break;
     case TypeOff::offParentThis:
       if (parent) parent->SetActive(false);
       break;
@@ -94,7 +98,9 @@ void TimeDestroy::DestroyThis() { engine::Destroy(gameObject); }
 
 // ---- AutoOffParticles -------------------------------------------------------------------------
 
-AutoOffParticles::AutoOffParticles() { RegisterMethod("StopParticle", [this] { StopParticle(); }); }
+AutoOffParticles::AutoOffParticles() {
+  RegisterMethod("StopParticle", [this] { StopParticle(); });
+}
 
 void AutoOffParticles::OnEnable() {
   CancelInvoke("StopParticle");

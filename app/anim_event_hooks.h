@@ -43,10 +43,16 @@ class KeyFromAnimation : public engine::Component {
 /// "OffThis" switches something off when an animation ends.
 class KeyOffObjFromAnimation : public engine::Component {
  public:
-  enum class TypeOff { offThis = 0, offParentThis = 1, offParentParentThis = 2, offAnimatorThis = 3, offColliderThis = 4 };
+  enum class TypeOff {
+    offThis = 0,
+    offParentThis = 1,
+    offParentParentThis = 2,
+    offAnimatorThis = 3,
+    offColliderThis = 4
+  };
 
   TypeOff typeOff = TypeOff::offThis;
-  engine::Ref<engine::Collider2D> colliThis;  // found at wake for offColliderThis when unset
+  engine::Ref<engine::Collider2D> colliThis;   // found at wake for offColliderThis when unset
   engine::Ref<engine::Animator> animatorThis;  // looked up once, on first use
   bool isGetAniThis = false;
 

@@ -21,8 +21,9 @@ void BonusEffect::Awake() {
   allSeed = engine::World::Get().CreateObject("All Seed");
 }
 
-void BonusEffect::ShowStatic(const engine::Ref<engine::GameObject>& start, const engine::Ref<engine::GameObject>& target,
-                             const std::string& icon, std::function<void()> onEndArg) {
+void BonusEffect::ShowStatic(const engine::Ref<engine::GameObject>& start,
+                             const engine::Ref<engine::GameObject>& target, const std::string& icon,
+                             std::function<void()> onEndArg) {
   BonusEffect* shower = Instance.Get();
   if (!shower) return;
   shower->onEnd = std::move(onEndArg);

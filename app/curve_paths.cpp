@@ -1,7 +1,7 @@
 // The curved paths of GetPosPlugin: Bezier and Catmull-Rom sampling, and the resamplers that turn
 // samples into points a fixed step apart, as the movers walk them by index.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/geometry.h"
@@ -94,8 +94,8 @@ Vector3 GetPosPlugin::Interp(const std::vector<Vector3>& pts, float t) {
   const Vector3& b = pts[k + 1];
   const Vector3& c = pts[k + 2];
   const Vector3& d = pts[k + 3];
-  return (((-a + b * 3.f - c * 3.f + d) * (u * u * u)) + ((a * 2.f - b * 5.f + c * 4.f - d) * (u * u)) +
-          ((c - a) * u) + (b * 2.f)) *
+  return (((-a + b * 3.f - c * 3.f + d) * (u * u * u)) + ((a * 2.f - b * 5.f + c * 4.f - d) * (u * u)) + ((c - a) * u) +
+          (b * 2.f)) *
          0.5f;
 }
 
@@ -113,8 +113,7 @@ std::vector<Vector3> GetPosPlugin::GetLisPosTypeRoadMapDefense(const std::vector
 // the segment's end, and the next segment starts from there (the end is moved onto that point), so
 // consecutive points stay exactly d apart and the remainder of a segment is skipped.
 void GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(const std::vector<Vector3>& samples,
-                                                        std::vector<Vector3>& lisPos, float smooth,
-                                                        bool isMoveRacing) {
+                                                        std::vector<Vector3>& lisPos, float smooth, bool isMoveRacing) {
   std::vector<Vector3> P = samples;
   lisPos.clear();
   lisPos.push_back(P[0]);
@@ -184,6 +183,5 @@ void GetPosPlugin::GetLisPosTypeRoadMapDefense(const std::vector<Vector3>& point
 
 void GetPosPlugin::GetLisPosTypeRoadMapDefense(const std::vector<Vector3>& points, std::vector<Vector3>& lisPos,
                                                std::vector<float>& lisAngle, float smooth, bool isMoveRacing) {
-  GetLisPointSmootAndLisAngleEachPoint(GetLisPosTypeRoadMapDefense(points), lisPos, lisAngle, smooth,
-                                       isMoveRacing);
+  GetLisPointSmootAndLisAngleEachPoint(GetLisPosTypeRoadMapDefense(points), lisPos, lisAngle, smooth, isMoveRacing);
 }

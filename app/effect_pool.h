@@ -38,13 +38,13 @@ enum class TypeEfx : int {
   efxEnemyDie331 = 21,
   efxEnemyDie332 = 22,
   efxEnemyDie333 = 23,
-  efxExplosionRocket = 24,  // rocket explosion
-  efxHitBullet = 25,  // bullet hit
-  efxExploseSkillHero = 26,  // explosion of a hero skill
-  efxUpLevelCannon = 27,  // cannon level-up
-  efxHeroDie = 28,  // hero death
-  efxPlusHeart = 29,  // healing
-  efxBurnHeartCannon = 30,  // burning cannon
+  efxExplosionRocket = 24,     // rocket explosion
+  efxHitBullet = 25,           // bullet hit
+  efxExploseSkillHero = 26,    // explosion of a hero skill
+  efxUpLevelCannon = 27,       // cannon level-up
+  efxHeroDie = 28,             // hero death
+  efxPlusHeart = 29,           // healing
+  efxBurnHeartCannon = 30,     // burning cannon
   efxExploseGunLighting = 31,  // lightning-gun explosion
 };
 

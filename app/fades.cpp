@@ -118,7 +118,9 @@ engine::Routine FlickSprite::FlickIE() {
 
 // ---- OnMaterialHit ----------------------------------------------------------------------------
 
-OnMaterialHit::OnMaterialHit() { RegisterMethod("SetMateDefault", [this] { SetMateDefault(); }); }
+OnMaterialHit::OnMaterialHit() {
+  RegisterMethod("SetMateDefault", [this] { SetMateDefault(); });
+}
 
 void OnMaterialHit::OnMaterial() {
   if (lisSrChangeMaterial.empty() || !lisSrChangeMaterial[0]) return;

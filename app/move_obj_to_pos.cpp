@@ -59,8 +59,10 @@ void MoveObjToPos::ToggleMove(bool off, CallBack cb) {
 }
 
 void MoveObjToPos::StartMove(bool _isOffThisWhenComeTarget, CallBack _callBack, bool isSureMove) {
-  if (isSureMove) gameObject->SetActive(true);
-  else if (!IsThisOn()) return;
+  if (isSureMove)
+    gameObject->SetActive(true);
+  else if (!IsThisOn())
+    return;
   ToggleMove(_isOffThisWhenComeTarget, std::move(_callBack));
 }
 
@@ -77,9 +79,8 @@ void MoveObjToPos::StartMove(bool _isOffThisWhenComeTarget, const Vector3& _posT
   ToggleMove(_isOffThisWhenComeTarget, std::move(_callBack));
 }
 
-void MoveObjToPos::StartMoveAndScale(bool _isOffThisWhenComeTarget, const Vector3& _posTarget,
-                                     const Vector3& _posStart, float _scaleStart, float _scaleEnd, float _speedScale,
-                                     CallBack _callBack) {
+void MoveObjToPos::StartMoveAndScale(bool _isOffThisWhenComeTarget, const Vector3& _posTarget, const Vector3& _posStart,
+                                     float _scaleStart, float _scaleEnd, float _speedScale, CallBack _callBack) {
   if (!IsThisOn()) return;
   isScale = true;
   scaleStart = _scaleStart;
@@ -140,9 +141,7 @@ bool MoveObjToPos::TrackedTargetDied(bool tracked, bool off, const CallBack& cb)
   return true;
 }
 
-void MoveObjToPos::WriteScale() {
-  transform().localScale = {scaleValue, scaleValue, transform().localScale.z};
-}
+void MoveObjToPos::WriteScale() { transform().localScale = {scaleValue, scaleValue, transform().localScale.z}; }
 
 void MoveObjToPos::StepScaleToward() {
   if (!isScale) return;

@@ -32,10 +32,10 @@ class MoveObjToPos : public engine::Component {
 
   TypeMoveObj typeMoveObj;
   engine::Ref<engine::GameObject> traPosTarget;  // optional target marker
-  float speedMove = 0.3f;  // fraction of the remaining way, or world units per step (typeMoveToWar)
-  float epsilon = 0.01f;   // arrival distance in x and y
+  float speedMove = 0.3f;                // fraction of the remaining way, or world units per step (typeMoveToWar)
+  float epsilon = 0.01f;                 // arrival distance in x and y
   float timeDelayOffWhenMoveFinish = 0;  // seconds of game time between arrival and finish
-  bool isUnscaleTime = true;  // true: a step every frame, also while paused; false: game time
+  bool isUnscaleTime = true;             // true: a step every frame, also while paused; false: game time
   std::vector<BoundAction> evenWhenMoveFinish;  // run at every finish
   engine::Vector3 posTarget;
   engine::Vector3 posThisWhenNotMove;  // the origin

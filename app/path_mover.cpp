@@ -58,7 +58,8 @@ void MoveCircleTypeRocket::MoveToPosTarget(const Vector3& target) {
       if (a > angleMaxToSetPosRotate) {
         float extra = a - angleMaxToSetPosRotate;
         MoveGuideAlongUp(extra * Time::deltaTime);
-        if (engine::GameObject* pivot = Pivot()) pivot->transform.localRotationZ = extra * static_cast<float>(direction);
+        if (engine::GameObject* pivot = Pivot())
+          pivot->transform.localRotationZ = extra * static_cast<float>(direction);
         control.push_back(posSetRotate->transform.Position());
       }
     }
@@ -77,7 +78,8 @@ void MoveCircleTypeRocket::MoveToPosTarget() {
 
 void MoveCircleTypeRocket::StepTilt() {
   float a = 0;
-  if (posSetRotate) a = GetAnglePlugin::AngleFromThreePos(transform().Position(), posSetRotate->transform.Position(), pMouse);
+  if (posSetRotate)
+    a = GetAnglePlugin::AngleFromThreePos(transform().Position(), posSetRotate->transform.Position(), pMouse);
   a = std::min(a, maxRotateX);
   // The frame time is already game time, so the tilt speed grows with the square of the speed.
   xCurrent = engine::Mathf::MoveTowards(xCurrent, a, speedRotate * Time::deltaTime * Time::timeScale);

@@ -16,13 +16,13 @@ class MoveCircleTypeRocket : public engine::Component {
  public:
   // Template values.
   TypeMoveRocket typeMoveRocket = TypeMoveRocket::speedUp;
-  int speedMove = 100;         // path points per frame at game speed 1
-  float speedRotate = 100;     // tilt speed, degrees per second of game time (times the game speed)
-  float maxRotateX = 50;       // largest tilt, degrees
+  int speedMove = 100;      // path points per frame at game speed 1
+  float speedRotate = 100;  // tilt speed, degrees per second of game time (times the game speed)
+  float maxRotateX = 50;    // largest tilt, degrees
   /// The guide point: a child of a pivot owned by the mover, resting straight ahead at (0, y).
   engine::Ref<engine::GameObject> posSetRotate;
-  float disFixRotateZ = 2;               // the guide's resting distance (taken from the guide at wake)
-  float angleMaxToSetPosRotate = 100;    // turns sharper than this add a swung second guide point
+  float disFixRotateZ = 2;                // the guide's resting distance (taken from the guide at wake)
+  float angleMaxToSetPosRotate = 100;     // turns sharper than this add a swung second guide point
   float disYDefaultSetPosRotate = 2.68f;  // the guide's resting local y (taken at wake)
 
   /// Run every frame while moving; does nothing until SetCheckObjTargetLife sets a watch.
@@ -33,8 +33,8 @@ class MoveCircleTypeRocket : public engine::Component {
   std::vector<float> lisAngleZ;  // heading at each point, degrees from +x
   int indexInLisMove = 0;
   engine::Vector3 pMouse;
-  int direction = 0;      // side of the turn: 1 left, -1 right, 0 none (kept when an order needs no guide)
-  float xCurrent = 0;     // current tilt, degrees
+  int direction = 0;   // side of the turn: 1 left, -1 right, 0 none (kept when an order needs no guide)
+  float xCurrent = 0;  // current tilt, degrees
   /// The tilt about x written each step (xCurrent x direction). The plane drawer shows z rotation
   /// only; the value is kept for drawers and code that read it.
   float localRotationX = 0;

@@ -9,8 +9,8 @@
 
 class RendererMaterial : public engine::Component {
  public:
-  std::string material;          // the sprite's material ("" = the default sprite material)
-  std::string fontMaterial;      // a rich text's font material ("" = its font's own)
+  std::string material;            // the sprite's material ("" = the default sprite material)
+  std::string fontMaterial;        // a rich text's font material ("" = its font's own)
   bool visibleInsideMask = false;  // drawn only inside sprite masks
 
   /// The holder on the renderer's object, added when missing.

@@ -37,8 +37,9 @@ bool RotateToTargetParent::TurnToward(engine::GameObject* objRotate, float h, fl
   return false;
 }
 
-bool RotateToTargetParent::SmootRotation(engine::GameObject* objRotate, const engine::Ref<engine::GameObject>& objTarget,
-                                         float speedRotate, float& angleOld, bool isCheckWall) {
+bool RotateToTargetParent::SmootRotation(engine::GameObject* objRotate,
+                                         const engine::Ref<engine::GameObject>& objTarget, float speedRotate,
+                                         float& angleOld, bool isCheckWall) {
   // Without a target there is no heading to turn to, wall switch or not.
   bool blocked = isCheckWall && Static_Function::WallBetween(objRotate->transform.Position(), objTarget);
   if (blocked || !objTarget) {
@@ -49,8 +50,9 @@ bool RotateToTargetParent::SmootRotation(engine::GameObject* objRotate, const en
   return TurnToward(objRotate, h, 8.f, speedRotate, angleOld);
 }
 
-bool RotateToTargetParent::SmootRotation(engine::GameObject* objRotate, const engine::Ref<engine::GameObject>& objTarget,
-                                         float speedRotate, bool isCheckWall) {
+bool RotateToTargetParent::SmootRotation(engine::GameObject* objRotate,
+                                         const engine::Ref<engine::GameObject>& objTarget, float speedRotate,
+                                         bool isCheckWall) {
   float ignored = 0;
   return SmootRotation(objRotate, objTarget, speedRotate, ignored, isCheckWall);
 }

@@ -56,8 +56,10 @@ engine::Routine ScaleObj::ScaleThisObj(float target, CallBack cb) {
       if (cb) cb();
       co_return;
     }
-    if (isMoveToWard) scale = engine::Mathf::MoveTowards(scale, target, speedScale);
-    else scale += (target - scale) * engine::Mathf::Clamp01(speedScale);
+    if (isMoveToWard)
+      scale = engine::Mathf::MoveTowards(scale, target, speedScale);
+    else
+      scale += (target - scale) * engine::Mathf::Clamp01(speedScale);
     SetScale(scale);
     // A sliver of game time: one step per frame while the game runs, none while it is paused.
     co_await engine::WaitForSeconds(0.001f);

@@ -12,15 +12,15 @@ class ScaleObj : public engine::Component {
  public:
   using CallBack = std::function<void()>;
 
-  bool isMoveToWard = true;   // fixed steps of speedScale (true) or a fraction of what is left
-  bool isScaleFlowX = true;   // the tween writes the local x scale
-  bool isScaleFlowY = true;   // ... and the local y scale (always y when isScaleFlowX is off)
-  float scaleDefault = 0;     // the resting value
-  float scaleTarget = 0;      // the value of ScaleToTarget
-  float speedScale = 0;       // amount per step, or fraction (clamped to 0..1)
+  bool isMoveToWard = true;  // fixed steps of speedScale (true) or a fraction of what is left
+  bool isScaleFlowX = true;  // the tween writes the local x scale
+  bool isScaleFlowY = true;  // ... and the local y scale (always y when isScaleFlowX is off)
+  float scaleDefault = 0;    // the resting value
+  float scaleTarget = 0;     // the value of ScaleToTarget
+  float speedScale = 0;      // amount per step, or fraction (clamped to 0..1)
   engine::RoutineHandle corScale;
-  float scale = 0;            // the tween's current value
-  engine::Vector3 vScale;     // the local scale last written
+  float scale = 0;         // the tween's current value
+  engine::Vector3 vScale;  // the local scale last written
 
   /// Tweens to scaleTarget when the object is active in the scene; otherwise nothing, and the
   /// callback never runs.
@@ -46,7 +46,7 @@ class ScaleObj : public engine::Component {
 
 class SetScaleObj : public engine::Component {
  public:
-  float scaleMax = 1;        // the x scale of a full bar
+  float scaleMax = 1;                     // the x scale of a full bar
   engine::Vector3 scaleDefault{0, 0, 0};  // the local scale taken at wake (y and z are kept)
 
   void Awake() override;

@@ -23,7 +23,9 @@ float FitRatio(float widthDefault, float heightDefault) {
 
 namespace {
 
-void ScaleBoth(engine::Transform& t, float s) { t.localScale = {t.localScale.x * s, t.localScale.y * s, t.localScale.z}; }
+void ScaleBoth(engine::Transform& t, float s) {
+  t.localScale = {t.localScale.x * s, t.localScale.y * s, t.localScale.z};
+}
 void ScaleX(engine::Transform& t, float s) { t.localScale.x *= s; }
 
 float Shifted(float v, float disCameraView, float s) {
@@ -57,15 +59,24 @@ void AnchorPoints::Awake() {
   if (typeAnchor == TypeAnchor::OnlyScaleWhenSmall169) typeAnchor = narrow ? TypeAnchor::Scale : TypeAnchor::None;
   engine::Transform& t = transform();
   switch (typeAnchor) {
-    case TypeAnchor::ScaleX: ScaleX(t, s); break;
-    case TypeAnchor::Scale: ScaleBoth(t, s); break;
-    case TypeAnchor::PointAnchor: ShiftX(t, disCameraView, s); break;
-    case TypeAnchor::PointAnchorReverse: ShiftX(t, disCameraView, 1.f / s); break;
+    case TypeAnchor::ScaleX:
+      ScaleX(t, s);
+      break;
+    case TypeAnchor::Scale:
+      ScaleBoth(t, s);
+      break;
+    case TypeAnchor::PointAnchor:
+      ShiftX(t, disCameraView, s);
+      break;
+    case TypeAnchor::PointAnchorReverse:
+      ShiftX(t, disCameraView, 1.f / s);
+      break;
     case TypeAnchor::ScaleAndPointAnchor:
       ScaleBoth(t, s);
       ShiftX(t, disCameraView, s);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -79,10 +90,14 @@ void AnchorPointsNew::Awake() {
 
 bool AnchorPointsNew::Holds(CondisionAnchor c) const {
   switch (c) {
-    case CondisionAnchor::allRateScreen: return true;
-    case CondisionAnchor::small169: return rateScreen < screen_fit::kAspect169;
-    case CondisionAnchor::bigger169: return rateScreen >= screen_fit::kAspect169;
-    default: return false;
+    case CondisionAnchor::allRateScreen:
+      return true;
+    case CondisionAnchor::small169:
+      return rateScreen < screen_fit::kAspect169;
+    case CondisionAnchor::bigger169:
+      return rateScreen >= screen_fit::kAspect169;
+    default:
+      return false;
   }
 }
 
@@ -130,8 +145,10 @@ void AnchorOnlyPostion::RunAnchorOnce() {
   float r0 = (heightDefault * widthScreenToPlus) / (widthDefault * heightScreenToPlus);
   float shift = plus * (r - 1) / (r0 - 1);
   engine::Vector3 p = transform().Position();
-  if (typePlus == TypePosPlus::x) p.x += shift;
-  else p.y += shift;
+  if (typePlus == TypePosPlus::x)
+    p.x += shift;
+  else
+    p.y += shift;
   transform().SetPosition(p);
 }
 

@@ -27,7 +27,7 @@ class UpdateOffset : public engine::Component {
 class TextureAutoSlide : public engine::Component {
  public:
   engine::Ref<engine::Renderer> ren;  // found on the object at wake when unset
-  float timeDelay = 0;  // real seconds before the first jump
+  float timeDelay = 0;                // real seconds before the first jump
   float speed = 5;
 
   void Awake() override;

@@ -39,8 +39,8 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, std::int64_t& m, std::int64_
 
 // Any record as an instant: fields out of range roll over into the next larger one, so a stored
 // "hour 54" or "date 84 of February" reads as the moment it stands for.
-std::int64_t ToSerial(std::int64_t year, std::int64_t month, std::int64_t date, std::int64_t hour,
-                      std::int64_t minute, std::int64_t second) {
+std::int64_t ToSerial(std::int64_t year, std::int64_t month, std::int64_t date, std::int64_t hour, std::int64_t minute,
+                      std::int64_t second) {
   year += FloorDiv(month - 1, 12);
   month = month - 1 - FloorDiv(month - 1, 12) * 12 + 1;
   std::int64_t days = DaysFromCivil(year, month, 1) + (date - 1);
@@ -104,8 +104,7 @@ std::chrono::seconds DeviceClock::UtcOffset(system_clock::time_point instant) {
 
 // ---- IntityTime -------------------------------------------------------------------------------
 
-IntityTime::IntityTime(const std::string& idTime, int year_, int month_, int date_, int hour_, int minute_,
-                       int second_)
+IntityTime::IntityTime(const std::string& idTime, int year_, int month_, int date_, int hour_, int minute_, int second_)
     : IntityTime(year_, month_, date_, hour_, minute_, second_) {
   TimeInGame::SetTimeTarget(idTime, *this);
 }
@@ -170,9 +169,9 @@ IntityTime TimeInGame::GetTimePlus(const IntityTime& point, const IntityTime& du
 IntityTime TimeInGame::GetResultTimePlus(const IntityTime& a, const IntityTime& b) {
   // Years and months move the calendar month first; a date beyond that month's length then rolls
   // into the next month (31 January + 1 month is 3 March, or 2 March in a leap year).
-  std::int64_t s = ToSerial(std::int64_t{a.year} + b.year, std::int64_t{a.month} + b.month,
-                            std::int64_t{a.date} + b.date, std::int64_t{a.hour} + b.hour,
-                            std::int64_t{a.minute} + b.minute, std::int64_t{a.second} + b.second);
+  std::int64_t s =
+      ToSerial(std::int64_t{a.year} + b.year, std::int64_t{a.month} + b.month, std::int64_t{a.date} + b.date,
+               std::int64_t{a.hour} + b.hour, std::int64_t{a.minute} + b.minute, std::int64_t{a.second} + b.second);
   return FromSerial(s);
 }
 
@@ -216,9 +215,21 @@ bool TimeInGame::IsTimeZero(const IntityTime& t) {
 
 int TimeInGame::GetNumberDayInMonth(int year, int month) {
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+      return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    case 2:
+      return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
     default:
       engine::Log("Thang truyền vào hàm 'GetNumberDayInMonth' bị sai, month: " + std::to_string(month));
       return 30;

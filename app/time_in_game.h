@@ -69,8 +69,7 @@ class TimeInGame {
   /// Stores all six keys of the record under the id.
   static void SetTimeTarget(const std::string& idTime, const IntityTime& time);
   static void SetIntityTime(const std::string& idTime, const IntityTime& time);
-  static void SetIntityTime(const std::string& idTime, int year, int month, int date, int hour, int minute,
-                            int second);
+  static void SetIntityTime(const std::string& idTime, int year, int month, int date, int hour, int minute, int second);
   /// Stores now + duration under the id.
   static void SetTimeTargetPlus(const std::string& idTime, const IntityTime& duration);
 

@@ -10,18 +10,18 @@
 
 class VibrateCamera : public engine::Component {
  public:
-  int tVibrate = 10;            // ticks of a plain request
-  float levelVibrate = 0.03f;   // amplitude, world units
+  int tVibrate = 10;                                   // ticks of a plain request
+  float levelVibrate = 0.03f;                          // amplitude, world units
   engine::Ref<engine::GameObject> transCameraVibrate;  // the shaken camera
   engine::RoutineHandle corVibrate;
-  engine::Vector3 posCamera;    // the rest position (local)
-  int count = 0;                // ticks done by the running shake
+  engine::Vector3 posCamera;  // the rest position (local)
+  int count = 0;              // ticks done by the running shake
 
-  static int timeVibrate;       // ticks of the last request
-  static int timeVibrateMax;    // cap of the last request
-  static int timeVibrateOld;    // length of the running or last shake
+  static int timeVibrate;     // ticks of the last request
+  static int timeVibrateMax;  // cap of the last request
+  static int timeVibrateOld;  // length of the running or last shake
   static engine::Ref<VibrateCamera> instan;
-  static bool isVibrate;        // a shake is running
+  static bool isVibrate;  // a shake is running
   static void ResetRunState();
 
   /// A shake of the shaker's tVibrate ticks, capped at 195; nothing without a shaker.

@@ -13,10 +13,12 @@ struct KindKey {
 };
 
 constexpr KindKey kKinds[] = {
-    {1, "DataCannonMachinGun", 0},   {2, "DataCannonSlow", -1},        {3, "DataCannonLaze", -1},
-    {4, "DataCannonRocket", -1},     {5, "DataCannonBurnFire", -1},    {6, "DataCannonLightning", -1},
-    {7, "DataCannonGunLight", -1},   {8, "DataCannonAddHeart", -1},    {9, "DataCannonMultipleLaze", -1},
-    {10, "DataCannonMachineLightning", -1}, {106, "DataCannonItem6", 4},
+    {1, "DataCannonMachinGun", 0},     {2, "DataCannonSlow", -1},
+    {3, "DataCannonLaze", -1},         {4, "DataCannonRocket", -1},
+    {5, "DataCannonBurnFire", -1},     {6, "DataCannonLightning", -1},
+    {7, "DataCannonGunLight", -1},     {8, "DataCannonAddHeart", -1},
+    {9, "DataCannonMultipleLaze", -1}, {10, "DataCannonMachineLightning", -1},
+    {106, "DataCannonItem6", 4},
 };
 
 const KindKey* Find(int kind) {

@@ -188,9 +188,8 @@ void BoardProfileAppear::ApplyRestore(const std::optional<std::string>& text) {
   Data_MapExpStar::CheckOpenNewMap();
   GiftStar_Controller::CheckStarSetGiftOK();
   Data_CircleWhell::SetNumberTickit(0);
-  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] {
-    engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName());
-  });
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading,
+                                   [] { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); });
 }
 
 void BoardProfileAppear::CheckAutoBackUp() {
@@ -199,7 +198,8 @@ void BoardProfileAppear::CheckAutoBackUp() {
   if (Storage::GetInt("BackUpOKOKOKOKOKOK", 0) == 0 || idUserFBase.empty() || !isOkBackUpSuccess) return;
   if (!LoginGoogle::isLoginSuccess() || !engine::Device::IsNetworkReachable()) return;
   if (!engine::GameService::Get().IsAuthenticated()) return;
-  Sub_FireBase::UpDataUserBackUp(idUserFBase, [](bool ok) { MyDebug::Log(std::string("Auto Save: ") + (ok ? "True" : "False")); });
+  Sub_FireBase::UpDataUserBackUp(idUserFBase,
+                                 [](bool ok) { MyDebug::Log(std::string("Auto Save: ") + (ok ? "True" : "False")); });
 }
 
 void BoardProfileAppear::ShowInfoPlayer() {

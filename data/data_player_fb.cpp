@@ -63,8 +63,8 @@ bool ItemsOk(const std::vector<DataItemFBase>& items) {
 // Whole days left, a part day not counted: a backup and restore cycle never lengthens VIP, and a
 // finished VIP gives 0 days, so a restore cannot bring it back.
 int VipDaysLeft() {
-  return static_cast<int>(std::min<long long>(StoredTimePoint::SecondsLeft(BtnBuyVip::idTimeBuyVip) / kSecondsPerDay,
-                                              kMostVipDays));
+  return static_cast<int>(
+      std::min<long long>(StoredTimePoint::SecondsLeft(BtnBuyVip::idTimeBuyVip) / kSecondsPerDay, kMostVipDays));
 }
 
 bool IsPng(const std::string& data) { return data.size() > 8 && data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
@@ -136,8 +136,8 @@ UserBackUp DataPlayerFB::GetUserBackUp() {
   const int vip = Data_MoneyGame::GetVip();
   const int mapPop = RateAutoPopup::GetMapPop();
   const int vipDays = vip == 0 ? 0 : VipDaysLeft();
-  return UserBackUp(namePlayer(), quarn, exp, std::move(heroes), std::move(items), std::move(cannons), std::move(normal),
-                    std::move(hard), std::move(veryHard), vip, vipDays, mapPop);
+  return UserBackUp(namePlayer(), quarn, exp, std::move(heroes), std::move(items), std::move(cannons),
+                    std::move(normal), std::move(hard), std::move(veryHard), vip, vipDays, mapPop);
 }
 
 bool DataPlayerFB::IsRestorable(const UserBackUp& r) {

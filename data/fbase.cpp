@@ -102,7 +102,8 @@ engine::RoutineHandle FBase::DownloadDatabseQueryRank(const std::string& path, c
   return StartCoroutine(IEDownloadDatabse(std::move(task), std::move(onComplete)));
 }
 
-engine::Routine FBase::IEDownloadDatabse(CloudTask<CloudSnapshot> task, std::function<void(const Snapshot&)> onComplete) {
+engine::Routine FBase::IEDownloadDatabse(CloudTask<CloudSnapshot> task,
+                                         std::function<void(const Snapshot&)> onComplete) {
   auto wait = engine::WaitForTask(task);
   co_await wait;
   if (!onComplete) co_return;
@@ -175,7 +176,8 @@ engine::Routine FBase::DownloadDatas(std::string path, std::function<void(const 
   auto ready = WaitReady(deadline);
   co_await ready;
   const double start = Time::time;
-  auto delay = engine::WaitUntil([start, deadline] { return Time::time >= start + 0.1 || Time::unscaledTime >= deadline; });
+  auto delay =
+      engine::WaitUntil([start, deadline] { return Time::time >= start + 0.1 || Time::unscaledTime >= deadline; });
   co_await delay;
   if (!reference || !CanActive()) {
     answer(std::nullopt);

@@ -71,7 +71,8 @@ class FBase : public engine::Component {
 
   /// Waits for the connection, then the raw JSON texts of the node's children in the database's
   /// order (empty when it has none); nullopt when there is no answer. `callBack` may be empty.
-  void LoadDatasList(const std::string& path, std::function<void(const std::optional<std::vector<std::string>>&)> callBack);
+  void LoadDatasList(const std::string& path,
+                     std::function<void(const std::optional<std::vector<std::string>>&)> callBack);
   /// Waits for the connection, then the node's raw JSON text; nullopt when missing or no answer.
   void LoadDatas(const std::string& path, std::function<void(const std::optional<std::string>&)> callBack);
   /// Waits for the connection, then the text stored at "VersionIOS"; nullopt when missing or no answer.
@@ -92,7 +93,8 @@ class FBase : public engine::Component {
 
  private:
   void StartUp();
-  engine::Routine IEUploadDatabse(std::string path, nlohmann::json value, bool raw, std::function<void(bool)> onComplete);
+  engine::Routine IEUploadDatabse(std::string path, nlohmann::json value, bool raw,
+                                  std::function<void(bool)> onComplete);
   engine::Routine IEDownloadDatabse(engine::CloudTask<engine::CloudSnapshot> task,
                                     std::function<void(const Snapshot&)> onComplete);
   engine::Routine IEDeleteDatabase(std::string path, std::function<void(bool)> onComplete);

@@ -51,7 +51,7 @@ engine::Routine FirebaseDatabaseManager::Write(std::string path, nlohmann::json 
   if (check) {
     auto status = firebaseDatabase->CheckDependenciesAsync();
     auto checked = engine::WaitForTask(status);
-  co_await checked;
+    co_await checked;
     if (status.Result() != engine::DependencyStatus::Available) {
       if (onComplete) onComplete(false);
       co_return;
@@ -64,8 +64,8 @@ engine::Routine FirebaseDatabaseManager::Write(std::string path, nlohmann::json 
   if (onComplete) onComplete(!task.IsFaulted());
 }
 
-engine::RoutineHandle FirebaseDatabaseManager::DownloadDatabse(const std::string& path,
-                                                               std::function<void(const MyFirebase::Snapshot&)> onComplete) {
+engine::RoutineHandle FirebaseDatabaseManager::DownloadDatabse(
+    const std::string& path, std::function<void(const MyFirebase::Snapshot&)> onComplete) {
   return DownloadDatabseQueryRank(path, "", 0, std::move(onComplete));
 }
 

@@ -25,7 +25,8 @@ class FirebaseDatabaseManager : public engine::Component {
   /// Offline: false. Else writes the plain value.
   void UploadDatabseObj(const std::string& path, const nlohmann::json& obj, std::function<void(bool)> onComplete);
   /// Offline: nullopt at once and no handle. Else checks (not available: nullopt), reads, answers.
-  engine::RoutineHandle DownloadDatabse(const std::string& path, std::function<void(const MyFirebase::Snapshot&)> onComplete);
+  engine::RoutineHandle DownloadDatabse(const std::string& path,
+                                        std::function<void(const MyFirebase::Snapshot&)> onComplete);
   engine::RoutineHandle DownloadDatabseQueryRank(const std::string& path, const std::string& property, int limited,
                                                  std::function<void(const MyFirebase::Snapshot&)> onComplete);
   /// Removes the node; true when removed.
@@ -34,6 +35,8 @@ class FirebaseDatabaseManager : public engine::Component {
   static void ResetRunState();
 
  private:
-  engine::Routine Write(std::string path, nlohmann::json value, bool raw, bool check, std::function<void(bool)> onComplete);
-  engine::Routine Read(std::string path, std::string property, int limited, std::function<void(const MyFirebase::Snapshot&)> onComplete);
+  engine::Routine Write(std::string path, nlohmann::json value, bool raw, bool check,
+                        std::function<void(bool)> onComplete);
+  engine::Routine Read(std::string path, std::string property, int limited,
+                       std::function<void(const MyFirebase::Snapshot&)> onComplete);
 };

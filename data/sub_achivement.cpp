@@ -55,7 +55,8 @@ void Sub_Achivement::ReportMapAchivementsFromSave() {
   if (!LoginGoogle::instan || !LoginGoogle::isLoginSuccess()) return;
   for (int map = 1; map <= 15; ++map)
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
-      if (Data_MapExpStar::GetStarMap(map, difficulty) >= 5) UnlockAchivement(GetIndexAchivementWinMap(map, difficulty));
+      if (Data_MapExpStar::GetStarMap(map, difficulty) >= 5)
+        UnlockAchivement(GetIndexAchivementWinMap(map, difficulty));
 }
 
 void Sub_Achivement::ShowAchivement() {
@@ -68,7 +69,9 @@ void Sub_Achivement::ShowAchivement() {
   });
 }
 
-Btn_ShowAchivement::Btn_ShowAchivement() { RegisterMethod("ShowAchivement", [this] { ShowAchivement(); }); }
+Btn_ShowAchivement::Btn_ShowAchivement() {
+  RegisterMethod("ShowAchivement", [this] { ShowAchivement(); });
+}
 
 void Btn_ShowAchivement::ShowAchivement() {
   if (Sub_Achivement::instan) Sub_Achivement::instan->ShowAchivement();

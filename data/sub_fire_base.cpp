@@ -20,9 +20,12 @@ MyFirebase::FBase* Sub_FireBase::Wrapper() { return instan ? instan->fBaseScript
 
 std::string Sub_FireBase::GetPath(typeLoadData type) {
   switch (type) {
-    case typeLoadData::allData: return "AllUserNew";
-    case typeLoadData::today: return "DailyNew/" + thisDay();
-    case typeLoadData::backUp: return "UserBackUp";
+    case typeLoadData::allData:
+      return "AllUserNew";
+    case typeLoadData::today:
+      return "DailyNew/" + thisDay();
+    case typeLoadData::backUp:
+      return "UserBackUp";
   }
   return "";
 }

@@ -55,7 +55,8 @@ class Sub_FireBase : public engine::Component {
   // Nothing in the game calls these; they complete the facade.
   /// Writes the record at "AllUserNew/<id>" and at today's daily list (the callback answers twice).
   static void UpDatas(const User& user, std::function<void(bool)> callback);
-  static void LoadDatas(typeLoadData type, std::function<void(const std::optional<std::vector<std::string>>&)> callBack);
+  static void LoadDatas(typeLoadData type,
+                        std::function<void(const std::optional<std::vector<std::string>>&)> callBack);
   static void GoOffline();
   static void GoOnline();
   static void UpNewVersion(const std::string& version);

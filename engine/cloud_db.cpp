@@ -62,7 +62,12 @@ bool CloudPath::IsValidKey(const std::string& text) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 || c == 0x7F) return false;
     switch (c) {
-      case '/': case '.': case '#': case '$': case '[': case ']':
+      case '/':
+      case '.':
+      case '#':
+      case '$':
+      case '[':
+      case ']':
         return false;
       default:
         break;
@@ -82,9 +87,12 @@ bool CloudPath::IsValid(const std::string& path) {
 
 const char* ToString(DependencyStatus status) {
   switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
   }
   return "UnavailableOther";
 }
@@ -243,7 +251,8 @@ struct CloudDatabase::Worker {
   }
 };
 
-CloudDatabase::CloudDatabase(std::unique_ptr<CloudBackend> b) : backend(std::move(b)), worker(std::make_unique<Worker>()) {
+CloudDatabase::CloudDatabase(std::unique_ptr<CloudBackend> b)
+    : backend(std::move(b)), worker(std::make_unique<Worker>()) {
   MainThread::Install();
   worker->thread = std::thread([w = worker.get()] { w->Run(); });
 }
@@ -269,6 +278,9 @@ std::shared_ptr<CloudDatabase>& DefaultSlot() {
 }  // namespace
 
 std::shared_ptr<CloudDatabase> CloudDatabase::DefaultInstance() {
+  // The main-thread queue must outlive the database: at exit the database's worker finishes its
+  // requests and posts their answers. Statics are destroyed in reverse order of construction.
+  MainThread::Install();
   auto& db = DefaultSlot();
   if (db) return db;
   const std::string url = Settings::Get("cloud.url");
@@ -332,7 +344,9 @@ bool CloudDatabase::IsOnline() const { return worker->online; }
 CloudReference::CloudReference(std::shared_ptr<CloudDatabase> d, std::string p)
     : db(std::move(d)), path(CloudPath::Normalize(p)) {}
 
-CloudReference CloudReference::Child(const std::string& p) const { return CloudReference(db, CloudPath::Join(path, p)); }
+CloudReference CloudReference::Child(const std::string& p) const {
+  return CloudReference(db, CloudPath::Join(path, p));
+}
 
 namespace {
 

@@ -39,7 +39,9 @@ class Statement {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
   }
-  void Bind(int i, const std::string& text) { sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); }
+  void Bind(int i, const std::string& text) {
+    sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step() { return sqlite3_step(stmt); }
   std::string Column(int i) const {
@@ -73,7 +75,9 @@ class LocalBackend final : public CloudBackend {
   explicit LocalBackend(std::string file) : filePath(std::move(file)) {}
   ~LocalBackend() override { sqlite3_close(db); }
 
-  DependencyStatus Check() override { return Open() ? DependencyStatus::Available : DependencyStatus::UnavailableOther; }
+  DependencyStatus Check() override {
+    return Open() ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+  }
 
   CloudResult Set(const std::string& path, const json& value) override {
     if (!Open()) return CloudResult::Fail(openError);

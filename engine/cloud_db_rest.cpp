@@ -70,8 +70,8 @@ class RestBackend final : public CloudBackend {
   CloudResult Get(const std::string& path) override { return Send("GET", path, "", ""); }
 
   CloudResult QueryLast(const std::string& path, const std::string& child, int limit) override {
-    std::string query = "orderBy=" + Http::Escape("\"" + CloudPath::Normalize(child) + "\"") +
-                        "&limitToLast=" + std::to_string(limit);
+    std::string query =
+        "orderBy=" + Http::Escape("\"" + CloudPath::Normalize(child) + "\"") + "&limitToLast=" + std::to_string(limit);
     CloudResult r = Send("GET", path, query, "");
     if (r.ok && r.value.is_null()) r.value = json::object();
     return r;

@@ -90,8 +90,8 @@ void GameService::AuthenticateSilently(std::function<void(bool)> done) {
 void GameService::SignInInteractive(std::function<void(const std::string&)> done) {
   std::string status = "success";
   if (!authenticated && !LoadAccount()) {
-    account = json{{"id", NewPlayerId()}, {"name", LocalUserName()}, {"achievements", json::object()},
-                   {"scores", json::object()}};
+    account = json{
+        {"id", NewPlayerId()}, {"name", LocalUserName()}, {"achievements", json::object()}, {"scores", json::object()}};
     if (SaveAccount()) {
       id = account["id"].get<std::string>();
       name = account["name"].get<std::string>();
@@ -111,7 +111,8 @@ void GameService::ReportProgress(const std::string& achievementId, double percen
   if (ok) {
     json& list = account["achievements"];
     if (!list.is_object()) list = json::object();
-    double before = list.contains(achievementId) && list[achievementId].is_number() ? list[achievementId].get<double>() : 0;
+    double before =
+        list.contains(achievementId) && list[achievementId].is_number() ? list[achievementId].get<double>() : 0;
     if (percent > before) {
       list[achievementId] = std::min(percent, 100.0);
       ok = SaveAccount();
@@ -127,7 +128,8 @@ void GameService::ReportScore(long long score, const std::string& leaderboardId,
   if (ok) {
     json& list = account["scores"];
     if (!list.is_object()) list = json::object();
-    if (!list.contains(leaderboardId) || !list[leaderboardId].is_number() || score > list[leaderboardId].get<long long>()) {
+    if (!list.contains(leaderboardId) || !list[leaderboardId].is_number() ||
+        score > list[leaderboardId].get<long long>()) {
       list[leaderboardId] = score;
       ok = SaveAccount();
     }

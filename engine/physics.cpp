@@ -17,7 +17,7 @@ std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 std::uint64_t Bits(const Vector2& v) { return std::bit_cast<std::uint64_t>(v); }
 std::uint64_t BitsXY(const Vector3& v) {
   std::uint64_t u;
-  std::memcpy(&u, &v.x, sizeof u);  // x and y are the first two members
+  std::memcpy(&u, &v, sizeof u);  // x and y are the first two members
   return u;
 }
 
@@ -58,9 +58,8 @@ struct ColliderGeometry {
   std::vector<b2PolygonShape> polygons;
   std::vector<Vector2> outline;  // polygon colliders: the points the triangles were made from
   std::vector<std::array<Vector2, 3>> triangles;
-  // Colliders on child objects: the parent link and the ancestors' local values (nearest first)
-  // the geometry was built from, for the change check.
-  const GameObject* parent = nullptr;
+  // Colliders under a grandparent or deeper: the local values of the ancestors above the parent
+  // (nearest first) when the geometry was built, for the change check.
   std::vector<TransformLevel> ancestors;
 };
 
@@ -289,9 +288,9 @@ class PhysicsScene2D {
     extent.Combine(box);
   }
 
-  // What the change check reads for one registered collider, one cache line per entry: the local
-  // values of its transform and its shape's parameters as last built (ancestors, for colliders
-  // on child objects, are kept in the collider's geometry).
+  // What the change check reads for one registered collider, in one dense array: the local
+  // values of its transform and of its parent's, the parent links, and its shape's parameters, as
+  // last built. Further ancestors, when there are any, are kept in the collider's geometry.
   struct Entry {
     const GameObject* go = nullptr;  // its layer and transform sit side by side
     Collider2D* collider = nullptr;
@@ -299,8 +298,10 @@ class PhysicsScene2D {
     std::uint64_t pos = 0, scale = 0, offset = 0;
     std::uint32_t rot = 0, dx = 0, dy = 0;
     std::uint8_t dimY = 0;  // index of the second size field in `dims`: 0 for a circle
-    bool child = false;     // ancestors to check in the collider's geometry
+    bool deep = false;      // ancestors beyond the parent, in the geometry
     bool polygon = false;
+    const GameObject* parent = nullptr;
+    TransformLevel up;  // the parent's transform, when there is a parent
   };
 
   static void Capture(Entry& e, Collider2D* c) {
@@ -322,33 +323,35 @@ class PhysicsScene2D {
     e.offset = Bits(c->offset);
     e.dx = Bits(e.dims[0]);
     e.dy = Bits(e.dims[e.dimY]);
-    ColliderGeometry& g = *c->geometry;
-    g.parent = t->Parent();
-    g.ancestors.clear();
-    for (const GameObject* p = g.parent; p; p = p->transform.Parent())
-      g.ancestors.emplace_back().Take(&p->transform);
-    e.child = g.parent != nullptr;
+    e.parent = t->Parent();
+    std::vector<TransformLevel>& more = c->geometry->ancestors;
+    more.clear();
+    if (e.parent) {
+      e.up.Take(&e.parent->transform);
+      for (const GameObject* p = e.up.parent; p; p = p->transform.Parent()) more.emplace_back().Take(&p->transform);
+    }
+    e.deep = !more.empty();
   }
 
-  // The common case, kept small so that it inlines into the loop: a circle or box on a root object.
+  // Kept small so that it inlines into the loop; the rare cases go to UnchangedRest.
   static bool Unchanged(const Entry& e) {
     const Transform* t = &e.go->transform;
     const Collider2D* c = e.collider;
     std::uint64_t diff = (BitsXY(t->localPosition) ^ e.pos) | (BitsXY(t->localScale) ^ e.scale) |
-                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) |
-                         (Bits(e.dims[0]) ^ e.dx) | (Bits(e.dims[e.dimY]) ^ e.dy);
-    if (diff != 0) return false;
-    if (!e.child & !e.polygon) return t->Parent() == nullptr;
-    return UnchangedRest(e);
+                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) | (Bits(e.dims[0]) ^ e.dx) |
+                         (Bits(e.dims[e.dimY]) ^ e.dy);
+    if ((diff != 0) | (t->Parent() != e.parent)) return false;
+    // The parent link was just found unchanged, so `up` describes the live parent.
+    if (e.parent && !e.up.Same()) return false;
+    if (e.deep | e.polygon) return UnchangedRest(e);
+    return true;
   }
 
-  // Children and polygons: the parent links, the ancestors and the outline.
+  // Grandparents and beyond, and polygon outlines.
   static bool UnchangedRest(const Entry& e) {
-    const ColliderGeometry& g = *e.collider->geometry;
-    if (e.go->transform.Parent() != g.parent) return false;
     // Each level's parent link was just found unchanged, so the next cached level is that live
-    // parent: no stale pointer is followed after a reparenting.
-    for (const TransformLevel& a : g.ancestors)
+    // ancestor: no stale pointer is followed after a reparenting.
+    for (const TransformLevel& a : e.collider->geometry->ancestors)
       if (!a.Same()) return false;
     return !e.polygon || !e.collider->PolygonChanged();
   }
@@ -477,7 +480,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
   query.m_p = ToB2(center);
   query.m_radius = std::max(radius, 0.f);
   b2AABB box{query.m_p - b2Vec2(query.m_radius, query.m_radius), query.m_p + b2Vec2(query.m_radius, query.m_radius)};
-  return Collect(box, layerMask, [&](const Collider2D& c) { return OverlapsCircle(PhysicsScene2D::GeometryOf(&c), query); });
+  return Collect(box, layerMask,
+                 [&](const Collider2D& c) { return OverlapsCircle(PhysicsScene2D::GeometryOf(&c), query); });
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {
@@ -487,7 +491,8 @@ Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int la
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask) {
   b2Vec2 p = ToB2(point);
-  return Collect(b2AABB{p, p}, layerMask, [&](const Collider2D& c) { return ContainsPoint(PhysicsScene2D::GeometryOf(&c), p); });
+  return Collect(b2AABB{p, p}, layerMask,
+                 [&](const Collider2D& c) { return ContainsPoint(PhysicsScene2D::GeometryOf(&c), p); });
 }
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {

@@ -10,7 +10,10 @@
 // on a layer of the mask take part; triggers count like any other collider.
 //
 // Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
-// Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame.
+// Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
+// colliders added inside a World batch take part once the batch ends and they wake. Each query
+// first checks every registered collider on the mask's layers for a changed transform or shape
+// (a few nanoseconds each) and rebuilds only those that changed.
 #include <array>
 #include <cstdint>
 #include <initializer_list>

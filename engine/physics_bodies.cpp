@@ -15,9 +15,25 @@ namespace {
 
 // The game's layer table; a number's slot is empty when the game does not use it.
 constexpr std::array<const char*, LayerMask::kLayerCount> kLayerNames = {
-    "Default", "", "Ignore Raycast", "", "", "UI", "", "",
-    "Enemy", "PutCannon", "Cannon", "BulletCannon", "WallNotGunThrough", "CanGunThroughAllWall", "WallEnemy",
-    "CheckLockCannon", "DirectionEnemy", "PosStopEBoss1130", "PosEBoss1130Die",
+    "Default",
+    "",
+    "Ignore Raycast",
+    "",
+    "",
+    "UI",
+    "",
+    "",
+    "Enemy",
+    "PutCannon",
+    "Cannon",
+    "BulletCannon",
+    "WallNotGunThrough",
+    "CanGunThroughAllWall",
+    "WallEnemy",
+    "CheckLockCannon",
+    "DirectionEnemy",
+    "PosStopEBoss1130",
+    "PosEBoss1130Die",
 };
 
 }  // namespace
@@ -130,7 +146,8 @@ std::uint64_t NextBoxOrder() {
 float EnterDistance(const Vector3& o, const Vector3& d, const Vector3& lo, const Vector3& hi) {
   float enter = -std::numeric_limits<float>::infinity();
   float exit = std::numeric_limits<float>::infinity();
-  const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+  const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z},
+              his[3] = {hi.x, hi.y, hi.z};
   for (int k = 0; k < 3; ++k) {
     if (ds[k] == 0) {
       if (os[k] < los[k] || os[k] > his[k]) return -1;

@@ -41,12 +41,16 @@ void World::BeginBatch() { ++batchDepth; }
 
 void World::EndBatch() {
   if (batchDepth <= 0 || --batchDepth > 0) return;
-  // Wake in creation order; waking may add more (a component that adds another in Awake).
-  for (size_t i = 0; i < pendingWake.size(); ++i) {
-    Component* c = pendingWake[i].Get();
-    if (c && !c->awoken && c->gameObject->ActiveInHierarchy()) WakeComponent(c);
+  // Wake in creation order. A prefab instantiated by an Awake ends its own batch and wakes at once,
+  // so each batch wakes only what was queued before it ended.
+  while (!pendingWake.empty()) {
+    auto batch = std::move(pendingWake);
+    pendingWake.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.Get();
+      if (c && !c->awoken && c->gameObject->ActiveInHierarchy()) WakeComponent(c);
+    }
   }
-  pendingWake.clear();
 }
 
 void World::WakeComponent(Component* c) {

@@ -1,5 +1,7 @@
 // The pooled battle effects (reuse, time to live, early returns, hidden parents, empty kinds) and
 // the bonus icon shower, in frames of game and real time.
+#include "app/effect_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "app/bonus_flight.h"
-#include "app/effect_pool.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -51,9 +52,7 @@ class EffectPoolTest : public GameFixture {
     engine::SetLogSink({});
     GameFixture::TearDown();
   }
-  GameObject* Hit(Vector3 pos, float scale = 1) {
-    return Sub_Efx::CallEfx(TypeEfx::efxHitBullet, nullptr, pos, scale);
-  }
+  GameObject* Hit(Vector3 pos, float scale = 1) { return Sub_Efx::CallEfx(TypeEfx::efxHitBullet, nullptr, pos, scale); }
   size_t Idle(TypeEfx t = TypeEfx::efxHitBullet) { return pool->GetLisObjEfxEnemyDieOff(t).size(); }
   CallEfxController* pool = nullptr;
 };
@@ -122,7 +121,7 @@ TEST_F(EffectPoolTest, AnEffectUnderAHiddenParentStaysInUseUntilShown) {
   GameObject* e = enemy->transform.GetChild(0);
   ASSERT_NE(e, nullptr);
   e->GetComponent<ReuseEfx>()->ReUse();  // the enemy dies and returns its effect...
-  enemy->SetActive(false);                // ...and is hidden, with the effect still under it
+  enemy->SetActive(false);               // ...and is hidden, with the effect still under it
   ASSERT_EQ(Idle(), 1u);
 
   // Placed by world position only, the effect stays under the hidden enemy.

@@ -1,9 +1,10 @@
 // Flashes, fades, blinks, hit flashes and the camera shake, counted frame by frame at 50 fps.
+#include "app/fades.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/fades.h"
 #include "app/render_material.h"
 #include "app/vibrate_camera.h"
 #include "engine/render.h"

@@ -1,12 +1,13 @@
 // Geometry of the battle plane: points and lines, the grid search, headings and the curved paths,
 // as tables of cases with the numbers the game's paths and aims are tuned on.
+#include "app/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/geometry.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -202,9 +203,15 @@ TEST(GeometryTest, ResamplerStopsEachSegmentWithinOneStepOfItsEnd) {
       {"a unit segment in steps of 0.3", {{0, 0}, {1, 0}}, 0.3f, false, {{0, 0}, {0.3f, 0}, {0.6f, 0}, {0.9f, 0}}},
       {"a segment shorter than the step", {{0, 0}, {0.2f, 0}}, 0.3f, false, {{0, 0}}},
       {"a step of 0 is taken as 0.01", {{0, 0}, {0.035f, 0}}, 0, false, {{0, 0}, {0.01f, 0}, {0.02f, 0}, {0.03f, 0}}},
-      {"racing: the step is a fraction of the segment", {{0, 0}, {2, 0}}, 0.25f, true,
+      {"racing: the step is a fraction of the segment",
+       {{0, 0}, {2, 0}},
+       0.25f,
+       true,
        {{0, 0}, {0.5f, 0}, {1, 0}, {1.5f, 0}}},
-      {"the next segment starts from the last point", {{0, 0}, {1, 0}, {1, 1}}, 0.3f, false,
+      {"the next segment starts from the last point",
+       {{0, 0}, {1, 0}, {1, 1}},
+       0.3f,
+       false,
        {{0, 0}, {0.3f, 0}, {0.6f, 0}, {0.9f, 0}, {0.9299f, 0.2985f}, {0.9597f, 0.597f}, {0.9896f, 0.8955f}}},
   };
   for (const ResampleCase& c : cases) {

@@ -252,10 +252,10 @@ TEST_F(PathMoverTest, SpeedProfilesAndPause) {
     int advance;
   };
   const Case cases[] = {
-      {TypeMoveRocket::speedUp, 600, 1, 200},       // (1000 + 1000) / 1000 = 2
-      {TypeMoveRocket::speedDown, 500, 1, 60},      // (1000 - 400) / 1000 = 0.6
+      {TypeMoveRocket::speedUp, 600, 1, 200},   // (1000 + 1000) / 1000 = 2
+      {TypeMoveRocket::speedDown, 500, 1, 60},  // (1000 - 400) / 1000 = 0.6
       {TypeMoveRocket::speedNotChange, 10, 1.35f, 135},
-      {TypeMoveRocket::speedUp, 0, 0, 0},           // paused: the mover keeps its place
+      {TypeMoveRocket::speedUp, 0, 0, 0},  // paused: the mover keeps its place
   };
   for (const Case& c : cases) {
     rocket->typeMoveRocket = c.type;
@@ -327,10 +327,12 @@ TEST_F(SmallMoversTest, BallisticThrowsReachTheirTarget) {
     int done = 0;
     float highest = 0;
     curve->Fire(c.target, c.ratio, 1, [&](GameObject*) { ++done; });
-    int frames = RunUntil([&] {
-      highest = std::max(highest, curve->transform().Position().y);
-      return done > 0;
-    }, 200);
+    int frames = RunUntil(
+        [&] {
+          highest = std::max(highest, curve->transform().Position().y);
+          return done > 0;
+        },
+        200);
     ASSERT_GT(frames, 0);
     EXPECT_EQ(done, 1);
     Vector3 p = curve->transform().Position();

@@ -1,8 +1,9 @@
 // Network time against a tiny HTTP server on 127.0.0.1 run by the test: the date header read as
 // local and UTC time, and the device clock as the fallback whenever the server cannot answer.
-#include <gtest/gtest.h>
+#include "app/network_time.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,7 +17,6 @@
 #include <string>
 #include <thread>
 
-#include "app/network_time.h"
 #include "app/time_in_game.h"
 #include "engine/device.h"
 #include "engine/log.h"
@@ -113,8 +113,10 @@ class NetworkTimeTest : public GameFixture {
   void TearDown() override {
     DeviceClock::Set({});
     engine::SetLogSink({});
-    if (hadTz) setenv("TZ", oldTz.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadTz)
+      setenv("TZ", oldTz.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     GameFixture::TearDown();
   }
@@ -182,9 +184,9 @@ TEST_F(NetworkTimeTest, OnlyTheExactHttpDateFormParses) {
   const Case cases[] = {
       {"Sun, 06 Nov 1994 08:49:37 GMT", true},  {"Thu, 29 Feb 2024 23:59:59 GMT", true},
       {"Mon, 06 Nov 1994 08:49:37 GMT", false},  // the day name does not match the date
-      {"Sun, 6 Nov 1994 08:49:37 GMT", false},   {"Sun, 06 nov 1994 08:49:37 GMT", false},
-      {"Sun, 06 Nov 1994 08:49:37 UTC", false},  {"Thu, 30 Feb 2024 00:00:00 GMT", false},
-      {"Sun, 06 Nov 1994 24:00:00 GMT", false},  {"", false},
+      {"Sun, 6 Nov 1994 08:49:37 GMT", false},  {"Sun, 06 nov 1994 08:49:37 GMT", false},
+      {"Sun, 06 Nov 1994 08:49:37 UTC", false}, {"Thu, 30 Feb 2024 00:00:00 GMT", false},
+      {"Sun, 06 Nov 1994 24:00:00 GMT", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(TimeOnline::ParseHttpDate(c.text).has_value(), c.ok) << c.text;
   EXPECT_EQ(*TimeOnline::ParseHttpDate("Thu, 29 Feb 2024 23:59:59 GMT"), Utc(2024, 2, 29, 23, 59, 59));

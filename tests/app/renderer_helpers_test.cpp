@@ -63,12 +63,14 @@ TEST_F(RendererHelpersTest, AutoSlideJumpsHalfATextureAndStartsOverWhenShown) {
   RunFrames(1);
   RunFrames(4);  // speed 5: a jump of 0.5 takes 0.1 s
   EXPECT_NEAR(std::fabs(sr->textureOffset.y), 0.5f, 1e-5f);
+  RunFrames(2);
   float first = sr->textureOffset.y;
-  RunFrames(150);  // resting 4 s
+  EXPECT_EQ(std::fabs(first), 0.5f);  // lands exactly on the half
+  RunFrames(150);                     // resting 4 s
   EXPECT_EQ(sr->textureOffset.y, first);
   RunFrames(60);
   float second = sr->textureOffset.y;
-  EXPECT_NEAR(std::fabs(second - first), 0.5f, 1e-5f);
+  EXPECT_EQ(std::fabs(second - first), 0.5f);
   o->SetActive(false);
   o->SetActive(true);
   EXPECT_EQ(sr->textureOffset, Vector2(0, 0));

@@ -1,9 +1,10 @@
 // Screen fitting on 16:9, 4:3, 16:10 and 21:9 screens, the preview renderer and the delayed tap box.
+#include "app/screen_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "app/screen_fit.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -51,15 +52,47 @@ TEST_F(ScreenFitTest, AnchorPointsByKindAndScreen) {
     TypeAnchor resolved;
   };
   const Case cases[] = {
-      {"16:9 leaves everything", 1280, 720, TypeAnchor::ScaleAndPointAnchor, 8, {1, 1, 1}, 4, TypeAnchor::ScaleAndPointAnchor},
-      {"4:3 scale and shift by the reference point", 1024, 768, TypeAnchor::ScaleAndPointAnchor, 8, {0.75f, 0.75f, 1}, 2,
+      {"16:9 leaves everything",
+       1280,
+       720,
+       TypeAnchor::ScaleAndPointAnchor,
+       8,
+       {1, 1, 1},
+       4,
+       TypeAnchor::ScaleAndPointAnchor},
+      {"4:3 scale and shift by the reference point",
+       1024,
+       768,
+       TypeAnchor::ScaleAndPointAnchor,
+       8,
+       {0.75f, 0.75f, 1},
+       2,
        TypeAnchor::ScaleAndPointAnchor},
       {"4:3 shift of the object's own x", 1024, 768, TypeAnchor::PointAnchor, 0, {1, 1, 1}, 3, TypeAnchor::PointAnchor},
-      {"4:3 reverse shift", 1024, 768, TypeAnchor::PointAnchorReverse, 0, {1, 1, 1}, 4 / 0.75f,
+      {"4:3 reverse shift",
+       1024,
+       768,
+       TypeAnchor::PointAnchorReverse,
+       0,
+       {1, 1, 1},
+       4 / 0.75f,
        TypeAnchor::PointAnchorReverse},
-      {"21:9 auto scales x only", 2520, 1080, TypeAnchor::AutoFixScale21Or43, 0, {1.3125f, 1, 1}, 4, TypeAnchor::ScaleX},
+      {"21:9 auto scales x only",
+       2520,
+       1080,
+       TypeAnchor::AutoFixScale21Or43,
+       0,
+       {1.3125f, 1, 1},
+       4,
+       TypeAnchor::ScaleX},
       {"4:3 auto scales both", 1024, 768, TypeAnchor::AutoFixScale21Or43, 0, {0.75f, 0.75f, 1}, 4, TypeAnchor::Scale},
-      {"21:9 only-when-small does nothing", 2520, 1080, TypeAnchor::OnlyScaleWhenSmall169, 0, {1, 1, 1}, 4,
+      {"21:9 only-when-small does nothing",
+       2520,
+       1080,
+       TypeAnchor::OnlyScaleWhenSmall169,
+       0,
+       {1, 1, 1},
+       4,
        TypeAnchor::None},
   };
   for (const Case& c : cases) {

@@ -51,16 +51,17 @@ class TimeTest : public GameFixture {
   void TearDown() override {
     DeviceClock::Set({});
     engine::SetLogSink({});
-    if (hadTz) setenv("TZ", oldTz.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadTz)
+      setenv("TZ", oldTz.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
     GameFixture::TearDown();
   }
   // The clock starts at `start` and advances with the frames' real time.
   void ClockFrom(system_clock::time_point start) {
-    DeviceClock::Set([start] {
-      return start + std::chrono::milliseconds(std::llround(engine::Time::unscaledTime * 1000));
-    });
+    DeviceClock::Set(
+        [start] { return start + std::chrono::milliseconds(std::llround(engine::Time::unscaledTime * 1000)); });
   }
   void CaptureLog() {
     engine::SetLogSink([this](const std::string& s) { logged.push_back(s); });
@@ -130,8 +131,8 @@ TEST_F(TimeTest, MonthLengthsComparisonAndZero) {
   struct Days {
     int year, month, days;
   };
-  const Days days[] = {{2024, 2, 29}, {2023, 2, 28}, {2100, 2, 28}, {2000, 2, 29}, {2023, 4, 30},
-                       {2023, 12, 31}, {2023, 13, 30}, {2023, 0, 30}};
+  const Days days[] = {{2024, 2, 29}, {2023, 2, 28},  {2100, 2, 28},  {2000, 2, 29},
+                       {2023, 4, 30}, {2023, 12, 31}, {2023, 13, 30}, {2023, 0, 30}};
   CaptureLog();
   for (const Days& d : days) EXPECT_EQ(TimeInGame::GetNumberDayInMonth(d.year, d.month), d.days) << d.month;
   ASSERT_EQ(logged.size(), 2u);
@@ -153,9 +154,12 @@ TEST_F(TimeTest, TextFormsStartAtTheFirstFieldThatIsNotZero) {
     IntityTime t;
     const char* text;
   };
-  const Case cases[] = {{{0, 0, 0, 0, 5, 7}, "5:7"},     {{0, 0, 2, 3, 0, 9}, "2 3:0:9"},
-                        {{}, ""},                        {{2024, 3, 5, 1, 2, 3}, "2024/3/5 1:2:3"},
-                        {{0, 1, 2, 3, 4, 5}, "1/2 3:4:5"}, {{0, 0, 0, 4, 0, 0}, "4:0:0"},
+  const Case cases[] = {{{0, 0, 0, 0, 5, 7}, "5:7"},
+                        {{0, 0, 2, 3, 0, 9}, "2 3:0:9"},
+                        {{}, ""},
+                        {{2024, 3, 5, 1, 2, 3}, "2024/3/5 1:2:3"},
+                        {{0, 1, 2, 3, 4, 5}, "1/2 3:4:5"},
+                        {{0, 0, 0, 4, 0, 0}, "4:0:0"},
                         {IntityTime(9), "9"}};
   engine::GameObject* o = World::Get().CreateObject("label");
   auto* text = o->AddComponent<engine::TextRenderer>();
@@ -237,7 +241,7 @@ TEST_F(CountTimeTest, CountsDownOnceASecondAndRunsTheActionAfterZeroShowed) {
 }
 
 TEST_F(CountTimeTest, PlainAndDayForms) {
-  TimeInGame::SetTimeTarget("vip", {2023, 3, 13, 4, 5, 6});  // 62 days, 4:05:06 ahead
+  TimeInGame::SetTimeTarget("vip", {2023, 3, 13, 4, 5, 6});   // 62 days, 4:05:06 ahead
   TimeInGame::SetTimeTarget("gift", {2023, 1, 11, 2, 0, 0});  // 1 day 2 hours ahead
   count->StartCountTime("gift", nullptr);
   EXPECT_EQ(text->text, "2:0:0");  // the plain form leaves the days out

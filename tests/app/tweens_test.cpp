@@ -32,7 +32,9 @@ class Target : public engine::Component, public IHeart, public ICanAttacked, pub
 class Counter : public engine::Component {
  public:
   int calls = 0;
-  Counter() { RegisterMethod("Count", [this] { ++calls; }); }
+  Counter() {
+    RegisterMethod("Count", [this] { ++calls; });
+  }
 };
 
 class SlideTest : public GameFixture {
@@ -143,8 +145,8 @@ TEST_F(SlideTest, ReverseLerpStartsSlowlyAndLandsExactly) {
     xs.push_back(X(m));
   }
   ASSERT_GT(xs.size(), 5u);
-  EXPECT_LT(xs[1] - xs[0], 0.05f);                                 // tiny first steps
-  EXPECT_GT(xs[xs.size() - 3] - xs[xs.size() - 4], 0.5f);          // large last ones
+  EXPECT_LT(xs[1] - xs[0], 0.05f);                         // tiny first steps
+  EXPECT_GT(xs[xs.size() - 3] - xs[xs.size() - 4], 0.5f);  // large last ones
   EXPECT_FLOAT_EQ(xs.back(), 4);
 
   // A step of 0 cannot build the path: the board lands on its destination instead of hanging.
@@ -288,7 +290,8 @@ TEST_F(ScaleTest, AutoReturnGoesBackAfterItsDelayInGameTime) {
   s->scaleDefault = 1;
   s->scaleTarget = 1.5f;
   int inTarget = 0, back = 0;
-  s->ScaleToTargetAutoReturnDefault(0.01f, [&] { ++inTarget; }, [&] { ++back; });
+  s->ScaleToTargetAutoReturnDefault(
+      0.01f, [&] { ++inTarget; }, [&] { ++back; });
   EXPECT_FLOAT_EQ(s->transform().localScale.x, 1.1f);  // snapped to 1, then one step
   RunFrames(2);
   EXPECT_EQ(inTarget, 0);

@@ -39,8 +39,8 @@ void SetSomeProgress() {
 
 // Several local values a refused restore must leave alone.
 std::vector<int> LocalSnapshot() {
-  return {Data_MoneyGame::GetQuarn(),        Data_MapExpStar::GetExp(),       Storage::GetInt("MapBrakmoorMax1", 1),
-          Data_MapExpStar::GetStarMap(1, 1), Data_Item::GetNumberItem(1),     Sub_DataCannon::GetLevelCannon(3),
+  return {Data_MoneyGame::GetQuarn(),        Data_MapExpStar::GetExp(),          Storage::GetInt("MapBrakmoorMax1", 1),
+          Data_MapExpStar::GetStarMap(1, 1), Data_Item::GetNumberItem(1),        Sub_DataCannon::GetLevelCannon(3),
           Storage::GetInt("LevelHero2", 1),  Storage::GetInt("FirstInstallApp"), Data_MoneyGame::GetVip()};
 }
 

@@ -187,7 +187,15 @@ TEST_P(CloudDbConformance, OrderedQueryGivesTheLastNByChild) {
 }
 
 TEST_P(CloudDbConformance, InvalidPathsAndKeysFaultAndWriteNothing) {
-  const std::vector<std::string> hostile = {"a.b", "x/#", "$y", "[z]", "q]", "c\x01", "d\x7f", "bad\xff" "utf8"};
+  const std::vector<std::string> hostile = {"a.b",
+                                            "x/#",
+                                            "$y",
+                                            "[z]",
+                                            "q]",
+                                            "c\x01",
+                                            "d\x7f",
+                                            "bad\xff"
+                                            "utf8"};
   for (const std::string& bad : hostile) {
     auto t = At("Safe/" + bad).SetRawJsonValueAsync("1");
     ASSERT_TRUE(Await(t)) << bad;
@@ -261,8 +269,8 @@ TEST_F(CloudDbRest, TokenGoesAsAuthParameterAndIsNeverLogged) {
 }
 
 TEST_F(CloudDbRest, UnusableAddressesAreRefused) {
-  for (std::string url : std::vector<std::string>{"http://example.com", "ftp://127.0.0.1", "127.0.0.1:80",
-                                                  "http://user@127.0.0.1"}) {
+  for (std::string url :
+       std::vector<std::string>{"http://example.com", "ftp://127.0.0.1", "127.0.0.1:80", "http://user@127.0.0.1"}) {
     auto db = CloudDatabase::Create(engine::MakeRestCloudBackend(url, ""));
     auto check = db->CheckDependenciesAsync();
     ASSERT_TRUE(Await(check));

@@ -37,7 +37,8 @@ class CloudFlow : public GameFixture {
     }
   }
   static bool CloudReady() {
-    return Sub_FireBase::instan && Sub_FireBase::instan->fBaseScript && Sub_FireBase::instan->fBaseScript->FireBaseInitOk();
+    return Sub_FireBase::instan && Sub_FireBase::instan->fBaseScript &&
+           Sub_FireBase::instan->fBaseScript->FireBaseInitOk();
   }
 
   /// Goes to the map screen behind the door and waits for it to open.

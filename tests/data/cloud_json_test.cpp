@@ -80,10 +80,20 @@ TEST(CloudJson, KeysMatchByNameInAnyOrderExtraKeysIgnored) {
 }
 
 TEST(CloudJson, UnreadableTextGivesTheEmptyValue) {
-  const std::vector<std::optional<std::string>> unreadable = {
-      std::nullopt, "", "null", "[1,2]", "{", "\"text\"", R"({"quarn":"12"})", R"({"quarn":1.5})",
-      R"({"quarn":4294967296})", R"({"quarn":18446744073709551615})", R"({"lisStarMapNormal":[1,"x"]})",
-      R"({"lisDataHero":[{"indexHero":"one"}]})", R"({"lisDataItem":{"indexItem":1}})", R"({"username":7})"};
+  const std::vector<std::optional<std::string>> unreadable = {std::nullopt,
+                                                              "",
+                                                              "null",
+                                                              "[1,2]",
+                                                              "{",
+                                                              "\"text\"",
+                                                              R"({"quarn":"12"})",
+                                                              R"({"quarn":1.5})",
+                                                              R"({"quarn":4294967296})",
+                                                              R"({"quarn":18446744073709551615})",
+                                                              R"({"lisStarMapNormal":[1,"x"]})",
+                                                              R"({"lisDataHero":[{"indexHero":"one"}]})",
+                                                              R"({"lisDataItem":{"indexItem":1}})",
+                                                              R"({"username":7})"};
   for (const auto& text : unreadable) {
     EXPECT_FALSE(JsonParse::FromJson<UserBackUp>(text).has_value()) << text.value_or("<none>");
     RankItemStruct r = JsonParse::FromJson<RankItemStruct>(text);

@@ -148,7 +148,8 @@ TEST_F(PlayerProfile, PublicScoreRecord) {
   Data_MoneyGame::SetQuarn(31);
   DataPlayerFB::SetNamePlayer("Kim");
   User u = DataPlayerFB::GetUserForRank();
-  EXPECT_EQ(u, User(engine::Device::UniqueIdentifier(), "Kim", 31, {{"firebase1", 7}, {"firebase2", 7}, {"firebase3", 7}}));
+  EXPECT_EQ(
+      u, User(engine::Device::UniqueIdentifier(), "Kim", 31, {{"firebase1", 7}, {"firebase2", 7}, {"firebase3", 7}}));
 }
 
 TEST_F(PlayerProfile, AvatarFile) {

@@ -308,3 +308,29 @@ TEST_F(CoreTest, FixedStepsFollowGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+class Spawner : public Component {
+ public:
+  void Awake() override {
+    journal.push_back("spawner.Awake");
+    Prefabs::Instantiate("CoreTestPrefab");
+  }
+};
+
+TEST_F(CoreTest, PrefabMadeInAwakeWakesBeforeTheRestOfTheBatch) {
+  Prefabs::Register("CoreTestPrefab", [](GameObject* parent) {
+    auto* o = World::Get().CreateObject("prefab", parent);
+    o->AddComponent<Probe>("prefab");
+    return o;
+  });
+  w.BeginBatch();
+  w.CreateObject("a")->AddComponent<Spawner>();
+  w.CreateObject("b")->AddComponent<Probe>("b");
+  w.EndBatch();
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawner.Awake", "prefab.Awake", "prefab.OnEnable", "b.Awake",
+                                               "b.OnEnable"}));
+}
+
+}  // namespace

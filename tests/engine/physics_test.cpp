@@ -1,4 +1,6 @@
 // Physics queries: layers, collider shapes, overlap order, casts, tap picking, 3D rays, fling bodies.
+#include "engine/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -57,9 +58,20 @@ TEST_F(PhysicsLayers, NamesNumbersAndMasks) {
   struct Row {
     const char* name;
     int layer;
-  } rows[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5}, {"Enemy", 8}, {"PutCannon", 9}, {"Cannon", 10},
-              {"BulletCannon", 11}, {"WallNotGunThrough", 12}, {"CanGunThroughAllWall", 13}, {"WallEnemy", 14},
-              {"CheckLockCannon", 15}, {"DirectionEnemy", 16}, {"PosStopEBoss1130", 17}, {"PosEBoss1130Die", 18}};
+  } rows[] = {{"Default", 0},
+              {"Ignore Raycast", 2},
+              {"UI", 5},
+              {"Enemy", 8},
+              {"PutCannon", 9},
+              {"Cannon", 10},
+              {"BulletCannon", 11},
+              {"WallNotGunThrough", 12},
+              {"CanGunThroughAllWall", 13},
+              {"WallEnemy", 14},
+              {"CheckLockCannon", 15},
+              {"DirectionEnemy", 16},
+              {"PosStopEBoss1130", 17},
+              {"PosEBoss1130Die", 18}};
   for (const Row& r : rows) {
     EXPECT_EQ(LayerMask::NameToLayer(r.name), r.layer) << r.name;
     EXPECT_EQ(LayerMask::LayerToName(r.layer), r.name);
@@ -146,8 +158,18 @@ TEST_F(PhysicsOverlap, HiddenDisabledOrDestroyedNotFound) {
        [](GameObject* o, Collider2D*) { o->transform.Parent()->SetActive(true); }},
       {"collider disabled", [](GameObject*, Collider2D* c) { c->SetEnabled(false); },
        [](GameObject*, Collider2D* c) { c->SetEnabled(true); }},
-      {"collider destroyed", [](GameObject*, Collider2D* c) { Destroy(c); World::Get().Frame(); }, nullptr},
-      {"object destroyed", [](GameObject* o, Collider2D*) { Destroy(o); World::Get().Frame(); }, nullptr},
+      {"collider destroyed",
+       [](GameObject*, Collider2D* c) {
+         Destroy(c);
+         World::Get().Frame();
+       },
+       nullptr},
+      {"object destroyed",
+       [](GameObject* o, Collider2D*) {
+         Destroy(o);
+         World::Get().Frame();
+       },
+       nullptr},
   };
   for (const Row& r : rows) {
     World::Get().Reset();
@@ -178,27 +200,44 @@ TEST_F(PhysicsOverlap, HiddenDisabledOrDestroyedNotFound) {
 // No frame runs between a change and the query: the tree follows transforms and shapes lazily.
 // The circle (radius 0.5) sits on an object under `mid`, itself under `root`, all at the origin.
 TEST_F(PhysicsOverlap, ChangesSeenWithoutAFrame) {
-  using Change = std::function<void(GameObject* root, GameObject* mid, GameObject* obj)>;
+  using Change = std::function<void(GameObject*, GameObject*, GameObject*)>;  // root, mid, obj
   struct Row {
     const char* what;
     Change change;
     Vector2 nowIn, nowOut;
   } rows[] = {
-      {"far move", [](GameObject*, GameObject*, GameObject* o) { o->transform.localPosition = {50, 50}; },
-       {50, 50}, {0, 0}},
+      {"far move",
+       [](GameObject*, GameObject*, GameObject* o) {
+         o->transform.localPosition = {50, 50};
+       },
+       {50, 50},
+       {0, 0}},
       // Inside the tree's fat box: only the exact shape test can tell.
-      {"tiny move", [](GameObject*, GameObject*, GameObject* o) { o->transform.localPosition = {0.05f, 0}; },
-       {0.54f, 0}, {-0.47f, 0}},
-      {"parent moved", [](GameObject*, GameObject* m, GameObject*) { m->transform.localPosition = {-20, 3}; },
-       {-20, 3}, {0, 0}},
-      {"grandparent moved", [](GameObject* r, GameObject*, GameObject*) { r->transform.localPosition = {7, 7}; },
-       {7, 7}, {0, 0}},
+      {"tiny move",
+       [](GameObject*, GameObject*, GameObject* o) {
+         o->transform.localPosition = {0.05f, 0};
+       },
+       {0.54f, 0},
+       {-0.47f, 0}},
+      {"parent moved",
+       [](GameObject*, GameObject* m, GameObject*) {
+         m->transform.localPosition = {-20, 3};
+       },
+       {-20, 3},
+       {0, 0}},
+      {"grandparent moved",
+       [](GameObject* r, GameObject*, GameObject*) {
+         r->transform.localPosition = {7, 7};
+       },
+       {7, 7},
+       {0, 0}},
       {"grandparent turned",
        [](GameObject* r, GameObject*, GameObject* o) {
          o->transform.localPosition = {2, 0};
          r->transform.localRotationZ = 90;
        },
-       {0, 2}, {2, 0}},
+       {0, 2},
+       {2, 0}},
       // Same local values under a new parent elsewhere: only the parent link changed.
       {"reparented",
        [](GameObject*, GameObject*, GameObject* o) {
@@ -206,20 +245,31 @@ TEST_F(PhysicsOverlap, ChangesSeenWithoutAFrame) {
          other->transform.localPosition = {30, 0};
          o->transform.SetParent(other, false);
        },
-       {30, 0}, {0, 0}},
+       {30, 0},
+       {0, 0}},
       {"radius grown",
        [](GameObject*, GameObject*, GameObject* o) { o->GetComponent<CircleCollider2D>()->radius = 2; },
-       {1.9f, 0}, {2.1f, 0}},
-      {"offset", [](GameObject*, GameObject*, GameObject* o) { o->GetComponent<CircleCollider2D>()->offset = {0, 3}; },
-       {0, 3.4f}, {0, 0}},
-      {"scaled", [](GameObject*, GameObject*, GameObject* o) { o->transform.localScale = {1, 4, 1}; }, {0, 1.9f},
+       {1.9f, 0},
+       {2.1f, 0}},
+      {"offset",
+       [](GameObject*, GameObject*, GameObject* o) {
+         o->GetComponent<CircleCollider2D>()->offset = {0, 3};
+       },
+       {0, 3.4f},
+       {0, 0}},
+      {"scaled",
+       [](GameObject*, GameObject*, GameObject* o) {
+         o->transform.localScale = {1, 4, 1};
+       },
+       {0, 1.9f},
        {0, 2.1f}},
       {"rotated offset",
        [](GameObject*, GameObject*, GameObject* o) {
          o->GetComponent<CircleCollider2D>()->offset = {2, 0};
          o->transform.localRotationZ = 90;
        },
-       {0, 2}, {2, 0}},
+       {0, 2},
+       {2, 0}},
   };
   for (const Row& r : rows) {
     World::Get().Reset();
@@ -273,10 +323,12 @@ TEST_F(PhysicsShapes, RotatedScaledBoxesAndCircles) {
     Vector2 p;
     const char* found;
   } rows[] = {
-      {{5, 7}, "box"},        {{6.4f, 8.9f}, "box"},  {{3.6f, 5.1f}, "box"},   {{6.6f, 7}, "-"},
-      {{5, 4.9f}, "-"},       {{5, 9.1f}, "-"},       {{3.4f, 7}, "-"},        {{20, 1.4f}, "diamond"},
-      {{20.7f, 0.7f}, "diamond"}, {{20.9f, 0.9f}, "-"}, {{19.1f, -0.9f}, "-"}, {{42.9f, 0}, "circle"},
-      {{40, 2.9f}, "circle"}, {{40, -2.9f}, "circle"}, {{43.1f, 0}, "-"},     {{40, 3.1f}, "-"},
+      {{5, 7}, "box"},        {{6.4f, 8.9f}, "box"},   {{3.6f, 5.1f}, "box"},
+      {{6.6f, 7}, "-"},       {{5, 4.9f}, "-"},        {{5, 9.1f}, "-"},
+      {{3.4f, 7}, "-"},       {{20, 1.4f}, "diamond"}, {{20.7f, 0.7f}, "diamond"},
+      {{20.9f, 0.9f}, "-"},   {{19.1f, -0.9f}, "-"},   {{42.9f, 0}, "circle"},
+      {{40, 2.9f}, "circle"}, {{40, -2.9f}, "circle"}, {{43.1f, 0}, "-"},
+      {{40, 3.1f}, "-"},
   };
   for (const Row& r : rows) EXPECT_EQ(NameAt(r.p), r.found) << r.p.x << "," << r.p.y;
 
@@ -309,8 +361,8 @@ TEST_F(PhysicsShapes, ConcavePolygonFollowsOutline) {
   struct Probe {
     Vector2 p;
     bool inside;
-  } probes[] = {{{1.5f, 2}, false}, {{1.5f, 1.2f}, false}, {{0.5f, 2.5f}, true}, {{2.5f, 2.9f}, true},
-                {{1.5f, 0.5f}, true}, {{1.5f, 3.5f}, false}, {{3.2f, 1}, false}, {{2.05f, 2}, true}};
+  } probes[] = {{{1.5f, 2}, false},   {{1.5f, 1.2f}, false}, {{0.5f, 2.5f}, true}, {{2.5f, 2.9f}, true},
+                {{1.5f, 0.5f}, true}, {{1.5f, 3.5f}, false}, {{3.2f, 1}, false},   {{2.05f, 2}, true}};
   for (const Variant& v : variants) {
     World::Get().Reset();
     auto* poly = Add<PolygonCollider2D>("u");
