@@ -109,6 +109,8 @@ std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
     Log("sound " + name + ": no length listed and no file; not played");
     return nullptr;
   }
+  if (!hasFile)
+    Log("sound " + name + ": no file " + Assets::FullPath("audio/" + name, ".ogg") + " (or .wav); it stays silent");
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   EnsureLoaded(*clip);

@@ -45,6 +45,7 @@ struct DrawState {
   std::unordered_map<std::string, SDL_Texture*> sprites;  // null: no image, draw the placeholder
   std::map<std::pair<bool, int>, TTF_Font*> fonts;        // (bold, pixel size)
   bool fontFailed = false;
+  bool chosenFontReported = false;
   std::unordered_map<std::string, CachedText> texts;
   long drawCount = 0;
   std::unordered_set<const GameObject*> badMeshes;
@@ -195,10 +196,21 @@ TTF_Font* FontFor(bool bold, int pixels) {
     Log(std::string("text: ") + TTF_GetError() + "; texts are not drawn");
     return nullptr;
   }
+  // The configured font first, then the default: a broken "font.path" costs the look, not the texts.
   const std::string chosen = Settings::Get("font.path");
-  const bool boldFile = chosen.empty() && bold;
-  const std::string path = !chosen.empty() ? chosen : (bold ? kDefaultBoldFont : kDefaultFont);
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
+  bool boldFile = chosen.empty() && bold;
+  TTF_Font* font = nullptr;
+  if (!chosen.empty()) {
+    font = TTF_OpenFont(chosen.c_str(), pixels);
+    if (!font && !d.chosenFontReported) {
+      d.chosenFontReported = true;
+      Log("text: font " + chosen + " cannot be opened (" + TTF_GetError() + "); using the default font");
+    }
+  }
+  if (!font) {
+    boldFile = bold;
+    font = TTF_OpenFont(bold ? kDefaultBoldFont : kDefaultFont, pixels);
+  }
   if (!font) {
     d.fontFailed = true;
     Log("text: no usable font (" + std::string(TTF_GetError()) + "); texts are not drawn");
