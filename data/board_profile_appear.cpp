@@ -3,12 +3,12 @@
 #include "app/load_scene_start.h"
 #include "app/loading_door.h"
 #include "app/my_debug.h"
+#include "app/time_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
 #include "data/json_parse.h"
 #include "data/login_google.h"
-#include "data/stored_time_point.h"
 #include "data/sub_board_backup.h"
 #include "data/sub_fire_base.h"
 #include "engine/device.h"
@@ -128,7 +128,7 @@ void BoardProfileAppear::OkBackUp() {
     Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
     isOkBackUpSuccess = true;
     engine::Log("Back Up OK");
-    Storage::SetString("DayBackUp", StoredTimePoint::TodayText());
+    Storage::SetString("DayBackUp", TimeInGame::GetStrTimeToday());
     Storage::SetInt("CanClickRestoreBtn", -1);
     if (!self) return;
     Set(self->texDateBackUp, Storage::GetString("DayBackUp", ""));

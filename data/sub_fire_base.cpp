@@ -9,11 +9,11 @@
 #include "engine/world.h"
 
 engine::Ref<Sub_FireBase> Sub_FireBase::instan;
-StoredTimePoint::Fields Sub_FireBase::timeThisDay{};
+IntityTime Sub_FireBase::timeThisDay;
 
 void Sub_FireBase::ResetRunState() {
   instan.Reset();
-  timeThisDay = {};
+  timeThisDay = IntityTime();
 }
 
 MyFirebase::FBase* Sub_FireBase::Wrapper() { return instan ? instan->fBaseScript.Get() : nullptr; }
@@ -31,8 +31,8 @@ std::string Sub_FireBase::GetPath(typeLoadData type) {
 }
 
 std::string Sub_FireBase::thisDay() {
-  if (timeThisDay[0] == 0) timeThisDay = StoredTimePoint::Now();
-  return std::to_string(timeThisDay[0]) + std::to_string(timeThisDay[1]) + std::to_string(timeThisDay[2]);
+  if (timeThisDay.year == 0) timeThisDay = TimeInGame::GetTimeNow();
+  return std::to_string(timeThisDay.year) + std::to_string(timeThisDay.month) + std::to_string(timeThisDay.date);
 }
 
 void Sub_FireBase::Awake() {
@@ -43,11 +43,11 @@ void Sub_FireBase::Awake() {
   instan = this;
   engine::DontDestroyOnLoad(gameObject);
   if (!fBaseScript) fBaseScript = GetComponent<MyFirebase::FBase>();
-  if (engine::Device::SystemLanguage() != "Vietnamese" || !fBaseScript) return;
-  timeThisDay = StoredTimePoint::Now();
-  if (timeThisDay[0] != 0 && timeThisDay[3] == 0 && timeThisDay[4] <= 29) {
+  if (engine::Device::SystemLanguage() != "Vietnamese") return;
+  timeThisDay = TimeInGame::GetTimeNow();
+  if (fBaseScript && timeThisDay.year != 0 && timeThisDay.hour == 0 && timeThisDay.minute <= 29) {
     fBaseScript->RemoveDataIn("DailyNew");
-    const int day = timeThisDay[2];
+    const int day = timeThisDay.date;
     if (day == 1 || day == 10 || day == 20) fBaseScript->RemoveDataIn("AllUserNew");
   }
 }

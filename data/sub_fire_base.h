@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "app/time_in_game.h"
 #include "data/cloud_records.h"
 #include "data/fbase.h"
-#include "data/stored_time_point.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 
@@ -34,7 +34,7 @@ class Sub_FireBase : public engine::Component {
   /// Prefix of the score keys of User.
   static constexpr const char* strS = "firebase";
   /// The local time taken for the day key; all zero until first needed, then kept for the run.
-  static StoredTimePoint::Fields timeThisDay;
+  static IntityTime timeThisDay;
 
   /// allData "AllUserNew", today "DailyNew/" + thisDay, backUp "UserBackUp"; else "".
   static std::string GetPath(typeLoadData type);

@@ -44,7 +44,7 @@ struct TransformLevel {
     return (Bits(t->localPosition.x) ^ px) | (Bits(t->localPosition.y) ^ py) | (Bits(t->localRotationZ) ^ rot) |
            (Bits(t->localScale.x) ^ sx) | (Bits(t->localScale.y) ^ sy);
   }
-  bool Same() const { return (t->Parent() == parent) & (Diff() == 0); }
+  bool Same() const { return t->Parent() == parent && Diff() == 0; }
 };
 
 }  // namespace

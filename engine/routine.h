@@ -7,6 +7,9 @@
 // A routine runs at once up to its first wait. It ends without finishing when its component's object
 // is hidden or destroyed (it never resumes), or when its handle is stopped. A wait of 0 or less still
 // lasts one frame.
+//
+// Build with clang: GCC 12 destroys temporaries of a co_await operand twice, so a capturing lambda
+// written inside `co_await WaitUntil(...)` would be freed early there.
 #include <coroutine>
 #include <functional>
 #include <memory>

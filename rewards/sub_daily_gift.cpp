@@ -1,5 +1,8 @@
 #include "rewards/sub_daily_gift.h"
 
-#include "data/stored_time_point.h"
+#include "app/time_in_game.h"
 
-void Sub_DailyGift::SetNextTimeReceiveGift() { StoredTimePoint::WriteNextMidnight("IdTimeTargetDailyGift"); }
+void Sub_DailyGift::SetNextTimeReceiveGift() {
+  const IntityTime now = TimeInGame::GetTimeNow();
+  TimeInGame::SetTimeTargetPlus("IdTimeTargetDailyGift", IntityTime(0, 0, 1, -now.hour, -now.minute, -now.second));
+}

@@ -1,5 +1,6 @@
 // Backup and restore through the map screen's boards, on the embedded cloud database: a round trip,
 // refused records, hostile ids, the automatic backup and the answers of a connection never ready.
+#include "app/time_in_game.h"
 #include "cannons/data_item.h"
 #include "cannons/sub_data_cannon.h"
 #include "data/board_profile_appear.h"
@@ -79,8 +80,8 @@ TEST_F(BackUpBoard, BackUpAndRestoreRoundTrip) {
   ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusBackUp() + ":\n" + Tex::Success(); }));
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardBackUp);  // the confirmation closed
   EXPECT_EQ(Storage::GetInt("BackUpOKOKOKOKOKOK"), 1);
-  EXPECT_EQ(Storage::GetString("DayBackUp"), StoredTimePoint::TodayText());
-  EXPECT_EQ(Text("TexDateBackUp"), StoredTimePoint::TodayText());
+  EXPECT_EQ(Storage::GetString("DayBackUp"), TimeInGame::GetStrTimeToday());
+  EXPECT_EQ(Text("TexDateBackUp"), TimeInGame::GetStrTimeToday());
   EXPECT_EQ(Text("TexNameConnectAs"), LoginGoogle::userLogin()->userName());
 
   auto stored = JsonParse::FromJson<UserBackUp>(ReadCloud("UserBackUp/" + Id()));
@@ -98,7 +99,7 @@ TEST_F(BackUpBoard, BackUpAndRestoreRoundTrip) {
   Data_MapExpStar::SetStarMap(2, 0, 1);
   Data_Item::SetNumberItem(1, 0);
   Storage::SetInt("LevelHero2", 9);
-  StoredTimePoint::Write("idTimeBuyVip", {});
+  TimeInGame::SetTimeTarget("idTimeBuyVip", IntityTime());
   const int installs = Storage::GetInt("FirstInstallApp");
   engine::Ref<engine::GameObject> board(Find("BoardBackUp"));
   Tap("BtnRestoreCloud");

@@ -5,21 +5,22 @@
 #include "data/player_flow.h"
 #include "engine/device.h"
 #include "rewards/rank.h"
+#include "scenes/cloud_services.h"
 #include "tests/data/cloud_flow_fixture.h"
 
 TEST_F(CloudFlow, PathsAndDayKeys) {
-  Sub_FireBase::timeThisDay = {2024, 1, 5, 10, 0, 0};
+  Sub_FireBase::timeThisDay = IntityTime(2024, 1, 5, 10, 0, 0);
   EXPECT_EQ(Sub_FireBase::thisDay(), "202415");
-  Sub_FireBase::timeThisDay = {2024, 1, 15, 0, 0, 0};
+  Sub_FireBase::timeThisDay = IntityTime(2024, 1, 15, 0, 0, 0);
   const std::string a = Sub_FireBase::thisDay();
-  Sub_FireBase::timeThisDay = {2024, 11, 5, 0, 0, 0};
+  Sub_FireBase::timeThisDay = IntityTime(2024, 11, 5, 0, 0, 0);
   EXPECT_EQ(Sub_FireBase::thisDay(), a);  // the key form lets two days share a key
   EXPECT_EQ(Sub_FireBase::GetPath(typeLoadData::allData), "AllUserNew");
   EXPECT_EQ(Sub_FireBase::GetPath(typeLoadData::backUp), "UserBackUp");
   EXPECT_EQ(Sub_FireBase::GetPath(typeLoadData::today), "DailyNew/" + a);
-  Sub_FireBase::timeThisDay = {};
-  const auto now = StoredTimePoint::Now();
-  EXPECT_EQ(Sub_FireBase::thisDay(), std::to_string(now[0]) + std::to_string(now[1]) + std::to_string(now[2]));
+  Sub_FireBase::timeThisDay = IntityTime();
+  const IntityTime now = TimeInGame::GetTimeNow();
+  EXPECT_EQ(Sub_FireBase::thisDay(), std::to_string(now.year) + std::to_string(now.month) + std::to_string(now.date));
 }
 
 TEST_F(CloudFlow, VersionRead) {
@@ -80,4 +81,19 @@ TEST_F(CloudFlow, FollowedPlayersLoaderSkipsWhatDoesNotAnswer) {
   EXPECT_EQ(users[1], me);
 
   EXPECT_EQ(PlayerFlow::GetLisUserFromLisObject({JsonParse::ToJson(me), "{oops", R"({"id":"b"})"}).size(), 2u);
+}
+
+TEST_F(CloudFlow, LaterCopiesOfTheServicesDestroyThemselves) {
+  StartReturning();
+  engine::Ref<Sub_FireBase> facade = Sub_FireBase::instan;
+  engine::Ref<LoginGoogle> login = LoginGoogle::instan;
+  engine::SceneManager::Register("WithServices", [] { scenes::AddCloudServices(); });
+  engine::SceneManager::LoadScene("WithServices");
+  RunFrames(2);
+  EXPECT_TRUE(facade && Sub_FireBase::instan == facade.Get());
+  EXPECT_TRUE(login && LoginGoogle::instan == login.Get());
+  int facades = 0;
+  for (const auto& o : engine::World::Get().Objects()) facades += o->name == "Sub_FireBase" && !o->IsDestroyPending();
+  EXPECT_EQ(facades, 1);
+  EXPECT_TRUE(CloudReady());
 }

@@ -1,5 +1,9 @@
 // The player's profile and backup record as the local stores give them: name, profile texts, star
 // lists, VIP days, the follow list and the avatar file.
+#include <chrono>
+#include <ctime>
+
+#include "app/time_in_game.h"
 #include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
@@ -90,11 +94,11 @@ TEST_F(PlayerProfile, VipDaysAreTheWholeDaysLeftAndNeverRevive) {
     EXPECT_EQ(r.timeDayVip, c.days) << c.secondsLeft;
 
     // Restored on a fresh device: the timer ends that many whole days from now, never later.
-    StoredTimePoint::Write("idTimeBuyVip", {});
+    TimeInGame::SetTimeTarget("idTimeBuyVip", IntityTime());
     ASSERT_TRUE(DataPlayerFB::SetUpDataRestore(r));
     const long long left = StoredTimePoint::SecondsLeft("idTimeBuyVip");
     if (c.vip == 0) {
-      EXPECT_EQ(StoredTimePoint::Read("idTimeBuyVip"), StoredTimePoint::Fields{});  // left alone
+      EXPECT_EQ(TimeInGame::GetIntityTimeStatic("idTimeBuyVip"), IntityTime());  // left alone
     } else {
       EXPECT_LE(left, c.days * kDay);
       EXPECT_GE(left, c.days * kDay - 60);
@@ -105,6 +109,27 @@ TEST_F(PlayerProfile, VipDaysAreTheWholeDaysLeftAndNeverRevive) {
   StoredTimePoint::WriteFromNow("idTimeBuyVip", 10 * kDay + 100);
   for (int cycle = 0; cycle < 3; ++cycle) ASSERT_TRUE(DataPlayerFB::SetUpDataRestore(DataPlayerFB::GetUserBackUp()));
   EXPECT_LE(StoredTimePoint::SecondsLeft("idTimeBuyVip"), 10 * kDay + 100);
+}
+
+TEST_F(PlayerProfile, VipDaysCountTheCalendarNotThirtyDayMonths) {
+  // 10 January 2024, noon; the VIP ends 2 months, 3 days and 5 hours later by the fields.
+  std::tm noon{};
+  noon.tm_year = 124;
+  noon.tm_mon = 0;
+  noon.tm_mday = 10;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  const auto now = std::chrono::system_clock::from_time_t(std::mktime(&noon));
+  DeviceClock::Set([now] { return now; });
+  struct RestoreClock {
+    ~RestoreClock() { DeviceClock::Set(nullptr); }
+  } restoreClock;
+  Data_MoneyGame::SetVip(1);
+  TimeInGame::SetTimeTarget("idTimeBuyVip", IntityTime(2024, 3, 13, 17, 0, 0));
+  const UserBackUp r = DataPlayerFB::GetUserBackUp();
+  EXPECT_EQ(r.timeDayVip, 63);  // 21 + 29 + 13 days; the 5 hours are not counted
+  ASSERT_TRUE(DataPlayerFB::SetUpDataRestore(r));
+  EXPECT_EQ(TimeInGame::GetIntityTimeStatic("idTimeBuyVip"), IntityTime(2024, 3, 13, 12, 0, 0));
 }
 
 TEST_F(PlayerProfile, RefusedRecordWritesNothing) {

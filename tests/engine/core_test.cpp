@@ -334,3 +334,27 @@ TEST_F(CoreTest, PrefabMadeInAwakeWakesBeforeTheRestOfTheBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+class Capturer : public Component {
+ public:
+  bool keptAlive = false;
+  Routine Run() {
+    auto shared = std::make_shared<int>(5);
+    std::weak_ptr<int> watch = shared;
+    co_await WaitUntil([shared] { return *shared == 5; });
+    keptAlive = !watch.expired() && shared.use_count() == 1;
+  }
+};
+
+// A capturing lambda written inside the co_await must be destroyed exactly once (GCC 12 gets this
+// wrong, which is why the project builds with clang).
+TEST_F(CoreTest, CapturesOfAWaitConditionLiveUntilTheWaitEnds) {
+  auto* c = w.CreateObject("c")->AddComponent<Capturer>();
+  c->StartCoroutine(c->Run());
+  w.RunFrames(2);
+  EXPECT_TRUE(c->keptAlive);
+}
+
+}  // namespace
