@@ -36,7 +36,7 @@ Scene Build(bool parents, bool layers = false) {
   for (int i = 0; i < kColliders; ++i) {
     GameObject* parent = parents ? roots[static_cast<size_t>(i) % roots.size()] : nullptr;
     GameObject* o = World::Get().CreateObject("c", parent);
-    if (layers) o->layer = kLayers[static_cast<size_t>(i) % kLayers.size()];
+    if (layers) o->layer = kLayers[static_cast<size_t>(i / 2) % kLayers.size()];  // circles and boxes on each
     o->transform.localPosition = {x(rng), y(rng)};
     if (i % 2 == 0) {
       o->AddComponent<CircleCollider2D>();

@@ -87,17 +87,25 @@ class Collider2D : public Component {
     Vector2 dims;  // circle: (radius, 0); box: size
     bool operator==(const Pose&) const = default;
   };
+  // World geometry and its exact tests (physics_bodies.cpp); the tests read the geometry as last
+  // built, so callers refresh first.
   /// Rebuilds the world geometry when the transform or the shape changed; true when it did.
   bool Refresh() const;
   Pose CurrentPose() const;
   bool PolygonChanged() const;
   void BuildGeometry(const Pose& p) const;
+  bool TouchesCircle(const Vector2& center, float radius) const;
+  bool ContainsPoint(const Vector2& point) const;
+  /// Where the ray from `start` along the unit `dir` enters the shape within `length`, for a start
+  /// outside it.
+  bool CastRay(const Vector2& start, const Vector2& dir, float length, float& distance) const;
 
   const Kind kind;
   const std::uint64_t creationOrder;
   int proxyId = -1;        // leaf in the query tree, -1 while not registered
   int registryIndex = -1;  // slot in the scene's dense list of registered colliders
   mutable Pose pose;
+  mutable Bounds2D box;  // the tight world box of the built geometry
   mutable bool built = false;
   std::unique_ptr<ColliderGeometry> geometry;
 

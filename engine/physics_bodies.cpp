@@ -1,4 +1,7 @@
-// Layer names, polygon triangulation, 3D boxes with their ray cast, and the fling body.
+// Collider shapes in world space and their exact tests, layer names, polygon triangulation, 3D
+// boxes with their ray cast, and the fling body.
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +11,206 @@
 #include "engine/world.h"
 
 namespace engine {
+
+// World-space shapes of one collider, rebuilt only when its transform or shape changes, so the
+// exact tests run with identity transforms.
+struct ColliderGeometry {
+  bool isCircle = false;
+  b2CircleShape circle;
+  std::vector<b2PolygonShape> polygons;
+  std::vector<Vector2> outline;  // polygon colliders: the points the triangles were made from
+  std::vector<std::array<Vector2, 3>> triangles;
+};
+
+namespace {
+
+const b2Transform kIdentity = [] {
+  b2Transform t;
+  t.SetIdentity();
+  return t;
+}();
+
+std::uint64_t NextCreationOrder() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
+b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
+
+void Grow(Bounds2D& box, const b2Vec2& p) {
+  box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+  box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+}
+
+// Builds a convex polygon shape from world vertices without Box2D's welding and hull pass (which
+// would replace a sliver by a unit box); the skin radius is zero so tests follow the outline exactly.
+void AddConvex(ColliderGeometry& g, Bounds2D& box, b2Vec2* v, int n) {
+  float area2 = 0;
+  for (int i = 0; i < n; ++i) area2 += b2Cross(v[i], v[(i + 1) % n]);
+  if (area2 < 0) {
+    std::reverse(v, v + n);  // a mirroring scale turns the winding over
+    area2 = -area2;
+  }
+  if (!(area2 > 0)) return;
+  b2PolygonShape shape;
+  shape.m_radius = 0;
+  shape.m_count = n;
+  b2Vec2 centroid(0, 0);
+  for (int i = 0; i < n; ++i) {
+    b2Vec2 edge = v[(i + 1) % n] - v[i];
+    if (edge.LengthSquared() < 1e-12f) return;
+    shape.m_vertices[i] = v[i];
+    shape.m_normals[i] = b2Cross(edge, 1.0f);
+    shape.m_normals[i].Normalize();
+    centroid += v[i];
+  }
+  shape.m_centroid = (1.0f / static_cast<float>(n)) * centroid;
+  for (int i = 0; i < n; ++i) Grow(box, v[i]);
+  g.polygons.push_back(shape);
+}
+
+}  // namespace
+
+// ---- Collider shapes ----
+
+Collider2D::Collider2D(Kind k)
+    : kind(k), creationOrder(NextCreationOrder()), geometry(std::make_unique<ColliderGeometry>()) {}
+
+// Leaves the query tree in case no OnDisable ran (an object dropped without its teardown).
+Collider2D::~Collider2D() { Collider2D::OnDisable(); }
+
+Collider2D::Pose Collider2D::CurrentPose() const {
+  const Transform& t = gameObject->transform;
+  Pose p;
+  if (!t.Parent()) {
+    // A root object's world transform is its local one; no need for the transform's walk.
+    p.position = {t.localPosition.x, t.localPosition.y};
+    p.rotation = t.localRotationZ;
+    p.scale = {t.localScale.x, t.localScale.y};
+  } else {
+    p.position = t.Position();
+    p.rotation = t.RotationZ();
+    Vector3 s = t.LossyScale();
+    p.scale = {s.x, s.y};
+  }
+  p.offset = offset;
+  if (kind == Kind::Circle) p.dims = {static_cast<const CircleCollider2D*>(this)->radius, 0};
+  if (kind == Kind::Box) p.dims = static_cast<const BoxCollider2D*>(this)->size;
+  return p;
+}
+
+bool Collider2D::PolygonChanged() const {
+  return kind == Kind::Polygon && static_cast<const PolygonCollider2D*>(this)->points != geometry->outline;
+}
+
+bool Collider2D::Refresh() const {
+  Pose p = CurrentPose();
+  if (built && p == pose && !PolygonChanged()) return false;
+  pose = p;
+  BuildGeometry(p);
+  built = true;
+  return true;
+}
+
+void Collider2D::BuildGeometry(const Pose& p) const {
+  ColliderGeometry& g = *geometry;
+  float rad = p.rotation * Mathf::Deg2Rad;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  // Same order as Transform::TransformPoint: scale, rotate, move.
+  auto toWorld = [&](float lx, float ly) {
+    float x = (lx + p.offset.x) * p.scale.x, y = (ly + p.offset.y) * p.scale.y;
+    return b2Vec2(p.position.x + x * cs - y * sn, p.position.y + x * sn + y * cs);
+  };
+  box.min = box.max = p.position;
+  g.polygons.clear();
+  g.isCircle = kind == Kind::Circle;
+  if (kind == Kind::Circle) {
+    float r = std::max(p.dims.x, 0.f) * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
+    g.circle.m_p = toWorld(0, 0);
+    g.circle.m_radius = r;
+    box.min = {g.circle.m_p.x - r, g.circle.m_p.y - r};
+    box.max = {g.circle.m_p.x + r, g.circle.m_p.y + r};
+  } else if (kind == Kind::Box) {
+    float hx = p.dims.x * 0.5f, hy = p.dims.y * 0.5f;
+    b2Vec2 v[4] = {toWorld(-hx, -hy), toWorld(hx, -hy), toWorld(hx, hy), toWorld(-hx, hy)};
+    box.min = box.max = {v[0].x, v[0].y};
+    AddConvex(g, box, v, 4);
+  } else {
+    const auto& points = static_cast<const PolygonCollider2D*>(this)->points;
+    if (points != g.outline) {
+      g.outline = points;
+      g.triangles = PolygonCollider2D::Triangulate(points);
+    }
+    if (!g.triangles.empty()) {
+      b2Vec2 first = toWorld(g.triangles[0][0].x, g.triangles[0][0].y);
+      box.min = box.max = {first.x, first.y};
+    }
+    for (const auto& t : g.triangles) {
+      b2Vec2 v[3] = {toWorld(t[0].x, t[0].y), toWorld(t[1].x, t[1].y), toWorld(t[2].x, t[2].y)};
+      AddConvex(g, box, v, 3);
+    }
+  }
+}
+
+// Box2D's circle contact routines are exact for a zero-skin polygon and a fraction of the cost of
+// the general GJK test (b2TestOverlap); touching counts as overlapping.
+bool Collider2D::TouchesCircle(const Vector2& center, float radius) const {
+  const ColliderGeometry& g = *geometry;
+  b2CircleShape query;
+  query.m_p = ToB2(center);
+  query.m_radius = std::max(radius, 0.f);
+  b2Manifold m;
+  if (g.isCircle) {
+    b2CollideCircles(&m, &g.circle, kIdentity, &query, kIdentity);
+    return m.pointCount > 0;
+  }
+  for (const b2PolygonShape& p : g.polygons) {
+    b2CollidePolygonAndCircle(&m, &p, kIdentity, &query, kIdentity);
+    if (m.pointCount > 0) return true;
+  }
+  return false;
+}
+
+bool Collider2D::ContainsPoint(const Vector2& point) const {
+  const ColliderGeometry& g = *geometry;
+  b2Vec2 p = ToB2(point);
+  if (g.isCircle) return g.circle.TestPoint(kIdentity, p);
+  for (const b2PolygonShape& s : g.polygons)
+    if (s.TestPoint(kIdentity, p)) return true;
+  return false;
+}
+
+// Box2D's shape casts lose precision when the start is far from the shape (the circle cast
+// subtracts large squares), so each cast runs from just outside the collider's box.
+bool Collider2D::CastRay(const Vector2& start, const Vector2& direction, float length, float& distance) const {
+  const ColliderGeometry& g = *geometry;
+  b2Vec2 p1 = ToB2(start), dir = ToB2(direction);
+  float enter = 0, exit = length;
+  for (int k = 0; k < 2; ++k) {
+    float o = k ? p1.y : p1.x, d = k ? dir.y : dir.x;
+    float lo = k ? box.min.y : box.min.x, hi = k ? box.max.y : box.max.x;
+    if (d == 0) {
+      if (o < lo || o > hi) return false;
+      continue;
+    }
+    float t1 = (lo - o) / d, t2 = (hi - o) / d;
+    enter = std::max(enter, std::min(t1, t2));
+    exit = std::min(exit, std::max(t1, t2));
+  }
+  if (enter > exit) return false;
+  float from = std::max(0.f, enter - 1), to = std::min(length, exit + 1);
+  b2RayCastInput input{p1 + from * dir, p1 + to * dir, 1.0f};
+  b2RayCastOutput out;
+  float best = 2;
+  auto test = [&](const b2Shape& s) {
+    if (s.RayCast(&out, input, kIdentity, 0)) best = std::min(best, out.fraction);
+  };
+  if (g.isCircle) test(g.circle);
+  for (const b2PolygonShape& p : g.polygons) test(p);
+  if (best > 1) return false;
+  distance = from + best * (to - from);
+  return distance <= length;
+}
 
 // ---- Layers ----
 
