@@ -102,6 +102,9 @@ void Sub_DoorLoading::CloseDoor(TypeCloseDoor type, std::function<void()> callBa
 }
 
 void Sub_DoorLoading::OpenDoor(std::function<void()> callBack) {
+  // Once an opening has been asked for, the door's own first opening is redundant: left pending it
+  // would restart the open animation half-way (the door jerked shut and open again on the title).
+  CancelInvoke("OpenWhenAwake");
   bool inBattle = engine::SceneManager::ActiveSceneName() == "PlayGame";
   if (auto* sign = objRunLoading.Get()) sign->SetActive(inBattle);
   if (auto* script = doorLoadingScript.Get()) script->callBack = std::move(callBack);

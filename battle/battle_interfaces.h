@@ -11,11 +11,34 @@ class GameObject;
 
 struct IntityPath;  // battle/roads/intity_path.h
 
+/// The kinds of contact damage a source deals.
+enum class TypeDamageAttack : int {
+  pk_Heart = 0,        // hit points per frame of contact (negative heals)
+  pk_slow = 1,         // speed points taken off
+  pk_burnFire = 2,     // sets the target burning
+  sp_Heart = 3,
+  sp_SpeedAttack = 4,
+  sp_Damage = 5,
+  sp_Armor = 6,
+  pk_showTime = 7,     // a six-second slowing
+};
+
 /// Where a battle object moves: an enemy has exactly one flag, an attacker any combination.
 struct TypeTerrain {
   bool isLand = false;
   bool isSea = false;
   bool isFly = false;
+};
+
+/// A contact damage source (bullet, beam, item area, aura). Every source is also an
+/// IGetTypeTerrain: it hurts only objects whose terrain shares a flag with its own.
+class IGetDamage {
+ public:
+  virtual ~IGetDamage() = default;
+  /// The strength: hit points per frame of contact, or speed points for the slowing kinds. The
+  /// touching object is passed for pk_Heart and null for the other kinds.
+  virtual float GetDamage(engine::GameObject* objOffAppterGetDamage) = 0;
+  virtual TypeDamageAttack GetTypeDamageAttack() = 0;
 };
 
 /// Which position IGetPos answers.

@@ -1,24 +1,107 @@
 #pragma once
-// The base of enemy movement along a lane. So far only what the rest of the battle asks of a
-// mover: the walk itself, its zones and the road choice come with the lane walk.
+// The base of enemy movement: the lane walk. An enemy walks one lane of one road from its start
+// point to the last point, a whole number of lane points per frame (its speed, scaled by the game
+// speed), so its speed in the world is tied to the lane spacing and to 50 frames per second. The
+// first enemy at each start point of a wave announces it with an incoming-enemy marker, and
+// enemies at announced start points wait there until the wave is released (then 10.1 s of game
+// time, less when the wave is called again). On the way the lane's tunnel, heart-loss, fast and
+// slow zones apply and the road alarm is raised near the end; at the last point the walk hands
+// over to its callback, or the enemy dies at the end of its road (one heart lost). The terrain
+// movers (enemy_terrain_move.h) choose the road. Main thread only.
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/shadow.h"
+#include "battle/roads/intity_path.h"
 #include "enemies/enemy_data_in_obj.h"
+#include "engine/events.h"
 #include "engine/math.h"
+#include "engine/routine.h"
+
+class Enemy_Die_Parent;
 
 class Enemy_Move_Parent : public Enemy_GetComponentData {
  public:
-  /// Road start points whose arrow was announced; emptied when the battle scene is torn down.
-  static std::vector<engine::Vector3> lisPosDelay;
+  /// The enemy's class for road permissions (template value).
+  TypeLevelEnemyToCheckRoadMove typeLevelEnemyToCheckMove;
+  /// The mover's own shadow, used when the data's record names no shadow transform.
+  EnemyShadow eShadow;
+  engine::Ref<Enemy_Die_Parent> enemyDieScript;
+  engine::Ref<Shadow> shadowScript;
+  /// The road kind walked: sky for air enemies and sea for sea enemies (set at every appearance);
+  /// land enemies keep the template's value.
+  TypeRoadDraw typeRoadToMove = TypeRoadDraw::land;
+  /// Inside a tunnel zone at the last step.
+  bool isMoveInTunnel = false;
+  /// The last step's lane index was below 500.
+  bool isStartMove = false;
+  /// The lane point one speed step ahead, kept from the last step.
+  engine::Vector3 posMoveNext;
+  /// The first enemy of its wave to wait at a marked start point.
+  bool isThisFirst = false;
+  engine::Vector3 posAppear;
+  /// Raised after the enemy reached the end of its lane (its death or callback has run).
+  engine::Event<> onMoveEnd;
 
-  /// Resets the mover for a new appearance.
-  virtual void Appear() {}
-  /// Starts walking the lane from `indexPosInLisToMove` (the lane may be none: the mover picks one).
-  virtual void StartMove(int /*indexPosInLisToMove*/, std::shared_ptr<const IntityPath> /*intityPathMove*/,
-                         bool /*isAppearFromFly*/) {}
-  /// In a tunnel zone or on the first 500 lane points (not a target).
-  virtual bool IsCheckIndexPosWithLis() const { return false; }
-  /// The position one speed step further along the lane; the current position until it walks.
-  virtual engine::Vector3 GetPosMoveNext() const { return transform().Position(); }
+  /// Start points announced with a marker; emptied when the battle scene is torn down.
+  static inline std::vector<engine::Vector3> lisPosDelay;
+  /// How near (in x and in y) a start point must be to a listed one to count as listed.
+  static constexpr float epsilonDelay = 0.369f;
+  /// How much earlier than planned the wave's first waiting enemy was called away (s, <= 0).
+  static inline float timeDelayMinus = 0;
+  /// Marked start points of the current wave; 0 means the next is the wave's first.
+  static inline int indexSetPos = 0;
+
+  /// Finds the die part and adds the shadow.
+  void Start() override;
+  /// Per appearance, before StartMove: off the map at (−88, −88, 0), speed back to its default,
+  /// out of any tunnel, the road kind of its terrain.
+  virtual void Appear();
+  /// Chooses the road and starts the walk (the terrain movers and the soldier movers).
+  virtual void StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<const IntityPath> intityPath,
+                         bool isAppearFromFly) = 0;
+
+  /// Walks a random lane of road `roadIndex` of typeRoadToMove; from wave index
+  /// trunc(wave count x rate) on, a random road that admits the enemy's class instead. With no
+  /// lane there, one retry on another admitting road (logged).
+  void MoveWithRoadIndex(int roadIndex, int indexPosInLisToMove, float rateWaveToAppearAllRoad);
+  /// Starts the lane walk from lane point `indexPosAppear` (clamped to the lane); at the end the
+  /// callback runs instead of the death at the end of the road. An enemy with no lane leaves the
+  /// map quietly (logged): back to its pool, off the registry, no heart and no reward.
+  void StartMoveByList(std::shared_ptr<const IntityPath> intityPathToMove, int indexPosAppear,
+                       std::function<void()> callBack);
+
+  /// The lane point one speed step ahead (the current position before the first step).
+  engine::Vector3 GetPosMoveNext();
+  /// In a tunnel or on the first 500 lane points: not a target.
+  bool IsCheckIndexPosWithLis() const { return isMoveInTunnel || isStartMove; }
+  /// Whether `index` lies in a zone of the [start, end] pairs: start <= index <= end for the first
+  /// zone, start < index <= end for later ones.
+  static bool IsCheckIndexPosWithLis(const std::vector<int>& lisIndex, int index);
+
+  int RoadIndexMax() const;
+  /// A random lane of road `roadIndex` of the kind.
+  std::shared_ptr<const IntityPath> GetIntityPathToMove(TypeRoadDraw typeRoad, int roadIndex) const;
+  /// A land road not reserved for dropped soldiers: −1 first takes a random admitting road; a road
+  /// without such an entry falls back to a random entry.
+  std::shared_ptr<const IntityPath> GetIntityPathRoadLandNormal(int roadIndex) const;
+
+  /// Forgets the start points and the counters, as at app start.
+  static void ResetRunState() {
+    lisPosDelay.clear();
+    timeDelayMinus = 0;
+    indexSetPos = 0;
+  }
+
+ protected:
+  engine::Routine MoveByList(std::shared_ptr<const IntityPath> path, int indexPosAppear, std::function<void()> callBack);
+
+ private:
+  engine::Routine AnnounceStart(const IntityPath& path, engine::Ref<engine::GameObject>& marker);
+  engine::Routine HoldAtStart();
+  bool IsStartListed() const;
+  void SetPosAngleThisAndPosShadow(const engine::Vector3& pos, float angle);
+  void LeaveWithoutLane();
+  engine::RoutineHandle corMove;
 };

@@ -4,6 +4,7 @@
 // "LevelDamageHero", "NumberToUpDateHero", "LevelDamageSkill1", "LevelDamageSkill2".
 // Local storage, read at every call.
 #include <string>
+#include <vector>
 
 class Data_Hero_Parent {
  public:
@@ -25,6 +26,20 @@ class Data_Hero_Parent {
   int GetNumberToUpDate() const;     // default 1
   int GetLevelDamageSkill1() const;  // default 0
   int GetLevelDamageSkill2() const;  // default 0
+
+  void SetLevelHero(int level) const;
+  void SetExpCurrent(int exp) const;
+  /// "NumberToUpDateHero" := n + its current value.
+  void AddNumberToUpDate(int n) const;
+  /// Level + 1 and one more upgrade point.
+  void UplevelHero() const;
+  /// A new list of 31 entries: entry i is the exp needed at level i to reach level i + 1; entry 30
+  /// (999999999) stops levelling at 30.
+  std::vector<int> GetLisExpToUp() const;
+
+  /// The hero in use, the one that fights ("HeroUsing", default 1).
+  static int GetIndexHeroUse();
+  static void SetIndexHeroUse(int indexHero);
 
   int indexHero;
 };

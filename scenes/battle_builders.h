@@ -29,6 +29,9 @@ std::string EnemyPrefabName(int id);
 /// Every id of the stats table of a terrain prefix (11, 22, 33), in kind order.
 std::vector<int> EnemyIdsOfTerrain(int prefix);
 
+/// The incoming-enemy marker controller with its ring of markers (battle scene).
+void AddIncomingEnemyMarkers();
+
 /// The objects of the battle scene, the map and the enemy pools included.
 void BuildPlayGameContent();
 

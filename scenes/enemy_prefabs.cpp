@@ -1,13 +1,20 @@
 // The enemy templates: one prefab per id of the stats table. Every template carries the enemy
-// parts on its root (data, adapter, appearing, damage, death), its collision box on the layer
-// "Enemy" with the tag "Enemy", a placeholder body sprite by terrain and a health bar.
+// parts on its root (data, adapter, appearing, damage, the terrain's mover, death), its collision
+// box on the layer "Enemy" with the tag "Enemy", a placeholder body sprite by terrain, its death
+// effect, the hit flash and a health bar. Enemies that pay 68 or more are bosses for the roads'
+// permissions; 1123 bursts when it dies, 1125 releases soldiers (1124) when killed, and in castle
+// defense every land and sea enemy blasts the castle when it reaches it.
 #include <string>
 
+#include "app/effect_pool.h"
+#include "app/fades.h"
+#include "app/static_function.h"
 #include "enemies/attacks/e_boss1130_control.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/enemy_attacked_parent.h"
 #include "enemies/enemy_data_in_obj.h"
 #include "enemies/enemy_stats.h"
+#include "enemies/enemy_terrain_move.h"
 #include "enemies/sub_enemy.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -43,6 +50,68 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
   return o;
 }
 
+// A flat rectangle of `size` whose left edge is at local x = left.
+GameObject* AddQuad(const std::string& name, GameObject* parent, float left, engine::Vector2 size, engine::Color color,
+                    int order) {
+  GameObject* o = World::Get().CreateObject(name, parent);
+  auto* mesh = o->AddComponent<engine::MeshRenderer>();
+  const float h = size.y * 0.5f;
+  mesh->vertices = {{left, -h}, {left + size.x, -h}, {left + size.x, h}, {left, h}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  mesh->color = color;
+  mesh->sortingOrder = order;
+  return o;
+}
+
+// The death effect of an id: its own kind when the pool has one, else the first of its terrain.
+TypeEfx DeathEffectOf(int id, EnemyIdPrefix prefix) {
+  const std::string own = "efxEnemyDie" + std::to_string(id);
+  for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k)
+    if (TypeEfxName(static_cast<TypeEfx>(k)) == own) return static_cast<TypeEfx>(k);
+  switch (prefix) {
+    case EnemyIdPrefix::sea: return TypeEfx::efxEnemyDie221;
+    case EnemyIdPrefix::fly: return TypeEfx::efxEnemyDie331;
+    default: return TypeEfx::efxEnemyDie111;
+  }
+}
+
+Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
+  Enemy_Move_Parent* mover = nullptr;
+  switch (prefix) {
+    case EnemyIdPrefix::sea: mover = root->AddComponent<Enemy_Sea_Move>(); break;
+    case EnemyIdPrefix::fly: mover = root->AddComponent<Enemy_Fly_Move>(); break;
+    default: mover = root->AddComponent<Enemy_Land_Move>(); break;
+  }
+  const bool boss = Data_Enemy_Save::GetIntityEnemy(id).moneyWhenDie >= 68;
+  mover->typeLevelEnemyToCheckMove = {!boss, boss};
+  return mover;
+}
+
+void AddDiePart(GameObject* root, int id) {
+  if (id == 1123) {
+    root->AddComponent<Enemy_Bomb_Die>()->colliThis = root->GetComponent<engine::BoxCollider2D>();
+  } else if (id == 1125) {
+    auto* release = root->AddComponent<Enemy_CreatEnemyOtherWhenDie>();
+    release->numberSoldierDrop = 4;
+    release->indexEnemyGetData = 1124;
+  } else {
+    root->AddComponent<Enemy_Die_Parent>();
+  }
+}
+
+// The health bar: a back and, on a pivot at its left edge, the fill that shrinks toward it.
+GameObject* AddHealthBar(GameObject* root, float aboveCenter) {
+  constexpr engine::Vector2 kSize{0.1f, 0.05f};
+  GameObject* bar = World::Get().CreateObject("HeartBar", root);
+  bar->transform.localPosition = {0, aboveCenter, 0};
+  AddQuad("HeartBack", bar, -kSize.x * 0.5f, kSize, {0.15f, 0.05f, 0.05f, 0.9f}, 5);
+  GameObject* fill = World::Get().CreateObject("HeartFill", bar);
+  fill->transform.localPosition = {-kSize.x * 0.5f, 0, 0};
+  AddQuad("HeartFillBar", fill, 0, kSize, {0.2f, 0.9f, 0.2f, 1}, 6);
+  bar->SetActive(false);
+  return fill;
+}
+
 GameObject* BuildEnemy(int id, GameObject* parent) {
   const EnemyIdPrefix prefix = GetEnemyIdPrefix(id);
   const TerrainLook look = LookOf(prefix);
@@ -52,25 +121,29 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
   root->AddComponent<Sub_Enemy>();
   root->AddComponent<Enemy_Appear_Parent>();
-  root->AddComponent<Enemy_Attacked_Parent>();
-  root->AddComponent<Enemy_Die_Parent>();
-  if (id == 1130) root->AddComponent<EBoss1130_Control>();
   root->AddComponent<engine::BoxCollider2D>()->size = look.size;
+  auto* attacked = root->AddComponent<Enemy_Attacked_Parent>();
+  AddMover(root, id, prefix);
+  AddDiePart(root, id);
+  if (id == 1130) root->AddComponent<EBoss1130_Control>();
+  root->AddComponent<InformationEfxToCall>()->typeEfx = DeathEffectOf(id, prefix);
+  if (prefix != EnemyIdPrefix::fly)
+    root->AddComponent<Enemy_ExplosiveOnEnd>()->layerOpponent = Static_Function::GetMask(TypeLayer::Cannon);
 
+  auto* flash = root->AddComponent<OnMaterialHit>();
   if (id == 111) {
     // The soldier's two looks; the look part picks one when the object wakes.
     auto* variant = root->AddComponent<Enemy111>();
     variant->arrObjOn[0] = AddSprite("Look0", root, std::string(look.sprite) + "0", look.size, 0);
     variant->arrObjOn[1] = AddSprite("Look1", root, std::string(look.sprite) + "1", look.size, 0);
+    for (auto& lookObj : variant->arrObjOn) flash->lisSrChangeMaterial.emplace_back(lookObj->GetComponent<engine::SpriteRenderer>());
   } else {
     auto* body = root->AddComponent<engine::SpriteRenderer>();
     body->sprite = look.sprite;
     body->size = look.size;
+    flash->lisSrChangeMaterial.emplace_back(body);
   }
-  GameObject* bar = AddSprite("HeartBar", root, "Enemy/HeartBarBack", {0.1f, 0.012f}, 5);
-  bar->transform.localPosition = {0, look.size.y * 0.5f + 0.15f, 0};
-  AddSprite("HeartFill", bar, "Enemy/HeartBarFill", {0.1f, 0.012f}, 6);
-  bar->SetActive(false);
+  attacked->tra_Heart = AddHealthBar(root, look.size.y * 0.5f + 0.15f);
   return root;
 }
 

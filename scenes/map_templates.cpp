@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/call_map_to_play.h"
+#include "battle/roads/road_view.h"
 #include "battle/roads/round_controller.h"
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -264,6 +265,7 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
   GameObject* rounds = Child("Rounds", root);
   GameObject* controller = Child("Rounds_Controller", rounds);
   check->roundControScript = controller->AddComponent<RoundController>();
+  root->AddComponent<RoadView>();
 
   std::string text;
   if (!engine::Assets::LoadText(assetPath, text, ".json")) return root;  // the load logged why

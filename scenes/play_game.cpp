@@ -1,5 +1,6 @@
 // The battle scene "PlayGame": the hub and controller with their companions, the map holder, the
-// enemy spawner with its pools, the pause and speed buttons and the scene's required callers.
+// enemy spawner with its pools, the pause and speed buttons, the interface (scenes/battle_ui.cpp)
+// and the scene's required callers.
 #include "app/event_button.h"
 #include "battle/btn_pause.h"
 #include "battle/btn_x2_speed.h"
@@ -8,7 +9,6 @@
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
 #include "battle/data_enemy_set_up.h"
-#include "battle/display_infor_when_play.h"
 #include "battle/end/end_game.h"
 #include "battle/modes/call_enemy_drop_soldier.h"
 #include "battle/roads/sub_direction_enemy_move.h"
@@ -18,6 +18,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_builders.h"
+#include "scenes/battle_ui.h"
 
 using engine::GameObject;
 using engine::World;
@@ -26,14 +27,15 @@ namespace scenes {
 namespace {
 
 template <class Button>
-Button* AddBattleButton(const std::string& name, engine::Vector2 pos, const std::string& sprite,
+Button* AddBattleButton(const std::string& name, GameObject* parent, engine::Vector2 pos, const std::string& sprite,
                         const std::string& action) {
-  GameObject* o = World::Get().CreateObject(name);
+  GameObject* o = World::Get().CreateObject(name, parent);
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
   sr->size = {0.8f, 0.8f};
   sr->sortingLayerName = "UI";
+  sr->sortingOrder = 20;
   o->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
   auto* button = o->AddComponent<Button>();
   button->sprBtnThis = {sprite, sprite + "Pressed"};
@@ -62,26 +64,25 @@ void BuildPlayGameContent() {
   // The scene's default speed must be known before the speed button wakes.
   World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
   AddMapHolder();
+  // The interface rides on the battle camera; the camera's bounds come from the map copy.
+  GameObject* ui = BuildBattleInterface();
 
-  GameObject* blocker = World::Get().CreateObject("CheckNotClickButtonToEndGame");
-  blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};
-  blocker->SetActive(false);
-
-  auto* speed = AddBattleButton<Btn_X2Speed>("Btn_X2Speed", {8.2f, 4.4f}, "UI/BtnX2Speed", "X2Speed");
-  AddBattleButton<Btn_Pause>("Btn_Pause", {9.1f, 4.4f}, "UI/BtnPause", "PauseThis");
+  auto* speed = AddBattleButton<Btn_X2Speed>("Btn_X2Speed", ui, {6.9f, 4.4f}, "UI/BtnX2Speed", "X2Speed");
+  AddBattleButton<Btn_Pause>("Btn_Pause", ui, {8.1f, 4.4f}, "UI/BtnPause", "PauseThis");
 
   GameObject* play = World::Get().CreateObject("ControlGamePlay");
   play->AddComponent<Sub_GamePlay>();
   auto* control = play->AddComponent<ControlGamePlay>();
-  control->objCheckNotClickButtonToEndGame = blocker;
   control->endGameScript = play->AddComponent<EndGame>();
   control->btnX2SpeedScript = speed;
-  control->displayInforScript = play->AddComponent<DisplayInforWhenPlay>();
   play->AddComponent<CheckLisEnemy>();
   play->AddComponent<DataEnemySetUp>();
   play->AddComponent<Sub_DirectionEnemyMove>();
+  // Information texts, battle bar, tap blocker and end boards, wired to the controller.
+  BuildBattleBoards(ui, *control);
 
   AddSpawner();
+  AddIncomingEnemyMarkers();
   World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
   World::Get().CreateObject("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();
 }

@@ -11,7 +11,7 @@
 #include "scenes/common_objects.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
-#include "scenes/start_game_placeholder.h"
+#include "scenes/start_game.h"
 
 namespace {
 
@@ -38,14 +38,17 @@ void BuildBoot() {
   scenes::AddFontService();
   // Cloud database, sign-in, achievements and followed players, for the whole run.
   scenes::AddCloudServices();
+  // Back key, system bars, reminders and the first-run language, for the whole run.
+  scenes::AddAppWideControls();
 }
 
 void BuildStartGame() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
+  scenes::AddAppWideControls();
   scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
-  scenes::AddStartGamePlaceholder(camera);
+  scenes::BuildStartGameContent(camera);
 }
 
 void BuildChooseMap() {
@@ -54,6 +57,7 @@ void BuildChooseMap() {
   AddSceneFlow();
   scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
+  scenes::AddMapScreenBack();
 }
 
 void BuildPlayGame() {

@@ -1,68 +1,94 @@
 #pragma once
-// The road data a map template carries: the road controller, its lanes and their control points
-// with the special-point flags, as the map template loader puts them into the scene. Turning the
-// control points into lanes, and the road queries, are not here yet: these components only hold
-// the template's values.
+// The map's road controller. When the battle's map is created it finds the roads by kind, turns
+// every road into a bundle of parallel lanes (the drawn lane 0 and numberPathEachRoad displaced
+// copies), builds every lane (DrawPath), collects the in-map spawn points and hides its objects:
+// from then on the roads are data. Everyone else reaches them through the class-level queries,
+// which hand out new IntityPath views sharing the lanes' lists. With no registered controller
+// every query logs "Chua Add RoundController" and answers none, or 0 for counts and road indices.
+// Main thread only.
+#include <memory>
+#include <vector>
+
+#include "battle/roads/draw_path.h"
 #include "battle/roads/intity_path.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 
-/// The map's road controller. Its direct children are the road-kind parents ("ParentRoadLand",
-/// "ParentRoadSea", ...) holding their lanes, and the single lanes of the sea soldier-drop roads.
+/// The lanes of one road in order: lane 0 as drawn, then its copies.
+struct Road {
+  std::vector<engine::Ref<DrawPath>> lisDrawPathChil;
+};
+
+/// A land road whose lane 0 is not reserved for dropped soldiers.
+struct RoadLandNormal {
+  int roadIndex = 0;  // its index among the land roads
+  std::vector<engine::Ref<DrawPath>> lisDrawPathChil;
+};
+
 class RoundController : public engine::Component {
  public:
-  /// Displaced copies made of every road's lane 0.
+  using SpawnPoints = std::vector<engine::Ref<PosAppearEnemyInMap>>;
+
+  /// Displaced copies made of every road's lane 0 (an ordinary road has this + 1 lanes).
   int numberPathEachRoad = 20;
-  /// Largest displacement of a copied control point on each axis (world units).
+  /// Largest displacement of a copied control point on each axis (world units); raised to 0.02.
   float withOfLane = 0.44f;
   /// The template groups its lanes under the road-kind parents.
   bool isSortObjRoad = true;
-};
 
-/// One lane as drawn in the template. Its first child holds the control points, in order.
-class DrawPath : public engine::Component {
- public:
-  bool isMoveRacing = false;
-  TypeRoadDraw typeRoadDraw = TypeRoadDraw::land;
-  bool isOnlyEnemyFromFly = false;
-  TypeLevelEnemyToCheckRoadMove typeEnemyCanMoveInThisRoad;
-  /// Holder of the control points (the lane object's first child).
-  engine::Ref<engine::GameObject> tranPosInRoundParent;
-  /// Distance before the end of the lane at which the road alarm starts (world units).
-  float displayAlarm = 1.8f;
-  /// Spacing of the path points (world units, above 0).
-  float smootPoitMove = 0.001f;
-};
+  std::vector<RoadLandNormal> lisRoadLandNormal;
+  std::vector<Road> lisRoadSky, lisRoadLand, lisRoadSea;
+  std::vector<Road> lisRoadSeaDropSoldier1, lisRoadSeaDropSoldier2, lisRoadSeaDropSoldier3, lisRoadSeaDropSoldier4,
+      lisRoadSeaDropSoldier5;
+  std::vector<Road> lisRoadLandDropSoldier1, lisRoadLandDropSoldier2, lisRoadLandDropSoldier3, lisRoadLandDropSoldier4,
+      lisRoadLandDropSoldier5;
+  std::vector<Road> lisRoadFlyDropSoldier;
+  SpawnPoints lisAllPosAppearEnemyInMapScript, lisPosAppearEnemyInMapScriptLand, lisPosAppearEnemyInMapScriptSea,
+      lisPosAppearEnemyInMapScriptSky;
 
-/// The flags of one control point. Zones come in pairs: the first flagged point of a kind opens
-/// a zone, the next closes it.
-class PosSpecial : public engine::Component {
- public:
-  enum class TypeMove : int { MoveNormal = 0, MoveFast = 1, MoveSlow = 2 };
-  bool isPosTunnel = false;
-  bool isFlyDropEnemy = false;
-  bool isMinusHeart = false;
-  bool isPosAppearEnemy = false;
-  TypeMove typePointMove = TypeMove::MoveNormal;
-  bool isMoveFast = false;
-  bool isMoveSlow = false;
-  bool isPlayGame = false;
-};
+  /// The controller of the running battle: the first that initialises; gone with its scene.
+  static inline engine::Ref<RoundController> instan;
+  static inline engine::Ref<engine::GameObject> objParentLand, objParentSea, objParentSky, objParentLandDropSoldier1,
+      objParentLandDropSoldier2, objParentLandDropSoldier3, objParentLandDropSoldier4, objParentLandDropSoldier5,
+      objParentFlyDropSoldier;
 
-/// An in-map spawn point, on a child of a control point flagged `isPosAppearEnemy`. The indices
-/// stay −1 until the lane is built.
-class PosAppearEnemyInMap : public engine::Component {
- public:
-  int indexInLisToMove = -1;
-  int indexRoad = -1;
-  TypeRoadDraw typeRoadDraw = TypeRoadDraw::land;
-};
+  /// One lane of one road of the kind. A road index outside [0, road count) takes a random road,
+  /// and the view records the road really used. Lane −1: a random lane; any other negative: lane 0;
+  /// past the last: the last lane. None when the kind has no road.
+  static std::shared_ptr<const IntityPath> GetIntityPathOnRoadIndex(TypeRoadDraw type, int roadIndex,
+                                                                    int lineRandomInRoad);
+  /// A random lane of a random road of the kind.
+  static std::shared_ptr<const IntityPath> GetIntityPathOnRoadIndex(TypeRoadDraw type);
+  /// A random lane of the land road not reserved for dropped soldiers whose road index is
+  /// `roadIndex` (−1: a random one); none when there is no such road.
+  static std::shared_ptr<const IntityPath> GetIntityPathRoadLandNormal(int roadIndex);
+  /// Number of roads of the kind.
+  static int GetIndexMaxOnRoadType(TypeRoadDraw type);
+  /// A random index (into the kind's full list) among the roads whose lane 0 admits the enemy
+  /// class: every road for a class with both flags, only boss roads for a boss, only normal roads
+  /// for a normal enemy. 0 when the kind has no road; −1 when none admits the class.
+  static int GetIndexRoadRandom(TypeRoadDraw typeRoadDraw, const TypeLevelEnemyToCheckRoadMove& typeLevelEnemy);
+  /// Number of roads of the kind that admit the class (a count, not a bound on their indices).
+  static int GetIndexRoadMax(TypeRoadDraw typeRoadDraw, const TypeLevelEnemyToCheckRoadMove& typeLevelEnemy);
+  /// One random in-map spawn point of the class, or none (logged).
+  static PosAppearEnemyInMap* GetPosAppearEnemyRandomInMapStatic(TypeGetPointToAppearEnemy type);
+  /// The controller's own list of spawn points of the class (the same list on every call), or none.
+  static const SpawnPoints* GetLisPosAppearEnemyInMapStatic(TypeGetPointToAppearEnemy type);
 
-/// A soldier-drop zone, on a child of a control point flagged `isFlyDropEnemy`.
-class PosCheckFlyToDropSoldier : public engine::Component {
- public:
-  float radiusCheckFly = 0.6f;
-  int indexInLisToMove = -1;
-  int indexRoad = -1;
-  TypeRoadDraw typeRoadDraw = TypeRoadDraw::land;
+  /// The road list of a kind (the land list, logged, for a value outside the enum).
+  std::vector<Road>& GetLisRoad(TypeRoadDraw type);
+  /// Builds the roads (see the class comment); a second controller while one is registered builds
+  /// nothing. In the map-choice scene it registers and hides itself without building.
+  void Awake() override;
+  static void ResetRunState();
+
+ private:
+  void FindRoadParents();
+  void GroupLanesUnderParents();
+  void BuildKind(TypeRoadDraw type, engine::GameObject* parent);
+  void BuildSeaDropRoads();
+  void MakeLaneCopies(engine::GameObject& holder, DrawPath& lane0);
+  void CollectSpawnPoints();
+  const SpawnPoints& SpawnPointsOf(TypeGetPointToAppearEnemy type) const;
+  static std::shared_ptr<const IntityPath> MakeView(const DrawPath& lane, int roadIndex, TypeRoadDraw type);
 };

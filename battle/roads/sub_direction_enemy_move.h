@@ -1,7 +1,7 @@
 #pragma once
-// The holder of the wave-release flags, read by the wave schedule and the enemies. The incoming-
-// enemy markers and the route preview that go with it are not in the battle yet: the route preview
-// switch does nothing.
+// The holder of the wave-release flags, read by the wave schedule, the enemies and the markers'
+// countdown rings. The route preview that goes with it is not in the battle yet: its switch does
+// nothing.
 #include "engine/handle.h"
 #include "engine/object.h"
 
@@ -16,6 +16,9 @@ class Sub_DirectionEnemyMove : public engine::Component {
 
   /// Shows or hides the route preview of the incoming enemies.
   void OnOffDirecMoveWhenPause(bool /*isOn*/) {}
+  /// A wave call: on a released wave its waiting enemies leave at once (the movers' count of
+  /// marked start points starts again and the route preview hides); otherwise the wave is released.
+  void OffDirectCallEnemyMove();
 
   static void ResetRunState() {
     instan.Reset();

@@ -61,7 +61,8 @@ TEST_F(LevelDataTest, LanesCarryTheirControlPointsAndFlags) {
   StartBattle(2);
   GameObject* spawnPoint = Find("Road_land_0")->GetComponent<DrawPath>()->tranPosInRoundParent->Find("Pos2/PosAppearEnemy");
   ASSERT_NE(spawnPoint, nullptr);
-  EXPECT_EQ(spawnPoint->GetComponent<PosAppearEnemyInMap>()->indexInLisToMove, -1);
+  // Set when the lane was built: the first lane point within 0.1 of the spawn control point.
+  EXPECT_GT(spawnPoint->GetComponent<PosAppearEnemyInMap>()->indexInLisToMove, 0);
   EXPECT_FALSE(Find("Road_land_1")->GetComponent<DrawPath>()->typeEnemyCanMoveInThisRoad.isEnemyBoss);
 }
 
@@ -141,9 +142,10 @@ TEST_F(LevelDataTest, GroupsWithIdsOutsideTheSchemeAreSkipped) {
 }
 
 TEST_F(LevelDataTest, SeaGroupsTakeTheirGapFromTheTimingTable) {
-  UseAssets({{"DataO_CallEnemy/MapNormal/Map1", R"({"lisWave": [{"lisParaEnemyInWave": [
+  // Map 3 has a sea road (an enemy without a road of its terrain leaves the map at once).
+  UseAssets({{"DataO_CallEnemy/MapNormal/Map3", R"({"lisWave": [{"lisParaEnemyInWave": [
       {"timeAppearTop": 0, "enemyID": 221, "numberEnemy": 2, "timeAppearEnemy": 9}]}]})"}});
-  StartBattle(1);
+  StartBattle(3);
   ASSERT_GT(RunUntilSpawned(1), 0);
   RunFrames(10);
   Sub_GamePlay::NextWaveFromCannon();

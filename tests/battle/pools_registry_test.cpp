@@ -56,7 +56,7 @@ TEST_F(PoolsRegistryTest, TwoSpawnsReuseTheIdleCopyThenMakeANewOne) {
   GameObject* second = Spawn(111);
   EXPECT_NE(second, first);
   EXPECT_EQ(second->transform.Parent(), nullptr);
-  EXPECT_EQ(second->transform.Position().z, -100);
+  EXPECT_EQ(second->transform.Position(), engine::Vector3(-88, -88, 0));  // off the map until its first step
   EXPECT_EQ(CheckLisEnemy::lisEnemyOn.size(), 2u);
   EXPECT_FLOAT_EQ(second->GetComponent<Enemy_Data_InObj>()->heart, 1880 * (1.05f * 0.2f));
 }

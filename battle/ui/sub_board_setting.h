@@ -1,0 +1,25 @@
+#pragma once
+// The battle's pause and settings board. Its screen is not built yet: this stand-in only
+// shows and hides the board and keeps its popup entry (app/popup_board_stand_in.h), which is
+// what the back key relies on.
+#include "app/popup_board_stand_in.h"
+
+class Sub_BoardSetting : public PopupBoardStandIn {
+ public:
+  /// The board of the scene: the first that wakes.
+  static inline engine::Ref<Sub_BoardSetting> instan;
+
+  /// Opens the board (popup BoardSetting). The stand-in neither pauses the battle nor refreshes the sliders.
+  void AppearBoard() { ShowAndPush(TypePobup::BoardSetting); }
+  /// Closes the board and removes its popup entry.
+  void OffBoard() { RemoveAndHide(TypePobup::BoardSetting); }
+
+  Sub_BoardSetting() {
+    RegisterMethod("AppearBoard", [this] { AppearBoard(); });
+    RegisterMethod("OffBoard", [this] { OffBoard(); });
+  }
+  void Awake() override {
+    if (!instan) instan = this;
+  }
+  static void ResetRunState() { instan.Reset(); }
+};

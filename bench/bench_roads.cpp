@@ -1,0 +1,177 @@
+// Roads and walking enemies: building every lane of a four-road map (time, and the memory the
+// lanes hold), and a battle frame with 300 enemies walking their lanes while they scan for
+// contact damage.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/run_state.h"
+#include "app/static_function.h"
+#include "battle/call_enemy_appear.h"
+#include "battle/check_lis_enemy.h"
+#include "battle/control_game_play.h"
+#include "battle/roads/round_controller.h"
+#include "battle/sub_data_map_play.h"
+#include "data/data_map_exp_star.h"
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/storage.h"
+#include "engine/world.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Four winding roads across the map (about 24 units each), 20 copies of each lane.
+std::string FourRoadMap() {
+  const char* kinds[] = {"land", "land", "sea", "sky"};
+  std::string roads;
+  for (int r = 0; r < 4; ++r) {
+    std::string points;
+    for (int i = 0; i <= 8; ++i) {
+      const float x = -10 + 2.5f * static_cast<float>(i);
+      const float y = -3 + 2 * static_cast<float>(r) + 1.5f * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(r));
+      points += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}";
+    }
+    roads += (r ? "," : "") + std::string(R"({"kind":")") + kinds[r] + R"(","points":[)" + points + "]}";
+  }
+  return R"({"roadController":{"numberPathEachRoad":20,"withOfLane":0.44},"roads":[)" + roads + "]}";
+}
+
+// The packaged assets with campaign map 1 replaced by the four-road map and a wave table that
+// never calls an enemy.
+void UseBenchAssets() {
+  const fs::path root = fs::temp_directory_path() / ("bench-roads-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
+  std::ofstream(root / "Map/MapNormal/Map1.json") << FourRoadMap();
+  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
+      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
+  engine::Assets::SetRoot(root.string());
+}
+
+void FreshRun() {
+  engine::SetLogSink([](const std::string&) {});
+  engine::World::Get().Reset();
+  engine::Storage::Close();
+  ResetGameRunState();
+  RegisterGameScenes();
+}
+
+// Bytes the lanes of the registered controller hold (points, headings, zone lists).
+double LaneBytes(int& lanes, long& points) {
+  double bytes = 0;
+  lanes = 0;
+  points = 0;
+  RoundController* rc = RoundController::instan.Get();
+  for (int k = 0; rc && k < kTypeRoadDrawCount; ++k)
+    for (const Road& road : rc->GetLisRoad(static_cast<TypeRoadDraw>(k)))
+      for (const auto& lane : road.lisDrawPathChil) {
+        ++lanes;
+        points += lane->lisPosToMove->Count();
+        bytes += static_cast<double>(lane->lisPosToMove->MemoryBytes() + lane->lisAngleEachPosMove->capacity() * sizeof(float) +
+                                     lane->lisPointMove.capacity() * sizeof(engine::Vector3));
+      }
+  return bytes;
+}
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_BuildAllLanesOfAFourRoadMap(benchmark::State& state) {
+  UseBenchAssets();
+  FreshRun();
+  double grew = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::World::Get().Reset();
+    RoundController::ResetRunState();
+    engine::Random::Seed(1);
+    const double before = ResidentMegabytes();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine::Prefabs::Instantiate("Map/MapNormal/Map1"));
+    state.PauseTiming();
+    grew = std::max(grew, ResidentMegabytes() - before);
+    state.ResumeTiming();
+  }
+  int lanes = 0;
+  long points = 0;
+  state.counters["lane_MB"] = LaneBytes(lanes, points) / (1024.0 * 1024.0);
+  state.counters["rss_growth_MB"] = grew;
+  state.counters["lanes"] = lanes;
+  state.counters["points"] = static_cast<double>(points);
+  engine::World::Get().Reset();
+  engine::SetLogSink(nullptr);
+}
+BENCHMARK(BM_BuildAllLanesOfAFourRoadMap)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A contact source the enemies' scan finds: a slow, harmless bullet.
+class BenchBullet : public engine::Component, public IGetDamage, public IGetTypeTerrain {
+ public:
+  float GetDamage(engine::GameObject*) override { return 0.001f; }
+  TypeDamageAttack GetTypeDamageAttack() override { return TypeDamageAttack::pk_Heart; }
+  TypeTerrain GetTypeTerrain() override { return {true, true, true}; }
+};
+
+void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
+  UseBenchAssets();
+  FreshRun();
+  Sub_DataMapPlay::SetDataMapPlay(1);
+  Data_MapExpStar::mapCurrent = 1;
+  engine::SceneManager::LoadScene("PlayGame");
+  engine::World::Get().RunFrames(1);
+  if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
+  // 300 enemies spread along their lanes past the start stretch (no marker, no hold): 200 on land,
+  // 50 at sea, 50 in the air.
+  CallEnemyAppear& spawner = *CallEnemyAppear::instan.Get();
+  for (int i = 0; i < 300; ++i) {
+    const int terrain = i < 200 ? 0 : (i < 250 ? 1 : 2);
+    spawner.CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2}, 600 + 37 * i, nullptr, false);
+  }
+  // Bullets and beams over the map for the contact scans to meet (the benchmark's argument).
+  engine::Random::Seed(3);
+  for (int b = 0; b < state.range(0); ++b) {
+    engine::GameObject* o = engine::World::Get().CreateObject("Bullet");
+    o->layer = Static_Function::GetNameToLayer(TypeLayer::BulletCannon);
+    o->transform.SetPosition({engine::Random::Range(-9.f, 9.f), engine::Random::Range(-4.f, 4.f), 0});
+    o->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+    o->AddComponent<BenchBullet>();
+  }
+  long touching = 0;
+  engine::FrameProfile sum;
+  const int bulletMask = Static_Function::GetMask(TypeLayer::BulletCannon);
+  for (auto _ : state) {
+    engine::World::Get().Frame();
+    const engine::FrameProfile& p = engine::World::Get().Profile();
+    sum.update += p.update;
+    sum.routines += p.routines;
+    sum.total += p.total;
+    state.PauseTiming();
+    for (const auto& e : CheckLisEnemy::lisEnemyOn)
+      if (e && !engine::Physics2D::OverlapCircleAll(e->transform.Position(), 0.6f, bulletMask).empty()) ++touching;
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = sum.total * 1e6 / n;
+  state.counters["update_us"] = sum.update * 1e6 / n;
+  state.counters["routines_us"] = sum.routines * 1e6 / n;
+  state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
+  state.counters["touching"] = static_cast<double>(touching) / n;
+  engine::World::Get().Reset();
+  engine::SetLogSink(nullptr);
+}
+// 500 frames: every enemy is still on its lane at the end. Without sources, with a dozen, with forty.
+BENCHMARK(BM_FrameWith300WalkingEnemies)->Unit(benchmark::kMicrosecond)->Iterations(500)->Arg(0)->Arg(12)->Arg(40);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "rewards/run_number.h"
+
+#include <algorithm>
+#include <string>
+
+#include "text/text_in_obj.h"
+
+void RunNumber::Run(int current, int max, std::function<void()> callBack) {
+  if (current >= max || max <= 0) return;
+  corRun.Stop();
+  corRun = StartCoroutine(RunIE(current, max, std::move(callBack)));
+}
+
+engine::Routine RunNumber::RunIE(int current, int max, std::function<void()> callBack) {
+  const int step = std::max(1, (max - current) / std::max(1, stepRun));
+  int value = current;
+  Show(value);
+  while (value < max) {
+    co_await engine::WaitForSeconds(0.001f);
+    value = std::min(max, value + step);
+    Show(value);
+  }
+  if (callBack) callBack();
+}
+
+void RunNumber::Show(int value) {
+  numberCurrent = value;
+  if (auto* t = texNumber.Get()) t->SetTex(std::to_string(value));
+}

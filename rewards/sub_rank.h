@@ -1,0 +1,22 @@
+#pragma once
+// The rank board. Its screen is not built yet: this stand-in only
+// shows and hides the board and keeps its popup entry (app/popup_board_stand_in.h), which is
+// what the back key relies on.
+#include "app/popup_board_stand_in.h"
+
+class Sub_Rank : public PopupBoardStandIn {
+ public:
+  /// The board of the scene: the first that wakes.
+  static inline engine::Ref<Sub_Rank> instan;
+
+  /// Closes the board and removes its popup entry.
+  void OffBoard() { RemoveAndHide(TypePobup::BoardRank); }
+
+  Sub_Rank() {
+    RegisterMethod("OffBoard", [this] { OffBoard(); });
+  }
+  void Awake() override {
+    if (!instan) instan = this;
+  }
+  static void ResetRunState() { instan.Reset(); }
+};

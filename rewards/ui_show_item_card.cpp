@@ -1,0 +1,34 @@
+#include "rewards/ui_show_item_card.h"
+
+#include <string>
+
+#include "engine/render.h"
+#include "engine/world.h"
+
+void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
+  lisItemDisplay.push_back({indexItem, number});
+  engine::GameObject* icon = engine::World::Get().CreateObject("Item" + std::to_string(indexItem), gameObject);
+  auto* sr = icon->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = "Item/Item" + std::to_string(indexItem);
+  sr->size = {sizeIcon, sizeIcon};
+  sr->sortingLayerName = "UI";
+  sr->sortingOrder = 30;
+  engine::GameObject* count = engine::World::Get().CreateObject("Number", icon);
+  count->transform.localPosition = {sizeIcon * 0.35f, -sizeIcon * 0.35f, -0.01f};
+  auto* text = count->AddComponent<engine::TextRenderer>();
+  text->text = "x" + std::to_string(number);
+  text->fontSize = 24;
+  text->sortingLayerName = "UI";
+  text->sortingOrder = 31;
+  lisObjIcon.emplace_back(icon);
+  LayOut();
+}
+
+void UIShowItemCard::LayOut() {
+  const float first = -spacing * static_cast<float>(lisObjIcon.size() - 1) / 2;
+  float x = first;
+  for (const auto& ref : lisObjIcon) {
+    if (auto* o = ref.Get()) o->transform.localPosition = {x, 0, -0.01f};
+    x += spacing;
+  }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A row of item icons with their counts (the victory board's items won).
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/object.h"
+#include "rewards/intity_gift.h"
+
+class UIShowItemCard : public engine::Component {
+ public:
+  /// Distance between two icons (world units, in the row's own space).
+  float spacing = 1.1f;
+  /// Size of an icon.
+  float sizeIcon = 0.9f;
+  /// The icons shown, in the order they were added.
+  std::vector<IntityObjItem> lisItemDisplay;
+
+  /// Adds one icon of the item with its count, then centres the row on this object.
+  void AddToLisItemDisplay(int indexItem, int number);
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> lisObjIcon;
+  void LayOut();
+};

@@ -1,0 +1,170 @@
+// The battle's end boards on the interface: the victory board (stars, items, counters, hero panel,
+// Retry and Continue) and the defeat board (tip, load-wave entry, Retry and Back to map). Both
+// lie in front of the tap blocker, so their buttons take taps while it is shown.
+#include <string>
+
+#include "app/anim_event_hooks.h"
+#include "app/texture_scroll.h"
+#include "battle/control_game_play.h"
+#include "battle/end/display_exp_hero_end_game.h"
+#include "battle/end/end_boards.h"
+#include "battle/end/end_game.h"
+#include "battle/end/ui_victory.h"
+#include "engine/animation.h"
+#include "engine/render.h"
+#include "rewards/run_number.h"
+#include "rewards/ui_show_item_card.h"
+#include "scenes/battle_ui_parts.h"
+#include "text/typewriter.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using namespace battle_ui;
+using EndGameVictory::UIVictory;
+
+constexpr int kBoardOrder = 100;
+constexpr float kBoardDepth = -2;  // in front of the tap blocker (−1) and the bar (0)
+
+// An animation state that plays once on real time: the object grows from `fromScale` to 1 in
+// `grow` seconds, and the events fire at their times.
+void AddPopAnimation(GameObject* o, const std::string& name, float length, float fromScale, float grow,
+                     std::vector<engine::AnimationEvent> events) {
+  engine::AnimationClip clip;
+  clip.name = name;
+  clip.length = length;
+  clip.tracks = {{engine::AnimatedProperty::ScaleX, {{0, fromScale}, {grow, 1}}},
+                 {engine::AnimatedProperty::ScaleY, {{0, fromScale}, {grow, 1}}}};
+  clip.events = std::move(events);
+  auto* ani = o->AddComponent<engine::Animator>();
+  ani->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  ani->AddState(engine::AnimatorState(name, clip));
+}
+
+template <class T>
+T* AddEndButton(const std::string& name, GameObject* board, Vector2 pos, const std::string& action) {
+  Event_Button* b =
+      AddUiButton(name, board, {pos.x, pos.y, 0}, {3, 0.9f}, kBoardOrder + 5, nullptr, action, {TypePobup::Endgame});
+  auto* c = b->gameObject->AddComponent<T>();
+  b->myEvent.push_back(BoundAction{c, action, {}});
+  c->texBtn = AddUiText("TexBtn", b->gameObject, {}, 32, kBoardOrder + 6);
+  return c;
+}
+
+// The video sign of a Retry button (shown on gift maps).
+void AddVideoSign(BtnPlayAgain* again) {
+  GameObject* sign = AddUiObject("SprVideo", again->gameObject, {1.2f, 0.3f, -0.02f}, false);
+  AddUiSprite(sign, "UI/SprVideo", {0.45f, 0.45f}, kBoardOrder + 7);
+  again->objSprVideo = sign;
+}
+
+TextInObj* AddCountUp(const std::string& name, GameObject* board, Vector2 pos, const std::string& icon,
+                      RunNumber*& counter) {
+  GameObject* o = AddUiObject("Icon" + name, board, {pos.x, pos.y, 0});
+  AddUiSprite(o, icon, {0.6f, 0.6f}, kBoardOrder + 2);
+  GameObject* holder = AddUiObject("RunNumber" + name, board, {pos.x + 1.1f, pos.y, 0});
+  counter = holder->AddComponent<RunNumber>();
+  TextInObj* text = AddUiText("Tex" + name, holder, {}, 34, kBoardOrder + 3);
+  text->SetTex("0");
+  counter->texNumber = text;
+  return text;
+}
+
+DisplayExpHeroEndGame* AddHeroPanel(GameObject* board, UIVictory& victory) {
+  GameObject* panel = AddUiObject("HeroPanel", board, {0, -1.5f, 0});
+  auto* exp = panel->AddComponent<DisplayExpHeroEndGame>();
+  GameObject* picture = AddUiObject("HeroPicture", panel, {-2.9f, 0, 0});
+  picture->AddComponent<EndGameVictory::SetSpriteHero>()->srHero =
+      AddUiSprite(picture, "UI/Hero1", {1.1f, 1.1f}, kBoardOrder + 2);
+  exp->texLevel = AddUiText("TexLevel", panel, {-1.7f, 0.35f, 0}, 30, kBoardOrder + 3);
+  exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kBoardOrder + 3);
+  GameObject* holder = AddUiObject("BarExp", panel, {0.7f, -0.2f, 0});
+  AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kBoardOrder + 2, {0.2f, 0.2f, 0.2f, 1});
+  GameObject* bar = AddUiObject("Bar", holder, {0, 0, -0.01f});
+  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kBoardOrder + 3, {0.3f, 0.8f, 1, 1});
+  exp->traScale = bar;
+  GameObject* mask = AddUiObject("MaskHero", panel, {0, 0, -0.02f}, false);
+  AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kBoardOrder + 4, {0, 0, 0, 0.6f});
+  victory.maskHero = mask;
+  return exp;
+}
+
+void AddVictoryBoard(GameObject* ui, EndGame& end) {
+  GameObject* root = AddUiObject("Victory", ui, {0, 0, kBoardDepth}, false);
+  auto* victory = root->AddComponent<UIVictory>();
+  GameObject* board = AddUiObject("BoardVictory", root, {});
+  victory->objBoardVictory = board;
+  AddUiSprite(board, "UI/BoardVictory", {9.5f, 8}, kBoardOrder);
+  // The board's animation starts the stars at its end, through the board's relay.
+  AddPopAnimation(board, "Ani_Victory", 0.5f, 0.7f, 0.3f, {{0.5f, "KeyAction"}});
+  board->AddComponent<KeyFromAnimation>()->myEvent.push_back(BoundAction{victory, "StartShowStar", {}});
+  victory->texNameVictory = AddUiText("TexNameVictory", board, {0, 3.3f, 0}, 60, kBoardOrder + 2);
+  for (int i = 0; i < 5; ++i) {
+    GameObject* star = AddUiObject("Star" + std::to_string(i + 1), board, {-2.4f + 1.2f * i, 2.2f, 0}, false);
+    AddUiSprite(star, "UI/StarCampaign", {1, 1}, kBoardOrder + 3);
+    star->AddComponent<SpriteRendererBackground>()->sprites = {"UI/StarCampaign", "UI/StarMode"};
+    auto* anim = star->AddComponent<EndGameVictory::StarAnimation>();
+    anim->indexStar = i + 1;
+    anim->uiVictoryScript = victory;
+    AddPopAnimation(star, "Ani_Star", 0.4f, 1.8f, 0.25f, {{0, "CallSoundStar"}, {0.4f, "FinishAnimationStar"}});
+    victory->arrObjStar.emplace_back(star);
+  }
+  victory->texGift = AddUiText("TexGift", board, {-3.6f, 1.0f, 0}, 30, kBoardOrder + 2);
+  GameObject* row = AddUiObject("ItemRow", board, {0.4f, 1.0f, -0.01f});
+  victory->uiShowItemCardScript = row->AddComponent<UIShowItemCard>();
+  RunNumber* quarn = nullptr;
+  RunNumber* exp = nullptr;
+  AddCountUp("Quarn", board, {-2.8f, -0.2f}, "UI/IconQuarn", quarn);
+  AddCountUp("Exp", board, {0.8f, -0.2f}, "UI/IconExp", exp);
+  victory->runNumberQuarn = quarn;
+  victory->runNumberExp = exp;
+  end.displayHeroScript = AddHeroPanel(board, *victory);
+  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", board, {-2, -3.2f}, "PlayAgain"));
+  AddEndButton<BtnContinue>("BtnContinue", board, {2, -3.2f}, "Continue");
+  end.objVictory = root;
+}
+
+void AddDefeatBoard(GameObject* ui, EndGame& end) {
+  GameObject* root = AddUiObject("Defeat", ui, {0, 0, kBoardDepth}, false);
+  AddUiSprite(root, "UI/BoardDefeat", {9.5f, 7}, kBoardOrder);
+  auto* defeat = root->AddComponent<EndGame_Defeat>();
+  defeat->texDefeat = AddUiText("TexDefeat", root, {0, 2.6f, 0}, 60, kBoardOrder + 2);
+
+  GameObject* tip = AddUiObject("TexTip", root, {0, 1.2f, -0.01f});
+  auto* tipText = tip->AddComponent<engine::TextRenderer>();
+  tipText->fontSize = 26;
+  tipText->sortingLayerName = "UI";
+  tipText->sortingOrder = kBoardOrder + 2;
+  auto* typing = tip->AddComponent<RunTex>();
+  typing->tex = tipText;
+  tip->AddComponent<TexDefeat>()->texRun = typing;
+
+  // The load-wave board itself comes with the continue-from-a-saved-wave screen; its holder waits here.
+  GameObject* loadWave = AddUiObject("BoardLoadWave", root, {0, 0, -0.05f}, false);
+  Event_Button* open = AddUiButton("BtnLoadWave", root, {0, -0.4f, 0}, {3.4f, 0.9f}, kBoardOrder + 5, nullptr,
+                                   "CheckOnBoardDefeat", {TypePobup::Endgame});
+  auto* toggle = open->gameObject->AddComponent<ClickLoadGameInDefeat>();
+  toggle->objBoardDefeat = loadWave;
+  open->myEvent.push_back(BoundAction{toggle, "CheckOnBoardDefeat", {}});
+  defeat->texLoadWave = AddUiText("TexLoadWave", open->gameObject, {}, 32, kBoardOrder + 6);
+
+  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", root, {-2, -2.2f}, "PlayAgain"));
+  AddEndButton<BtnContinue>("BtnContinue", root, {2, -2.2f}, "Continue")->typeDisplayTex =
+      BtnContinue::TypeTexContinue::BackToMap;
+  end.objGameOver = root;
+}
+
+}  // namespace
+
+void BuildBattleEndBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
+  EndGame* end = control.endGameScript.Get();
+  if (!end) return;
+  AddVictoryBoard(interfaceRoot, *end);
+  AddDefeatBoard(interfaceRoot, *end);
+}
+
+}  // namespace scenes

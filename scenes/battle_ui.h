@@ -1,0 +1,27 @@
+#pragma once
+// The battle screen's interface: the camera's pan and zoom, the information texts, the battle bar,
+// the tap blocker, the victory and defeat boards and the tap dispatcher. The interface rides on
+// the battle camera (the renderer draws through that camera only) and keeps its size on screen;
+// a fixed interface camera far from the map gives the interface's own coordinates.
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+class ControlGamePlay;
+
+namespace scenes {
+
+/// Where the interface is laid out: 10 world units high at the battle camera's view size 5.
+inline constexpr float kInterfaceSize = 5.f;
+/// Where the fixed interface camera stands (nothing of the map is there).
+inline constexpr engine::Vector3 kInterfaceCameraPos{0, 1000, -10};
+
+/// The interface root on the battle camera, with the camera's pan and zoom components. Call after
+/// the map holder has been made (the camera bounds come from the map copy).
+engine::GameObject* BuildBattleInterface();
+/// The information texts, the battle bar, the tap blocker, the end boards and the dispatcher,
+/// wired to the controller and its end component.
+void BuildBattleBoards(engine::GameObject* interfaceRoot, ControlGamePlay& control);
+
+}  // namespace scenes

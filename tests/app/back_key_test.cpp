@@ -1,0 +1,255 @@
+// The back key: what a press does for each board on top of the popup stack and, with no board
+// open, on each screen; the spacing between handled presses; the frames in which it is deaf.
+#include "app/back_key.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/control_click_pobup.h"
+#include "app/loading_door.h"
+#include "battle/ui/sub_board_buyitem.h"
+#include "battle/ui/sub_board_get_quarn_when_play.h"
+#include "battle/ui/sub_board_setting.h"
+#include "battle/ui/sub_info_detail_enemy.h"
+#include "battle/ui/sub_save_scene.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "rewards/sub_board_bounus.h"
+#include "rewards/sub_board_gift_play.h"
+#include "rewards/sub_board_gift_star.h"
+#include "rewards/sub_board_vip.h"
+#include "rewards/sub_daily_gift.h"
+#include "rewards/sub_daily_play.h"
+#include "rewards/sub_gift_first_inapp.h"
+#include "rewards/sub_quest.h"
+#include "rewards/sub_rank.h"
+#include "rewards/sub_watch_video.h"
+#include "screens/btn_off_ui_select.h"
+#include "screens/lis_icon_hero.h"
+#include "screens/sub_board_exit_game.h"
+#include "screens/sub_board_hero.h"
+#include "screens/sub_setting.h"
+#include "screens/sub_shop.h"
+#include "screens/sub_show_info_detail_skill.h"
+#include "tests/support/game_fixture.h"
+#include "text/tex.h"
+
+using engine::GameObject;
+using engine::Input;
+using engine::World;
+
+namespace {
+
+class BackKeyTest : public GameFixture {
+ protected:
+  void StartAtOpenTitle() {
+    engine::Storage::SetInt("FirstInstallApp", 1);
+    StartApp();
+    ASSERT_GE(RunUntil([] { return Sub_DoorLoading::IsOpenFinish() && Scene() == "StartGame"; }, 300), 0);
+  }
+  /// Enough frames for a press to count (more than ten fixed steps of credit), then the press.
+  void Back() {
+    RunFrames(11);
+    Input::QueueBackKey();
+    RunFrames(1);
+  }
+  static TypePobup Top() { return ControlClickPobup::GetPobupDisplaying(); }
+  static std::string Word() { return Find("TexDoor")->GetComponent<engine::TextRenderer>()->text; }
+  /// A board of class T shown in the current scene, with its kind pushed as if it had opened.
+  template <class T>
+  static GameObject* OpenStandIn(TypePobup kind) {
+    GameObject* holder = World::Get().CreateObject(std::string("Holder") + std::to_string(static_cast<int>(kind)));
+    GameObject* board = World::Get().CreateObject("Board", holder);
+    holder->AddComponent<T>()->objBoard = board;
+    ControlClickPobup::AddPobupDisplayingCheckClick(kind);
+    return board;
+  }
+};
+
+// Each board kind the key closes: the board of the kind on top is closed (its entry goes, it
+// hides) and the entry under it stays.
+TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
+  struct Case {
+    TypePobup kind;
+    std::function<GameObject*()> open;
+  };
+  using K = TypePobup;
+  const std::vector<Case> cases = {
+      {K::UISelectBeginFire, [] { return OpenStandIn<BtnOffUISelect>(K::UISelectBeginFire); }},
+      {K::Quest, [] { return OpenStandIn<Sub_Quest>(K::Quest); }},
+      {K::BoardRank, [] { return OpenStandIn<Sub_Rank>(K::BoardRank); }},
+      {K::Shop, [] { return OpenStandIn<Sub_Shop>(K::Shop); }},
+      {K::Herro, [] { return OpenStandIn<Sub_BoardHero>(K::Herro); }},
+      {K::BoardBuyItemOnPlay, [] { return OpenStandIn<Sub_BoardBuyitem>(K::BoardBuyItemOnPlay); }},
+      {K::BoardDailyGift, [] { return OpenStandIn<Sub_DailyGift>(K::BoardDailyGift); }},
+      {K::BoardSetting, [] { return OpenStandIn<Sub_Setting>(K::BoardSetting); }},
+      {K::GetQuarnWhenPlay, [] { return OpenStandIn<Sub_BoardGetQuarnWhenPlay>(K::GetQuarnWhenPlay); }},
+      {K::DailyPlay, [] { return OpenStandIn<Sub_DailyPlay>(K::DailyPlay); }},
+      {K::InfoDetailEnemyWhenPlay, [] { return OpenStandIn<Sub_InfoDetailEnemy>(K::InfoDetailEnemyWhenPlay); }},
+      {K::BoardGiftPlay8h, [] { return OpenStandIn<Sub_BoardGiftPlay>(K::BoardGiftPlay8h); }},
+      {K::BoardIconHero, [] { return OpenStandIn<LisIconHero>(K::BoardIconHero); }},
+      {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
+      {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
+      {K::BoardSaveScene, [] { return OpenStandIn<Sub_SaveScene>(K::BoardSaveScene); }},
+      {K::WatchVideo, [] { return OpenStandIn<Sub_WatchVideo>(K::WatchVideo); }},
+      {K::BoardInfoSkillHero, [] { return OpenStandIn<Sub_ShowInfoDetailSkill>(K::BoardInfoSkillHero); }},
+      {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
+      {K::BoardGiftFirstInapp, [] { return OpenStandIn<Sub_GiftFirstInapp>(K::BoardGiftFirstInapp); }},
+  };
+  StartAtOpenTitle();
+  // Under each board lies a kind the key never acts on, so every press meets the board on top.
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Tutorial);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    GameObject* board = c.open();
+    RunFrames(1);
+    Back();
+    EXPECT_FALSE(board->activeSelf());
+    ASSERT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+    EXPECT_EQ(Top(), TypePobup::Tutorial);
+  }
+}
+
+// With the battle's settings board in the scene, BoardSetting closes that board, not the map
+// screen's; without any board of the kind on top nothing is called and the entry stays.
+TEST_F(BackKeyTest, SettingsKindPrefersTheBattleBoardAndMissingBoardsAreNotCalled) {
+  StartAtOpenTitle();
+  GameObject* mapBoard = OpenStandIn<Sub_Setting>(TypePobup::BoardSetting);
+  GameObject* battleBoard = OpenStandIn<Sub_BoardSetting>(TypePobup::BoardSetting);
+  RunFrames(1);
+  Back();
+  EXPECT_FALSE(battleBoard->activeSelf());
+  EXPECT_TRUE(mapBoard->activeSelf());
+  EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+
+  for (TypePobup kind : {TypePobup::Shop, TypePobup::BoardVIP, TypePobup::BoardBackUp}) {
+    ControlClickPobup::AddPobupDisplayingCheckClick(kind);
+    Back();
+    EXPECT_EQ(Top(), kind);
+    ControlClickPobup::OffPobupTop(kind);
+  }
+}
+
+TEST_F(BackKeyTest, BoardsWithoutABackActionStayOnTop) {
+  StartAtOpenTitle();
+  for (TypePobup kind :
+       {TypePobup::RewarShow, TypePobup::Language, TypePobup::Tutorial, TypePobup::BoardCircleWell,
+        TypePobup::BoardUpNewVersion, TypePobup::BackUpConfirm, TypePobup::DelayOnPurchar, TypePobup::MoreGame}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ControlClickPobup::AddPobupDisplayingCheckClick(kind);
+    Back();
+    EXPECT_EQ(Top(), kind);
+    EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+    ControlClickPobup::OffPobupTop(kind);
+    // The press was handled: the credit starts again from nothing.
+    EXPECT_LT(BackAndroid::instan->countTime, 12 * engine::Time::fixedDeltaTime);
+  }
+}
+
+TEST_F(BackKeyTest, OnTheTitleTheQuitBoardOpensAndTheNextPressClosesIt) {
+  StartAtOpenTitle();
+  GameObject* board = Find("BoardExitGame");
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->activeSelf());
+  Back();
+  EXPECT_TRUE(board->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::ExitGame);
+  EXPECT_EQ(BackAndroid::instan->nameSceneCurrent, "StartGame");
+  RunFrames(30);
+  Back();
+  EXPECT_EQ(Top(), TypePobup::None);  // removed at once
+  RunFrames(30);                      // slid out, then hidden
+  EXPECT_FALSE(board->activeSelf());
+}
+
+TEST_F(BackKeyTest, TwoPressesFiveFramesApartCountOnce) {
+  StartAtOpenTitle();
+  OpenStandIn<Sub_Quest>(TypePobup::Quest);
+  OpenStandIn<Sub_Shop>(TypePobup::Shop);
+  RunFrames(11);
+  Input::QueueBackKey();
+  RunFrames(5);
+  EXPECT_EQ(Top(), TypePobup::Quest);
+  Input::QueueBackKey();  // 5 frames of credit: ignored, and the credit is kept
+  RunFrames(1);
+  EXPECT_EQ(Top(), TypePobup::Quest);
+  RunFrames(4);
+  Input::QueueBackKey();  // 10 frames: still not more than ten fixed steps
+  RunFrames(1);
+  EXPECT_EQ(Top(), TypePobup::Quest);
+  Input::QueueBackKey();  // 11 frames
+  RunFrames(1);
+  EXPECT_EQ(Top(), TypePobup::None);
+}
+
+TEST_F(BackKeyTest, DeafUntilTheDoorIsFirstOpen) {
+  engine::Storage::SetInt("FirstInstallApp", 1);
+  StartApp();
+  ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 100), 0);
+  ASSERT_FALSE(Sub_DoorLoading::IsOpenFinish());
+  Input::QueueBackKey();
+  RunFrames(1);
+  EXPECT_EQ(Top(), TypePobup::None);
+  EXPECT_FALSE(Find("BoardExitGame")->activeSelf());
+  EXPECT_EQ(BackAndroid::instan->countTime, 0);  // no credit while the door is closed
+}
+
+TEST_F(BackKeyTest, OnTheMapScreenItLeadsBackToTheTitleUnlessTheMapTutorialRuns) {
+  StartAtOpenTitle();
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);  // the door opens on every load
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { engine::SceneManager::LoadScene("ChooseMap"); });
+  ASSERT_GE(RunUntil([] { return Scene() == "ChooseMap" && Sub_DoorLoading::IsOpenFinish(); }, 300), 0);
+  Back();  // the map tutorial has not been finished on this install
+  EXPECT_EQ(Scene(), "ChooseMap");
+  EXPECT_TRUE(Sub_DoorLoading::IsOpenFinish());
+
+  engine::Storage::SetInt("CheckTutorial", 1);
+  Back();
+  EXPECT_FALSE(Sub_DoorLoading::IsOpenFinish());
+  ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 200), 0);
+  EXPECT_EQ(Word(), Tex::Loading());
+  EXPECT_EQ(BackAndroid::instan->nameSceneCurrent, "ChooseMap");
+}
+
+TEST_F(BackKeyTest, TheEndOfBattleBoardLeadsToTheMapScreen) {
+  StartAtOpenTitle();
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Endgame);
+  Back();
+  ASSERT_GE(RunUntil([] { return Scene() == "ChooseMap"; }, 200), 0);
+  EXPECT_EQ(Word(), Tex::Loading());
+}
+
+TEST_F(BackKeyTest, InABattleItOpensThePauseBoardAndClosesItAgain) {
+  StartAtOpenTitle();
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("PlayGame"); });
+  ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
+  Back();  // no pause board in this battle: nothing
+  EXPECT_EQ(Top(), TypePobup::None);
+
+  GameObject* holder = World::Get().CreateObject("Sub_BoardSetting");
+  GameObject* board = World::Get().CreateObject("Board", holder, false);
+  holder->AddComponent<Sub_BoardSetting>()->objBoard = board;
+  RunFrames(1);
+  Back();
+  EXPECT_TRUE(board->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::BoardSetting);
+  Back();
+  EXPECT_FALSE(board->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::None);
+}
+
+TEST_F(BackKeyTest, LaterCopiesRemoveThemselves) {
+  StartAtOpenTitle();
+  engine::Ref<BackAndroid> first = BackAndroid::instan;
+  engine::SceneManager::LoadScene("StartGame");  // carries its own copy
+  RunFrames(2);
+  EXPECT_EQ(BackAndroid::instan.Get(), first.Get());
+  EXPECT_EQ(World::Get().FindObjectsOfType<BackAndroid>().size(), 1u);
+}
+
+}  // namespace

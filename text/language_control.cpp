@@ -1,3 +1,0 @@
-#include "text/language_control.h"
-
-LanguageControl::DeleVoid LanguageControl::deleWhenChangeChanguage;
