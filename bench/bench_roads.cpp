@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,7 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
     o->AddComponent<BenchBullet>();
   }
   long touching = 0;
+  double queryUs = 0;
   engine::FrameProfile sum;
   const int bulletMask = Static_Function::GetMask(TypeLayer::BulletCannon);
   for (auto _ : state) {
@@ -158,8 +160,11 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
     sum.routines += p.routines;
     sum.total += p.total;
     state.PauseTiming();
+    // Outside the timed frame: how many enemies touch a source, and what their exact query costs.
+    auto q0 = std::chrono::steady_clock::now();
     for (const auto& e : CheckLisEnemy::lisEnemyOn)
       if (e && !engine::Physics2D::OverlapCircleAll(e->transform.Position(), 0.6f, bulletMask).empty()) ++touching;
+    queryUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - q0).count();
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());
@@ -168,6 +173,9 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
   state.counters["routines_us"] = sum.routines * 1e6 / n;
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
   state.counters["touching"] = static_cast<double>(touching) / n;
+  // One physics overlap query of an enemy's circle, for comparison (timed outside the frame).
+  state.counters["query_us_each"] = queryUs / n / 300;
+  state.counters["objects"] = static_cast<double>(engine::World::Get().Objects().size());
   engine::World::Get().Reset();
   engine::SetLogSink(nullptr);
 }

@@ -49,7 +49,7 @@ class ContactBoxes {
   void Gather() {
     frame = Time::frameCount;
     boxes.clear();
-    constexpr float kPad = 0.5f;
+    constexpr float kPad = 0.2f;
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({0, 0}, 1e6f, BulletMask())) {
       engine::Bounds2D b = c->Bounds();
       b.min = b.min - engine::Vector2{kPad, kPad};

@@ -98,8 +98,6 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   engine::Routine MoveByList(std::shared_ptr<const IntityPath> path, int indexPosAppear, std::function<void()> callBack);
 
  private:
-  engine::Routine AnnounceStart(const IntityPath& path, engine::Ref<engine::GameObject>& marker);
-  engine::Routine HoldAtStart();
   bool IsStartListed() const;
   void SetPosAngleThisAndPosShadow(const engine::Vector3& pos, float angle);
   void LeaveWithoutLane();

@@ -50,17 +50,14 @@ GameObject* AddSprite(const std::string& name, GameObject* parent, const std::st
   return o;
 }
 
-// A flat rectangle of `size` whose left edge is at local x = left.
-GameObject* AddQuad(const std::string& name, GameObject* parent, float left, engine::Vector2 size, engine::Color color,
-                    int order) {
-  GameObject* o = World::Get().CreateObject(name, parent);
+// A flat rectangle of `size` on the object, its left edge at local x = left.
+void AddQuad(GameObject* o, float left, engine::Vector2 size, engine::Color color, int order) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
   const float h = size.y * 0.5f;
   mesh->vertices = {{left, -h}, {left + size.x, -h}, {left + size.x, h}, {left, h}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   mesh->color = color;
   mesh->sortingOrder = order;
-  return o;
 }
 
 // The death effect of an id: its own kind when the pool has one, else the first of its terrain.
@@ -99,15 +96,15 @@ void AddDiePart(GameObject* root, int id) {
   }
 }
 
-// The health bar: a back and, on a pivot at its left edge, the fill that shrinks toward it.
+// The health bar: its back, and the fill whose left edge is the bar's, so that it shrinks toward it.
 GameObject* AddHealthBar(GameObject* root, float aboveCenter) {
   constexpr engine::Vector2 kSize{0.1f, 0.05f};
   GameObject* bar = World::Get().CreateObject("HeartBar", root);
   bar->transform.localPosition = {0, aboveCenter, 0};
-  AddQuad("HeartBack", bar, -kSize.x * 0.5f, kSize, {0.15f, 0.05f, 0.05f, 0.9f}, 5);
+  AddQuad(bar, -kSize.x * 0.5f, kSize, {0.15f, 0.05f, 0.05f, 0.9f}, 5);
   GameObject* fill = World::Get().CreateObject("HeartFill", bar);
   fill->transform.localPosition = {-kSize.x * 0.5f, 0, 0};
-  AddQuad("HeartFillBar", fill, 0, kSize, {0.2f, 0.9f, 0.2f, 1}, 6);
+  AddQuad(fill, 0, kSize, {0.2f, 0.9f, 0.2f, 1}, 6);
   bar->SetActive(false);
   return fill;
 }

@@ -250,7 +250,9 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
   BuildLandArt(doc, root, root->GetComponent<MapCheckScene>());
   return BuildLandSlots(doc, root, why) &&
          BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
-         BuildOutlines(doc, "landPolygons", "LandPolygon", "", root, why) &&
+         // Land areas are drawn and asked about by explicit layer only: on the default layer they
+         // would catch every tap on the map before the battle's own targets.
+         BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
          BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
          BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why);
 }

@@ -56,7 +56,8 @@ class DirectionEnemy : public engine::Component {
   /// Places the marker after the frame's updates.
   void LateUpdate() override;
   /// Where the marker goes for a spawn point, given the camera centre, half-height and aspect
-  /// (width / height) and the inset distance; pNull when it cannot be placed.
+  /// (width / height), with the current inset distance; sets the inset corners pos1 to pos4.
+  /// pNull when it cannot be placed.
   engine::Vector3 PlaceFor(const engine::Vector3& target, const engine::Vector2& center, float halfHeight, float aspect);
 
  private:

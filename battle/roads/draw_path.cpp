@@ -129,8 +129,8 @@ void PosCheckFlyToDropSoldier::Update() {
   if (indexInLisToMove == -1 || indexRoad == -1) return;
   const engine::Vector2 center = transform().Position();
   const float inner = 0.75f * radiusCheckFly;
-  for (engine::Collider2D* shape :
-       engine::Physics2D::OverlapCircleAll(center, radiusCheckFly, Static_Function::GetMask(TypeLayer::Enemy))) {
+  static const int enemyMask = Static_Function::GetMask(TypeLayer::Enemy);
+  for (engine::Collider2D* shape : engine::Physics2D::OverlapCircleAll(center, radiusCheckFly, enemyMask)) {
     auto* plane = shape->gameObject->GetComponent<IFlyDropSoldier>();
     if (!plane) continue;
     const float d = (engine::Vector2(shape->gameObject->transform.Position()) - center).Magnitude();

@@ -38,8 +38,9 @@ void RoadView::DrawLane(const DrawPath& lane, float width, int roadIndex) {
   const int count = lane.lisPosToMove->Count();
   if (count < 2) return;
   const std::string name = "Road_" + TypeRoadDrawName(lane.typeRoadDraw) + "_" + std::to_string(roadIndex);
-  DrawStretch(lane, 0, count - 1, width, KindColor(lane.typeRoadDraw), 1, name);
-  DrawZones(lane, *lane.lisIndexTunnel, width, {0.22f, 0.2f, 0.2f, 1}, name + "_Tunnel");
+  DrawStretch(lane, 0, count - 1, width, KindColor(lane.typeRoadDraw), 1, name, kLayer);
+  // Tunnels are drawn over the enemies: an enemy inside one is hidden, as it is from the cannons.
+  DrawZones(lane, *lane.lisIndexTunnel, width, {0.22f, 0.2f, 0.2f, 1}, name + "_Tunnel", "Foreground");
   DrawZones(lane, *lane.lisIndexMinusHeart, width * 0.5f, {0.8f, 0.15f, 0.15f, 1}, name + "_MinusHeart");
   DrawZones(lane, *lane.lisIndexMoveFast, width * 0.5f, {0.9f, 0.8f, 0.3f, 1}, name + "_Fast");
   DrawZones(lane, *lane.lisIndexMoveSlow, width * 0.5f, {0.55f, 0.7f, 0.95f, 1}, name + "_Slow");
@@ -49,13 +50,13 @@ void RoadView::DrawLane(const DrawPath& lane, float width, int roadIndex) {
 }
 
 void RoadView::DrawZones(const DrawPath& lane, const std::vector<int>& pairs, float width, Color color,
-                         const std::string& name) {
+                         const std::string& name, const std::string& layer) {
   for (size_t i = 0; i + 1 < pairs.size(); i += 2)
-    DrawStretch(lane, pairs[i], pairs[i + 1], width, color, 2, name + std::to_string(i / 2));
+    DrawStretch(lane, pairs[i], pairs[i + 1], width, color, 2, name + std::to_string(i / 2), layer);
 }
 
 void RoadView::DrawStretch(const DrawPath& lane, int from, int to, float width, Color color, int order,
-                           const std::string& name) {
+                           const std::string& name, const std::string& layer) {
   const LanePoints& points = *lane.lisPosToMove;
   // The lane is dense (about a thousand points per unit); a point every drawStep draws the same.
   std::vector<engine::Vector2> line{points.XY(from)};
@@ -82,7 +83,7 @@ void RoadView::DrawStretch(const DrawPath& lane, int from, int to, float width, 
     mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
   }
   mesh->color = color;
-  mesh->sortingLayerName = kLayer;
+  mesh->sortingLayerName = layer;
   mesh->sortingOrder = order;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/scriptable_map_brakmoor.h"
 #include "data/data_money_game.h"
+#include "engine/physics.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace {
@@ -232,6 +233,25 @@ TEST_F(LevelDataTest, TimingTableLookups) {
   EXPECT_EQ(logLines.size(), 2u);
   EXPECT_TRUE(t->IsBoss(1116));
   EXPECT_FALSE(t->IsBoss(111));
+}
+
+}  // namespace
+
+namespace {
+
+// The land areas of a template cover most of the map; a tap there must reach the battle's own
+// targets (or nothing), so the areas are not on the layers a tap looks at.
+TEST_F(LevelDataTest, LandAreasDoNotCatchTaps) {
+  StartBattle(1, 0);
+  GameObject* land = Find("LandPolygon0");
+  ASSERT_NE(land, nullptr);
+  auto* area = land->GetComponent<engine::PolygonCollider2D>();
+  ASSERT_NE(area, nullptr);
+  const engine::Vector2 p = area->Bounds().Center();
+  for (engine::Collider2D* hit : engine::Physics2D::OverlapPointAll(p)) EXPECT_NE(hit, area);
+  EXPECT_NE(engine::Physics2D::PickAtPoint(p, engine::Physics2D::DefaultRaycastLayers), area);
+  // Asked by its own layer, the area is still there.
+  EXPECT_EQ(engine::Physics2D::OverlapPoint(p, engine::LayerMask::GetMask({"Ignore Raycast"})), area);
 }
 
 }  // namespace

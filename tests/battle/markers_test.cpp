@@ -9,6 +9,7 @@
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/time_to_off_this.h"
 #include "data/data_money_game.h"
+#include "engine/input.h"
 #include "text/text_in_obj.h"
 #include "tests/battle/road_fixture.h"
 
@@ -50,6 +51,23 @@ TEST_F(MarkersTest, ATapBeforeTheFirstCannonReleasesSendsAndPaysOnce) {
   EXPECT_EQ(Data_MoneyGame::GetMoney(), money + 30);
   EXPECT_TRUE(Sub_GamePlay::isAppearCannoned);
   EXPECT_TRUE(Sub_DirectionEnemyMove::isOkAppearEnemyNow);
+  EXPECT_EQ(ShownMarkers(), 0);
+  EXPECT_LE(FramesUntilItWalks(e), 2);
+}
+
+TEST_F(MarkersTest, APressOnTheMarkerInTheViewCallsTheWave) {
+  StartOnRoads(StraightRoad(-12, 5));
+  GameObject* e = Spawn(111);
+  RunFrames(2);
+  DirectionEnemy* marker = ShownMarker();
+  ASSERT_NE(marker, nullptr);
+  const int money = Data_MoneyGame::GetMoney();
+  const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(marker->transform().Position());
+  engine::Input::QueuePointerDown({screen.x, screen.y});
+  RunFrames(1);
+  engine::Input::QueuePointerUp({screen.x, screen.y});
+  RunFrames(1);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), money + 10);
   EXPECT_EQ(ShownMarkers(), 0);
   EXPECT_LE(FramesUntilItWalks(e), 2);
 }
