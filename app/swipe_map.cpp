@@ -142,45 +142,10 @@ engine::Routine SwipeMapBase::MoveToPosWhenSetOn(float dis, bool lockDrag) {
   isFinishStart = true;
 }
 
-// ---- SwipeMapLarge ------------------------------------------------------------------------------
-
-void SwipeMapLarge::Awake() { WakeInto(instan); }
-
-void SwipeMapLarge::ResetRunState() { instan.Reset(); }
-
-void SwipeMapLarge::MoveToPosWhenSetOnStatic(GameObject* obj) {
-  if (auto* s = instan.Get()) s->SetMoveToPosWithObj(obj);
-}
-
-void SwipeMapLarge::MoveToPosStatic(const Vector3& _posTarget) {
-  if (auto* s = instan.Get()) s->SetMoveToPos(_posTarget);
-}
-
-void SwipeMapLarge::MoveToPosWhenSetOnStatic(float dis) {
-  if (auto* s = instan.Get()) s->MoveToPosWhenSetOnIE(dis);
-}
-
-void SwipeMapLarge::SetFinishMoveWhenSetOn() {
-  if (auto* s = instan.Get()) s->isFinishStart = true;
-}
-
-void SwipeMapLarge::SetMoveToPos(const Vector3& _posTarget) {
-  if (!selectMapObject) return;
-  const float point = stypeSwipe == StypeSwipe::Horizontal ? _posTarget.x : _posTarget.y;
-  MoveToPosWhenSetOnIE(point - ContentAxis());
-}
-
-void SwipeMapLarge::StopMoveToPos() {
-  corMoveToPos.Stop();
-  isFinishStart = true;
-}
-
-void SwipeMapLarge::Update() {
-  if (isNotMoveWhenTutorial && Tutorial_ChooseMap::IsTutorialChooseMap()) return;
-  if (!selectMapObject) return;
+void SwipeMapBase::StripUpdate(bool dragAllowed) {
   const SwipePointer p = SwipePointer::Read();
   if (isFinishStart) {
-    if (ControlClickPobup::GetPobupDisplaying() != TypePobup::None) return;
+    if (!dragAllowed) return;
     if (p.pressed) {
       GrabAt(p);  // the content does not move in the frame of the press
       return;
@@ -200,59 +165,19 @@ void SwipeMapLarge::Update() {
   grab.yFloat = p.world.y - c.y;
 }
 
-// ---- SwipeMapLarge2 -----------------------------------------------------------------------------
+// ---- SwipeMapLarge ------------------------------------------------------------------------------
 
-void SwipeMapLarge2::Awake() { WakeInto(instan); }
-
-void SwipeMapLarge2::ResetRunState() { instan.Reset(); }
-
-void SwipeMapLarge2::MoveToPosWhenSetOnStatic(GameObject* obj) {
-  if (auto* s = instan.Get()) s->SetMoveToPosWithObj(obj);
-}
-
-void SwipeMapLarge2::MoveToPosStatic(const Vector3& _posTarget) {
-  if (auto* s = instan.Get()) s->SetMoveToPos(_posTarget);
-}
-
-void SwipeMapLarge2::MoveToPosWhenSetOnStatic(float dis) {
-  if (auto* s = instan.Get()) s->MoveToPosWhenSetOnIE(dis);
-}
-
-void SwipeMapLarge2::SetFinishMoveWhenSetOn() {
-  if (auto* s = instan.Get()) s->isFinishStart = true;
-}
-
-void SwipeMapLarge2::SetMoveToPos(const Vector3& _posTarget) {
+void SwipeMapLarge::Update() {
+  if (isNotMoveWhenTutorial && Tutorial_ChooseMap::IsTutorialChooseMap()) return;
   if (!selectMapObject) return;
-  const float point = stypeSwipe == StypeSwipe::Horizontal ? _posTarget.x : _posTarget.y;
-  MoveToPosWhenSetOnIE(point - ContentAxis());
+  StripUpdate(ControlClickPobup::GetPobupDisplaying() == TypePobup::None);
 }
 
-void SwipeMapLarge2::StopMoveToPos() {
-  corMoveToPos.Stop();
-  isFinishStart = true;
-}
+// ---- SwipeMapLarge2 -----------------------------------------------------------------------------
 
 void SwipeMapLarge2::Update() {
   if (ControlClickPobup::GetPobupDisplaying() != typePobupUseThis || !selectMapObject) return;
-  const SwipePointer p = SwipePointer::Read();
-  if (isFinishStart) {
-    if (p.pressed) {
-      GrabAt(p);
-      return;
-    }
-    RunAxisDrag(Refs(engine::Time::deltaTime), p, grab);
-    return;
-  }
-  if (p.held) {
-    corMoveToPos.Stop();
-    isFinishStart = true;
-    GrabAt(p);
-    return;
-  }
-  const Vector3 c = selectMapObject->transform.Position();
-  grab.xFloat = p.world.x - c.x;
-  grab.yFloat = p.world.y - c.y;
+  StripUpdate(true);
 }
 
 // ---- SwipeMapLarge1 -----------------------------------------------------------------------------

@@ -106,47 +106,64 @@ class SwipeMapBase : public engine::Component {
   /// The frame's pointer and content coordinate, and the grab on the widget's axis.
   float ContentAxis() const;
   void GrabAt(const SwipePointer& p);
+  /// One frame of a strip with content: while dragging is enabled, a press grabs and later frames
+  /// drag (nothing when `dragAllowed` is false); during a glide a touch ends it, otherwise the
+  /// grab keeps up with the pointer.
+  void StripUpdate(bool dragAllowed);
 };
 
-/// The map-choice strip. Static operations address the registered widget and do nothing
-/// without one.
-class SwipeMapLarge : public SwipeMapBase {
+/// The statics and glide requests shared by the strips that can be addressed from other code.
+/// `T` is the strip class itself; it declares `static engine::Ref<T> instan`, its registry.
+/// Static operations address the registered widget and do nothing without one.
+template <class T>
+class SwipeMapStrip : public SwipeMapBase {
+ public:
+  static void MoveToPosWhenSetOnStatic(engine::GameObject* objMapMoveToposWhenOn) {
+    if (auto* s = T::instan.Get()) s->SetMoveToPosWithObj(objMapMoveToposWhenOn);
+  }
+  static void MoveToPosStatic(const engine::Vector3& _posTarget) {
+    if (auto* s = T::instan.Get()) s->SetMoveToPos(_posTarget);
+  }
+  static void MoveToPosWhenSetOnStatic(float disWithSelectMapObject) {
+    if (auto* s = T::instan.Get()) s->MoveToPosWhenSetOnIE(disWithSelectMapObject);
+  }
+  static void SetFinishMoveWhenSetOn() {
+    if (auto* s = T::instan.Get()) s->isFinishStart = true;
+  }
+  static void ResetRunState() { T::instan.Reset(); }
+
+  /// Glides so that the world point ends at the focus marker.
+  void SetMoveToPos(const engine::Vector3& _posTarget) {
+    if (!selectMapObject) return;
+    const float point = stypeSwipe == StypeSwipe::Horizontal ? _posTarget.x : _posTarget.y;
+    MoveToPosWhenSetOnIE(point - ContentAxis());
+  }
+  /// Stops the glide and enables dragging.
+  void StopMoveToPos() {
+    corMoveToPos.Stop();
+    isFinishStart = true;
+  }
+
+  void Awake() override { WakeInto(T::instan); }
+};
+
+/// The map-choice strip.
+class SwipeMapLarge : public SwipeMapStrip<SwipeMapLarge> {
  public:
   static engine::Ref<SwipeMapLarge> instan;
   /// Ignore all input while the map-choice tutorial runs.
   bool isNotMoveWhenTutorial = false;
 
-  static void MoveToPosWhenSetOnStatic(engine::GameObject* objMapMoveToposWhenOn);
-  static void MoveToPosStatic(const engine::Vector3& _posTarget);
-  static void MoveToPosWhenSetOnStatic(float disWithSelectMapObject);
-  static void SetFinishMoveWhenSetOn();
-
-  /// Glides so that the world point ends at the focus marker.
-  void SetMoveToPos(const engine::Vector3& _posTarget);
-  /// Stops the glide and enables dragging.
-  void StopMoveToPos();
-
-  void Awake() override;
   void Update() override;
-  static void ResetRunState();
 };
 
 /// A strip that works only while its popup is on top of the popup stack.
-class SwipeMapLarge2 : public SwipeMapBase {
+class SwipeMapLarge2 : public SwipeMapStrip<SwipeMapLarge2> {
  public:
   static engine::Ref<SwipeMapLarge2> instan;
   TypePobup typePobupUseThis = TypePobup::None;
 
-  static void MoveToPosWhenSetOnStatic(engine::GameObject* objMapMoveToposWhenOn);
-  static void MoveToPosStatic(const engine::Vector3& _posTarget);
-  static void MoveToPosWhenSetOnStatic(float disWithSelectMapObject);
-  static void SetFinishMoveWhenSetOn();
-  void SetMoveToPos(const engine::Vector3& _posTarget);
-  void StopMoveToPos();
-
-  void Awake() override;
   void Update() override;
-  static void ResetRunState();
 };
 
 /// A shop list: drags only under its popup, eases to its start position after waking, and is

@@ -9,6 +9,7 @@
 #include "data/data_player_fb.h"
 #include "data/json_parse.h"
 #include "data/login_google.h"
+#include "data/restore_sign_in.h"
 #include "data/sub_board_backup.h"
 #include "data/sub_fire_base.h"
 #include "engine/device.h"
@@ -138,26 +139,9 @@ void BoardProfileAppear::OkBackUp() {
 }
 
 void BoardProfileAppear::Restore() {
-  idUserFBase = LoginGoogle::userLogin()->id();
-  if (!idUserFBase.empty()) {
-    OkRestore();
-    return;
-  }
-  engine::Ref<BoardProfileAppear> self(this);
-  auto onUser = [self](std::shared_ptr<GameServiceUser> user) {
-    if (!self) return;
-    if (user) {
-      idUserFBase = user->id();
-      self->OkRestore();
-    } else {
-      self->SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse());
-    }
-  };
-  if (LoginGoogle::instan) {
-    LoginGoogle::instan->Login(onUser);
-  } else {
-    onUser(nullptr);
-  }
+  SignInForRestore(
+      idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
+      [this] { SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
 }
 
 void BoardProfileAppear::OkRestore() {

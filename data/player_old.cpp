@@ -6,6 +6,7 @@
 #include "data/data_player_fb.h"
 #include "data/json_parse.h"
 #include "data/login_google.h"
+#include "data/restore_sign_in.h"
 #include "data/sub_fire_base.h"
 #include "engine/device.h"
 #include "engine/input.h"
@@ -77,29 +78,13 @@ void PlayerOld::ShowTex(const std::string& text) {
 
 void PlayerOld::Restore() {
   idUserFBase = LoginGoogle::userLogin()->id();
-  if (!idUserFBase.empty()) {
-    OkRestore();
-    return;
-  }
-  if (!engine::Device::IsNetworkReachable()) {
+  if (idUserFBase.empty() && !engine::Device::IsNetworkReachable()) {
     ShowTex(Tex::YouConnectInternet());
     return;
   }
-  engine::Ref<PlayerOld> self(this);
-  auto onUser = [self](std::shared_ptr<GameServiceUser> user) {
-    if (!self) return;
-    if (user) {
-      idUserFBase = user->id();
-      self->OkRestore();
-    } else {
-      self->ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse());
-    }
-  };
-  if (LoginGoogle::instan) {
-    LoginGoogle::instan->Login(onUser);
-  } else {
-    onUser(nullptr);
-  }
+  SignInForRestore(
+      idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
+      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
 }
 
 void PlayerOld::OkRestore() {

@@ -101,7 +101,8 @@ void Enemy_Land_Move::NewWaveResetRoadIndex() const {
 
 // ---- Sea and air ----
 
-void Enemy_Sea_Move::StartMove(int, std::shared_ptr<const IntityPath>, bool) {
+template <class T>
+void Enemy_Water_Air_Move<T>::StartMove(int, std::shared_ptr<const IntityPath>, bool) {
   RoadChoiceState& s = state;
   if (s.indexRoadMax == kUnset) {
     // The top of the window stays unset until the first reset, so until then every draw is road 0.
@@ -110,20 +111,13 @@ void Enemy_Sea_Move::StartMove(int, std::shared_ptr<const IntityPath>, bool) {
   }
   if (s.roadIndex == kUnset) Sub_GamePlay::deleWhenNewWaveForENEMY.Add(this, [this] { NewWaveResetRoadIndex(); });
   s.roadIndex = Draw(s.indexRoadRdMin, s.indexRoadRdMax);
-  MoveWithRoadIndex(s.roadIndex, 0, 0.5f);
+  MoveWithRoadIndex(s.roadIndex, 0, T::kRateAnyRoad);
 }
 
-void Enemy_Sea_Move::NewWaveResetRoadIndex() const { ResetWaterOrAirWindow(state, RoadIndexMax()); }
-
-void Enemy_Fly_Move::StartMove(int, std::shared_ptr<const IntityPath>, bool) {
-  RoadChoiceState& s = state;
-  if (s.indexRoadMax == kUnset) {
-    s.indexRoadMax = RoadIndexMax();
-    s.indexRoadRdMin = std::max(0, s.indexRoadRdMax - 1);
-  }
-  if (s.roadIndex == kUnset) Sub_GamePlay::deleWhenNewWaveForENEMY.Add(this, [this] { NewWaveResetRoadIndex(); });
-  s.roadIndex = Draw(s.indexRoadRdMin, s.indexRoadRdMax);
-  MoveWithRoadIndex(s.roadIndex, 0, 0.25f);
+template <class T>
+void Enemy_Water_Air_Move<T>::NewWaveResetRoadIndex() const {
+  ResetWaterOrAirWindow(state, RoadIndexMax());
 }
 
-void Enemy_Fly_Move::NewWaveResetRoadIndex() const { ResetWaterOrAirWindow(state, RoadIndexMax()); }
+template class Enemy_Water_Air_Move<Enemy_Sea_Move>;
+template class Enemy_Water_Air_Move<Enemy_Fly_Move>;

@@ -34,22 +34,32 @@ class Enemy_Land_Move : public Enemy_Move_Parent {
   static void ResetRoadChoice() { state = {}; }
 };
 
-class Enemy_Sea_Move : public Enemy_Move_Parent {
+/// The sea and air movers, which differ only in their state (one per terrain; `T` is the mover
+/// class) and in `T::kRateAnyRoad`, the share of the waves from which they take any admitting road.
+template <class T>
+class Enemy_Water_Air_Move : public Enemy_Move_Parent {
  public:
   static inline RoadChoiceState state;
-  /// A road drawn from the window, from lane point 0 (any admitting road from the middle wave on).
+  /// A road drawn from the window, from lane point 0 (any admitting road from `T::kRateAnyRoad`
+  /// of the waves on).
   void StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<const IntityPath> intityPath,
                  bool isAppearFromFly) override;
   void NewWaveResetRoadIndex() const;
   static void ResetRoadChoice() { state = {}; }
 };
 
-class Enemy_Fly_Move : public Enemy_Move_Parent {
+/// Any admitting road from the middle wave on.
+class Enemy_Sea_Move : public Enemy_Water_Air_Move<Enemy_Sea_Move> {
  public:
-  static inline RoadChoiceState state;
-  /// As the sea mover, with any admitting road from the first quarter of the waves on.
-  void StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<const IntityPath> intityPath,
-                 bool isAppearFromFly) override;
-  void NewWaveResetRoadIndex() const;
-  static void ResetRoadChoice() { state = {}; }
+  static constexpr float kRateAnyRoad = 0.5f;
 };
+
+/// As the sea mover, with any admitting road from the first quarter of the waves on.
+class Enemy_Fly_Move : public Enemy_Water_Air_Move<Enemy_Fly_Move> {
+ public:
+  static constexpr float kRateAnyRoad = 0.25f;
+};
+
+// Defined in enemy_terrain_move.cpp.
+extern template class Enemy_Water_Air_Move<Enemy_Sea_Move>;
+extern template class Enemy_Water_Air_Move<Enemy_Fly_Move>;

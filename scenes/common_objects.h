@@ -1,8 +1,13 @@
 #pragma once
-// Objects most scenes carry: the camera and the input-event object.
+// Objects most scenes carry: the camera, the input-event object, menu buttons and texts.
 #include <string>
+#include <vector>
 
+#include "app/control_click_pobup.h"
+#include "engine/math.h"
 #include "engine/object.h"
+
+class TextInObj;
 
 namespace scenes {
 
@@ -12,5 +17,15 @@ engine::GameObject* AddMainCamera(float orthographicSize = 5.f);
 engine::GameObject* AddEventSystem();
 /// A plain text at a world position.
 engine::GameObject* AddLabel(const std::string& name, const std::string& text, engine::Vector3 pos, int fontSize);
+/// A text object under `parent` at local `pos` with a text widget (the widget sets its text in the
+/// current language); the caller gives it its text.
+TextInObj* AddMenuText(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, int fontSize,
+                       int order);
+/// A tappable menu button under `parent` at local `pos`: sprite named `name` of `size` (world units),
+/// a box collider of the same size, the press effect, reacting on release under the popups in
+/// `allowed`. It has no label; the caller adds one as it needs.
+engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* parent, engine::Vector3 pos,
+                                  engine::Vector2 size, int order,
+                                  std::vector<TypePobup> allowed = {TypePobup::None});
 
 }  // namespace scenes

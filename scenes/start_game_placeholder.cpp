@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/common_objects.h"
 #include "text/tex.h"
 
 namespace scenes {
@@ -17,26 +18,16 @@ using engine::World;
 
 constexpr int kBoardOrder = 50;
 
+// A menu button with a plain label child "Label" showing `label`.
 GameObject* AddButton(const std::string& name, GameObject* parent, engine::Vector3 pos, engine::Vector2 size,
                       const std::string& label, int order) {
-  auto& w = World::Get();
-  GameObject* b = w.CreateObject(name, parent);
-  b->transform.localPosition = pos;
-  auto* sr = b->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = name;
-  sr->size = size;
-  sr->sortingOrder = order;
-  b->AddComponent<engine::BoxCollider2D>()->size = size;
-  b->AddComponent<DataStateTouchInObj>();
-  auto* button = b->AddComponent<Event_Button>();
-  button->typeClick = TypeClick::ClickUp;
-  button->lisEfxWhenChoosed = {{TypeDisplayEfxWhenChoosed::ChangeSizeScale, TypeHoldEfxWhenChoosed::AutoOff}};
-  GameObject* text = w.CreateObject("Label", b);
+  GameObject* b = AddMenuButton(name, parent, pos, size, order);
+  GameObject* text = World::Get().CreateObject("Label", b);
   auto* t = text->AddComponent<engine::TextRenderer>();
   t->text = label;
   t->fontSize = 32;
   t->sortingOrder = order + 1;
-  button->texThis = t;
+  b->GetComponent<Event_Button>()->texThis = t;
   return b;
 }
 

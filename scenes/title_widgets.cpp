@@ -5,6 +5,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/common_objects.h"
 #include "text/text_in_obj.h"
 
 namespace scenes {
@@ -13,32 +14,15 @@ using engine::GameObject;
 using engine::World;
 
 TextInObj* AddTitleText(const std::string& name, GameObject* parent, engine::Vector3 pos, int fontSize, int order) {
-  GameObject* o = World::Get().CreateObject(name, parent);
-  o->transform.localPosition = pos;
-  auto* t = o->AddComponent<engine::TextRenderer>();
-  t->fontSize = fontSize;
-  t->sortingOrder = order;
-  return o->AddComponent<TextInObj>();
+  return AddMenuText(name, parent, pos, fontSize, order);
 }
 
 GameObject* AddTitleButton(const std::string& name, GameObject* parent, engine::Vector3 pos, engine::Vector2 size,
                            const std::string& label, int order, std::vector<TypePobup> allowed) {
-  GameObject* b = World::Get().CreateObject(name, parent);
-  b->transform.localPosition = pos;
-  auto* sr = b->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = name;
-  sr->size = size;
-  sr->sortingOrder = order;
-  b->AddComponent<engine::BoxCollider2D>()->size = size;
-  b->AddComponent<DataStateTouchInObj>();
-  auto* button = b->AddComponent<Event_Button>();
-  button->typeClick = TypeClick::ClickUp;
-  button->lisEfxWhenChoosed = {{TypeDisplayEfxWhenChoosed::ChangeSizeScale, TypeHoldEfxWhenChoosed::AutoOff}};
-  button->arrCanTypeClick = std::move(allowed);
-  button->srThis = sr;
-  TextInObj* text = AddTitleText("Label", b, {0, 0, 0}, 30, order + 1);
+  GameObject* b = AddMenuButton(name, parent, pos, size, order, std::move(allowed));
+  TextInObj* text = AddMenuText("Label", b, {0, 0, 0}, 30, order + 1);
   text->SetTexGizmos(label);
-  button->texThis = text->GetComponent<engine::TextRenderer>();
+  b->GetComponent<Event_Button>()->texThis = text->GetComponent<engine::TextRenderer>();
   return b;
 }
 
