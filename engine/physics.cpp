@@ -1,9 +1,11 @@
-// The broad-phase tree of the 2D colliders, its lazy change check, and the 2D queries.
+// The broad-phase trees of the 2D colliders (one per layer), their lazy change check, and the 2D
+// queries.
 #include "engine/physics.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -81,40 +83,26 @@ class PhysicsScene2D {
 
   void Add(Collider2D* c) {
     if (c->proxyId >= 0) return;
-    c->Refresh();
-    c->proxyId = tree.CreateProxy(ToB2(c->box), c);
-    c->registryIndex = static_cast<int>(live.size());
-    live.emplace_back();
-    ups.emplace_back();
-    Capture(live.size() - 1, c);
-    GrowExtent(tree.GetFatAABB(c->proxyId));
+    Insert(c, SlotOf(c->gameObject->layer));
+    ++registered;
   }
 
   void Remove(Collider2D* c) {
     if (c->proxyId < 0) return;
-    tree.DestroyProxy(c->proxyId);
-    auto slot = static_cast<size_t>(c->registryIndex);
-    if (slot + 1 != live.size()) {
-      live[slot] = live.back();
-      ups[slot] = ups.back();
-      live[slot].collider->registryIndex = c->registryIndex;
-    }
-    live.pop_back();
-    ups.pop_back();
-    c->proxyId = -1;
-    c->registryIndex = -1;
-    if (live.empty()) hasExtent = false;
+    Erase(c);
+    if (--registered == 0) hasExtent = false;
   }
 
   // Brings one collider's geometry, and its leaf when registered, up to its current transform.
   void Refresh(const Collider2D* c) {
     Vector2 before = c->pose.position;
     if (!c->Refresh() || c->proxyId < 0) return;
+    Layer& l = layers[static_cast<size_t>(c->treeLayer)];
     auto slot = static_cast<size_t>(c->registryIndex);
-    Capture(slot, live[slot].collider);
+    Capture(l, slot, l.live[slot].collider);
     // The displacement stretches the fat box along the motion, so steady movers re-insert less.
     b2Vec2 moved = ToB2(c->pose.position - before);
-    if (tree.MoveProxy(c->proxyId, ToB2(c->box), moved)) GrowExtent(tree.GetFatAABB(c->proxyId));
+    if (l.tree.MoveProxy(c->proxyId, ToB2(c->box), moved)) GrowExtent(l.tree.GetFatAABB(c->proxyId));
   }
 
   // The collider's exact tests, for the queries below.
@@ -124,25 +112,57 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Called before every query: the game moves objects freely, so the tree follows lazily. This
-  // loop is most of a query's cost, so it compares raw local values kept in one dense array and
-  // computes world transforms only for colliders whose transforms or shapes changed. Colliders
-  // on layers outside the query's mask are left as they are: the query rejects them by their
-  // current layer whatever their leaf says, and a later query on their layer brings them up to date.
+  // Called before every query: the game moves objects freely, so the trees follow lazily. This
+  // loop is most of a query's cost, so it compares raw local values kept in dense arrays and
+  // computes world transforms only for colliders whose transforms or shapes changed. Every
+  // collider's layer is checked, since a plain field change is the only sign of a move to another
+  // layer: a collider found on another layer goes to that layer's tree at once. Colliders on
+  // layers outside the query's mask keep their leaves as they are; a later query on their layer
+  // brings them up to date.
   void Sync(int mask) {
-    // Plain pointers: refreshing never adds or removes entries, and the compiler need not reload.
-    const Entry* entries = live.data();
-    const Up* parents = ups.data();
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-      if (!InMask(entries[i].go->layer, mask) || Unchanged(entries[i], parents[i])) continue;
-      Refresh(entries[i].collider);
-      Capture(i, entries[i].collider);
+    for (size_t li = 0; li < layers.size(); ++li) {
+      if (layers[li].live.empty()) continue;
+      if (li < kTreeCount && InMask(static_cast<int>(li), mask))
+        SyncLayer<true>(li);
+      else
+        SyncLayer<false>(li);
     }
   }
 
+  // One layer's part of Sync; only a queried layer's colliders are checked for changes.
+  template <bool kQueried>
+  void SyncLayer(size_t li) {
+    Layer& l = layers[li];
+    // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload;
+    // only a move to another layer does, and they are taken again after one.
+    const Entry* entries = l.live.data();
+    const Up* parents = l.ups.data();
+    size_t n = l.live.size();
+    for (size_t i = 0; i < n;) {
+      if (SlotOf(entries[i].go->layer) != li) [[unlikely]] {
+        // The last entry takes this slot: look at it again before going on.
+        MoveLayer(entries[i].collider);
+        entries = l.live.data();
+        parents = l.ups.data();
+        n = l.live.size();
+        continue;
+      }
+      if (kQueried && !Unchanged(entries[i], parents[i])) {
+        Refresh(entries[i].collider);
+        Capture(l, i, entries[i].collider);
+      }
+      ++i;
+    }
+  }
+
+  [[gnu::noinline]] void MoveLayer(Collider2D* c) {
+    Erase(c);
+    Insert(c, SlotOf(c->gameObject->layer));
+  }
+
+  // Visits the colliders whose leaves touch `box`, in the trees of the mask's layers.
   template <class F>
-  void Query(const b2AABB& box, F&& visit) const {
+  void Query(int mask, const b2AABB& box, F&& visit) const {
     struct Callback {
       const b2DynamicTree* tree;
       F* visit;
@@ -150,12 +170,15 @@ class PhysicsScene2D {
         (*visit)(static_cast<Collider2D*>(tree->GetUserData(id)));
         return true;
       }
-    } cb{&tree, &visit};
-    tree.Query(&cb, box);
+    };
+    ForEachTree(mask, [&](const b2DynamicTree& tree) {
+      Callback cb{&tree, &visit};
+      tree.Query(&cb, box);
+    });
   }
 
   template <class F>
-  void RayCast(const b2RayCastInput& input, F&& visit) const {
+  void RayCast(int mask, const b2RayCastInput& input, F&& visit) const {
     struct Callback {
       const b2DynamicTree* tree;
       F* visit;
@@ -163,8 +186,11 @@ class PhysicsScene2D {
         (*visit)(static_cast<Collider2D*>(tree->GetUserData(id)));
         return in.maxFraction;  // keep going: ties at equal distance need every hit
       }
-    } cb{&tree, &visit};
-    tree.RayCast(&cb, input);
+    };
+    ForEachTree(mask, [&](const b2DynamicTree& tree) {
+      Callback cb{&tree, &visit};
+      tree.RayCast(&cb, input);
+    });
   }
 
   // An upper bound of the distance from `p` to any registered shape (for casts of unbounded length,
@@ -177,6 +203,21 @@ class PhysicsScene2D {
   }
 
  private:
+  // One tree per layer number, and one more for colliders on a layer outside 0..31, which no
+  // query finds but which must still be noticed when they come back to a real layer.
+  static constexpr size_t kTreeCount = LayerMask::kLayerCount;
+  static size_t SlotOf(int layer) {
+    return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kTreeCount;
+  }
+
+  template <class F>
+  void ForEachTree(int mask, F&& visit) const {
+    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
+      const Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
+      if (!l.live.empty()) visit(l.tree);
+    }
+  }
+
   void GrowExtent(const b2AABB& box) {
     if (!hasExtent) {
       extent = box;
@@ -206,9 +247,45 @@ class PhysicsScene2D {
     std::vector<TransformLevel> more;  // grandparents and beyond, nearest first
   };
 
-  void Capture(size_t i, Collider2D* c) {
+  // What follows are the dense arrays of one layer's tree.
+  struct Layer {
+    b2DynamicTree tree;
+    std::vector<Entry> live;  // registered colliders, in no particular order
+    std::vector<Up> ups;      // one per entry of `live`
+  };
+
+  // Makes a leaf for the collider in the tree of `slot`, at its current shape.
+  void Insert(Collider2D* c, size_t slot) {
+    Layer& l = layers[slot];
+    c->Refresh();
+    c->proxyId = l.tree.CreateProxy(ToB2(c->box), c);
+    c->treeLayer = static_cast<int>(slot);
+    c->registryIndex = static_cast<int>(l.live.size());
+    l.live.emplace_back();
+    l.ups.emplace_back();
+    Capture(l, l.live.size() - 1, c);
+    GrowExtent(l.tree.GetFatAABB(c->proxyId));
+  }
+
+  void Erase(Collider2D* c) {
+    Layer& l = layers[static_cast<size_t>(c->treeLayer)];
+    l.tree.DestroyProxy(c->proxyId);
+    auto slot = static_cast<size_t>(c->registryIndex);
+    if (slot + 1 != l.live.size()) {
+      l.live[slot] = std::move(l.live.back());
+      l.ups[slot] = std::move(l.ups.back());
+      l.live[slot].collider->registryIndex = c->registryIndex;
+    }
+    l.live.pop_back();
+    l.ups.pop_back();
+    c->proxyId = -1;
+    c->registryIndex = -1;
+    c->treeLayer = -1;
+  }
+
+  void Capture(Layer& l, size_t i, Collider2D* c) {
     static const float kNoSize[2] = {0, 0};
-    Entry& e = live[i];
+    Entry& e = l.live[i];
     const Transform* t = &c->gameObject->transform;
     e.go = c->gameObject;
     e.collider = c;
@@ -225,7 +302,7 @@ class PhysicsScene2D {
     e.offset = Bits(c->offset);
     e.dx = Bits(e.dims[0]);
     e.dy = Bits(e.dims[e.dimY]);
-    Up& u = ups[i];
+    Up& u = l.ups[i];
     u.parent = t->Parent();
     e.child = u.parent != nullptr;
     std::vector<TransformLevel>& more = u.more;
@@ -260,10 +337,9 @@ class PhysicsScene2D {
     return e.collider->kind != Collider2D::Kind::Polygon || !e.collider->PolygonChanged();
   }
 
-  b2DynamicTree tree;
-  std::vector<Entry> live;  // registered colliders, in no particular order
-  std::vector<Up> ups;      // one per entry of `live`
-  b2AABB extent{};          // grows only, until the last collider leaves
+  std::array<Layer, kTreeCount + 1> layers;
+  size_t registered = 0;  // colliders in all trees
+  b2AABB extent{};        // grows only, until the last collider leaves
   bool hasExtent = false;
 };
 
@@ -293,7 +369,7 @@ std::vector<Collider2D*> Collect(const b2AABB& box, int mask, Test&& test) {
   PhysicsScene2D& scene = PhysicsScene2D::Get();
   scene.Sync(mask);
   std::vector<Collider2D*> out;
-  scene.Query(box, [&](Collider2D* c) {
+  scene.Query(mask, box, [&](Collider2D* c) {
     if (Eligible(c, mask) && test(*c)) out.push_back(c);
   });
   SortByCreation(out);
@@ -362,12 +438,12 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
   length = std::min(length, scene.Reach(p1));
   if (length <= 0 || dir.SqrMagnitude() == 0) {
-    scene.Query(b2AABB{p1, p1}, [&](Collider2D* c) {
+    scene.Query(mask, b2AABB{p1, p1}, [&](Collider2D* c) {
       if (Eligible(c, mask) && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
     });
   } else {
     b2RayCastInput input{p1, p1 + length * ToB2(dir), 1.0f};
-    scene.RayCast(input, [&](Collider2D* c) {
+    scene.RayCast(mask, input, [&](Collider2D* c) {
       if (!Eligible(c, mask)) return;
       float distance = 0;
       if (PhysicsScene2D::ContainsPoint(c, start))

@@ -1,7 +1,7 @@
 #pragma once
-// Physics for queries only: named layers, 2D colliders in one broad-phase tree with exact shape
-// tests (circle and point overlaps, line and ray casts, tap picking), 3D boxes for the menu tap
-// fallback, and a velocity body for fling scrolling.
+// Physics for queries only: named layers, 2D colliders in one broad-phase tree per layer with
+// exact shape tests (circle and point overlaps, line and ray casts, tap picking), 3D boxes for the
+// menu tap fallback, and a velocity body for fling scrolling.
 //
 // Shapes: a collider's world shape is its local shape (plus `offset`) scaled by the object's lossy
 // scale, rotated by its world z rotation and moved to its world position. Queries read every
@@ -13,7 +13,8 @@
 // Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
 // colliders added inside a World batch take part once the batch ends and they wake. Each query
 // first checks every registered collider on the mask's layers for a changed transform or shape
-// (a few nanoseconds each) and rebuilds only those that changed.
+// (a few nanoseconds each) and rebuilds only those that changed, and every other collider for a
+// changed layer; it then visits only the trees of the mask's layers.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -50,9 +51,9 @@ struct Bounds2D {
 };
 
 struct ColliderGeometry;  // world shapes of one collider (physics.cpp)
-class PhysicsScene2D;     // the broad-phase tree (physics.cpp)
+class PhysicsScene2D;     // the broad-phase trees (physics.cpp)
 
-/// Base of the 2D colliders. Registered with the query tree while enabled on an active object.
+/// Base of the 2D colliders. Registered with its layer's query tree while enabled on an active object.
 /// Derived components that override OnEnable / OnDisable / OnDestroy must call these.
 class Collider2D : public Component {
  public:
@@ -101,9 +102,10 @@ class Collider2D : public Component {
   bool CastRay(const Vector2& start, const Vector2& dir, float length, float& distance) const;
 
   const Kind kind;
+  int treeLayer = -1;  // the layer whose tree holds the leaf (32 for a layer out of range)
   const std::uint64_t creationOrder;
-  int proxyId = -1;        // leaf in the query tree, -1 while not registered
-  int registryIndex = -1;  // slot in the scene's dense list of registered colliders
+  int proxyId = -1;        // leaf in its layer's tree, -1 while not registered
+  int registryIndex = -1;  // slot in its layer's dense list of registered colliders
   mutable Pose pose;
   mutable Bounds2D box;  // the tight world box of the built geometry
   mutable bool built = false;
