@@ -103,21 +103,12 @@ class NetworkTimeTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    const char* tz = std::getenv("TZ");
-    hadTz = tz != nullptr;
-    if (tz) oldTz = tz;
-    setenv("TZ", "ICT-7", 1);  // UTC+7 in POSIX form
-    tzset();
+    UseTimeZone("ICT-7");  // UTC+7 in POSIX form
     engine::SetLogSink([](const std::string&) {});
   }
   void TearDown() override {
     DeviceClock::Set({});
     engine::SetLogSink({});
-    if (hadTz)
-      setenv("TZ", oldTz.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
     GameFixture::TearDown();
   }
   // A port nothing listens on: connections are refused at once.
@@ -132,8 +123,6 @@ class NetworkTimeTest : public GameFixture {
     close(s);
     return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
   }
-  std::string oldTz;
-  bool hadTz = false;
 };
 
 TEST_F(NetworkTimeTest, TheDateHeaderReadsAsLocalAndUtcTime) {

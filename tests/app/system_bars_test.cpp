@@ -42,11 +42,7 @@ class SystemServicesTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    const char* tz = std::getenv("TZ");
-    hadTz = tz != nullptr;
-    oldTz = tz ? tz : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
+    UseTimeZone("UTC");
     auto p = std::make_unique<RecordingPlatform>();
     platform = p.get();
     engine::PlatformCalls::Install(std::move(p));
@@ -54,11 +50,6 @@ class SystemServicesTest : public GameFixture {
   void TearDown() override {
     engine::PlatformCalls::Install(nullptr);
     DeviceClock::Set({});
-    if (hadTz)
-      setenv("TZ", oldTz.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
     GameFixture::TearDown();
   }
   static void ClockAt(int y, int mo, int d, int h, int mi, int s) {
@@ -73,8 +64,6 @@ class SystemServicesTest : public GameFixture {
     DeviceClock::Set([t] { return t; });
   }
   RecordingPlatform* platform = nullptr;
-  std::string oldTz;
-  bool hadTz = false;
 };
 
 TEST(ReminderTimes, TomorrowAtNineteenFortyFivePlusTheMinutesThenDaily) {

@@ -42,20 +42,11 @@ class TimeTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    const char* tz = std::getenv("TZ");
-    oldTz = tz ? tz : "";
-    hadTz = tz != nullptr;
-    setenv("TZ", "UTC", 1);
-    tzset();
+    UseTimeZone("UTC");
   }
   void TearDown() override {
     DeviceClock::Set({});
     engine::SetLogSink({});
-    if (hadTz)
-      setenv("TZ", oldTz.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
     GameFixture::TearDown();
   }
   // The clock starts at `start` and advances with the frames' real time.
@@ -67,8 +58,6 @@ class TimeTest : public GameFixture {
     engine::SetLogSink([this](const std::string& s) { logged.push_back(s); });
   }
   std::vector<std::string> logged;
-  std::string oldTz;
-  bool hadTz = false;
 };
 
 TEST_F(TimeTest, AdditionCarriesIntoEveryField) {

@@ -1,6 +1,7 @@
 #include "tests/support/game_fixture.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +22,26 @@ void GameFixture::SetUp() {
   OpenRun();
 }
 
+void GameFixture::UseTimeZone(const std::string& tz) {
+  if (!tzChanged) {
+    const char* old = std::getenv("TZ");
+    hadTz = old != nullptr;
+    oldTz = old ? old : "";
+    tzChanged = true;
+  }
+  setenv("TZ", tz.c_str(), 1);
+  tzset();
+}
+
 void GameFixture::TearDown() {
+  if (tzChanged) {
+    if (hadTz)
+      setenv("TZ", oldTz.c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+    tzChanged = false;
+  }
   engine::World::Get().Reset();
   engine::Storage::Close();
   engine::Settings::Clear();

@@ -32,9 +32,15 @@ class GameFixture : public ::testing::Test {
   /// Writes a file (and its folders) under the data folder or any path.
   static void WriteFile(const std::string& path, const std::string& content);
 
+  /// Sets the process's time zone (POSIX TZ form) for this test; TearDown puts the old one back.
+  void UseTimeZone(const std::string& tz);
+
   std::string dataDir;
   std::string StoragePath() const { return dataDir + "/prefs.db"; }
 
  private:
   void OpenRun();
+  bool tzChanged = false;
+  bool hadTz = false;
+  std::string oldTz;
 };
