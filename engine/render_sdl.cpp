@@ -17,6 +17,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_fx.h"
 #include "engine/settings.h"
 #include "engine/world.h"
 
@@ -110,15 +111,22 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
   SDL_Texture* tex = SpriteTexture(sr.sprite);
-  const SDL_Color col = ToSdl(tex ? sr.color : Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  const MaterialLook look = LookOf(sr);
+  // A picture flashes through a white copy drawn over it; a placeholder just turns its colour.
+  Color tint = Mul(sr.color, look.tint);
+  if (!tex) tint = ApplyLook({look.tint, look.flash, 1}, Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  const SDL_Color col = ToSdl(tint);
   // Texture corners, mirrored for flips (negative scales mirror through the transform itself).
   float u0 = sr.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1.f - v0;
-  const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  std::array<Vector3, 4> shape = corners;
+  if (look.fill < 1) fx::CutToFill(look.fill, shape.data(), uv.data());
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), col, uv[i]};
-  if (Offscreen(v, 4)) return;
+  for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(shape[i])), col, uv[i]};
+  if (Offscreen(v, 4) || look.fill <= 0) return;
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(D().renderer, tex, v, 4, kQuad, 6);
+  if (tex) fx::DrawFlash(D().renderer, sr.sprite, tex, v, 4, kQuad, 6, look.flash);
 }
 
 // ---- lines and meshes ----
@@ -131,6 +139,7 @@ void DrawLine(const View& view, const LineRenderer& lr) {
   for (const Vector3& p : lr.points) pts.push_back(lr.useWorldSpace ? p : lr.transform().TransformPoint(p));
   if (lr.loop) pts.push_back(pts.front());
   // Width and colour run along the line's length, as a fraction from start to end.
+  const MaterialLook look = LookOf(lr);
   std::vector<float> along(pts.size(), 0.f);
   for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(pts[i - 1], pts[i]);
   const float total = along.back();
@@ -144,8 +153,8 @@ void DrawLine(const View& view, const LineRenderer& lr) {
     const float ta = total > 0 ? along[i] / total : 0, tb = total > 0 ? along[i + 1] / total : 1;
     const float wa = Mathf::Lerp(lr.startWidth, lr.endWidth, ta) / 2,
                 wb = Mathf::Lerp(lr.startWidth, lr.endWidth, tb) / 2;
-    const SDL_Color ca = ToSdl(LerpColor(lr.startColor, lr.endColor, ta));
-    const SDL_Color cb = ToSdl(LerpColor(lr.startColor, lr.endColor, tb));
+    const SDL_Color ca = ToSdl(ApplyLook(look, LerpColor(lr.startColor, lr.endColor, ta)));
+    const SDL_Color cb = ToSdl(ApplyLook(look, LerpColor(lr.startColor, lr.endColor, tb)));
     const int base = static_cast<int>(verts.size());
     verts.push_back({view.ToPixels(a + normal * wa), ca, {0, 0}});
     verts.push_back({view.ToPixels(b + normal * wb), cb, {0, 0}});
@@ -161,7 +170,7 @@ void DrawLine(const View& view, const LineRenderer& lr) {
 void DrawMesh(const View& view, const MeshRenderer& mr) {
   if (mr.vertices.empty() || mr.triangles.size() < 3) return;
   const Transform& t = mr.transform();
-  const SDL_Color col = ToSdl(mr.color);
+  const SDL_Color col = ToSdl(ApplyLook(LookOf(mr), mr.color));
   std::vector<SDL_Vertex> verts;
   verts.reserve(mr.vertices.size());
   for (const Vector2& p : mr.vertices) verts.push_back({view.ToPixels(t.TransformPoint(p)), col, {0, 0}});
@@ -229,21 +238,6 @@ int FontStep(float lineHeight) {
   return std::min(kMaxFontPixels, step);
 }
 
-std::string ShownText(const TextRenderer& tr) {
-  if (tr.kind != TextKind::Rich) return tr.text;
-  std::string out;
-  bool inTag = false;
-  for (char c : tr.text) {
-    if (c == '<')
-      inTag = true;
-    else if (c == '>' && inTag)
-      inTag = false;
-    else if (!inTag)
-      out += c;
-  }
-  return out;
-}
-
 // Drawn in white and tinted at draw time, so a text that fades keeps one cached picture.
 const CachedText* TextPicture(const std::string& text, const TextRenderer& tr, int pixels, int align) {
   DrawState& d = D();
@@ -279,9 +273,14 @@ void SweepTexts() {
   });
 }
 
+fx::PixelView FxView(const View& v) { return {v.eye, v.ppu, v.halfW, v.halfH}; }
+
 void DrawText(const View& view, const TextRenderer& tr) {
-  const std::string text = ShownText(tr);
-  if (text.empty() || tr.color.a <= 0) return;
+  // Markup that parses is drawn run by run; any other text shows exactly as written.
+  if (fx::DrawRichText(D().renderer, FxView(view), tr)) return;
+  const std::string& text = tr.text;
+  const Color shown = ApplyLook(LookOf(tr), tr.color);
+  if (text.empty() || shown.a <= 0) return;
   const Transform& t = tr.transform();
   const Vector3 scale = t.LossyScale();
   const float sy = std::fabs(scale.y), sx = std::fabs(scale.x);
@@ -298,7 +297,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
   const SDL_FPoint at = view.ToPixels(t.Position());
   const SDL_FPoint pivot{w * static_cast<float>(col) / 2.f, h * static_cast<float>(row) / 2.f};
   const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
-  const SDL_Color c = ToSdl(tr.color);
+  const SDL_Color c = ToSdl(shown);
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -334,9 +333,14 @@ void DrawItem(const View& view, Renderer* r) {
     DrawMesh(view, *m);
   else if (auto* t = dynamic_cast<TextRenderer*>(r))
     DrawText(view, *t);
+  else if (auto* p = dynamic_cast<ParticleSystem*>(r))
+    fx::DrawParticles(D().renderer, FxView(view), *p);
+  else if (auto* tr = dynamic_cast<TrailRenderer*>(r))
+    fx::DrawTrail(D().renderer, FxView(view), *tr);
 }
 
 void ReleaseCaches() {
+  fx::ReleaseCaches();
   DrawState& d = D();
   for (auto& [name, tex] : d.sprites)
     if (tex) SDL_DestroyTexture(tex);
@@ -397,6 +401,10 @@ void Renderer2D::Shutdown() {
 
 bool Renderer2D::Ready() { return D().renderer != nullptr; }
 SDL_Renderer* Renderer2D::Raw() { return D().renderer; }
+SDL_Texture* Renderer2D::SpriteImage(const std::string& sprite) {
+  return D().renderer && !sprite.empty() ? SpriteTexture(sprite) : nullptr;
+}
+TTF_Font* Renderer2D::Font(bool bold, int pixels) { return D().renderer ? FontFor(bold, pixels) : nullptr; }
 
 void Renderer2D::DrawScene() {
   DrawState& d = D();
