@@ -32,6 +32,10 @@ V EvaluateKeys(const std::vector<std::pair<float, V>>& keys, float t, const V& n
   return keys.back().second;
 }
 
+// Frame steps are 0.02 s in single precision, a hair under: fifty of them must still make the
+// second that lives, cycles and rates are written in.
+constexpr float kTimeSlack = 1e-4f;
+
 // xorshift32: tiny, fast and the same on every machine, which is all an effect needs.
 uint32_t NextRandom(uint32_t& s) {
   s ^= s << 13;
@@ -78,10 +82,11 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() { particles.clear(); }
 
-bool ParticleSystem::isEmitting() const { return playing && (loop || elapsed < duration); }
+bool ParticleSystem::isEmitting() const { return playing && (loop || elapsed < duration - kTimeSlack); }
 
 void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count; ++i) EmitOne();
+  const int room = PoolSize() - particleCount();
+  for (int i = 0; i < std::min(count, room); ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -112,7 +117,7 @@ void ParticleSystem::EmitOne() {
 // Bursts whose time lies in (from, to] of the current cycle.
 void ParticleSystem::EmitDue(float from, float to) {
   for (const ParticleBurst& b : bursts)
-    if (b.time > from && b.time <= to) Emit(b.count);
+    if (b.time > from + kTimeSlack && b.time <= to + kTimeSlack) Emit(b.count);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -129,7 +134,7 @@ void ParticleSystem::Simulate(float dt) {
   for (size_t i = 0; i < particles.size();) {
     Particle& p = particles[i];
     p.age += dt;
-    if (p.age >= p.lifetime) {
+    if (p.age >= p.lifetime - kTimeSlack) {
       // Order among particles does not matter to the picture: swap the dead one out.
       p = particles.back();
       particles.pop_back();
@@ -144,13 +149,14 @@ void ParticleSystem::Simulate(float dt) {
     const float before = elapsed;
     elapsed += dt;
     emitCarry += std::max(0.f, rateOverTime) * dt;
-    const int due = static_cast<int>(emitCarry);
+    const int due = static_cast<int>(emitCarry + kTimeSlack);
     emitCarry -= static_cast<float>(due);
     Emit(due);
     EmitDue(before, std::min(elapsed, duration));
-    if (loop && duration > 0 && elapsed >= duration) {
+    if (loop && duration > 0 && elapsed >= duration - kTimeSlack) {
       // A new cycle: its bursts count again from its start.
-      elapsed = std::fmod(elapsed, duration);
+      elapsed = std::max(0.f, elapsed - duration);
+      if (elapsed >= duration) elapsed = std::fmod(elapsed, duration);
       EmitDue(-1, elapsed);
     }
   } else {
@@ -183,6 +189,7 @@ int TrailRenderer::RingSize() const { return std::clamp(maxPoints, 2, kMaxPoints
 void TrailRenderer::Clear() {
   first = 0;
   count = 0;
+  hasTaken = false;
 }
 
 void TrailRenderer::Detach(bool destroyWhenFaded) {
@@ -224,7 +231,7 @@ void TrailRenderer::Push(const Vector2& at) {
 }
 
 void TrailRenderer::DropExpired() {
-  while (count > 0 && AgeOf(PointAt(0)) >= time) {
+  while (count > 0 && AgeOf(PointAt(0)) >= time - kTimeSlack) {
     first = (first + 1) % static_cast<int>(ring.size());
     --count;
   }
@@ -234,9 +241,14 @@ void TrailRenderer::LateUpdate() {
   clock += Time::deltaTime;
   DropExpired();
   if (emitting) {
+    // Measured from the last point taken even once it has faded, so a trail standing still
+    // stays empty.
     const Vector2 at = transform().Position();
-    const Vector2 last = count > 0 ? PointAt(count - 1).position : at;
-    if (count == 0 || Vector2::Distance(at, last) >= minVertexDistance) Push(at);
+    if (!hasTaken || Vector2::Distance(at, lastTaken) >= minVertexDistance) {
+      Push(at);
+      lastTaken = at;
+      hasTaken = true;
+    }
   }
   if (destroyWhenEmpty && count == 0) {
     destroyWhenEmpty = false;

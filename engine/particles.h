@@ -196,6 +196,8 @@ class TrailRenderer : public Renderer {
   std::vector<Point> ring;
   int first = 0, count = 0;
   float clock = 0;
+  Vector2 lastTaken;
+  bool hasTaken = false;
   bool destroyWhenEmpty = false;
 };
 

@@ -105,13 +105,6 @@ SDL_Texture* WhiteOf(SDL_Renderer* r, const std::string& sprite, SDL_Texture* te
   return c.white[key] = MakeWhite(r, tex, w, h);
 }
 
-void PushQuad(FxCache& c, const SDL_FPoint corners[4], SDL_Color col) {
-  static const SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const int base = static_cast<int>(c.verts.size());
-  for (int i = 0; i < 4; ++i) c.verts.push_back({corners[i], col, kUv[i]});
-  for (int k : {0, 1, 2, 0, 2, 3}) c.idx.push_back(base + k);
-}
-
 void Flush(SDL_Renderer* r, SDL_Texture* tex) {
   FxCache& c = C();
   if (!c.idx.empty())
@@ -142,20 +135,25 @@ void DrawParticles(SDL_Renderer* r, const PixelView& view, const ParticleSystem&
   UseRenderer(r);
   SDL_Texture* tex = ps.sprite.empty() ? nullptr : Renderer2D::SpriteImage(ps.sprite);
   if (!tex) tex = Dot(r);
+  if (!tex) return;
   const MaterialLook look = LookOf(ps);
-  FxCache& c = C();
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
   for (const Particle& p : ps.Particles()) {
     const SDL_FPoint at = view.ToPixels(ps.WorldPosition(p));
     const float half = ps.ParticleSize(p) * view.ppu / 2;
     if (half <= 0 || at.x + half < 0 || at.y + half < 0 || at.x - half > w || at.y - half > h) continue;
-    const Color col = ApplyLook(look, ps.ParticleColor(p));
-    if (col.a <= 0) continue;
-    const SDL_FPoint q[4] = {
-        {at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half}, {at.x - half, at.y + half}};
-    PushQuad(c, q, ToSdl(col));
+    const SDL_Color col = ToSdl(ApplyLook(look, ps.ParticleColor(p)));
+    if (col.a == 0) continue;
+    // A tinted copy per particle: on the software renderer a copy costs less than the same
+    // squares as one textured triangle list.
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    const SDL_FRect dst{at.x - half, at.y - half, 2 * half, 2 * half};
+    SDL_RenderCopyF(r, tex, nullptr, &dst);
   }
-  Flush(r, tex);
+  // A sprite's picture is shared with its sprite renderers, which tint through their vertices.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void DrawTrail(SDL_Renderer* r, const PixelView& view, const TrailRenderer& trail) {
