@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/text_measure.h"
 #include "engine/world.h"
 #include "text/font_service.h"
