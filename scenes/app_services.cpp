@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/music_scheduler.h"
-#include "app/sound_service.h"
+#include "app/services/music_scheduler.h"
+#include "app/services/sound_service.h"
 #include "engine/text_measure.h"
 #include "engine/world.h"
 #include "text/font_service.h"

@@ -3,8 +3,8 @@
 // lie in front of the tap blocker, so their buttons take taps while it is shown.
 #include <string>
 
-#include "app/anim_event_hooks.h"
-#include "app/texture_scroll.h"
+#include "app/motion/anim_event_hooks.h"
+#include "app/motion/texture_scroll.h"
 #include "battle/control_game_play.h"
 #include "battle/end/display_exp_hero_end_game.h"
 #include "battle/end/end_boards.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/move_obj_to_pos.h"
-#include "app/screen_fit.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/screen_fit.h"
 #include "battle/call_map_to_play.h"
 #include "battle/control_game_play.h"
 #include "battle/display_infor_when_play.h"

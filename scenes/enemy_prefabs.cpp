@@ -6,9 +6,9 @@
 // defense every land and sea enemy blasts the castle when it reaches it.
 #include <string>
 
-#include "app/effect_pool.h"
-#include "app/fades.h"
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
+#include "app/motion/fades.h"
+#include "app/services/effect_pool.h"
 #include "enemies/attacks/e_boss1130_control.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/enemy_attacked_parent.h"

@@ -1,8 +1,8 @@
 // The battle scene "PlayGame": the hub and controller with their companions, the map holder, the
 // enemy spawner with its pools, the pause and speed buttons, the interface (scenes/battle_ui.cpp)
 // and the scene's required callers.
-#include "app/event_button.h"
-#include "app/music_scheduler.h"
+#include "app/services/music_scheduler.h"
+#include "app/ui/event_button.h"
 #include "battle/btn_pause.h"
 #include "battle/btn_x2_speed.h"
 #include "battle/call_enemy_appear.h"

@@ -4,8 +4,8 @@
 // follows the zoom (0.5 x the camera's half-height).
 #include <string>
 
-#include "app/event_button.h"
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
+#include "app/ui/event_button.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/time_to_off_this.h"
 #include "engine/audio.h"

@@ -1,7 +1,7 @@
 #include "scenes/scenes.h"
 
-#include "app/load_scene_start.h"
-#include "app/scene_teardown.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/scene_teardown.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/app_services.h"
