@@ -1,9 +1,9 @@
 #include "data/board_profile_appear.h"
 
-#include "app/load_scene_start.h"
-#include "app/loading_door.h"
-#include "app/my_debug.h"
-#include "app/time_in_game.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/loading_door.h"
+#include "app/flow/my_debug.h"
+#include "app/services/time_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"

@@ -1,7 +1,7 @@
 #include "data/player_old.h"
 
-#include "app/load_scene_start.h"
-#include "app/loading_door.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/loading_door.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
 #include "data/json_parse.h"

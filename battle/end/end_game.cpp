@@ -1,7 +1,7 @@
 #include "battle/end/end_game.h"
 
-#include "app/control_click_pobup.h"
-#include "app/load_scene_start.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/load_scene_start.h"
 #include "battle/end/data_win5star.h"
 #include "battle/end/victory_gift.h"
 #include "battle/modes/castle.h"

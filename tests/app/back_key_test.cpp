@@ -1,6 +1,6 @@
 // The back key: what a press does for each board on top of the popup stack and, with no board
 // open, on each screen; the spacing between handled presses; the frames in which it is deaf.
-#include "app/back_key.h"
+#include "app/flow/back_key.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
