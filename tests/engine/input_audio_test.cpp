@@ -255,9 +255,8 @@ class AudioTest : public ::testing::TestWithParam<Device> {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     root = tmpl;
     fs::create_directories(root / "Audio");
-    fs::create_directories(root / "audio");
     std::ofstream(root / "Audio" / "clips.json") << R"({"Shot": 0.5, "Music": 3, "Click": 0.1})";
-    WriteSilentWav(root / "audio" / "Shot.wav", 0.5f);
+    WriteSilentWav(root / "Audio" / "Shot.wav", 0.5f);
     Assets::SetRoot(root.string());
     AudioClips::Clear();
     if (GetParam() == Device::Dummy) {
