@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render_sdl.h"
+#include "engine/render_sprites.h"
 
 namespace engine::fx {
 
@@ -133,7 +134,9 @@ void UseRenderer(SDL_Renderer* r) {
 void DrawParticles(SDL_Renderer* r, const PixelView& view, const ParticleSystem& ps) {
   if (ps.Particles().empty()) return;
   UseRenderer(r);
-  SDL_Texture* tex = ps.sprite.empty() ? nullptr : Renderer2D::SpriteImage(ps.sprite);
+  // A sprite's picture at the size of the system's largest particle.
+  const float largest = std::max(ps.startSize.min, ps.startSize.max) * view.ppu;
+  SDL_Texture* tex = ps.sprite.empty() ? nullptr : draw::Sprites().Get(ps.sprite, largest, largest).texture;
   if (!tex) tex = Dot(r);
   if (!tex) return;
   const MaterialLook look = LookOf(ps);

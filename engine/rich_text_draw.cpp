@@ -12,6 +12,7 @@
 
 #include "engine/render_fx.h"
 #include "engine/render_sdl.h"
+#include "engine/render_sprites.h"
 #include "engine/rich_text.h"
 #include "engine/world.h"
 
@@ -185,7 +186,7 @@ const RichPicture* Picture(SDL_Renderer* r, const TextRenderer& tr, int pixels, 
 void DrawIcon(SDL_Renderer* r, const TextRenderer& tr, const Icon& icon, const SDL_FRect& dst, float sx, float fit,
               const SDL_FPoint& pivot, float angle, SDL_Color col) {
   const std::string& name = tr.inlineSprites[static_cast<size_t>(icon.sprite)];
-  SDL_Texture* tex = Renderer2D::SpriteImage(name);
+  SDL_Texture* tex = draw::Sprites().Get(name, icon.rect.w * fit * sx, icon.rect.h * fit).texture;
   if (!tex) {
     const Color p = Renderer2D::PlaceholderColor(name);
     col = {static_cast<Uint8>(col.r * p.r), static_cast<Uint8>(col.g * p.g), static_cast<Uint8>(col.b * p.b), col.a};

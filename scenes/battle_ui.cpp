@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/move_obj_to_pos.h"
-#include "app/screen_fit.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/screen_fit.h"
 #include "battle/call_map_to_play.h"
 #include "battle/control_game_play.h"
 #include "battle/display_infor_when_play.h"
@@ -15,6 +15,7 @@
 #include "battle/ui/interface_on_camera.h"
 #include "battle/ui/move_camera.h"
 #include "battle/ui/zoom_camera.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -87,6 +88,8 @@ TextInObj* AddCounter(const std::string& name, GameObject* parent, float x, cons
 DisplayInforWhenPlay* AddInformation(GameObject* ui) {
   GameObject* o = AddUiObject("DisplayInforWhenPlay", ui, {});
   auto* d = o->AddComponent<DisplayInforWhenPlay>();
+  d->clipNextWave = engine::AudioClips::Get("NextWave");
+  d->clipLastWave = engine::AudioClips::Get("LastWave");
   GameObject* level = AddUiObject("LevelMap", o, {-8.35f, kTop, 0});
   d->srLevelMap = AddUiSprite(level, "UI/LevelMap1", {0.55f, 0.55f}, kInfoOrder);
   d->arrSprLevelMap = {"UI/LevelMap1", "UI/LevelMap2", "UI/LevelMap3"};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/loading_door.h"
+#include "app/flow/loading_door.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/physics.h"

@@ -1,12 +1,12 @@
 // Flashes, fades, blinks, hit flashes and the camera shake, counted frame by frame at 50 fps.
-#include "app/fades.h"
+#include "app/motion/fades.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/render_material.h"
-#include "app/vibrate_camera.h"
+#include "app/motion/vibrate_camera.h"
+#include "app/ui/render_material.h"
 #include "engine/material_fx.h"
 #include "engine/render.h"
 #include "engine/world.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/control_click_pobup.h"
-#include "app/event_button.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/ui/event_button.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "data/data_money_game.h"
