@@ -4,8 +4,8 @@
 // resumes. Resuming restores the remembered speed of the speed button.
 #include <string>
 
-#include "app/change_sprite_btn.h"
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
+#include "app/ui/change_sprite_btn.h"
 #include "engine/handle.h"
 
 class Btn_Pause : public ChangeSpriteBtn {

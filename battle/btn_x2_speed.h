@@ -1,7 +1,7 @@
 #pragma once
 // The battle's speed button: toggles the game between the default speed and 2.5 and remembers
 // the chosen speed, which a pause restores on resume.
-#include "app/change_sprite_btn.h"
+#include "app/ui/change_sprite_btn.h"
 
 class Btn_X2Speed : public ChangeSpriteBtn {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "battle/ui/sub_infor_enemy.h"
 #include "enemies/enemy_stats.h"
 #include "engine/log.h"

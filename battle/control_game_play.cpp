@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/my_debug.h"
+#include "app/flow/my_debug.h"
 #include "battle/btn_x2_speed.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/display_infor_when_play.h"

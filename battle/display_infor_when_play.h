@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/render.h"

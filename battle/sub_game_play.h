@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "battle/battle_interfaces.h"
 #include "engine/events.h"
 #include "engine/object.h"

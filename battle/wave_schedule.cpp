@@ -1,7 +1,7 @@
 // The wave schedule of CallEnemyAppear: one resumable routine over the map's wave table.
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/data_enemy_set_up.h"

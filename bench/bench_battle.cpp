@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include "app/run_state.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/sub_data_map_play.h"
@@ -14,6 +13,7 @@
 #include "enemies/enemy_appear_die.h"
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/run_reset.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
@@ -28,7 +28,7 @@ class Battle {
     engine::World::Get().Reset();
     engine::Storage::Close();
     engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
-    ResetGameRunState();
+    engine::ResetRunStates();
     RegisterGameScenes();
     Sub_DataMapPlay::SetDataMapPlay(1);
     Data_MapExpStar::mapCurrent = 1;
@@ -49,8 +49,8 @@ void BM_SpawnAndReturnFromPool(benchmark::State& state) {
     engine::GameObject* e = Battle::Spawner().CallNewEnemyWhenAuto(0, land, 0, nullptr, false);
     e->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
   }
-  state.counters["copies"] = static_cast<double>(
-      Battle::Spawner().lisEnemyLandOff[0].lisNumberEnemy.size() + Battle::Spawner().lisEnemyLandOn[0].lisNumberEnemy.size());
+  state.counters["copies"] = static_cast<double>(Battle::Spawner().lisEnemyLandOff[0].lisNumberEnemy.size() +
+                                                 Battle::Spawner().lisEnemyLandOn[0].lisNumberEnemy.size());
 }
 BENCHMARK(BM_SpawnAndReturnFromPool);
 

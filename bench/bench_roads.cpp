@@ -3,16 +3,15 @@
 // contact damage.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "app/run_state.h"
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
@@ -23,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/random.h"
+#include "engine/run_reset.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
@@ -39,7 +39,8 @@ std::string FourRoadMap() {
     std::string points;
     for (int i = 0; i <= 8; ++i) {
       const float x = -10 + 2.5f * static_cast<float>(i);
-      const float y = -3 + 2 * static_cast<float>(r) + 1.5f * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(r));
+      const float y =
+          -3 + 2 * static_cast<float>(r) + 1.5f * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(r));
       points += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}";
     }
     roads += (r ? "," : "") + std::string(R"({"kind":")") + kinds[r] + R"(","points":[)" + points + "]}";
@@ -63,7 +64,7 @@ void FreshRun() {
   engine::SetLogSink([](const std::string&) {});
   engine::World::Get().Reset();
   engine::Storage::Close();
-  ResetGameRunState();
+  engine::ResetRunStates();
   RegisterGameScenes();
 }
 
@@ -78,7 +79,8 @@ double LaneBytes(int& lanes, long& points) {
       for (const auto& lane : road.lisDrawPathChil) {
         ++lanes;
         points += lane->lisPosToMove->Count();
-        bytes += static_cast<double>(lane->lisPosToMove->MemoryBytes() + lane->lisAngleEachPosMove->capacity() * sizeof(float) +
+        bytes += static_cast<double>(lane->lisPosToMove->MemoryBytes() +
+                                     lane->lisAngleEachPosMove->capacity() * sizeof(float) +
                                      lane->lisPointMove.capacity() * sizeof(engine::Vector3));
       }
   return bytes;

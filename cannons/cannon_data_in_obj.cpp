@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "cannons/find_target_parent.h"
 #include "data/data_money_game.h"
 

@@ -1,6 +1,6 @@
 #include "cannons/cannon_parts.h"
 
-#include "app/effect_pool.h"
+#include "app/services/effect_pool.h"
 #include "battle/sub_game_play.h"
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"

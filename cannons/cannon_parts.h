@@ -8,7 +8,7 @@
 // map). The bases carry what every kind shares; the kinds' own parts derive from them. Main thread.
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "battle/battle_interfaces.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_interfaces.h"

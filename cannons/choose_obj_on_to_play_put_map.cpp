@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/control_click_pobup.h"
-#include "app/my_debug.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/my_debug.h"
 #include "battle/intro/tutorial_play_game.h"
 #include "cannons/btn_item_free.h"
 #include "cannons/creat_obj.h"
@@ -73,13 +73,15 @@ Vector3 ChooseObjOnToPlayPutMap::FingerUi() const {
   return ui ? ui->ScreenToWorldPoint(Input::mousePosition()) : FingerWorld();
 }
 
-// The battle bar rides on the battle camera; its buttons are measured where the interface camera
-// sees them, so distances keep their size whatever the zoom.
-Vector3 ChooseObjOnToPlayPutMap::UiPointOf(const Vector3& world) const {
+// The battle bar stands in the interface camera's world; the dragged object on the map appears
+// where the button is seen on the screen.
+Vector3 ChooseObjOnToPlayPutMap::MapPointOfUi(const Vector3& ui) const {
   engine::Camera* cam = engine::Camera::main();
-  engine::Camera* ui = cameraUI.Get();
-  if (!cam || !ui) return world;
-  return ui->ScreenToWorldPoint(cam->WorldToScreenPoint(world));
+  engine::Camera* uiCam = cameraUI.Get();
+  if (!cam || !uiCam) return ui;
+  Vector3 w = cam->ScreenToWorldPoint(uiCam->WorldToScreenPoint(ui));
+  w.z = 0;
+  return w;
 }
 
 CreatObjBase* ChooseObjOnToPlayPutMap::Creator() const {
@@ -103,7 +105,7 @@ void ChooseObjOnToPlayPutMap::ShowMarker(int index, GameObject* button) {
 void ChooseObjOnToPlayPutMap::ObjBtnChoosed(GameObject* button) {
   if (!button) return;
   typeObjMoving = TypeObjMoving::none;
-  posDefault = UiPointOf(button->transform.Position());
+  posDefault = button->transform.Position();
   isLandOn = false;
   isSetPosEfxObjChoosed = true;
   int marker = 1;
@@ -172,8 +174,7 @@ void ChooseObjOnToPlayPutMap::SelectCreator(GameObject* button) {
     ResetClick();
     return;
   }
-  const Vector3 b = button->transform.Position();
-  creator->transform.SetPosition({b.x, b.y, 0});
+  creator->transform.SetPosition(MapPointOfUi(button->transform.Position()));
   auto* c = creator->GetComponent<CreatObjBase>();
   srObjChoosed = c ? c->sr.Get() : nullptr;
   if (!isLandOn) return;

@@ -4,7 +4,8 @@
 // finger; moving the finger beyond distanSetMove from the button starts the drag; for what is put
 // on land (cannons and the items that place cannons) the land slots show and the game slows to
 // 0.2; releasing on an accepted place creates the object, releasing near the button or on no
-// accepted place cancels. Distances to the buttons are measured in the interface camera's world.
+// accepted place cancels. The bar's buttons stand in the interface camera's world, where the
+// distances to them are measured.
 // Main thread only.
 #include <functional>
 #include <vector>
@@ -77,6 +78,8 @@ class ChooseObjOnToPlayPutMap : public engine::Component {
   engine::GameObject* GetObjTouch() const;
   /// A popup is open.
   static bool isStopUpdate();
+  /// The map point under a point of the interface camera's world (same place on the screen).
+  engine::Vector3 MapPointOfUi(const engine::Vector3& ui) const;
 
   void Awake() override;
   void Update() override;
@@ -91,6 +94,5 @@ class ChooseObjOnToPlayPutMap : public engine::Component {
   void SetRangerColor(bool ok);
   engine::Vector3 FingerWorld() const;
   engine::Vector3 FingerUi() const;
-  engine::Vector3 UiPointOf(const engine::Vector3& world) const;
   CreatObjBase* Creator() const;
 };

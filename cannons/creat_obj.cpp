@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/geometry.h"
-#include "app/my_debug.h"
-#include "app/static_function.h"
+#include "app/flow/my_debug.h"
+#include "app/geometry/geometry.h"
+#include "app/geometry/static_function.h"
 #include "battle/sub_game_play.h"
 #include "battle/ui/sub_save_scene.h"
 #include "cannons/btn_item_free.h"
@@ -136,8 +136,12 @@ GameObject* CreatObjItem::CreatObjPrefabInThisPos(TypeObjToSetData typeToSetData
     case 4:
     case 112: {
       // Dropped on the free air-strike button: a cancelled drop, nothing used up.
-      if (auto* fly = BtnItemFlyFree::instan.Get())
-        if (Vector2::Distance(Vector2(here), Vector2(fly->transform().Position())) <= 0.5f) return nullptr;
+      if (auto* fly = BtnItemFlyFree::instan.Get()) {
+        // The button stands on the interface: compare where both are seen on the map.
+        Vector3 button = fly->transform().Position();
+        if (auto* control = ChooseObjOnToPlayPutMap::instan.Get()) button = control->MapPointOfUi(button);
+        if (Vector2::Distance(Vector2(here), Vector2(button)) <= 0.5f) return nullptr;
+      }
       const Vector2 out = GetPosPlugin::GetPosOutAB(Vector2(here), Vector2{0, 0}, 12);
       made = CreatPrefabItem(Vector3{out.x, out.y, 0}, TypeObjCreat::item, TypeObjToSetData::item, nullptr);
       if (made)

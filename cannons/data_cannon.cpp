@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/my_debug.h"
+#include "app/flow/my_debug.h"
 #include "engine/storage.h"
 #include "text/tex.h"
 

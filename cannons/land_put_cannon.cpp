@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/my_debug.h"
-#include "app/static_function.h"
+#include "app/flow/my_debug.h"
+#include "app/geometry/static_function.h"
 #include "data/data_map_exp_star.h"
 #include "engine/physics.h"
 #include "engine/render.h"

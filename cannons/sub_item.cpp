@@ -1,6 +1,6 @@
 #include "cannons/sub_item.h"
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "cannons/item_behaviours.h"
 
 void Sub_Item::Awake() { dataItem = GetComponent<Item_Data_InObj>(); }

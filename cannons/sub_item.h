@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "battle/battle_interfaces.h"
 #include "cannons/cannon_interfaces.h"
 #include "cannons/data_item.h"

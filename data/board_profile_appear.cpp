@@ -1,9 +1,9 @@
 #include "data/board_profile_appear.h"
 
-#include "app/load_scene_start.h"
-#include "app/loading_door.h"
-#include "app/my_debug.h"
-#include "app/time_in_game.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/loading_door.h"
+#include "app/flow/my_debug.h"
+#include "app/services/time_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
@@ -126,6 +126,7 @@ void BoardProfileAppear::OkBackUp() {
       engine::Log("Back Up FALSE");
       return;
     }
+    Storage::Transaction save;
     Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
     isOkBackUpSuccess = true;
     engine::Log("Back Up OK");
@@ -159,19 +160,23 @@ void BoardProfileAppear::ApplyRestore(const std::optional<std::string>& text) {
     SetStatus(Tex::StatusRestore() + ":\n" + Tex::False());
     return;
   }
-  Tex::SetLanguage(Tex::GetIndexLanguageStatic());
-  isOkBackUpSuccess = true;
-  SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
-  DataPlayerFB::SetUpDataRestore(*record);
-  LoadSceneStart::OkFirstInstallApp();
-  Tutorial_ChooseMap::SetTutorialChooseMapFinish();
-  Storage::SetInt("CanClickRestoreBtn", -1);
-  if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
-  ShowInfoPlayer();
-  Sub_DailyGift::SetNextTimeReceiveGift();
-  Data_MapExpStar::CheckOpenNewMap();
-  GiftStar_Controller::CheckStarSetGiftOK();
-  Data_CircleWhell::SetNumberTickit(0);
+  {
+    // The restore and everything it resets reach the save in one commit, before the scene reloads.
+    Storage::Transaction restore;
+    Tex::SetLanguage(Tex::GetIndexLanguageStatic());
+    isOkBackUpSuccess = true;
+    SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
+    DataPlayerFB::SetUpDataRestore(*record);
+    LoadSceneStart::OkFirstInstallApp();
+    Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+    Storage::SetInt("CanClickRestoreBtn", -1);
+    if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    ShowInfoPlayer();
+    Sub_DailyGift::SetNextTimeReceiveGift();
+    Data_MapExpStar::CheckOpenNewMap();
+    GiftStar_Controller::CheckStarSetGiftOK();
+    Data_CircleWhell::SetNumberTickit(0);
+  }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading,
                                    [] { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); });
 }

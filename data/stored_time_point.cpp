@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 
 long long StoredTimePoint::SecondsLeft(const std::string& id) {
   const IntityTime f = TimeInGame::GetIntityTimeStatic(id);

@@ -1,7 +1,7 @@
 #include "data/sub_board_backup.h"
 
-#include "app/control_click_pobup.h"
-#include "app/move_obj_to_pos.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "data/board_profile_appear.h"
 #include "data/login_google.h"
 #include "text/tex.h"

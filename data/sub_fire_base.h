@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 #include "data/cloud_records.h"
 #include "data/fbase.h"
 #include "engine/handle.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/vibrate_camera.h"
+#include "app/motion/vibrate_camera.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/sub_game_play.h"
 #include "data/sub_achivement.h"

@@ -8,8 +8,8 @@
 // blast at the end of the road is Enemy_ExplosiveOnEnd. Main thread only.
 #include <memory>
 
-#include "app/effect_pool.h"
-#include "app/sound_service.h"
+#include "app/services/effect_pool.h"
+#include "app/services/sound_service.h"
 #include "enemies/enemy_data_in_obj.h"
 #include "enemies/enemy_stats.h"
 #include "engine/handle.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/effect_pool.h"
-#include "app/my_debug.h"
-#include "app/static_function.h"
+#include "app/flow/my_debug.h"
+#include "app/geometry/static_function.h"
+#include "app/services/effect_pool.h"
 #include "battle/check_lis_enemy.h"
 #include "cannons/sub_item.h"
 #include "enemies/enemy_appear_die.h"

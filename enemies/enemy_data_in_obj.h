@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shadow.h"
+#include "app/motion/shadow.h"
 #include "battle/battle_interfaces.h"
 #include "enemies/enemy_stats.h"
 #include "engine/handle.h"

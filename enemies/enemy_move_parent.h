@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/shadow.h"
+#include "app/motion/shadow.h"
 #include "battle/roads/intity_path.h"
 #include "enemies/enemy_data_in_obj.h"
 #include "engine/events.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The star-gift board. The board itself is not built yet: as a stand-in it only shows and hides
-// and keeps its popup entry (app/popup_board_stand_in.h), which is what the back key relies on.
-#include "app/popup_board_stand_in.h"
+// and keeps its popup entry (app/flow/popup_board_stand_in.h), which is what the back key relies on.
+#include "app/flow/popup_board_stand_in.h"
 
 class Sub_BoardGiftStar : public PopupBoardStandIn {
  public:

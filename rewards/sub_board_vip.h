@@ -1,8 +1,8 @@
 #pragma once
 // The VIP board. Its screen is not built yet: this stand-in only
-// shows and hides the board and keeps its popup entry (app/popup_board_stand_in.h), which is
+// shows and hides the board and keeps its popup entry (app/flow/popup_board_stand_in.h), which is
 // what the back key relies on.
-#include "app/popup_board_stand_in.h"
+#include "app/flow/popup_board_stand_in.h"
 
 class SubBoardVip : public PopupBoardStandIn {
  public:

@@ -1,6 +1,6 @@
 #include "rewards/sub_daily_gift.h"
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 
 void Sub_DailyGift::SetNextTimeReceiveGift() {
   const IntityTime now = TimeInGame::GetTimeNow();

@@ -1,8 +1,8 @@
 #pragma once
 // The 30-day gift board's timer: the named time point "IdTimeTargetDailyGift". The board itself is
 // not built yet: as a stand-in it only shows and hides and keeps its popup entry
-// (app/popup_board_stand_in.h), which is what the back key relies on.
-#include "app/popup_board_stand_in.h"
+// (app/flow/popup_board_stand_in.h), which is what the back key relies on.
+#include "app/flow/popup_board_stand_in.h"
 
 class Sub_DailyGift : public PopupBoardStandIn {
  public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/event_button.h"
-#include "app/move_obj_to_pos.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/event_button.h"
 #include "data/board_profile_appear.h"
 #include "data/sub_board_backup.h"
 #include "engine/render.h"

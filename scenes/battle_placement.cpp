@@ -3,7 +3,7 @@
 // list, the cannon and item pools and the battle's item counts.
 #include <string>
 
-#include "app/event_button.h"
+#include "app/ui/event_button.h"
 #include "cannons/btn_item_free.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "cannons/creat_obj.h"

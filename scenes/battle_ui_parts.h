@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control_click_pobup.h"
-#include "app/event_button.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/ui/event_button.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render.h"

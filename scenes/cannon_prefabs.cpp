@@ -4,7 +4,7 @@
 // its shapes on the layer "BulletCannon".
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/item_behaviours.h"
 #include "cannons/sub_item.h"

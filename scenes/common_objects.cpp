@@ -1,7 +1,7 @@
 #include "scenes/common_objects.h"
 
-#include "app/event_button.h"
-#include "app/load_scene_start.h"
+#include "app/flow/load_scene_start.h"
+#include "app/ui/event_button.h"
 #include "engine/event_system.h"
 #include "engine/physics.h"
 #include "engine/render.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/control_click_pobup.h"
+#include "app/flow/control_click_pobup.h"
 #include "engine/math.h"
 #include "engine/object.h"
 

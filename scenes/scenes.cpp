@@ -1,7 +1,7 @@
 #include "scenes/scenes.h"
 
-#include "app/load_scene_start.h"
-#include "app/scene_teardown.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/scene_teardown.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/app_services.h"
@@ -12,16 +12,19 @@
 #include "scenes/common_objects.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
+#include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
 
 namespace {
 
 using engine::World;
 
-// What every named scene carries for changing scenes: the black overlay and the teardown.
+// What every named scene carries: the black overlay, button sounds, the teardown and floating notices.
 void AddSceneFlow() {
   scenes::AddDarkNight();
+  scenes::AddButtonSounds();
   World::Get().CreateObject("WhenReLoadScene")->AddComponent<WhenReLoadScene>();
+  scenes::AddPopNotices();
 }
 
 // The first scene: the start-up selector and the display settings.
@@ -41,6 +44,8 @@ void BuildBoot() {
   scenes::AddCloudServices();
   // Back key, system bars, reminders and the first-run language, for the whole run.
   scenes::AddAppWideControls();
+  // Tells the player when progress cannot reach the save file.
+  scenes::AddSaveProblemNotice();
 }
 
 void BuildStartGame() {
@@ -59,6 +64,7 @@ void BuildChooseMap() {
   scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
+  scenes::AddSceneMusic("MusicChooseMap", 0.5f);
 }
 
 void BuildPlayGame() {
@@ -73,6 +79,7 @@ void BuildPlayGame() {
 
 void RegisterGameScenes() {
   scenes::RegisterLoadingDoorPrefab();
+  scenes::RegisterPopNoticePrefab();
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
   scenes::RegisterCannonPrefabs();

@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "app/back_key.h"
-#include "app/dev_switches.h"
-#include "app/event_button.h"
-#include "app/move_obj_to_pos.h"
-#include "app/music_scheduler.h"
-#include "app/system_bars.h"
-#include "app/title_scene.h"
+#include "app/flow/back_key.h"
+#include "app/flow/dev_switches.h"
+#include "app/flow/system_bars.h"
+#include "app/flow/title_scene.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/services/music_scheduler.h"
+#include "app/ui/event_button.h"
 #include "battle/load_map_from_resource.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/app_services.h"
 #include "scenes/start_game_placeholder.h"
 #include "scenes/title_widgets.h"
 #include "screens/sub_board_exit_game.h"
@@ -165,9 +166,7 @@ void AddQuitBoard() {
 }
 
 void AddMusicAndDeveloperUnlock() {
-  auto* music = Child("PlaySoundBackGround")->AddComponent<PlaySoundBackGround>();
-  music->timeDelayWhenStart = 0.5f;
-  music->arrClipBG = {engine::AudioClips::Get("MusicStartGame")};
+  AddSceneMusic("MusicStartGame", 0.5f);
   auto* unlock = Child("Test_Brakmoor")->AddComponent<Test_Brakmoor>();
   unlock->mapMax = LoadMapFromResource::GetNumberMapNormal();
   unlock->quarnTest = 5000;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/event_button.h"
+#include "app/ui/event_button.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"

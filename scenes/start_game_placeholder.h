@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in content of the title scene until its own screens exist: the menu tap dispatcher and
 // one button that opens a board on the popup stack, whose close button closes it again.
-#include "app/control_click_pobup.h"
+#include "app/flow/control_click_pobup.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 

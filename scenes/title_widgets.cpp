@@ -1,7 +1,7 @@
 #include "scenes/title_widgets.h"
 
-#include "app/event_button.h"
-#include "app/move_obj_to_pos.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/event_button.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"

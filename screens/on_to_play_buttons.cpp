@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/load_scene_start.h"
+#include "app/flow/load_scene_start.h"
 #include "battle/ui/battle_bar.h"
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"

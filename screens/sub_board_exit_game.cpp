@@ -1,7 +1,7 @@
 #include "screens/sub_board_exit_game.h"
 
-#include "app/control_click_pobup.h"
-#include "app/move_obj_to_pos.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "engine/world.h"
 #include "rewards/sub_ads.h"
 #include "text/tex.h"

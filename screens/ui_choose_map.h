@@ -2,7 +2,7 @@
 // The map-choice screen's controller, as far as the scene flow needs it: it opens the loading
 // door when it wakes. The screen itself (its texts, the start-up counter, the map buttons) is not
 // built yet.
-#include "app/loading_door.h"
+#include "app/flow/loading_door.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 

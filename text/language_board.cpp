@@ -1,8 +1,8 @@
 #include "text/language_board.h"
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
-#include "app/move_obj_to_pos.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "engine/storage.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"

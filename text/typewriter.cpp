@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/input.h"
 #include "engine/world.h"
 #include "text/font_service.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/load_scene_start.h"
-#include "app/loading_door.h"
+#include "app/flow/load_scene_start.h"
+#include "app/flow/loading_door.h"
 #include "battle/end/end_game.h"
 #include "data/data_map_exp_star.h"
 #include "engine/random.h"

@@ -6,7 +6,7 @@
 // Main thread only.
 #include <optional>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "battle/end/display_exp_hero_end_game.h"
 #include "battle/sub_data_map_play.h"
 #include "engine/handle.h"

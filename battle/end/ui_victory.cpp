@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/texture_scroll.h"
+#include "app/motion/texture_scroll.h"
 #include "data/data_map_exp_star.h"
 #include "data/sub_achivement.h"
 #include "engine/animation.h"

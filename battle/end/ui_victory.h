@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/render.h"

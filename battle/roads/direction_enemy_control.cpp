@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/geometry.h"
+#include "app/geometry/geometry.h"
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/tutorial_play_game.h"
 #include "battle/roads/sub_direction_enemy_move.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/events.h"
 #include "engine/handle.h"
 #include "engine/math.h"

@@ -1,7 +1,7 @@
 #include "battle/roads/draw_path.h"
 
-#include "app/my_debug.h"
-#include "app/static_function.h"
+#include "app/flow/my_debug.h"
+#include "app/geometry/static_function.h"
 #include "enemies/soldiers/fly_drop_soldier.h"
 #include "engine/physics.h"
 #include "engine/world.h"

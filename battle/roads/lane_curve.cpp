@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/geometry.h"
+#include "app/geometry/geometry.h"
 
 using engine::Vector3;
 

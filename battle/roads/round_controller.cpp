@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/my_debug.h"
+#include "app/flow/my_debug.h"
 #include "enemies/enemy_terrain_move.h"
 #include "engine/random.h"
 #include "engine/world.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/effect_pool.h"
+#include "app/services/effect_pool.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_game_play.h"
 #include "engine/world.h"

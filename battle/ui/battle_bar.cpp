@@ -1,6 +1,6 @@
 #include "battle/ui/battle_bar.h"
 
-#include "app/control_click_pobup.h"
+#include "app/flow/control_click_pobup.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 

@@ -3,8 +3,8 @@
 // order of those buttons by price. Main thread only.
 #include <vector>
 
-#include "app/move_obj_to_pos.h"
-#include "app/screen_fit.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/screen_fit.h"
 #include "engine/events.h"
 #include "engine/handle.h"
 #include "engine/math.h"

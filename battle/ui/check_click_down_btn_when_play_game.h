@@ -5,7 +5,7 @@
 // and closes the hero's board; its release also slides the battle bar's item list. While an
 // object is being placed or a cannon moved, the placement controller owns the pointer and this
 // does nothing. Main thread only.
-#include "app/event_button.h"
+#include "app/ui/event_button.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"

@@ -1,8 +1,8 @@
 #include "battle/ui/move_camera.h"
 
-#include "app/control_click_pobup.h"
-#include "app/geometry.h"
-#include "app/vibrate_camera.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/geometry/geometry.h"
+#include "app/motion/vibrate_camera.h"
 #include "battle/intro/tutorial_play_game.h"
 #include "battle/ui/zoom_camera.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"

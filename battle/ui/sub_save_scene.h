@@ -1,10 +1,10 @@
 #pragma once
 // The saved-wave (continue) board. Its screen is not built yet: this stand-in only
-// shows and hides the board and keeps its popup entry (app/popup_board_stand_in.h), which is
+// shows and hides the board and keeps its popup entry (app/flow/popup_board_stand_in.h), which is
 // what the back key relies on.
 #include <vector>
 
-#include "app/popup_board_stand_in.h"
+#include "app/flow/popup_board_stand_in.h"
 
 class Sub_SaveScene : public PopupBoardStandIn {
  public:

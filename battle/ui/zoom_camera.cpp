@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/control_click_pobup.h"
-#include "app/vibrate_camera.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/motion/vibrate_camera.h"
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/space_ship_map1.h"
 #include "battle/intro/tutorial_play_game.h"

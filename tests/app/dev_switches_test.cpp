@@ -1,6 +1,6 @@
 // The developer switches: the unlock acts only under the company name "Test", the launcher's
 // fields and Play, the share test, the victory sample.
-#include "app/dev_switches.h"
+#include "app/flow/dev_switches.h"
 
 #include <gtest/gtest.h>
 

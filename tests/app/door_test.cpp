@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
-#include "app/sound_service.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
+#include "app/services/sound_service.h"
 #include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "engine/input.h"

@@ -1,6 +1,6 @@
 // The pooled battle effects (reuse, time to live, early returns, hidden parents, empty kinds) and
 // the bonus icon shower, in frames of game and real time.
-#include "app/effect_pool.h"
+#include "app/services/effect_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bonus_flight.h"
+#include "app/motion/bonus_flight.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"

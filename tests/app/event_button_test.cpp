@@ -1,7 +1,7 @@
 // The common button through real taps: the menu dispatcher's tap kinds and picking, the popup
 // gate, two-tap sequences, the press effect frame by frame, the looks, the click sound, the
 // markers and their saved positions, and the title's placeholder board.
-#include "app/event_button.h"
+#include "app/ui/event_button.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
-#include "app/save_position.h"
-#include "app/sound_service.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
+#include "app/services/sound_service.h"
+#include "app/ui/save_position.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/render.h"

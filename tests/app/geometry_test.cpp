@@ -1,6 +1,6 @@
 // Geometry of the battle plane: points and lines, the grid search, headings and the curved paths,
 // as tables of cases with the numbers the game's paths and aims are tuned on.
-#include "app/geometry.h"
+#include "app/geometry/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Menu layout helpers and floating notices: grid layouts and content sizing, the home buttons'
 // look, the map-choice re-layout, and the notice slots.
-#include "app/menu_layout.h"
+#include "app/ui/menu_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/event_button.h"
-#include "app/floating_notice.h"
+#include "app/ui/event_button.h"
+#include "app/ui/floating_notice.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"

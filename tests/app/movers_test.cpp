@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/path_mover.h"
-#include "app/rotate_to_target.h"
-#include "app/shadow.h"
-#include "app/small_movers.h"
+#include "app/motion/path_mover.h"
+#include "app/motion/rotate_to_target.h"
+#include "app/motion/shadow.h"
+#include "app/motion/small_movers.h"
 #include "engine/world.h"
 #include "tests/support/game_fixture.h"
 

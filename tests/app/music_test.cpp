@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/music_scheduler.h"
-#include "app/sound_service.h"
+#include "app/services/music_scheduler.h"
+#include "app/services/sound_service.h"
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "data/data_map_exp_star.h"
 #include "engine/random.h"

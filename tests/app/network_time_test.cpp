@@ -1,6 +1,6 @@
 // Network time against a tiny HTTP server on 127.0.0.1 run by the test: the date header read as
 // local and UTC time, and the device clock as the fallback whenever the server cannot answer.
-#include "app/network_time.h"
+#include "app/services/network_time.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -65,10 +65,10 @@ class TinyHttpServer {
       int client = accept(fd, nullptr, nullptr);
       if (client < 0) continue;
       ReadRequest(client);
+      ++served;  // before the answer: the client may read it and check the count at once
+      --left;
       send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
       close(client);
-      ++served;
-      --left;
     }
   }
   static void ReadRequest(int client) {

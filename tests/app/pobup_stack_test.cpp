@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

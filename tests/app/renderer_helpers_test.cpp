@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/anim_event_hooks.h"
-#include "app/render_material.h"
-#include "app/texture_scroll.h"
+#include "app/motion/anim_event_hooks.h"
+#include "app/motion/texture_scroll.h"
+#include "app/ui/render_material.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/animation.h"

@@ -1,5 +1,5 @@
 // Screen fitting on 16:9, 4:3, 16:10 and 21:9 screens, the preview renderer and the delayed tap box.
-#include "app/screen_fit.h"
+#include "app/ui/screen_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "scenes/app_services.h"

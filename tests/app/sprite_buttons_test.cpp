@@ -1,6 +1,6 @@
 // Sprite buttons and on/off buttons: the two looks by type or by index, the short lock after a tap
 // in game time, and switching a whole button on or off.
-#include "app/sprite_buttons.h"
+#include "app/ui/sprite_buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // selector writes, run by run on one data folder.
 #include <gtest/gtest.h>
 
-#include "app/load_scene_start.h"
+#include "app/flow/load_scene_start.h"
 #include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "engine/event_system.h"

@@ -1,5 +1,5 @@
 // Target tests, layer lookups and object chores on real scene objects.
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 
 #include <gtest/gtest.h>
 

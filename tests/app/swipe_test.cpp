@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "app/control_click_pobup.h"
-#include "app/scroll_bar.h"
-#include "app/scroll_view.h"
-#include "app/swipe_map.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/ui/scroll_bar.h"
+#include "app/ui/scroll_view.h"
+#include "app/ui/swipe_map.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/render.h"

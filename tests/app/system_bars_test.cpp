@@ -1,6 +1,6 @@
 // The app-wide system services: daily reminder times and their schedule kept in storage on the
 // desktop, the system-bar hiding moments, and the permission helper.
-#include "app/system_bars.h"
+#include "app/flow/system_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 #include "engine/notifications.h"
 #include "engine/platform_calls.h"
 #include "engine/storage.h"

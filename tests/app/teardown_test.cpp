@@ -1,7 +1,7 @@
 // The scene teardown: a scene's listeners and lists do not outlive it.
 #include <gtest/gtest.h>
 
-#include "app/loading_door.h"
+#include "app/flow/loading_door.h"
 #include "battle/check_lis_enemy.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "data/data_money_game.h"

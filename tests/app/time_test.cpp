@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/count_time.h"
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
+#include "app/ui/count_time.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/world.h"

@@ -1,12 +1,12 @@
 // The title scene: the version check against the cloud both ways with its update board and button,
 // the tap that leads to the map screen, the background and the map screen's back button.
-#include "app/title_scene.h"
+#include "app/flow/title_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/control_click_pobup.h"
+#include "app/flow/control_click_pobup.h"
 #include "engine/device.h"
 #include "engine/render.h"
 #include "tests/data/cloud_flow_fixture.h"

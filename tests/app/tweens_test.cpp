@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/move_obj_to_pos.h"
-#include "app/scale_obj.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/motion/scale_obj.h"
 #include "battle/battle_interfaces.h"
 #include "battle/time_scale_in_game.h"
 #include "engine/world.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control_click_pobup.h"
-#include "app/event_button.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/ui/event_button.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "data/data_money_game.h"
@@ -135,6 +135,7 @@ TEST_F(BattleBarTest, ATapOnNothingSlidesTheItemListUnlessAnotherBoardIsOpen) {
   MoveObjToPos* list = ItemList();
   ASSERT_TRUE(list->IsNearestPosThisWhenNotMove());
   const engine::Vector2 empty{640, 300};
+  ASSERT_EQ(engine::Physics2D::PickAtPoint(InterfacePoint(empty)), nullptr);
   ASSERT_EQ(engine::Physics2D::PickAtPoint(engine::Vector2(engine::Camera::main()->ScreenToWorldPoint({640, 300, 0}))),
             nullptr);
   TapAt(empty);

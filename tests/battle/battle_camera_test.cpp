@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/control_click_pobup.h"
-#include "app/vibrate_camera.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/motion/vibrate_camera.h"
 #include "battle/intro/space_ship_map1.h"
 #include "battle/ui/move_camera.h"
 #include "battle/ui/zoom_camera.h"

@@ -3,7 +3,7 @@
 // once; and where the end boards lead.
 #include <gtest/gtest.h>
 
-#include "app/control_click_pobup.h"
+#include "app/flow/control_click_pobup.h"
 #include "battle/end/data_win5star.h"
 #include "battle/end/end_boards.h"
 #include "battle/end/victory_gift.h"

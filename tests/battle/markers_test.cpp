@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "app/event_button.h"
+#include "app/ui/event_button.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/time_to_off_this.h"
 #include "data/data_money_game.h"
 #include "engine/input.h"
-#include "text/text_in_obj.h"
 #include "tests/battle/road_fixture.h"
+#include "text/text_in_obj.h"
 
 namespace {
 

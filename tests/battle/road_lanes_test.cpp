@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "enemies/soldiers/fly_drop_soldier.h"
 #include "engine/physics.h"
 #include "tests/battle/road_fixture.h"

@@ -1,6 +1,6 @@
 // Backup and restore through the map screen's boards, on the embedded cloud database: a round trip,
 // refused records, hostile ids, the automatic backup and the answers of a connection never ready.
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
 #include "data/board_profile_appear.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
 #include "battle/load_map_from_resource.h"
 #include "data/login_google.h"
 #include "data/sub_fire_base.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/time_in_game.h"
+#include "app/services/time_in_game.h"
 #include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"

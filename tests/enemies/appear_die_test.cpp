@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "battle/end/end_game.h"
 #include "data/data_money_game.h"
 #include "engine/physics.h"

@@ -3,7 +3,7 @@
 // burning), self-healing and the health bar.
 #include <gtest/gtest.h>
 
-#include "app/static_function.h"
+#include "app/geometry/static_function.h"
 #include "cannons/sub_item.h"
 #include "enemies/sub_enemy.h"
 #include "engine/physics.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/run_state.h"
 #include "engine/assets.h"
 #include "engine/device.h"
 #include "engine/input.h"
+#include "engine/run_reset.h"
 #include "engine/settings.h"
 #include "scenes/scenes.h"
 
@@ -59,7 +59,7 @@ void GameFixture::OpenRun() {
   engine::Device::SetNetworkReachable(true);
   engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
   engine::Storage::Open(StoragePath());
-  ResetGameRunState();
+  engine::ResetRunStates();
   RegisterGameScenes();
 }
 

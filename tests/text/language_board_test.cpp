@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/control_click_pobup.h"
-#include "app/loading_door.h"
+#include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/world.h"

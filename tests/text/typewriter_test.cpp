@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/services/sound_service.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/world.h"

@@ -1,0 +1,1 @@
+#include "app/flow/my_debug.h"

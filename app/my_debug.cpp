@@ -1,1 +1,0 @@
-#include "app/my_debug.h"

@@ -1,0 +1,32 @@
+// Puts the reward boards' statics back to their values at app start, for a fresh run in the same process.
+// Add a line here for every static of this folder that a run changes.
+#include "engine/run_reset.h"
+#include "rewards/sub_board_bounus.h"
+#include "rewards/sub_board_gift_play.h"
+#include "rewards/sub_board_gift_star.h"
+#include "rewards/sub_board_vip.h"
+#include "rewards/sub_daily_gift.h"
+#include "rewards/sub_daily_play.h"
+#include "rewards/sub_gift_first_inapp.h"
+#include "rewards/sub_quest.h"
+#include "rewards/sub_rank.h"
+#include "rewards/sub_watch_video.h"
+
+namespace {
+
+void ResetStatics() {
+  Sub_Quest::ResetRunState();
+  Sub_Rank::ResetRunState();
+  Sub_DailyGift::ResetRunState();
+  Sub_DailyPlay::ResetRunState();
+  Sub_BoardGiftPlay::ResetRunState();
+  Sub_BoardBounus::ResetRunState();
+  SubBoardVip::ResetRunState();
+  Sub_WatchVideo::ResetRunState();
+  Sub_BoardGiftStar::ResetRunState();
+  Sub_GiftFirstInapp::ResetRunState();
+}
+
+const engine::RunReset kRunReset("rewards", &ResetStatics);
+
+}  // namespace

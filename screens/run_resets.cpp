@@ -1,0 +1,36 @@
+// Puts the menu screens' statics back to their values at app start, for a fresh run in the same process.
+// Add a line here for every static of this folder that a run changes.
+#include "engine/run_reset.h"
+#include "screens/btn_off_ui_select.h"
+#include "screens/check_hero_up_static.h"
+#include "screens/lis_icon_hero.h"
+#include "screens/map_to_select.h"
+#include "screens/sub_board_exit_game.h"
+#include "screens/sub_board_hero.h"
+#include "screens/sub_choose_mode.h"
+#include "screens/sub_setting.h"
+#include "screens/sub_shop.h"
+#include "screens/sub_show_info_detail_skill.h"
+#include "screens/sub_ui_select_begin_play.h"
+#include "screens/ui_choose_map.h"
+
+namespace {
+
+void ResetStatics() {
+  Sub_ChooseMode::modeIndex = 0;
+  CheckHeroUpStatic::ResetRunState();
+  Sub_UISelectBeginPlay::deleWhenAppear.Clear();
+  MapToSelect::deleOffSprPlayMapBranch.Clear();
+  Sub_BoardExitGame::ResetRunState();
+  BtnOffUISelect::ResetRunState();
+  Sub_Shop::ResetRunState();
+  Sub_BoardHero::ResetRunState();
+  Sub_Setting::ResetRunState();
+  LisIconHero::ResetRunState();
+  Sub_ShowInfoDetailSkill::ResetRunState();
+  UIChooseMap::ResetRunState();
+}
+
+const engine::RunReset kRunReset("screens", &ResetStatics);
+
+}  // namespace
