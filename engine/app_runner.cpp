@@ -122,6 +122,12 @@ struct WindowLoop {
           if (e.motion.which != SDL_TOUCH_MOUSEID)
             Input::QueuePointerMove(FromLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
           break;
+        case SDL_MOUSEWHEEL:
+          if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            Input::QueueWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+          }
+          break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

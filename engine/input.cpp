@@ -11,12 +11,12 @@ namespace engine {
 
 namespace {
 
-enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key };
+enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key, Wheel };
 
 struct RawEvent {
   RawKind kind;
-  int id = 0;  // finger id or keycode
-  Vector2 pos;
+  int id = 0;   // finger id or keycode
+  Vector2 pos;  // screen point, or the wheel's steps
 };
 
 struct Finger {
@@ -30,6 +30,7 @@ struct Pointer {
   bool held = false, down = false, up = false;
   bool changed = false;  // pressed or released in this frame
   Vector2 pos, delta;
+  Vector2 wheel;      // wheel steps of this frame
   int fingerId = -1;  // the finger driving the pointer, -1 for the mouse
 };
 
@@ -150,6 +151,9 @@ bool Apply(const RawEvent& e) {
       return ApplyFingerUp(e.id, e.pos);
     case RawKind::Key:
       return ApplyKey(e.id);
+    case RawKind::Wheel:
+      S().pointer.wheel += e.pos;
+      return true;
   }
   return true;
 }
@@ -165,7 +169,7 @@ void StartNewFrame() {
   }
   Pointer& p = s.pointer;
   p.down = p.up = p.changed = false;
-  p.delta = {};
+  p.delta = p.wheel = {};
   s.keysDown.clear();
 }
 
@@ -209,6 +213,8 @@ float Input::GetAxisRaw(const std::string& axis) {
   if (axis == "Mouse Y") return S().pointer.delta.y * kMouseAxisScale;
   return 0;
 }
+
+Vector2 Input::mouseScrollDelta() { return S().pointer.wheel; }
 
 int Input::touchCount() { return static_cast<int>(S().fingers.size()); }
 
@@ -284,6 +290,8 @@ void Input::QueueTouches(const std::vector<TouchPoint>& fingers) {
       QueueFingerMove(t.fingerId, t.position);
   }
 }
+
+void Input::QueueWheel(Vector2 steps) { Queue(RawKind::Wheel, 0, steps); }
 
 void Input::QueueKeyDown(int sdlKeycode) { Queue(RawKind::Key, sdlKeycode, {}); }
 void Input::QueueBackKey() { QueueKeyDown(SDLK_ESCAPE); }
