@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,15 @@ class Assets {
 
   // <root>/<path><ext>, or "" for a refused path.
   static std::string FullPath(const std::string& path, const std::string& ext);
+
+  // The picture file of a sprite: <root>/sprites/<name>.svg, else <root>/sprites/<name>.png;
+  // "" when neither exists or the name is refused. A sprite without a file is remembered (see
+  // MissingSprites), so a test can fail when a built scene asks for a picture nobody drew.
+  static std::string SpriteFile(const std::string& name);
+  // The sprite names asked of SpriteFile without a file since the last ClearMissingSprites,
+  // sorted, each once.
+  static std::vector<std::string> MissingSprites();
+  static void ClearMissingSprites();
 };
 
 }  // namespace engine

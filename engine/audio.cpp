@@ -22,6 +22,9 @@ constexpr double kEndSlack = 1e-6;
 
 // Outside AudioState: clips freed while that state is torn down at exit still read it.
 bool deviceOpen = false;
+// Whether the mixer can decode Ogg Vorbis; without it only .wav files are looked for, so a missing
+// decoder is one log line at Init rather than one per clip.
+bool oggDecoder = true;
 
 struct AudioState {
   bool initedSubsystem = false;
@@ -58,9 +61,10 @@ void LoadLengthTable() {
 }
 
 std::string SoundFile(const std::string& name) {
-  if (Assets::FullPath("audio/" + name, "").empty()) return "";  // refused name, logged once
+  if (Assets::FullPath("Audio/" + name, "").empty()) return "";  // refused name, logged once
   for (const char* ext : {".ogg", ".wav"}) {
-    std::string path = Assets::FullPath("audio/" + name, ext);
+    if (deviceOpen && !oggDecoder && std::string(ext) == ".ogg") continue;
+    std::string path = Assets::FullPath("Audio/" + name, ext);
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
   }
@@ -110,7 +114,7 @@ std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
     return nullptr;
   }
   if (!hasFile)
-    Log("sound " + name + ": no file " + Assets::FullPath("audio/" + name, ".ogg") + " (or .wav); it stays silent");
+    Log("sound " + name + ": no file " + Assets::FullPath("Audio/" + name, ".ogg") + " (or .wav); it stays silent");
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   EnsureLoaded(*clip);
@@ -211,7 +215,7 @@ bool Audio::Init() {
     }
     s.initedSubsystem = true;
   }
-  Mix_Init(MIX_INIT_OGG);  // without OGG support only .wav files sound
+  oggDecoder = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log(std::string("audio: ") + Mix_GetError() + "; the game runs silent");
     Mix_Quit();
@@ -221,6 +225,8 @@ bool Audio::Init() {
   }
   Mix_AllocateChannels(kMixerChannels);
   deviceOpen = true;
+  if (!oggDecoder)
+    Log(std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + "); only .wav sounds are heard");
   // Clips asked for before the device opened have no sound yet; let them load it.
   for (auto& [name, clip] : s.clips) clip->fileTried = false;
   return true;

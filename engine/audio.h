@@ -34,7 +34,7 @@ class AudioClips {
  public:
   AudioClips() = delete;
   /// The clip of that name: its length from the JSON object "Audio/clips" (name -> seconds), its
-  /// sound from <asset root>/audio/<name>.ogg or .wav when present. A clip missing from the list
+  /// sound from <asset root>/Audio/<name>.ogg or .wav when present. A clip missing from the list
   /// takes its file's length, which is known only while a device is open (else 0): list every clip.
   /// nullptr, logged once, for a name known to neither (and for "").
   static std::shared_ptr<AudioClip> Get(const std::string& name);

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_sprites.h"
 #include "engine/settings.h"
 #include "engine/world.h"
 
@@ -42,8 +42,7 @@ struct DrawState {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // the off-screen picture, when there is no window
   bool hooked = false;
-  std::unordered_map<std::string, SDL_Texture*> sprites;  // null: no image, draw the placeholder
-  std::map<std::pair<bool, int>, TTF_Font*> fonts;        // (bold, pixel size)
+  std::map<std::pair<bool, int>, TTF_Font*> fonts;  // (bold, pixel size)
   bool fontFailed = false;
   bool chosenFontReported = false;
   std::unordered_map<std::string, CachedText> texts;
@@ -71,11 +70,6 @@ Color LerpColor(const Color& a, const Color& b, float t) {
   return {Mathf::Lerp(a.r, b.r, t), Mathf::Lerp(a.g, b.g, t), Mathf::Lerp(a.b, b.b, t), Mathf::Lerp(a.a, b.a, t)};
 }
 
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 // A quad fully outside the picture is skipped; SDL clips the rest.
 bool Offscreen(const SDL_Vertex* v, int n) {
   float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
@@ -90,33 +84,23 @@ bool Offscreen(const SDL_Vertex* v, int n) {
 
 // ---- sprites ----
 
-SDL_Texture* SpriteTexture(const std::string& name) {
-  DrawState& d = D();
-  auto it = d.sprites.find(name);
-  if (it != d.sprites.end()) return it->second;
-  SDL_Texture* tex = nullptr;
-  const std::string path = Assets::FullPath("sprites/" + name, ".png");
-  if (FileExists(path)) {
-    tex = IMG_LoadTexture(d.renderer, path.c_str());
-    if (!tex) Log("sprite " + name + ": " + IMG_GetError() + "; drawn as a placeholder");
-  }
-  d.sprites[name] = tex;
-  return tex;
-}
-
 void DrawSprite(const View& view, const SpriteRenderer& sr) {
   if (sr.sprite.empty()) return;
   const Transform& t = sr.transform();
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
-  SDL_Texture* tex = SpriteTexture(sr.sprite);
-  const SDL_Color col = ToSdl(tex ? sr.color : Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
   // Texture corners, mirrored for flips (negative scales mirror through the transform itself).
   float u0 = sr.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1.f - v0;
   const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), col, uv[i]};
+  for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), {}, uv[i]};
   if (Offscreen(v, 4)) return;
+  // Vector pictures are rasterised at the size the quad covers on screen.
+  auto side = [](const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  SDL_Texture* tex =
+      draw::Sprites().Get(sr.sprite, side(v[0].position, v[1].position), side(v[1].position, v[2].position)).texture;
+  const SDL_Color col = ToSdl(tex ? sr.color : Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  for (SDL_Vertex& corner : v) corner.color = col;
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(D().renderer, tex, v, 4, kQuad, 6);
 }
@@ -338,9 +322,7 @@ void DrawItem(const View& view, Renderer* r) {
 
 void ReleaseCaches() {
   DrawState& d = D();
-  for (auto& [name, tex] : d.sprites)
-    if (tex) SDL_DestroyTexture(tex);
-  d.sprites.clear();
+  draw::Sprites().SetRenderer(nullptr);
   for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
   d.texts.clear();
   for (auto& [key, font] : d.fonts) TTF_CloseFont(font);
@@ -362,7 +344,7 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
 bool Renderer2D::Init(SDL_Window* window) {
   Shutdown();
   DrawState& d = D();
-  IMG_Init(IMG_INIT_PNG);
+  IMG_Init(IMG_INIT_PNG);  // SVG needs no init: SDL_image reads it itself
   if (window) {
     d.renderer = MakeWindowRenderer(window);
     d.window = window;
@@ -376,6 +358,7 @@ bool Renderer2D::Init(SDL_Window* window) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  draw::Sprites().SetRenderer(d.renderer);
   if (!d.hooked) {
     d.hooked = true;
     World::Get().AddPhaseHook(Phase::Draw, [] {
@@ -415,6 +398,7 @@ void Renderer2D::DrawScene() {
     for (const Item& item : Gather()) DrawItem(view, item.r);
   }
   SweepTexts();
+  draw::Sprites().EndFrame();
 }
 
 void Renderer2D::Present() {
@@ -451,6 +435,12 @@ bool Renderer2D::SavePng(const std::string& path) {
   if (shot && shot != d.surface) SDL_FreeSurface(shot);
   return ok;
 }
+
+bool Renderer2D::AddSpriteFromPng(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  return draw::Sprites().AddFromBytes(name, bytes);
+}
+
+void Renderer2D::RemoveSpriteFromPng(const std::string& name) { draw::Sprites().RemoveFromBytes(name); }
 
 Color Renderer2D::PlaceholderColor(const std::string& sprite) {
   std::uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines

@@ -2,8 +2,10 @@
 // The drawer: paints every enabled renderer of the active scene objects through the main camera,
 // back to front by sorting layer, then sorting order, then creation order.
 //
-// - SpriteRenderer: the image <asset root>/sprites/<sprite>.png when present, else a rectangle of
-//   the sprite's size in a colour made from its name (PlaceholderColor), tinted by `color`.
+// - SpriteRenderer: a picture made from bytes under the sprite's name (AddSpriteFromPng), else
+//   the file <asset root>/sprites/<sprite>.svg (rasterised at the size it is drawn) or .png, else
+//   a rectangle of the sprite's size in a colour made from its name (PlaceholderColor, logged
+//   once per name); tinted by `color`.
 // - LineRenderer: thick segments, width and colour running from start to end along the line.
 // - MeshRenderer: filled triangles in `color`.
 // - TextRenderer: the font of the setting "font.path", else DejaVu Sans (Latin, Vietnamese and
@@ -13,7 +15,9 @@
 //
 // The picture is Screen::width x Screen::height pixels: letterboxed into the window, or an
 // off-screen image when there is no window (headless runs, screenshots). Main thread only.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -41,6 +45,14 @@ class Renderer2D {
   /// Writes the picture as PNG: the off-screen image as last painted, or the window's picture
   /// painted afresh. False (logged) on failure or before Init.
   static bool SavePng(const std::string& path);
+
+  /// Decodes PNG bytes (a downloaded picture) into the sprite `name`: sprite renderers naming it
+  /// draw it from then on, before any file of that name. False, logged and nothing kept when the
+  /// bytes are not a PNG, are over 8 MiB or the picture is over 2048 pixels a side, or before
+  /// Init. Pictures made so are dropped by Shutdown.
+  static bool AddSpriteFromPng(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  /// Forgets a picture made by AddSpriteFromPng.
+  static void RemoveSpriteFromPng(const std::string& name);
 
   /// The untinted colour of a sprite drawn without an image (alpha 1).
   static Color PlaceholderColor(const std::string& sprite);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/services/music_scheduler.h"
 #include "app/services/sound_service.h"
 #include "engine/text_measure.h"
 #include "engine/world.h"
@@ -40,6 +41,24 @@ engine::GameObject* AddSoundService() {
   controller->soundLoopScripts = AddChannel<SoundInGame::SoundLoop>(obj, "SoundLoop", kLoopSources, true);
   controller->soundSingleScript = AddChannel<SoundInGame::SoundSingle>(obj, "SoundSingle", kSingleSources, false);
   world.EndBatch();
+  return obj;
+}
+
+engine::GameObject* AddButtonSounds() {
+  auto* obj = engine::World::Get().CreateObject("GetAudioClip");
+  auto* buttons = obj->AddComponent<GetAudioClip>();
+  buttons->click = engine::AudioClips::Get("Click");
+  buttons->clickNotOk = engine::AudioClips::Get("ClickNotOk");
+  return obj;
+}
+
+engine::GameObject* AddSceneMusic(const std::string& clip, float delay) {
+  auto* obj = engine::World::Get().CreateObject("PlaySoundBackGround");
+  auto* music = obj->AddComponent<PlaySoundBackGround>();
+  music->timeDelayWhenStart = delay;
+  // The music files are seamless loops: the next round starts as the last one ends.
+  music->timeDelayMin = music->timeDelayMax = 0;
+  music->arrClipBG = {engine::AudioClips::Get(clip)};
   return obj;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/end/end_game.h"
 #include "battle/end/ui_victory.h"
 #include "engine/animation.h"
+#include "engine/audio.h"
 #include "engine/render.h"
 #include "rewards/run_number.h"
 #include "rewards/ui_show_item_card.h"
@@ -110,6 +111,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
     auto* anim = star->AddComponent<EndGameVictory::StarAnimation>();
     anim->indexStar = i + 1;
     anim->uiVictoryScript = victory;
+    anim->arrClipStar = {engine::AudioClips::Get("Star")};
     AddPopAnimation(star, "Ani_Star", 0.4f, 1.8f, 0.25f, {{0, "CallSoundStar"}, {0.4f, "FinishAnimationStar"}});
     victory->arrObjStar.emplace_back(star);
   }
@@ -163,6 +165,8 @@ void AddDefeatBoard(GameObject* ui, EndGame& end) {
 void BuildBattleEndBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   EndGame* end = control.endGameScript.Get();
   if (!end) return;
+  end->arrClipWin = {engine::AudioClips::Get("Victory")};
+  end->arrClipDefeat = {engine::AudioClips::Get("Defeat")};
   AddVictoryBoard(interfaceRoot, *end);
   AddDefeatBoard(interfaceRoot, *end);
 }

@@ -15,6 +15,7 @@
 #include "battle/ui/interface_on_camera.h"
 #include "battle/ui/move_camera.h"
 #include "battle/ui/zoom_camera.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -87,6 +88,8 @@ TextInObj* AddCounter(const std::string& name, GameObject* parent, float x, cons
 DisplayInforWhenPlay* AddInformation(GameObject* ui) {
   GameObject* o = AddUiObject("DisplayInforWhenPlay", ui, {});
   auto* d = o->AddComponent<DisplayInforWhenPlay>();
+  d->clipNextWave = engine::AudioClips::Get("NextWave");
+  d->clipLastWave = engine::AudioClips::Get("LastWave");
   GameObject* level = AddUiObject("LevelMap", o, {-8.35f, kTop, 0});
   d->srLevelMap = AddUiSprite(level, "UI/LevelMap1", {0.55f, 0.55f}, kInfoOrder);
   d->arrSprLevelMap = {"UI/LevelMap1", "UI/LevelMap2", "UI/LevelMap3"};

@@ -16,6 +16,7 @@
 #include "enemies/enemy_stats.h"
 #include "enemies/enemy_terrain_move.h"
 #include "enemies/sub_enemy.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -85,15 +86,21 @@ Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
 }
 
 void AddDiePart(GameObject* root, int id) {
+  Enemy_Die_Parent* die = nullptr;
   if (id == 1123) {
-    root->AddComponent<Enemy_Bomb_Die>()->colliThis = root->GetComponent<engine::BoxCollider2D>();
+    auto* bomb = root->AddComponent<Enemy_Bomb_Die>();
+    bomb->colliThis = root->GetComponent<engine::BoxCollider2D>();
+    die = bomb;
   } else if (id == 1125) {
     auto* release = root->AddComponent<Enemy_CreatEnemyOtherWhenDie>();
     release->numberSoldierDrop = 4;
     release->indexEnemyGetData = 1124;
+    die = release;
   } else {
-    root->AddComponent<Enemy_Die_Parent>();
+    die = root->AddComponent<Enemy_Die_Parent>();
   }
+  const bool boss = Data_Enemy_Save::GetIntityEnemy(id).moneyWhenDie >= 68;
+  die->arr_AudioClip = {engine::AudioClips::Get(boss || id == 1123 ? "ExplosionBig" : "ExplosionSmall")};
 }
 
 // The health bar: its back, and the fill whose left edge is the bar's, so that it shrinks toward it.
@@ -133,7 +140,8 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     auto* variant = root->AddComponent<Enemy111>();
     variant->arrObjOn[0] = AddSprite("Look0", root, std::string(look.sprite) + "0", look.size, 0);
     variant->arrObjOn[1] = AddSprite("Look1", root, std::string(look.sprite) + "1", look.size, 0);
-    for (auto& lookObj : variant->arrObjOn) flash->lisSrChangeMaterial.emplace_back(lookObj->GetComponent<engine::SpriteRenderer>());
+    for (auto& lookObj : variant->arrObjOn)
+      flash->lisSrChangeMaterial.emplace_back(lookObj->GetComponent<engine::SpriteRenderer>());
   } else {
     auto* body = root->AddComponent<engine::SpriteRenderer>();
     body->sprite = look.sprite;

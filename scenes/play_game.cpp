@@ -1,6 +1,7 @@
 // The battle scene "PlayGame": the hub and controller with their companions, the map holder, the
 // enemy spawner with its pools, the pause and speed buttons, the interface (scenes/battle_ui.cpp)
 // and the scene's required callers.
+#include "app/services/music_scheduler.h"
 #include "app/ui/event_button.h"
 #include "battle/btn_pause.h"
 #include "battle/btn_x2_speed.h"
@@ -14,9 +15,12 @@
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_game_play.h"
 #include "battle/time_scale_in_game.h"
+#include "data/data_map_exp_star.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/app_services.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_ui.h"
 
@@ -58,6 +62,15 @@ void AddSpawner() {
   for (int id : EnemyIdsOfTerrain(33)) spawner->lisPrefabEnemys.lisPrefabEnemyFly.push_back(EnemyPrefabName(id));
 }
 
+// Map 1 plays its music through its own scheduler (the other one hides itself there).
+void AddBattleMusic() {
+  AddSceneMusic("MusicPlayGame", 1);
+  if (Data_MapExpStar::mapCurrent != 1) return;
+  auto* map1 = World::Get().CreateObject("OnSoundBackGroundMap1")->AddComponent<OnSoundBackGroundMap1>();
+  map1->arrClipStart = {engine::AudioClips::Get("MusicPlayGame")};
+  map1->arrClipBG = map1->arrClipStart;
+}
+
 }  // namespace
 
 void BuildPlayGameContent() {
@@ -81,6 +94,7 @@ void BuildPlayGameContent() {
   // Information texts, battle bar, tap blocker and end boards, wired to the controller.
   BuildBattleBoards(ui, *control);
 
+  AddBattleMusic();
   AddSpawner();
   AddIncomingEnemyMarkers();
   World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();

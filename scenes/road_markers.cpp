@@ -8,6 +8,7 @@
 #include "app/ui/event_button.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/time_to_off_this.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -68,6 +69,7 @@ DirectionEnemy* AddMarker(int index, DirectionEnemyControl* control) {
   auto* label = textObj->AddComponent<TextInObj>();
 
   auto* d = marker->AddComponent<DirectionEnemy>();
+  d->clipAppearEnemy = {engine::AudioClips::Get("Alarm")};
   d->srTerrain = iconSprite;
   d->timeOffScript = countdown;
   d->objEfxClick = hint;
@@ -82,6 +84,8 @@ DirectionEnemy* AddMarker(int index, DirectionEnemyControl* control) {
 
 void AddIncomingEnemyMarkers() {
   auto* control = World::Get().CreateObject("DirectionEnemyControl")->AddComponent<DirectionEnemyControl>();
+  // A tap calls the wave and pays money: coins; the alarm sounds as each marker's countdown ends.
+  control->clipAppearEnemy = {engine::AudioClips::Get("Coin")};
   for (int i = 0; i < kMarkerCount; ++i) control->lisDirectionEnemy.emplace_back(AddMarker(i, control));
 }
 

@@ -20,6 +20,7 @@ using engine::World;
 // What every named scene carries for changing scenes: the black overlay and the teardown.
 void AddSceneFlow() {
   scenes::AddDarkNight();
+  scenes::AddButtonSounds();
   World::Get().CreateObject("WhenReLoadScene")->AddComponent<WhenReLoadScene>();
 }
 
@@ -58,6 +59,7 @@ void BuildChooseMap() {
   scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
+  scenes::AddSceneMusic("MusicChooseMap", 0.5f);
 }
 
 void BuildPlayGame() {

@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/app_services.h"
 #include "scenes/start_game_placeholder.h"
 #include "scenes/title_widgets.h"
 #include "screens/sub_board_exit_game.h"
@@ -165,9 +166,7 @@ void AddQuitBoard() {
 }
 
 void AddMusicAndDeveloperUnlock() {
-  auto* music = Child("PlaySoundBackGround")->AddComponent<PlaySoundBackGround>();
-  music->timeDelayWhenStart = 0.5f;
-  music->arrClipBG = {engine::AudioClips::Get("MusicStartGame")};
+  AddSceneMusic("MusicStartGame", 0.5f);
   auto* unlock = Child("Test_Brakmoor")->AddComponent<Test_Brakmoor>();
   unlock->mapMax = LoadMapFromResource::GetNumberMapNormal();
   unlock->quarnTest = 5000;

@@ -1,0 +1,59 @@
+#pragma once
+// The drawer's sprite pictures: files under <asset root>/sprites/ as SVG (rasterised at the size
+// they are drawn) or PNG (loaded once), and pictures made from bytes at run time. The drawer's
+// own part, used by render_sdl.cpp and its neighbours; main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::draw {
+
+/// A texture and the size of the picture it holds, in texture pixels.
+struct SpritePicture {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+};
+
+/// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
+/// quarter octave apart so that a zooming camera re-rasterises a picture only now and then.
+/// Textures not drawn for a while are dropped once the cache holds more than its budget.
+class SpriteCache {
+ public:
+  /// Largest side of a rasterised SVG, in pixels.
+  static constexpr int kMaxSide = 2048;
+  /// Default budget of the rasterised pictures, in bytes of texture (PNG pictures and pictures from bytes
+  /// are kept whatever their size: there is one per file).
+  static constexpr std::int64_t kBudgetBytes = 96ll << 20;
+
+  /// Uses `renderer` from now on; every texture made for the previous one is freed.
+  void SetRenderer(SDL_Renderer* renderer);
+  /// The picture of sprite `name` for a quad of `pixelsW` x `pixelsH` picture pixels; a null
+  /// texture when the sprite has no usable file (logged once per name).
+  SpritePicture Get(const std::string& name, float pixelsW, float pixelsH);
+  /// Decodes PNG bytes (at most `kMaxBytes`, at most kMaxSide pixels a side) into the sprite
+  /// `name`, which then draws instead of any file of that name. False, logged, nothing kept, on a
+  /// bad or oversized image.
+  static constexpr std::size_t kMaxBytes = 8u << 20;
+  bool AddFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  /// Forgets a sprite made from bytes; its file (if any) draws again.
+  void RemoveFromBytes(const std::string& name);
+  bool HasFromBytes(const std::string& name) const;
+  /// Replaces the budget of rasterised pictures (0: back to kBudgetBytes).
+  void SetBudget(std::int64_t bytes);
+  /// Advances the cache's clock; call once per painted frame, after drawing.
+  void EndFrame();
+  /// Frees every texture (the renderer stays).
+  void Clear();
+
+  /// Number of rasterised SVG textures held (for tests and benchmarks).
+  int SvgTextureCount() const;
+  std::int64_t SvgBytes() const;
+};
+
+SpriteCache& Sprites();
+
+}  // namespace engine::draw

@@ -1,0 +1,141 @@
+// Sprite pictures: SVG rasterised at the drawn size, PNG, the placeholder of a missing picture,
+// and pictures decoded from downloaded bytes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/render_sprites.h"
+#include "tests/engine/draw_fixture.h"
+
+using namespace engine;
+using draw_test::DrawFixture;
+
+namespace {
+
+class SpriteDrawTest : public DrawFixture {};
+
+std::vector<std::uint8_t> PngBytes(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+  std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4 + 4096);
+  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+  IMG_SavePNG_RW(s, rw, 0);
+  out.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+TEST_F(SpriteDrawTest, SvgIsDrawnTintedAndWinsOverAPngOfTheSameName) {
+  WriteSvg("Tower", "#c86428");
+  const std::vector<std::uint8_t> png = PngBytes(8, 8, 0, 255, 0);
+  WriteAsset("sprites/Tower.png", std::string(png.begin(), png.end()));
+  WriteAsset("sprites/Only.png", std::string(png.begin(), png.end()));
+  AddSprite("Tower", {-3, 0}, {2, 2})->color = Color(0.5f, 1, 1, 1);
+  AddSprite("Only", {3, 0}, {2, 2});
+  Paint();
+  ExpectColour(At({-3, 0}), 100, 100, 40, "SVG fill times the tint");
+  ExpectColour(At({3, 0}), 0, 255, 0, "a PNG alone is drawn");
+  ExpectBackground({-3, 1.2f}, "outside the sprite");
+  EXPECT_TRUE(Assets::MissingSprites().empty());
+}
+
+TEST_F(SpriteDrawTest, SvgIsRasterisedAtTheDrawnSizeAndCachedPerSize) {
+  WriteSvg("Disc", "#ffffff", 16);                          // a small drawing, drawn large
+  SpriteRenderer* big = AddSprite("Disc", {0, 0}, {6, 6});  // 432 pixels on screen
+  Paint();
+  draw::SpritePicture pic = draw::Sprites().Get("Disc", 432, 432);
+  EXPECT_GE(pic.w, 432) << "never drawn enlarged from a small raster";
+  EXPECT_LT(pic.w, 432 * 1.2f) << "a quarter octave at most above the drawn size";
+  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 1);
+
+  AddSprite("Disc", {5, 3}, {6, 6});  // the same size again: the same texture
+  World::Get().Frame();
+  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 1);
+  big->gameObject->transform.localScale = {0.25f, 0.25f, 1};
+  World::Get().Frame();
+  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 2) << "a second drawn size: its own raster";
+  EXPECT_LT(draw::Sprites().Get("Disc", 108, 108).w, 140);
+}
+
+TEST_F(SpriteDrawTest, RasterCacheStaysWithinItsBudgetWhileZooming) {
+  WriteSvg("Land", "#336633", 100);
+  SpriteRenderer* sr = AddSprite("Land", {0, 0}, {1, 1});
+  draw::Sprites().SetBudget(4 << 20);
+  for (int i = 0; i < 60; ++i) {  // a slow zoom from 72 to about 1000 pixels
+    sr->size = {1 + 0.23f * static_cast<float>(i), 1 + 0.23f * static_cast<float>(i)};
+    World::Get().Frame();
+    // Over budget only by what this frame draws: one raster of at most 1250 pixels a side.
+    EXPECT_LE(draw::Sprites().SvgBytes(), (4 << 20) + 1250ll * 1250 * 4) << i;
+  }
+  EXPECT_LE(draw::Sprites().SvgTextureCount(), 3) << "older sizes of the zoom were dropped";
+  Capture();
+  ExpectColour(At({0, 0}), 0x33, 0x66, 0x33, "still drawn after the sweep");
+  draw::Sprites().SetBudget(0);
+}
+
+TEST_F(SpriteDrawTest, MissingOrBrokenPictureDrawsThePlaceholderAndLogsOnce) {
+  std::vector<std::string> lines;
+  SetLogSink([&](const std::string& line) { lines.push_back(line); });
+  WriteAsset("sprites/Broken.svg", "<svg this is not");
+  WriteAsset("sprites/BadPng.png", "not a png at all");
+  AddSprite("Nowhere", {-4, 0}, {2, 2});
+  AddSprite("Nowhere", {-4, 3}, {1, 1});
+  AddSprite("Broken", {0, 0}, {2, 2});
+  AddSprite("BadPng", {4, 0}, {2, 2});
+  Paint();
+  World::Get().Frame();
+  SetLogSink({});
+  ExpectColour(At({-4, 0}), Renderer2D::PlaceholderColor("Nowhere"), "missing: placeholder");
+  ExpectColour(At({0, 0}), Renderer2D::PlaceholderColor("Broken"), "broken SVG: placeholder");
+  ExpectColour(At({4, 0}), Renderer2D::PlaceholderColor("BadPng"), "broken PNG: placeholder");
+  int aboutNowhere = 0;
+  for (const std::string& l : lines) aboutNowhere += l.find("sprite Nowhere") != std::string::npos;
+  EXPECT_EQ(aboutNowhere, 1) << "two renderers, two frames, one line";
+  EXPECT_EQ(Assets::MissingSprites(), std::vector<std::string>{"Nowhere"})
+      << "only the sprite without any file is missing; broken files are the artist's to fix";
+}
+
+TEST(AssetsSpriteTest, SpriteFileFindsSvgThenPngAndRecordsWhatIsMissing) {
+  Assets::SetRoot(GAME_SOURCE_ASSETS);
+  Assets::ClearMissingSprites();
+  EXPECT_EQ(Assets::SpriteFile("no/such/picture"), "");
+  EXPECT_EQ(Assets::SpriteFile("../escape"), "") << "refused, and never looked for";
+  EXPECT_EQ(Assets::MissingSprites(), (std::vector<std::string>{"../escape", "no/such/picture"}));
+  Assets::ClearMissingSprites();
+  EXPECT_TRUE(Assets::MissingSprites().empty());
+}
+
+TEST_F(SpriteDrawTest, PictureFromDownloadedBytesIsDrawnAndBadBytesGiveNothing) {
+  std::vector<std::string> lines;
+  SetLogSink([&](const std::string& line) { lines.push_back(line); });
+  ASSERT_TRUE(Renderer2D::AddSpriteFromPng("MoreGame/Icon0", PngBytes(16, 16, 250, 200, 0)));
+  std::vector<std::uint8_t> cut = PngBytes(16, 16, 1, 2, 3);
+  cut.resize(cut.size() / 2);
+  std::vector<std::uint8_t> huge = PngBytes(4, 4, 1, 2, 3);
+  huge[16] = 0x7f;  // the header claims a picture 2 billion pixels wide
+  const std::vector<std::uint8_t> jpegLike = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F'};
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case bad[] = {
+      {"Empty", {}}, {"Cut", cut}, {"Huge", huge}, {"NotPng", jpegLike}, {"Big", PngBytes(2049, 1, 1, 1, 1)}};
+  for (const Case& c : bad) EXPECT_FALSE(Renderer2D::AddSpriteFromPng(c.name, c.bytes)) << c.name;
+  SetLogSink({});
+  EXPECT_EQ(lines.size(), std::size(bad)) << "each refusal is logged";
+
+  AddSprite("MoreGame/Icon0", {-2, 0}, {2, 2});
+  AddSprite("Cut", {2, 0}, {2, 2});
+  Paint();
+  ExpectColour(At({-2, 0}), 250, 200, 0, "the decoded picture");
+  ExpectColour(At({2, 0}), Renderer2D::PlaceholderColor("Cut"), "a refused picture gives nothing");
+  Renderer2D::RemoveSpriteFromPng("MoreGame/Icon0");
+  Paint();
+  ExpectColour(At({-2, 0}), Renderer2D::PlaceholderColor("MoreGame/Icon0"), "forgotten");
+}
+
+}  // namespace
