@@ -111,6 +111,22 @@ Camera* Camera::main() {
   return fallback;
 }
 
+std::vector<Camera*> Camera::InDrawOrder() {
+  std::vector<Camera*> cams;
+  for (Camera* cam : World::Get().FindObjectsOfType<Camera>())
+    if (cam->IsActiveAndEnabled() && !cam->gameObject->IsDestroyPending()) cams.push_back(cam);
+  // Found in creation order; the stable sort keeps it among equal depths.
+  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+Camera* Camera::ForLayer(int layer) {
+  const std::vector<Camera*> cams = InDrawOrder();
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+    if ((*it)->DrawsLayer(layer)) return *it;
+  return nullptr;
+}
+
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Vector3 eye = transform().Position();
   const float halfH = orthographicSize, halfW = orthographicSize * Aspect();

@@ -31,9 +31,9 @@ class Renderer : public Component {
 
 class SpriteRenderer : public Renderer {
  public:
-  std::string sprite;        // image name under assets/sprites (without extension); empty draws nothing
-  Vector2 size{1, 1};        // world units at scale 1
-  Color color;               // tint, with alpha
+  std::string sprite;  // image name under assets/sprites (without extension); empty draws nothing
+  Vector2 size{1, 1};  // world units at scale 1
+  Color color;         // tint, with alpha
   bool flipX = false, flipY = false;
   int pixelsWidth = 100, pixelsHeight = 100;  // the sprite's texture size in pixels
   float pixelsPerUnit = 100;
@@ -57,18 +57,28 @@ class MeshRenderer : public Renderer {
   std::vector<Vector2> vertices;
   std::vector<int> triangles;  // three vertex indices per triangle
   Color color;
-  std::string material;        // material asset name, e.g. "Material/MaterialsLand"
+  std::string material;  // material asset name, e.g. "Material/MaterialsLand"
 };
 
 enum class TextKind { Mesh, Rich, Canvas };
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 /// Texts: plain mesh text, rich text (with markup kept as written) or canvas text.
 class TextRenderer : public Renderer {
  public:
   TextKind kind = TextKind::Mesh;
   std::string text;
-  std::string font;            // font name; empty = the default font
+  std::string font;  // font name; empty = the default font
   int fontSize = 32;
   float characterSize = 0.1f;  // world units per font-size unit / 10
   TextAnchor anchor = TextAnchor::MiddleCenter;
@@ -103,13 +113,28 @@ class SpriteMask : public Renderer {
   Vector2 size{1, 1};
 };
 
+/// What a camera does to the picture before drawing: fill it with its background colour, or keep
+/// what the cameras before it drew (an interface camera over the battle camera).
+enum class CameraClearFlags { SolidColor, Depth };
+
 /// Orthographic camera looking down -z at the battle plane. Screen points are pixels with y up.
+/// Every enabled camera of an active object draws, in order of `depth` (then creation), the
+/// renderers whose object layer is in its `cullingMask`.
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view height in world units
   float depth = 0;
   Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
   bool orthographic = true;
+  int cullingMask = ~0;  // bit n: draws objects of layer n
+  CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+
+  bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1) != 0; }
+  /// The enabled cameras of active objects in drawing order (depth, then creation).
+  static std::vector<Camera*> InDrawOrder();
+  /// The camera that shows objects of `layer` on top: the last in drawing order whose culling
+  /// mask holds the layer; nullptr when none does.
+  static Camera* ForLayer(int layer);
 
   static Camera* main();  // the first enabled camera tagged "MainCamera", else the first camera
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;

@@ -339,6 +339,23 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
   return r;
 }
 
+void Clear(const Color& bg) {
+  SDL_SetRenderDrawColor(D().renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderClear(D().renderer);
+}
+
+void DrawThrough(const Camera& cam, const std::vector<Item>& items) {
+  if (cam.clearFlags == CameraClearFlags::SolidColor) Clear(cam.backgroundColor);
+  if (cam.orthographicSize <= 0) return;
+  View view;
+  view.eye = cam.transform().Position();
+  view.halfW = static_cast<float>(Screen::width) / 2;
+  view.halfH = static_cast<float>(Screen::height) / 2;
+  view.ppu = static_cast<float>(Screen::height) / (2 * cam.orthographicSize);
+  for (const Item& item : items)
+    if (cam.DrawsLayer(item.r->gameObject->layer)) DrawItem(view, item.r);
+}
+
 }  // namespace
 
 bool Renderer2D::Init(SDL_Window* window) {
@@ -385,18 +402,11 @@ void Renderer2D::DrawScene() {
   DrawState& d = D();
   if (!d.renderer) return;
   ++d.drawCount;
-  Camera* cam = Camera::main();
-  const Color bg = cam ? cam->backgroundColor : Color::Black();
-  SDL_SetRenderDrawColor(d.renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderClear(d.renderer);
-  if (cam && cam->orthographicSize > 0) {
-    View view;
-    view.eye = cam->transform().Position();
-    view.halfW = static_cast<float>(Screen::width) / 2;
-    view.halfH = static_cast<float>(Screen::height) / 2;
-    view.ppu = static_cast<float>(Screen::height) / (2 * cam->orthographicSize);
-    for (const Item& item : Gather()) DrawItem(view, item.r);
-  }
+  const std::vector<Camera*> cams = Camera::InDrawOrder();
+  // A first camera that keeps the picture still needs a defined one under it.
+  if (cams.empty() || cams.front()->clearFlags != CameraClearFlags::SolidColor) Clear(Color::Black());
+  const std::vector<Item> items = cams.empty() ? std::vector<Item>{} : Gather();
+  for (Camera* cam : cams) DrawThrough(*cam, items);
   SweepTexts();
   draw::Sprites().EndFrame();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The drawer: paints every enabled renderer of the active scene objects through the main camera,
-// back to front by sorting layer, then sorting order, then creation order.
+// The drawer: paints the enabled renderers of the active scene objects through every enabled
+// camera in depth order (Camera::InDrawOrder), each camera showing the object layers of its
+// culling mask back to front by sorting layer, then sorting order, then creation order. A camera
+// with CameraClearFlags::SolidColor first fills the picture with its background colour.
 //
 // - SpriteRenderer: a picture made from bytes under the sprite's name (AddSpriteFromPng), else
 //   the file <asset root>/sprites/<sprite>.svg (rasterised at the size it is drawn) or .png, else
