@@ -176,14 +176,14 @@ struct WindowLoop {
 
 int RunWindow(const RunOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log(std::string("window: ") + SDL_GetError());
+    LogError(std::string("window: ") + SDL_GetError());
     return 1;
   }
   WindowLoop loop;
   loop.window = SDL_CreateWindow("Brakmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
                                  Screen::height, SDL_WINDOW_RESIZABLE);
   if (!loop.window) {
-    Log(std::string("window: ") + SDL_GetError());
+    LogError(std::string("window: ") + SDL_GetError());
     SDL_Quit();
     return 1;
   }
