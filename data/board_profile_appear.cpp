@@ -126,6 +126,7 @@ void BoardProfileAppear::OkBackUp() {
       engine::Log("Back Up FALSE");
       return;
     }
+    Storage::Transaction save;
     Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
     isOkBackUpSuccess = true;
     engine::Log("Back Up OK");
@@ -159,19 +160,23 @@ void BoardProfileAppear::ApplyRestore(const std::optional<std::string>& text) {
     SetStatus(Tex::StatusRestore() + ":\n" + Tex::False());
     return;
   }
-  Tex::SetLanguage(Tex::GetIndexLanguageStatic());
-  isOkBackUpSuccess = true;
-  SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
-  DataPlayerFB::SetUpDataRestore(*record);
-  LoadSceneStart::OkFirstInstallApp();
-  Tutorial_ChooseMap::SetTutorialChooseMapFinish();
-  Storage::SetInt("CanClickRestoreBtn", -1);
-  if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
-  ShowInfoPlayer();
-  Sub_DailyGift::SetNextTimeReceiveGift();
-  Data_MapExpStar::CheckOpenNewMap();
-  GiftStar_Controller::CheckStarSetGiftOK();
-  Data_CircleWhell::SetNumberTickit(0);
+  {
+    // The restore and everything it resets reach the save in one commit, before the scene reloads.
+    Storage::Transaction restore;
+    Tex::SetLanguage(Tex::GetIndexLanguageStatic());
+    isOkBackUpSuccess = true;
+    SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
+    DataPlayerFB::SetUpDataRestore(*record);
+    LoadSceneStart::OkFirstInstallApp();
+    Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+    Storage::SetInt("CanClickRestoreBtn", -1);
+    if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    ShowInfoPlayer();
+    Sub_DailyGift::SetNextTimeReceiveGift();
+    Data_MapExpStar::CheckOpenNewMap();
+    GiftStar_Controller::CheckStarSetGiftOK();
+    Data_CircleWhell::SetNumberTickit(0);
+  }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading,
                                    [] { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); });
 }

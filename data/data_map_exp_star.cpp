@@ -5,6 +5,7 @@
 #include "battle/load_map_from_resource.h"
 #include "battle/sub_game_play.h"
 #include "engine/log.h"
+#include "engine/saturate.h"
 #include "engine/storage.h"
 #include "rewards/rank.h"
 #include "screens/protect_ship_data.h"
@@ -80,11 +81,14 @@ void Data_MapExpStar::SetStarMap(int map, int star, int difficulty) { Storage::S
 int Data_MapExpStar::TotalStarInTypeMap(int difficulty) {
   int total = 0;
   int max = GetMapMax();
-  for (int i = 1; i <= max; ++i) total += GetStarMap(i, difficulty);
+  for (int i = 1; i <= max; ++i) total = engine::SaturatingAdd(total, GetStarMap(i, difficulty));
   return total;
 }
 
-int Data_MapExpStar::GetTotalStar() { return TotalStarInTypeMap(1) + TotalStarInTypeMap(2) + TotalStarInTypeMap(3); }
+int Data_MapExpStar::GetTotalStar() {
+  return engine::SaturatingAdd(engine::SaturatingAdd(TotalStarInTypeMap(1), TotalStarInTypeMap(2)),
+                               TotalStarInTypeMap(3));
+}
 
 int Data_MapExpStar::GetMapNotEnough5Star(int difficulty) {
   int max = GetMapMax();
@@ -96,7 +100,7 @@ int Data_MapExpStar::GetMapNotEnough5Star(int difficulty) {
 int Data_MapExpStar::GetExp() { return Storage::GetInt("ExpToUpLevelHero", 0); }
 
 void Data_MapExpStar::AddExp(int amount) {
-  Storage::SetInt("ExpToUpLevelHero", amount + GetExp());
+  Storage::SetInt("ExpToUpLevelHero", engine::SaturatingAdd(amount, GetExp()));
   WhenChangeExp(GetExp());
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/sub_data_map_play.h"
+#include "engine/saturate.h"
 #include "engine/storage.h"
 
 using engine::Storage;
@@ -11,14 +12,6 @@ using engine::Storage;
 int Data_MoneyGame::moneyGame = Data_MoneyGame::kMoneyUnset;
 engine::Event<> Data_MoneyGame::deleWhenChangeMoney;
 engine::Handler<int> Data_MoneyGame::WhenChangeQuarnChooseMap;
-
-namespace {
-int Saturate(std::int64_t v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-}  // namespace
 
 void Data_MoneyGame::ResetRunState() {
   moneyGame = kMoneyUnset;
@@ -59,7 +52,7 @@ void Data_MoneyGame::AddQuarn(int aQuarn, const std::function<void(bool)>& callB
   // Summed in 64 bits so a large reward saturates instead of wrapping into a negative balance.
   std::int64_t sum = static_cast<std::int64_t>(aQuarn) + GetQuarn();
   bool ok = sum >= 0;
-  if (ok) Storage::SetInt("QuarnInGameBrakmoor", Saturate(sum));
+  if (ok) Storage::SetInt("QuarnInGameBrakmoor", engine::SaturateToInt(sum));
   if (callBack) callBack(ok);
   WhenChangeQuarnChooseMap(GetQuarn());
 }

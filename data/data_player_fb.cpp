@@ -32,6 +32,13 @@ constexpr int kCannonKinds = 10;
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
 constexpr int kMostVipDays = 36500;
 constexpr int kMostMaps = ConditionOpenNewMap::kGateCount - 1;
+// The largest amounts a restored record may carry: far above what play reaches, and far enough
+// below the int range that the sums of later rewards stay exact.
+constexpr int kMostAmount = 1000000000;
+constexpr int kMostItems = 1000000;
+constexpr int kMostHeroExp = 999999999;  // the exp tables' "no further level" entry
+constexpr int kMostHeroLevel = 30;
+constexpr int kMostVipTier = 3;
 const char* const kAvatarFile = "avatar.png";
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -45,7 +52,9 @@ bool HeroesOk(const std::vector<DataHeroFBase>& heroes) {
   std::set<int> seen;
   for (const auto& h : heroes) {
     if (!InRange(h.indexHero, 1, kHeroCount) || !seen.insert(h.indexHero).second) return false;
-    if (!InRange(h.isUsed, 0, 1) || !InRange(h.levelHero, 1, 30) || h.expCurrent < 0 || h.numberToUp < 0) return false;
+    if (!InRange(h.isUsed, 0, 1) || !InRange(h.levelHero, 1, kMostHeroLevel) || !InRange(h.expCurrent, 0, kMostHeroExp) ||
+        !InRange(h.numberToUp, 0, kMostHeroLevel + 1))
+      return false;
     if (!InRange(h.levelDamage, 0, 10) || !InRange(h.levelDamageSkill1, 0, 10) || !InRange(h.levelDamageSkill2, 0, 10))
       return false;
   }
@@ -56,7 +65,8 @@ bool ItemsOk(const std::vector<DataItemFBase>& items) {
   if (items.size() != kItemCount) return false;
   std::set<int> seen;
   for (const auto& i : items)
-    if (!InRange(i.indexItem, 1, kItemCount) || !seen.insert(i.indexItem).second || i.numberItem < 0) return false;
+    if (!InRange(i.indexItem, 1, kItemCount) || !seen.insert(i.indexItem).second || !InRange(i.numberItem, 0, kMostItems))
+      return false;
   return true;
 }
 
@@ -146,7 +156,8 @@ bool DataPlayerFB::IsRestorable(const UserBackUp& r) {
          StarsOk(r.lisStarMapHard, maps) && StarsOk(r.lisStarMapVeryHard, maps) && HeroesOk(r.lisDataHero) &&
          ItemsOk(r.lisDataItem) && r.lisLevelCannon.size() == kCannonKinds &&
          std::all_of(r.lisLevelCannon.begin(), r.lisLevelCannon.end(), [](int l) { return InRange(l, -1, 4); }) &&
-         r.quarn >= 0 && r.indexVip >= 0 && InRange(r.timeDayVip, 0, kMostVipDays) && r.mapPopRate >= 0;
+         InRange(r.quarn, 0, kMostAmount) && InRange(r.exp, 0, kMostAmount) && InRange(r.indexVip, 0, kMostVipTier) &&
+         InRange(r.timeDayVip, 0, kMostVipDays) && (r.mapPopRate == -1 || InRange(r.mapPopRate, 0, kMostMaps + 3));
 }
 
 bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
@@ -154,6 +165,8 @@ bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
     engine::Log("Restore refused: the backup record is incomplete or out of range");
     return false;
   }
+  // About ninety keys, one commit: a kill during the restore leaves the old progress or the new.
+  engine::Storage::Transaction restore;
   Data_MoneyGame::SetQuarn(r.quarn);
   Data_MapExpStar::SetExp(r.exp);
   Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));

@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "rewards/data_circle_whell.h"
 #include "rewards/face_book_event.h"
@@ -105,15 +106,19 @@ void PlayerOld::Apply(const std::optional<std::string>& text) {
     ShowTex(Tex::StatusRestore() + ":\n" + Tex::False());
     return;
   }
-  Tex::SetLanguage(Tex::GetIndexLanguageStatic());
-  ShowTex(Tex::StatusRestore() + ":\n" + Tex::Success());
-  DataPlayerFB::SetUpDataRestore(*record);
-  LoadSceneStart::OkFirstInstallApp();
-  Tutorial_ChooseMap::SetTutorialChooseMapFinish();
-  Data_MapExpStar::CheckOpenNewMap();
-  Sub_DailyGift::SetNextTimeReceiveGift();
-  FaceBookEvent::SetIndexLogEvent(-1);
-  Sub_BoardGiftStar::CheckStarSetGiftOK();
-  Data_CircleWhell::SetNumberTickit(0);
+  {
+    // The restore and everything it resets reach the save in one commit, before the scene changes.
+    engine::Storage::Transaction restore;
+    Tex::SetLanguage(Tex::GetIndexLanguageStatic());
+    ShowTex(Tex::StatusRestore() + ":\n" + Tex::Success());
+    DataPlayerFB::SetUpDataRestore(*record);
+    LoadSceneStart::OkFirstInstallApp();
+    Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+    Data_MapExpStar::CheckOpenNewMap();
+    Sub_DailyGift::SetNextTimeReceiveGift();
+    FaceBookEvent::SetIndexLogEvent(-1);
+    Sub_BoardGiftStar::CheckStarSetGiftOK();
+    Data_CircleWhell::SetNumberTickit(0);
+  }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("StartGame"); });
 }

@@ -8,6 +8,8 @@
 #include <map>
 
 #include "engine/audio.h"
+#include "engine/cloud_db.h"
+#include "engine/http.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render.h"
@@ -22,6 +24,9 @@ constexpr int kFramesPerSecond = 50;
 // After a stall (a slow load, a dragged window) at most this many frames run back to back to
 // catch up; beyond that the clock restarts from now, so the game never races.
 constexpr int kMaxCatchUpFrames = 3;
+
+// A phone's back key reads as Escape, the desktop's back key.
+int GameKey(SDL_Keycode key) { return key == SDLK_AC_BACK ? SDLK_ESCAPE : key; }
 
 int FramesFor(float seconds) { return seconds < 0 ? -1 : static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
 
@@ -128,7 +133,10 @@ struct WindowLoop {
           OnFinger(e.tfinger);
           break;
         case SDL_KEYDOWN:
-          if (!e.key.repeat) Input::QueueKeyDown(e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym);
+          if (!e.key.repeat) Input::QueueKeyDown(GameKey(e.key.keysym.sym));
+          break;
+        case SDL_KEYUP:
+          Input::QueueKeyUp(GameKey(e.key.keysym.sym));
           break;
         case SDL_TEXTINPUT:
           Input::QueueText(e.text.text);
@@ -213,6 +221,13 @@ int RunHeadless(const RunOptions& options) {
 
 }  // namespace
 
-int RunApp(const RunOptions& options) { return options.headless ? RunHeadless(options) : RunWindow(options); }
+int RunApp(const RunOptions& options) {
+  const int rc = options.headless ? RunHeadless(options) : RunWindow(options);
+  // Work still in flight is dropped, not waited for, and the workers are joined while every
+  // static they use still exists.
+  CloudDatabase::ShutdownDefault();
+  Http::Shutdown();
+  return rc;
+}
 
 }  // namespace engine

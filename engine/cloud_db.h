@@ -20,6 +20,14 @@
 // Lists are stored as objects keyed "0", "1", ...; a read renders an object as a list again when
 // all its keys are whole numbers and more than half of the places up to the largest one are
 // filled. Null members are not stored, and a node left without values disappears.
+//
+// Trees nest at most kCloudMaxDepth levels: deeper JSON text, values, answers or stored rows are
+// refused, so no step that walks a tree (copying, writing out, ordering) can exhaust the stack.
+//
+// Guarded writes: a versioned read gives the node's value and a version tag; a write that names
+// that tag replaces the node only while it still holds what was read (the REST protocol's entity
+// tag with an if-match request; one transaction in the embedded file), and otherwise answers with
+// the node as it is now, so the caller can merge and try again.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,9 +35,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/handle.h"
+#include "engine/http.h"
 #include "engine/routine.h"
 
 namespace engine {
+
+/// The deepest nesting of objects and lists the database reads or writes.
+inline constexpr int kCloudMaxDepth = 64;
+
+/// Parses JSON text of at most kCloudMaxDepth levels. On failure `error` says why ("not JSON
+/// text", "nested deeper than 64 levels") and the result is discarded.
+nlohmann::json CloudParse(const std::string& text, std::string& error);
+/// The nesting depth of a value (a plain value is 0, [] and {} are 1), counted without recursion.
+int CloudDepth(const nlohmann::json& value);
 
 class CloudPath {
  public:
@@ -57,7 +76,8 @@ class CloudSnapshot {
  public:
   CloudSnapshot() = default;
   /// `childOrder` fixes the order of Children (a query's order); empty gives the key order.
-  CloudSnapshot(std::string key, nlohmann::json value, std::vector<std::string> childOrder = {});
+  CloudSnapshot(std::string key, nlohmann::json value, std::vector<std::string> childOrder = {},
+                std::string version = "");
 
   /// The node's own key (the last segment of its path; "" for the root).
   const std::string& Key() const { return key; }
@@ -71,11 +91,14 @@ class CloudSnapshot {
   /// others by their bytes). A node without children gives none.
   std::vector<CloudSnapshot> Children() const;
   size_t ChildrenCount() const;
+  /// The version tag of a versioned read, for a guarded write; "" for other reads.
+  const std::string& Version() const { return version; }
 
  private:
   std::string key;
   nlohmann::json value;
   std::vector<std::string> childOrder;
+  std::string version;
 };
 
 /// The orders children are listed in, shared by both backends and by servers that speak the protocol.
@@ -100,6 +123,14 @@ std::string CloudDump(const nlohmann::json& value);
 /// The value of a write that has no result.
 struct CloudDone {};
 
+/// The answer of a guarded write.
+struct CloudGuardedWrite {
+  /// True when the node still held what was read and now holds the new value.
+  bool written = false;
+  /// When not written: the node as it is now, with its version tag for the next try.
+  CloudSnapshot current;
+};
+
 /// An asynchronous answer. Completed (with a result) or faulted (with an error text) on the main
 /// thread, at most once.
 template <class T>
@@ -121,6 +152,13 @@ class CloudTask {
     } else {
       state->continuations.push_back(std::move(fn));
     }
+  }
+  /// As above, for an answer owned by `owner` (a component or scene object): once the owner has
+  /// been destroyed `fn` is never called.
+  void ContinueWith(const Object& owner, std::function<void(const CloudTask&)> fn) const {
+    ContinueWith([token = owner.Token(), fn = std::move(fn)](const CloudTask& t) {
+      if (token->alive) fn(t);
+    });
   }
 
   // Used by the database, on the main thread.
@@ -167,8 +205,14 @@ struct CloudResult {
   bool ok = false;
   std::string error;
   nlohmann::json value;
-  static CloudResult Ok(nlohmann::json v = nullptr) { return {true, "", std::move(v)}; }
-  static CloudResult Fail(std::string e) { return {false, std::move(e), nullptr}; }
+  /// The node's version tag (versioned reads and guarded writes).
+  std::string version;
+  /// A guarded write found the node changed: `value` and `version` are the node as it is now.
+  bool conflict = false;
+  /// A query's child order, worked out on the worker.
+  std::vector<std::string> order;
+  static CloudResult Ok(nlohmann::json v = nullptr) { return {true, "", std::move(v), "", false, {}}; }
+  static CloudResult Fail(std::string e) { return {false, std::move(e), nullptr, "", false, {}}; }
 };
 
 /// The blocking side of a database, run on one worker thread. Paths reach it normalised and valid.
@@ -186,13 +230,24 @@ class CloudBackend {
   /// The `limit` last children of the node ordered by their child `child` (CloudOrder::KeysByChild),
   /// as an object (its member order does not matter).
   virtual CloudResult QueryLast(const std::string& path, const std::string& child, int limit) = 0;
+  /// The node's value, as Get, and its version tag in `version`.
+  virtual CloudResult GetVersioned(const std::string& path) = 0;
+  /// Replaces the node with `value` (null removes it) only while its version tag is `version`.
+  /// A changed node is no error: ok, with `conflict` set and the node as it is now.
+  virtual CloudResult SetIfVersion(const std::string& path, const nlohmann::json& value,
+                                   const std::string& version) = 0;
+  /// Asks a running request to stop soon (any thread). The requests after it fail at once.
+  virtual void Cancel() {}
 };
 
-/// The embedded tree in the SQLite file at `filePath` (created when missing).
+/// The embedded tree in the SQLite file at `filePath` (created when missing). A file that is not
+/// the database's, or fails SQLite's check, is unavailable, logged and left as it is.
 std::unique_ptr<CloudBackend> MakeLocalCloudBackend(const std::string& filePath);
 /// The REST client for `baseUrl` ("https://host[/prefix]"; plain "http" only for this machine's
 /// loopback address). `authToken` goes to the server as the `auth` parameter and is never logged.
-std::unique_ptr<CloudBackend> MakeRestCloudBackend(const std::string& baseUrl, const std::string& authToken);
+/// `limits` bound each request's time and answer size.
+std::unique_ptr<CloudBackend> MakeRestCloudBackend(const std::string& baseUrl, const std::string& authToken,
+                                                   const HttpLimits& limits = {});
 
 class CloudDatabase;
 
@@ -220,6 +275,14 @@ class CloudReference {
   CloudTask<CloudSnapshot> GetValueAsync() const;
   /// Reads the `limitToLast` last children ordered by their child field `child`, in that order.
   CloudTask<CloudSnapshot> GetOrderedByChildLastAsync(const std::string& child, int limitToLast) const;
+  /// Reads the node with its version tag (CloudSnapshot::Version), for a guarded write.
+  CloudTask<CloudSnapshot> GetVersionedValueAsync() const;
+  /// Replaces the node with the JSON text `json` only while it still holds what the versioned
+  /// read that gave `version` saw. Not JSON, or a path or key that is not valid, faults.
+  CloudTask<CloudGuardedWrite> SetRawJsonValueIfUnchangedAsync(const std::string& json,
+                                                               const std::string& version) const;
+  /// The same with a value (null removes the node).
+  CloudTask<CloudGuardedWrite> SetValueIfUnchangedAsync(const nlohmann::json& value, const std::string& version) const;
 
  private:
   std::shared_ptr<CloudDatabase> db;
@@ -234,8 +297,11 @@ class CloudDatabase : public std::enable_shared_from_this<CloudDatabase> {
   /// The game's database, made at the first call: REST when the setting "cloud.url" is set, else
   /// the embedded file "cloud.db" in the data folder. Main thread only.
   static std::shared_ptr<CloudDatabase> DefaultInstance();
-  /// Forgets the game's database (the next DefaultInstance makes a new one). For a new run in tests.
+  /// Forgets the game's database (the next DefaultInstance makes a new one) once the requests
+  /// already made have been served. For a new run in tests.
   static void ResetDefault();
+  /// At exit: shuts the game's database down (Shutdown) and forgets it. Main thread only.
+  static void ShutdownDefault();
 
   /// Runs the backend's start-up check on the worker.
   CloudTask<DependencyStatus> CheckDependenciesAsync();
@@ -247,7 +313,11 @@ class CloudDatabase : public std::enable_shared_from_this<CloudDatabase> {
   void GoOnline();
   bool IsOnline() const;
 
-  /// Finishes the requests already made, then stops the worker.
+  /// Drops the requests still waiting (they are never answered), stops the running one as soon
+  /// as its backend can, and joins the worker; later requests fault ("shut down"). Main thread only.
+  void Shutdown();
+
+  /// Finishes the requests already made, then stops the worker (unless shut down before).
   ~CloudDatabase();
   CloudDatabase(const CloudDatabase&) = delete;
   CloudDatabase& operator=(const CloudDatabase&) = delete;
@@ -256,8 +326,8 @@ class CloudDatabase : public std::enable_shared_from_this<CloudDatabase> {
   friend class CloudReference;
   struct Worker;
   explicit CloudDatabase(std::unique_ptr<CloudBackend> backend);
-  /// Runs `op` on the worker and completes `task` with its result on the main thread.
-  void Submit(std::function<CloudResult(CloudBackend&)> op, std::function<void(CloudResult)> onMain);
+  /// Runs `op` on the worker and hands its result to `onMain` on the main thread (to move from).
+  void Submit(std::function<CloudResult(CloudBackend&)> op, std::function<void(CloudResult&)> onMain);
   void Post(std::function<void(CloudBackend&)> job);
 
   std::unique_ptr<CloudBackend> backend;

@@ -5,18 +5,20 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/text_keyboard.h"
 #include "engine/world.h"
 
 namespace engine {
 
 namespace {
 
-enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key };
+enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key, KeyUp, Text };
 
 struct RawEvent {
   RawKind kind;
   int id = 0;  // finger id or keycode
   Vector2 pos;
+  std::string text;  // typed text for the text keyboard
 };
 
 struct Finger {
@@ -38,7 +40,9 @@ struct State {
   std::vector<TouchPoint> queuedFingers;  // the fingers down once every queued event has run
   std::vector<Finger> fingers;
   Pointer pointer;
-  std::vector<int> keysDown;
+  std::vector<int> keysDown, keysUp, keysHeld;
+  std::vector<int> keysChanged;  // went down or up in this frame
+  std::vector<int> keysTaken;    // held keys whose press the text keyboard took; their release too
   std::string text;
   bool textActive = false;
   bool installed = false;
@@ -125,10 +129,32 @@ bool ApplyFingerUp(int id, Vector2 pos) {
   return true;
 }
 
-bool ApplyKey(int key) {
-  auto& keys = S().keysDown;
-  if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
-  keys.push_back(key);
+bool Has(const std::vector<int>& keys, int key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+
+bool ApplyKeyDown(int key) {
+  State& s = S();
+  if (Has(s.keysChanged, key)) return false;
+  if (TextKeyboard::TakeKey(key)) {
+    if (!Has(s.keysTaken, key)) s.keysTaken.push_back(key);
+    return true;
+  }
+  s.keysChanged.push_back(key);
+  s.keysDown.push_back(key);
+  if (!Has(s.keysHeld, key)) s.keysHeld.push_back(key);
+  return true;
+}
+
+bool ApplyKeyUp(int key) {
+  State& s = S();
+  if (Has(s.keysTaken, key)) {
+    std::erase(s.keysTaken, key);
+    return true;
+  }
+  if (!Has(s.keysHeld, key)) return true;
+  if (Has(s.keysChanged, key)) return false;
+  std::erase(s.keysHeld, key);
+  s.keysChanged.push_back(key);
+  s.keysUp.push_back(key);
   return true;
 }
 
@@ -149,7 +175,12 @@ bool Apply(const RawEvent& e) {
     case RawKind::FingerUp:
       return ApplyFingerUp(e.id, e.pos);
     case RawKind::Key:
-      return ApplyKey(e.id);
+      return ApplyKeyDown(e.id);
+    case RawKind::KeyUp:
+      return ApplyKeyUp(e.id);
+    case RawKind::Text:
+      if (!TextKeyboard::TakeText(e.text) && S().textActive) S().text += e.text;
+      return true;
   }
   return true;
 }
@@ -167,9 +198,11 @@ void StartNewFrame() {
   p.down = p.up = p.changed = false;
   p.delta = {};
   s.keysDown.clear();
+  s.keysUp.clear();
+  s.keysChanged.clear();
 }
 
-void Queue(RawKind kind, int id, Vector2 pos) { S().queue.push_back({kind, id, pos}); }
+void Queue(RawKind kind, int id, Vector2 pos) { S().queue.push_back({kind, id, pos, {}}); }
 
 std::vector<TouchPoint>::iterator QueuedFinger(int id) {
   auto& q = S().queuedFingers;
@@ -195,6 +228,7 @@ void Input::Reset() {
   State& s = S();
   const bool installed = s.installed;
   StopTextInput();
+  TextKeyboard::Reset();
   s = State{};
   s.installed = installed;
 }
@@ -219,12 +253,11 @@ Touch Input::GetTouch(int i) {
   return {f.id, f.pos, f.pos - f.prevPos, f.phase};
 }
 
-bool Input::GetKeyDown(int sdlKeycode) {
-  const auto& keys = S().keysDown;
-  return std::find(keys.begin(), keys.end(), sdlKeycode) != keys.end();
-}
-
+bool Input::GetKeyDown(int sdlKeycode) { return Has(S().keysDown, sdlKeycode); }
+bool Input::GetKey(int sdlKeycode) { return Has(S().keysHeld, sdlKeycode); }
+bool Input::GetKeyUp(int sdlKeycode) { return Has(S().keysUp, sdlKeycode); }
 bool Input::BackKeyDown() { return GetKeyDown(SDLK_ESCAPE); }
+bool Input::BackKeyUp() { return GetKeyUp(SDLK_ESCAPE); }
 
 void Input::StartTextInput() {
   S().textActive = true;
@@ -286,9 +319,21 @@ void Input::QueueTouches(const std::vector<TouchPoint>& fingers) {
 }
 
 void Input::QueueKeyDown(int sdlKeycode) { Queue(RawKind::Key, sdlKeycode, {}); }
-void Input::QueueBackKey() { QueueKeyDown(SDLK_ESCAPE); }
+void Input::QueueKeyUp(int sdlKeycode) { Queue(RawKind::KeyUp, sdlKeycode, {}); }
+
+void Input::QueueKeyPress(int sdlKeycode) {
+  QueueKeyDown(sdlKeycode);
+  QueueKeyUp(sdlKeycode);
+}
+
+void Input::QueueBackKey() { QueueKeyPress(SDLK_ESCAPE); }
 
 void Input::QueueText(const std::string& text) {
+  // The keyboard edits its field with Backspace, so its text keeps its place among the keys.
+  if (TextKeyboard::IsOpen()) {
+    S().queue.push_back({RawKind::Text, 0, {}, text});
+    return;
+  }
   if (S().textActive) S().text += text;
 }
 

@@ -66,10 +66,18 @@ class Input {
   static Touch GetTouch(int i);
 
   // ---- Keys ----
+  // A key goes down, is held, and goes up. A second press of a key still held (its release was
+  // lost, e.g. while the window had no focus) counts as a new press.
   /// True in the frame a key (an SDL keycode, e.g. SDLK_BACKSPACE) went down.
   static bool GetKeyDown(int sdlKeycode);
+  /// True while the key is held, from the frame it went down; false in the frame of its release.
+  static bool GetKey(int sdlKeycode);
+  /// True in the frame the key was released.
+  static bool GetKeyUp(int sdlKeycode);
   /// The device's back key (Escape on a desktop): true in the frame it went down.
   static bool BackKeyDown();
+  /// The back key: true in the frame it was released.
+  static bool BackKeyUp();
 
   // ---- Text entry ----
   /// Text typed is gathered only between StartTextInput and StopTextInput.
@@ -90,9 +98,14 @@ class Input {
   static void QueueFingerMove(int fingerId, Vector2 screen);
   static void QueueFingerUp(int fingerId, Vector2 screen);
   static void QueueKeyDown(int sdlKeycode);
-  /// The back key (queues Escape).
+  static void QueueKeyUp(int sdlKeycode);
+  /// A whole press: the key goes down and, in the next frame, up again.
+  static void QueueKeyPress(int sdlKeycode);
+  /// A whole press of the back key (Escape).
   static void QueueBackKey();
-  /// Typed text (UTF-8); dropped while text input is not active.
+  /// Typed text (UTF-8). While the text keyboard (engine/text_keyboard.h) is open it is queued
+  /// with the keys and goes to the keyboard's field in the next frame; otherwise it is gathered
+  /// at once while text input is active, else dropped.
   static void QueueText(const std::string& text);
 };
 

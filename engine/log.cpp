@@ -8,14 +8,15 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: a worker thread may still log while the program's statics are destroyed.
 std::mutex& LogMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 
 std::function<void(const std::string&)>& LogSink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
+  static auto* sink = new std::function<void(const std::string&)>;
+  return *sink;
 }
 
 }  // namespace

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// ---- ObjectLayer ----
+
+ObjectLayer& ObjectLayer::operator=(int layer) {
+  if (layer == value) return *this;
+  value = layer;
+  if (registeredColliders > 0 && moved) moved(owner);
+  return *this;
+}
+
 // ---- Transform ----
 
 GameObject* Transform::GetChild(int i) const {
@@ -28,6 +37,8 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent->transform.children.push_back(gameObject);
     if (!gameObject->keepOnLoad) gameObject->sceneName = parent->sceneName;
   }
+  // The flags of the whole subtree are right before any OnEnable or OnDisable runs.
+  gameObject->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotationZ(wr);
@@ -72,17 +83,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
           localScale.z != 0 ? rot.z / localScale.z : 0};
 }
 
-Vector3 Transform::Position() const {
-  return parent ? parent->transform.TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::Position() const { return parent ? parent->transform.TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(const Vector3& world) {
   localPosition = parent ? parent->transform.InverseTransformPoint(world) : world;
 }
 
-float Transform::RotationZ() const {
-  return parent ? parent->transform.RotationZ() + localRotationZ : localRotationZ;
-}
+float Transform::RotationZ() const { return parent ? parent->transform.RotationZ() + localRotationZ : localRotationZ; }
 
 void Transform::SetRotationZ(float worldDegrees) {
   localRotationZ = parent ? worldDegrees - parent->transform.RotationZ() : worldDegrees;
@@ -120,10 +127,10 @@ void Component::SetEnabled(bool value) {
   isEnabled = value;
   if (!awoken || !gameObject->ActiveInHierarchy()) return;
   if (value && !enableCalled) {
-    enableCalled = true;
+    World::Get().MarkEnabled(this);
     OnEnable();
   } else if (!value && enableCalled) {
-    enableCalled = false;
+    World::Get().MarkDisabled(this);
     OnDisable();
   }
 }
@@ -176,24 +183,29 @@ bool Component::IsInvoking(const std::string& name) const { return World::Get().
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->transform.parent)
-    if (!o->isActiveSelf) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = isActiveSelf && (!transform.parent || transform.parent->activeInHierarchy);
+  if (now == activeInHierarchy) return;  // then no descendant's flag changes either
+  activeInHierarchy = now;
+  for (GameObject* ch : transform.children) ch->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
   if (isActiveSelf == value) return;
   bool was = ActiveInHierarchy();
   isActiveSelf = value;
+  RefreshActiveInHierarchy();
   bool now = ActiveInHierarchy();
   if (was && !now) World::Get().DisableTree(this);
   if (!was && now) World::Get().EnableTree(this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint8_t work) {
+  static std::uint64_t nextOrder = 0;
   Component* raw = c.get();
   raw->gameObject = this;
+  raw->work = work;
+  raw->order = ++nextOrder;
   components.push_back(std::move(c));
   if (ActiveInHierarchy()) World::Get().WakeComponent(raw);
 }

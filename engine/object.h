@@ -5,6 +5,7 @@
 // activation), OnEnable, Start once before its first Update, Update / FixedUpdate / LateUpdate every
 // frame while active and enabled, OnDisable, OnDestroy at the end of the frame in which Destroy was
 // called. Objects update in creation order, components in the order they were added.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,47 @@ namespace engine {
 
 class GameObject;
 class Component;
+class PhysicsScene2D;
+
+namespace detail {
+// Which per-frame hooks a component type overrides: a type that inherits Component's empty
+// Update is never visited by the update sweep (and likewise for the fixed and late sweeps).
+enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4 };
+template <class T>
+constexpr std::uint8_t WorkOf() {
+  // An inherited hook's address has Component's member type; an override (or one hidden from
+  // view) does not, and counts as work.
+  std::uint8_t w = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    w |= kFixedWork;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) w |= kUpdateWork;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) w |= kLateWork;
+  return w;
+}
+}  // namespace detail
 
 /// The optional argument of a named call (animation events, button action lists, SendMessage).
 using CallArg = std::variant<std::monostate, int, float, bool, std::string, Ref<GameObject>>;
+
+/// An object's physics layer (0..31). Reads and writes like an int; a write that changes it moves
+/// the object's registered 2D colliders to that layer's query tree at once, so queries never need
+/// to look for layer changes.
+class ObjectLayer {
+ public:
+  explicit ObjectLayer(GameObject* owner) : owner(owner) {}
+  ObjectLayer(const ObjectLayer&) = delete;  // bound to its object
+  operator int() const { return value; }     // NOLINT: reads as the layer number
+  ObjectLayer& operator=(int layer);
+  /// Takes the other object's layer number (`a->layer = b->layer = n`).
+  ObjectLayer& operator=(const ObjectLayer& other) { return *this = other.value; }
+
+ private:
+  friend class PhysicsScene2D;
+  GameObject* owner;
+  int value = 0;
+  int registeredColliders = 0;                         // kept by the physics service
+  static inline void (*moved)(GameObject*) = nullptr;  // set by the physics service
+};
 
 class Transform {
  public:
@@ -106,9 +145,12 @@ class Component : public Object {
   bool IsInvoking(const std::string& name) const;
 
   // Finding siblings and relatives.
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInParent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
 
  private:
   friend class GameObject;
@@ -119,6 +161,15 @@ class Component : public Object {
   bool enableCalled = false;  // OnEnable ran without a matching OnDisable
   bool destroyPending = false;
   bool destroyHandled = false;
+  bool startQueued = false;  // waiting in the world's start queue
+  std::uint8_t work = 0;     // detail::Work bits of the hooks its type overrides
+  std::uint8_t listed = 0;   // detail::Work bits of the world's sweep lists it is in
+  std::uint64_t order = 0;   // creation order among all components
+  std::uint64_t wakeOrder = 0;
+  // Its routines (some may have ended), so that stopping them visits only these.
+  std::vector<std::weak_ptr<RoutineState>> routines;
+  size_t routinesPruneAt = 8;
+  int scheduledCalls = 0;  // entries of the world's delayed-call list that name it
   std::unordered_map<std::string, std::function<void(const CallArg&)>> methods;
 };
 
@@ -129,11 +180,12 @@ class GameObject : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+  ObjectLayer layer{this};
   Transform transform{this};
 
   bool activeSelf() const { return isActiveSelf; }
-  bool ActiveInHierarchy() const;
+  /// Active itself and every ancestor active (a stored flag, kept by SetActive and SetParent).
+  bool ActiveInHierarchy() const { return activeInHierarchy; }
   /// Shows or hides the object; hiding disables its components (and stops their routines).
   void SetActive(bool value);
 
@@ -141,7 +193,7 @@ class GameObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), detail::WorkOf<T>());
     return raw;
   }
   template <class T>
@@ -195,7 +247,9 @@ class GameObject : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
-  void AttachComponent(std::unique_ptr<Component> c);
+  void AttachComponent(std::unique_ptr<Component> c, std::uint8_t work);
+  /// Recomputes the stored active-in-hierarchy flag of this object and its subtree.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -203,16 +257,25 @@ class GameObject : public Object {
     for (GameObject* ch : transform.Children()) ch->CollectInChildren<T>(out, includeInactive);
   }
   bool isActiveSelf = true;
+  bool activeInHierarchy = true;
   bool destroyPending = false;
   bool destroyHandled = false;
   bool keepOnLoad = false;
+  std::uint64_t order = 0;  // creation order among all objects
   std::string sceneName;
   std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInParent() const { return gameObject->GetComponentInParent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject->GetComponentInChildren<T>(includeInactive);
 }
 

@@ -74,12 +74,15 @@ bool NearerCamera(const Collider2D* a, float za, const Collider2D* b, float zb) 
 // ---- The tree ----
 
 class PhysicsScene2D {
+  struct Layer;
+
  public:
   // Never destroyed: colliders of the world's objects may unregister during static destruction.
   static PhysicsScene2D& Get() {
     static auto* scene = new PhysicsScene2D;
     return *scene;
   }
+  PhysicsScene2D() { ObjectLayer::moved = &PhysicsScene2D::LayerChanged; }
 
   void Add(Collider2D* c) {
     if (c->proxyId >= 0) return;
@@ -112,50 +115,43 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Called before every query: the game moves objects freely, so the trees follow lazily. This
-  // loop is most of a query's cost, so it compares raw local values kept in dense arrays and
-  // computes world transforms only for colliders whose transforms or shapes changed. Every
-  // collider's layer is checked, since a plain field change is the only sign of a move to another
-  // layer: a collider found on another layer goes to that layer's tree at once. Colliders on
-  // layers outside the query's mask keep their leaves as they are; a later query on their layer
-  // brings them up to date.
+  // Called before every query: the game moves objects freely, so the trees of the queried layers
+  // follow lazily. This loop is most of a query's cost, so it compares raw local values kept in
+  // dense arrays and computes world transforms only for colliders whose transforms or shapes
+  // changed. Colliders on layers outside the query's mask keep their leaves as they are; a later
+  // query on their layer brings them up to date. Layer changes need no check here: the layer
+  // setter moves the colliders at once (LayerChanged).
   void Sync(int mask) {
-    for (size_t li = 0; li < layers.size(); ++li) {
-      if (layers[li].live.empty()) continue;
-      if (li < kTreeCount && InMask(static_cast<int>(li), mask))
-        SyncLayer<true>(li);
-      else
-        SyncLayer<false>(li);
+    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
+      Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
+      if (!l.live.empty()) SyncLayer(l);
     }
   }
 
-  // One layer's part of Sync; only a queried layer's colliders are checked for changes.
-  template <bool kQueried>
-  void SyncLayer(size_t li) {
-    Layer& l = layers[li];
-    // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload;
-    // only a move to another layer does, and they are taken again after one.
+  void SyncLayer(Layer& l) {
+    // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
     const Entry* entries = l.live.data();
     const Up* parents = l.ups.data();
-    size_t n = l.live.size();
-    for (size_t i = 0; i < n;) {
-      if (SlotOf(entries[i].go->layer) != li) [[unlikely]] {
-        // The last entry takes this slot: look at it again before going on.
-        MoveLayer(entries[i].collider);
-        entries = l.live.data();
-        parents = l.ups.data();
-        n = l.live.size();
-        continue;
-      }
-      if (kQueried && !Unchanged(entries[i], parents[i])) {
+    const size_t n = l.live.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
         Refresh(entries[i].collider);
         Capture(l, i, entries[i].collider);
       }
-      ++i;
     }
   }
 
-  [[gnu::noinline]] void MoveLayer(Collider2D* c) {
+  // The object's layer field was written: its registered colliders go to the new layer's tree.
+  static void LayerChanged(GameObject* go) {
+    PhysicsScene2D& scene = Get();
+    const auto& components = go->Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      auto* c = dynamic_cast<Collider2D*>(components[i].get());
+      if (c && c->proxyId >= 0 && static_cast<size_t>(c->treeLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
+    }
+  }
+
+  void MoveLayer(Collider2D* c) {
     Erase(c);
     Insert(c, SlotOf(c->gameObject->layer));
   }
@@ -261,6 +257,7 @@ class PhysicsScene2D {
     c->proxyId = l.tree.CreateProxy(ToB2(c->box), c);
     c->treeLayer = static_cast<int>(slot);
     c->registryIndex = static_cast<int>(l.live.size());
+    ++c->gameObject->layer.registeredColliders;
     l.live.emplace_back();
     l.ups.emplace_back();
     Capture(l, l.live.size() - 1, c);
@@ -278,6 +275,7 @@ class PhysicsScene2D {
     }
     l.live.pop_back();
     l.ups.pop_back();
+    --c->gameObject->layer.registeredColliders;
     c->proxyId = -1;
     c->registryIndex = -1;
     c->treeLayer = -1;

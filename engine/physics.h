@@ -12,9 +12,10 @@
 // Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
 // Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
 // colliders added inside a World batch take part once the batch ends and they wake. Each query
-// first checks every registered collider on the mask's layers for a changed transform or shape
-// (a few nanoseconds each) and rebuilds only those that changed, and every other collider for a
-// changed layer; it then visits only the trees of the mask's layers.
+// first checks the registered colliders of the mask's layers for a changed transform or shape (a
+// few nanoseconds each) and rebuilds only those that changed; it then visits only the trees of the
+// mask's layers. Writing an object's `layer` moves its colliders to the new layer's tree at once,
+// and enabling, disabling, showing or hiding a collider adds or removes its leaf at once.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -28,7 +29,7 @@
 
 namespace engine {
 
-/// The game's layer table. A collider's layer is its object's `layer` field at query time.
+/// The game's layer table. A collider's layer is its object's `layer` field.
 class LayerMask {
  public:
   static constexpr int kLayerCount = 32;

@@ -17,7 +17,7 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
   ps->wait = WaitSpec{};
   ps->wait.kind = WaitKind::Child;
   ps->wait.child = child;
-  Component* owner = ps->ownerToken.lock() ? ps->owner : nullptr;
+  Component* owner = ps->ownerToken && ps->ownerToken->alive ? ps->owner : nullptr;
   if (!owner) {
     child->stopped = true;
     return;

@@ -42,7 +42,7 @@ struct RoutineState {
   bool running = false;        // inside resume(); the frame is destroyed only when it is not
   bool released = false;       // handed to the scheduler
   Component* owner = nullptr;  // valid while ownerToken is alive
-  std::weak_ptr<LifeToken> ownerToken;
+  std::shared_ptr<LifeToken> ownerToken;
   ~RoutineState();
 };
 

@@ -31,6 +31,8 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent, boo
   auto obj = std::make_unique<GameObject>(name);
   GameObject* raw = obj.get();
   raw->isActiveSelf = active;
+  raw->activeInHierarchy = active;
+  raw->order = ++nextObjectOrder;
   raw->sceneName = currentScene;
   objects.push_back(std::move(obj));
   if (parent) raw->transform.SetParent(parent, false);
@@ -60,14 +62,30 @@ void World::WakeComponent(Component* c) {
     return;
   }
   c->awoken = true;
+  c->wakeOrder = ++nextWakeOrder;
   c->Awake();
-  pendingStart.emplace_back(c);
   // An object that destroyed itself in Awake (a later copy of an app-wide service) is not enabled.
   if (c->IsAlive() && c->isEnabled && !c->destroyPending && !c->gameObject->destroyPending &&
       c->gameObject->ActiveInHierarchy() && !c->enableCalled) {
-    c->enableCalled = true;
+    MarkEnabled(c);
     c->OnEnable();
   }
+}
+
+void World::MarkEnabled(Component* c) {
+  c->enableCalled = true;
+  Relist(c);
+  // Only an enabled component on an active object can start; one woken hidden or disabled joins
+  // the queue when it is first shown or enabled, so hidden pooled objects cost no frame.
+  if (!c->started && !c->startQueued) {
+    c->startQueued = true;
+    pendingStart.emplace_back(c->wakeOrder, c);
+  }
+}
+
+void World::MarkDisabled(Component* c) {
+  c->enableCalled = false;
+  Relist(c);
 }
 
 void World::WakeObjectTree(GameObject* obj) {
@@ -81,7 +99,7 @@ void World::EnableTree(GameObject* obj) {
     if (!c->awoken) {
       WakeComponent(c);
     } else if (c->isEnabled && !c->enableCalled) {
-      c->enableCalled = true;
+      MarkEnabled(c);
       c->OnEnable();
     }
   }
@@ -95,7 +113,7 @@ void World::DisableTree(GameObject* obj) {
     Component* c = obj->components[i].get();
     StopRoutinesOf(c);
     if (c->enableCalled) {
-      c->enableCalled = false;
+      MarkDisabled(c);
       c->OnDisable();
     }
   }
@@ -105,6 +123,7 @@ void World::DisableTree(GameObject* obj) {
 }
 
 void World::MarkDestroy(GameObject* obj) {
+  if (!obj->destroyPending) marked.push_back(obj);
   obj->destroyPending = true;
   for (GameObject* ch : obj->transform.children) MarkDestroy(ch);
 }
@@ -118,6 +137,7 @@ void World::Destroy(GameObject* obj) {
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending) return;
   c->destroyPending = true;
+  markedParts.push_back(c);
   destroyQueued = true;
 }
 
@@ -153,50 +173,86 @@ void World::DestroyNow(GameObject* obj) {
 }
 
 void World::Flush() {
+  if (!destroyQueued) return;  // nothing was marked since the last flush
   // Destroy hooks may destroy more; repeat until nothing new is marked (bounded against loops).
   for (int pass = 0; destroyQueued && pass < 16; ++pass) {
     destroyQueued = false;
-    std::vector<GameObject*> roots;
-    for (const auto& o : objects) {
-      if (o->destroyPending && !o->destroyHandled) {
-        GameObject* p = o->transform.parent;
-        if (!p || !p->destroyPending) roots.push_back(o.get());
-      }
-    }
-    for (GameObject* r : roots) {
-      DestroyNow(r);
-      std::vector<GameObject*> stack{r};
-      while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroyHandled = true;
-        for (GameObject* ch : o->transform.children) stack.push_back(ch);
-      }
-      if (r->transform.parent) std::erase(r->transform.parent->transform.children, r);
-      r->transform.parent = nullptr;
-    }
-    // Components destroyed on their own.
-    for (const auto& o : objects) {
-      if (o->destroyPending) continue;
-      for (size_t i = 0; i < o->components.size(); ++i) {
-        Component* c = o->components[i].get();
-        if (!c->destroyPending || c->destroyHandled) continue;
-        c->destroyHandled = true;
-        StopRoutinesOf(c);
-        CancelCalls(c, nullptr);
-        if (c->enableCalled) {
-          c->enableCalled = false;
-          c->OnDisable();
-        }
-        if (c->awoken) c->OnDestroy();
-      }
-    }
+    FlushPass();
   }
-  for (const auto& o : objects)
-    if (!o->destroyPending)
-      std::erase_if(o->components, [](const std::unique_ptr<Component>& c) { return c->destroyPending; });
-  std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending; });
-  std::erase_if(pendingStart, [](const Ref<Component>& r) { return !r; });
+  EraseDestroyed();
+}
+
+void World::FlushPass() {
+  // The roots of what was marked, in creation order: an object whose parent is marked goes with it.
+  std::vector<GameObject*> roots;
+  for (GameObject* o : marked) {
+    GameObject* p = o->transform.parent;
+    if (!o->destroyHandled && (!p || !p->destroyPending)) roots.push_back(o);
+  }
+  auto objectBefore = [](const GameObject* a, const GameObject* b) { return a->order < b->order; };
+  std::sort(roots.begin(), roots.end(), objectBefore);
+  for (GameObject* r : roots) {
+    if (r->destroyHandled) continue;
+    DestroyNow(r);
+    std::vector<GameObject*> stack{r};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      o->destroyHandled = true;
+      for (GameObject* ch : o->transform.children) stack.push_back(ch);
+    }
+    if (r->transform.parent) std::erase(r->transform.parent->transform.children, r);
+    r->transform.parent = nullptr;
+  }
+  // Components destroyed on their own, in object then component order.
+  std::vector<Component*> parts;
+  for (Component* c : markedParts)
+    if (!c->destroyHandled && !c->gameObject->destroyPending) parts.push_back(c);
+  std::sort(parts.begin(), parts.end(), [&](const Component* a, const Component* b) {
+    return a->gameObject != b->gameObject ? objectBefore(a->gameObject, b->gameObject) : a->order < b->order;
+  });
+  for (Component* c : parts) {
+    if (c->gameObject->destroyPending || c->destroyHandled) continue;
+    c->destroyHandled = true;
+    StopRoutinesOf(c);
+    CancelCalls(c, nullptr);
+    if (c->enableCalled) {
+      MarkDisabled(c);
+      c->OnDisable();
+    }
+    if (c->awoken) c->OnDestroy();
+  }
+}
+
+void World::Unlist(Component* c) {
+  for (int k = 0; k < 3; ++k)
+    if (c->listed & (1u << k)) ListRemove(sweeps[static_cast<size_t>(k)], c);
+  c->listed = 0;
+}
+
+void World::EraseDestroyed() {
+  auto gone = [this](const std::unique_ptr<Component>& c) {
+    if (!c->destroyPending) return false;
+    Unlist(c.get());
+    return true;
+  };
+  // The owners first: erasing frees the components the list points at.
+  std::vector<GameObject*> owners;
+  for (Component* c : markedParts)
+    if (!c->gameObject->destroyPending) owners.push_back(c->gameObject);
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  for (GameObject* o : owners) std::erase_if(o->components, gone);
+  if (!marked.empty()) {
+    std::erase_if(objects, [&](const std::unique_ptr<GameObject>& o) {
+      if (!o->destroyPending) return false;
+      for (const auto& c : o->components) Unlist(c.get());
+      return true;
+    });
+  }
+  marked.clear();
+  markedParts.clear();
+  destroyQueued = false;
 }
 
 GameObject* World::Find(const std::string& name, bool includeInactive) const {
@@ -218,128 +274,103 @@ std::vector<GameObject*> World::FindAllWithTag(const std::string& tag, bool incl
   return out;
 }
 
-void World::AddPhaseHook(Phase phase, std::function<void()> fn) { hooks[static_cast<int>(phase)].push_back(std::move(fn)); }
+void World::AddPhaseHook(Phase phase, std::function<void()> fn) {
+  hooks[static_cast<int>(phase)].push_back(std::move(fn));
+}
 
 void World::RunHooks(Phase p) {
   for (auto& h : hooks[static_cast<int>(p)]) h();
 }
 
 void World::RunStarts() {
+  if (pendingStart.empty()) return;
   auto batch = std::move(pendingStart);
   pendingStart.clear();
-  for (auto& ref : batch) {
-    Component* c = ref.Get();
+  // Wake order, as if every component had waited in one queue since it woke.
+  std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& entry : batch) {
+    Component* c = entry.second.Get();
+    if (!c) continue;
+    c->startQueued = false;
     // An object destroyed before its first frame (a later copy of an app-wide service) never starts.
-    if (!c || c->started || c->destroyPending || c->gameObject->destroyPending) continue;
-    if (!c->IsActiveAndEnabled()) {
-      pendingStart.push_back(ref);  // starts once it is shown or enabled
-      continue;
-    }
+    if (c->started || c->destroyPending || c->gameObject->destroyPending) continue;
+    if (!c->IsActiveAndEnabled()) continue;  // queued again when it is next enabled or shown
     c->started = true;
+    Relist(c);
     c->Start();
   }
 }
 
-void World::ScheduleCall(Component* target, const std::string& name, float delay, float rate) {
-  DelayedCall d;
-  d.target = target;
-  d.name = name;
-  d.at = Time::time + delay;
-  d.rate = rate;
-  d.minFrame = Time::frameCount + 1;
-  calls.push_back(std::move(d));
-}
+// ---- Sweep lists ----
 
-void World::CancelCalls(const Component* target, const std::string* name) {
-  for (auto& d : calls)
-    if (d.target.Raw() == target && (!name || d.name == *name)) d.cancelled = true;
+namespace {
+bool EntryBefore(std::uint64_t objectA, std::uint64_t componentA, std::uint64_t objectB, std::uint64_t componentB) {
+  return objectA != objectB ? objectA < objectB : componentA < componentB;
 }
+}  // namespace
 
-bool World::HasCall(const Component* target, const std::string& name) const {
-  for (const auto& d : calls)
-    if (!d.cancelled && d.target.Raw() == target && d.target && d.name == name) return true;
-  return false;
-}
-
-void World::RunCalls() {
-  size_t n = calls.size();
-  for (size_t i = 0; i < n; ++i) {
-    DelayedCall& d = calls[i];
-    if (d.cancelled) continue;
-    Component* c = d.target.Get();
-    if (!c || c->destroyPending) {
-      d.cancelled = true;
-      continue;
-    }
-    if (Time::frameCount < d.minFrame || Time::time + kClockEpsilon < d.at) continue;
-    std::string name = d.name;
-    if (d.rate < 0) {
-      d.cancelled = true;
-    } else {
-      d.at += d.rate;
-      d.minFrame = Time::frameCount + 1;
-    }
-    if (!c->CallMethod(name)) Log("delayed call: no method '" + name + "' on '" + c->gameObject->name + "'");
-    // `calls` may have grown inside the call; `d` is not used after this point.
+void World::ListInsert(SweepList& l, Component* c) {
+  const std::uint64_t object = c->gameObject->order, component = c->order;
+  auto it = std::lower_bound(l.entries.begin(), l.entries.end(), c, [&](const SweepEntry& e, const Component*) {
+    return EntryBefore(e.object, e.component, object, component);
+  });
+  if (it != l.entries.end() && it->component == component) {
+    it->c = c;  // back into its own hole
+    return;
   }
-  std::erase_if(calls, [](const DelayedCall& d) { return d.cancelled; });
+  const auto at = static_cast<size_t>(it - l.entries.begin());
+  l.entries.insert(it, SweepEntry{object, component, c});
+  if (l.cursor != kIdle && at <= l.cursor) ++l.cursor;
 }
 
-RoutineHandle World::StartRoutine(Component* owner, std::shared_ptr<RoutineState> state) {
-  state->owner = owner;
-  state->ownerToken = owner->Token();
-  state->released = true;
-  routines.push_back(state);
-  RoutineHandle handle{std::weak_ptr<RoutineState>(state)};
-  state->running = true;
-  state->handle.resume();
-  state->running = false;
-  return handle;
+void World::ListRemove(SweepList& l, Component* c) {
+  const std::uint64_t object = c->gameObject->order, component = c->order;
+  auto it = std::lower_bound(l.entries.begin(), l.entries.end(), c, [&](const SweepEntry& e, const Component*) {
+    return EntryBefore(e.object, e.component, object, component);
+  });
+  if (it == l.entries.end() || it->c != c) return;
+  it->c = nullptr;
+  l.holes = true;
 }
 
-void World::StopRoutinesOf(const Component* owner) {
-  for (auto& r : routines)
-    if (r->owner == owner) r->stopped = true;
-}
-
-bool World::ResumeIfDue(const std::shared_ptr<RoutineState>& r, bool endOfFrame) {
-  if (r->done || r->stopped || r->running) return false;
-  auto token = r->ownerToken.lock();
-  if (!token || !token->alive || !r->owner->gameObject->ActiveInHierarchy()) {
-    r->stopped = true;
-    return false;
+void World::Relist(Component* c) {
+  const std::uint8_t want = c->started && c->enableCalled && !c->destroyHandled ? c->work : 0;
+  const std::uint8_t change = want ^ c->listed;
+  if (change == 0) return;
+  for (int k = 0; k < 3; ++k) {
+    const auto bit = static_cast<std::uint8_t>(1u << k);
+    if ((change & bit) == 0) continue;
+    if (want & bit)
+      ListInsert(sweeps[static_cast<size_t>(k)], c);
+    else
+      ListRemove(sweeps[static_cast<size_t>(k)], c);
   }
-  const WaitSpec& w = r->wait;
-  bool due = false;
-  if (endOfFrame) {
-    due = w.kind == WaitKind::EndOfFrame && Time::frameCount >= w.minFrame;
-  } else if (Time::frameCount >= w.minFrame || w.kind == WaitKind::Child) {
-    switch (w.kind) {
-      case WaitKind::None: due = true; break;
-      case WaitKind::GameSeconds: due = Time::time + kClockEpsilon >= w.until; break;
-      case WaitKind::RealSeconds: due = Time::unscaledTime + kClockEpsilon >= w.until; break;
-      case WaitKind::NextFrame: due = true; break;
-      case WaitKind::EndOfFrame: due = false; break;
-      case WaitKind::Until: due = !w.predicate || w.predicate(); break;
-      case WaitKind::While: due = !w.predicate || !w.predicate(); break;
-      case WaitKind::Child: due = !w.child || w.child->done || w.child->stopped; break;
+  c->listed = want;
+}
+
+void World::Sweep(int kind) {
+  SweepList& l = sweeps[static_cast<size_t>(kind)];
+  // By index: the hooks may add and remove entries (see ListInsert).
+  for (l.cursor = 0; l.cursor < l.entries.size(); ++l.cursor) {
+    Component* c = l.entries[l.cursor].c;
+    if (!c) continue;
+    switch (kind) {
+      case 0:
+        c->FixedUpdate();
+        break;
+      case 1:
+        c->Update();
+        break;
+      default:
+        c->LateUpdate();
+        break;
     }
   }
-  if (!due) return false;
-  r->wait = WaitSpec{};
-  r->running = true;
-  r->handle.resume();
-  r->running = false;
-  return true;
-}
-
-void World::RunRoutines(bool endOfFrame) {
-  size_t n = routines.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto r = routines[i];  // copy: resuming may start routines and grow the list
-    ResumeIfDue(r, endOfFrame);
+  l.cursor = kIdle;
+  if (l.holes) {
+    std::erase_if(l.entries, [](const SweepEntry& e) { return e.c == nullptr; });
+    l.holes = false;
   }
-  std::erase_if(routines, [](const std::shared_ptr<RoutineState>& r) { return (r->done || r->stopped) && !r->running; });
 }
 
 void World::StepAsyncLoads() {
@@ -373,32 +404,13 @@ void World::Frame() {
   fixedAccumulator += 0.02 * static_cast<double>(Time::timeScale);
   while (fixedAccumulator + kClockEpsilon >= Time::fixedDeltaTime) {
     fixedAccumulator -= Time::fixedDeltaTime;
-    size_t n = objects.size();
-    for (size_t i = 0; i < n; ++i) {
-      GameObject* o = objects[i].get();
-      if (!o->ActiveInHierarchy()) continue;
-      size_t m = o->components.size();
-      for (size_t j = 0; j < m; ++j) {
-        Component* c = o->components[j].get();
-        if (c->started && c->isEnabled && o->isActiveSelf) c->FixedUpdate();
-      }
-    }
+    Sweep(0);
   }
   if (fixedAccumulator < 0) fixedAccumulator = 0;
   profile.fixed = Since(t);
 
   t = Clock::now();
-  size_t n = objects.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = objects[i].get();
-    if (!o->ActiveInHierarchy()) continue;
-    size_t m = o->components.size();
-    for (size_t j = 0; j < m; ++j) {
-      Component* c = o->components[j].get();
-      // Re-check: an earlier component of this object may have hidden it.
-      if (c->started && c->isEnabled && o->isActiveSelf && c->enableCalled) c->Update();
-    }
-  }
+  Sweep(1);
   profile.update = Since(t);
 
   t = Clock::now();
@@ -412,16 +424,7 @@ void World::Frame() {
   profile.animation = Since(t);
 
   t = Clock::now();
-  n = objects.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = objects[i].get();
-    if (!o->ActiveInHierarchy()) continue;
-    size_t m = o->components.size();
-    for (size_t j = 0; j < m; ++j) {
-      Component* c = o->components[j].get();
-      if (c->started && c->isEnabled && o->isActiveSelf && c->enableCalled) c->LateUpdate();
-    }
-  }
+  Sweep(2);
   profile.late = Since(t);
 
   t = Clock::now();
@@ -462,6 +465,9 @@ void World::Reset() {
   objects.clear();
   pendingWake.clear();
   pendingStart.clear();
+  for (SweepList& l : sweeps) l = SweepList{};
+  marked.clear();
+  markedParts.clear();
   calls.clear();
   asyncLoads.clear();
   hasPendingLoad = false;

@@ -4,6 +4,8 @@
 // One frame, in this order (World::Frame):
 //   input, clocks, fixed steps, starts, updates, delayed calls, routines, animation, late updates,
 //   draw, end-of-frame routines, flush (destroys), pending scene load.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ namespace engine {
 
 /// The engine's clocks. A frame is 0.02 s of real time and 0.02 s x timeScale of game time.
 struct Time {
-  static constexpr float frameSeconds = 0.02f;   // 50 frames per second
+  static constexpr float frameSeconds = 0.02f;    // 50 frames per second
   static constexpr float fixedDeltaTime = 0.02f;  // one fixed step per 0.02 s of game time
   static float timeScale;                         // global game speed
   static float deltaTime;                         // game seconds of the current frame
@@ -29,8 +31,8 @@ struct Time {
 
 /// Seconds spent in each phase of the last frame (for benchmarks and a debug overlay).
 struct FrameProfile {
-  double input = 0, fixed = 0, update = 0, calls = 0, routines = 0, animation = 0, late = 0, draw = 0,
-         flush = 0, total = 0;
+  double input = 0, fixed = 0, update = 0, calls = 0, routines = 0, animation = 0, late = 0, draw = 0, flush = 0,
+         total = 0;
 };
 
 /// Progress of an asynchronous scene load: progress climbs to exactly 0.9 and holds there while
@@ -108,9 +110,9 @@ class World {
   void CancelCalls(const Component* target, const std::string* name);
   bool HasCall(const Component* target, const std::string& name) const;
 
-  // Routines (used by Component::StartCoroutine).
+  // Routines (used by Component::StartCoroutine). Stopping visits only the owner's own routines.
   RoutineHandle StartRoutine(Component* owner, std::shared_ptr<RoutineState> state);
-  void StopRoutinesOf(const Component* owner);
+  void StopRoutinesOf(Component* owner);
 
  private:
   World() = default;
@@ -121,15 +123,42 @@ class World {
   void WakeObjectTree(GameObject* obj);
   void DisableTree(GameObject* obj);
   void EnableTree(GameObject* obj);
+  // A component's OnEnable is about to run (or its OnDisable): keeps its sweep lists and its
+  // place in the start queue.
+  void MarkEnabled(Component* c);
+  void MarkDisabled(Component* c);
   void RunStarts();
   void RunCalls();
   void RunRoutines(bool endOfFrame);
-  bool ResumeIfDue(const std::shared_ptr<RoutineState>& r, bool endOfFrame);
+  bool ResumeIfDue(RoutineState* r, bool endOfFrame);
   void Flush();
+  void FlushPass();
+  void EraseDestroyed();
   void MarkDestroy(GameObject* obj);
   void DestroyNow(GameObject* obj);
   void RunHooks(Phase p);
   void StepAsyncLoads();
+
+  // The fixed, update and late sweeps visit lists of the started, enabled components on active
+  // objects whose type overrides that hook, kept sorted by (object order, component order) so the
+  // sweeps run in creation order. Entries leaving a list mid-sweep become holes (null) that the
+  // sweep's end removes; entries joining behind the sweep's cursor wait for the next sweep, as an
+  // earlier object would.
+  struct SweepEntry {
+    std::uint64_t object = 0, component = 0;
+    Component* c = nullptr;
+  };
+  struct SweepList {
+    std::vector<SweepEntry> entries;
+    size_t cursor = kIdle;  // index being visited, or kIdle between sweeps
+    bool holes = false;
+  };
+  static constexpr size_t kIdle = static_cast<size_t>(-1);
+  static void ListInsert(SweepList& l, Component* c);
+  static void ListRemove(SweepList& l, Component* c);
+  void Relist(Component* c);
+  void Unlist(Component* c);
+  void Sweep(int kind);
 
   struct DelayedCall {
     Ref<Component> target;
@@ -142,7 +171,13 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects;
   std::vector<Ref<Component>> pendingWake;
-  std::vector<Ref<Component>> pendingStart;
+  // Awake components waiting for their first Start, with their wake order (the order they start in).
+  std::vector<std::pair<std::uint64_t, Ref<Component>>> pendingStart;
+  std::array<SweepList, 3> sweeps;      // fixed, update, late
+  std::vector<GameObject*> marked;      // objects marked for destruction since the last flush
+  std::vector<Component*> markedParts;  // components destroyed on their own since then
+  std::uint64_t nextObjectOrder = 0;
+  std::uint64_t nextWakeOrder = 0;
   std::vector<DelayedCall> calls;
   std::vector<std::shared_ptr<RoutineState>> routines;
   std::vector<std::function<void()>> hooks[4];

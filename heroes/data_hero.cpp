@@ -1,5 +1,6 @@
 #include "heroes/data_hero.h"
 
+#include "engine/saturate.h"
 #include "engine/storage.h"
 
 using engine::Storage;
@@ -15,10 +16,13 @@ int Data_Hero_Parent::GetLevelDamageSkill2() const { return Storage::GetInt(Key(
 
 void Data_Hero_Parent::SetLevelHero(int level) const { Storage::SetInt(Key("LevelHero"), level); }
 void Data_Hero_Parent::SetExpCurrent(int exp) const { Storage::SetInt(Key("ExpHerroCurrent"), exp); }
-void Data_Hero_Parent::AddNumberToUpDate(int n) const { Storage::SetInt(Key("NumberToUpDateHero"), n + GetNumberToUpDate()); }
+void Data_Hero_Parent::AddNumberToUpDate(int n) const {
+  Storage::SetInt(Key("NumberToUpDateHero"), engine::SaturatingAdd(n, GetNumberToUpDate()));
+}
 
 void Data_Hero_Parent::UplevelHero() const {
-  SetLevelHero(GetLevelHero() + 1);
+  engine::Storage::Transaction save;
+  SetLevelHero(engine::SaturatingAdd(GetLevelHero(), 1));
   AddNumberToUpDate(1);
 }
 

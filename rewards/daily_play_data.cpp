@@ -1,9 +1,11 @@
 #include "rewards/daily_play_data.h"
 
+#include "engine/saturate.h"
 #include "engine/storage.h"
 
 void DailyPlay_Data::AddNumberWin() {
   using engine::Storage;
-  Storage::SetInt("NumberWinThisDay", Storage::GetInt("NumberWinThisDay", 0) + 1);
-  Storage::SetInt("NumberWinThisWeek", Storage::GetInt("NumberWinThisWeek", 0) + 1);
+  Storage::Transaction save;
+  Storage::SetInt("NumberWinThisDay", engine::SaturatingAdd(Storage::GetInt("NumberWinThisDay", 0), 1));
+  Storage::SetInt("NumberWinThisWeek", engine::SaturatingAdd(Storage::GetInt("NumberWinThisWeek", 0), 1));
 }

@@ -4,6 +4,7 @@
 
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "engine/storage.h"
 
 namespace {
 void ShowAmount(const engine::Ref<TextInObj>& text, int amount) {
@@ -17,6 +18,7 @@ void GiftVideoWin::FinishAnimation() {
   if (animator) animator->SetActive(false);
   ShowAmount(texQuarn, quarn);
   ShowAmount(texExp, exp);
+  engine::Storage::Transaction credit;
   Data_MoneyGame::AddQuarn(quarn, nullptr);
   Data_MapExpStar::AddExp(exp);
 }

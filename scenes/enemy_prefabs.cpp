@@ -158,6 +158,8 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     root->AddComponent<Enemy_ExplosiveOnEnd>()->layerOpponent = Static_Function::GetMask(TypeLayer::Cannon);
 
   auto* flash = root->AddComponent<OnMaterialHit>();
+  flash->materialDefault = "Sprite-Default";
+  flash->materialHit = "Sprite-Hit";
   if (id == 111) {
     // The soldier's two looks; the look part picks one when the object wakes.
     auto* variant = root->AddComponent<Enemy111>();

@@ -69,7 +69,7 @@ bool BackAndroid::IsBlocked() {
 void BackAndroid::Update() {
   if (IsBlocked()) return;
   countTime += engine::Time::fixedDeltaTime;
-  if (!engine::Input::BackKeyDown()) return;
+  if (!engine::Input::BackKeyUp()) return;
   if (!(countTime > kStepsBetweenPresses * engine::Time::fixedDeltaTime)) return;
   const TypePobup top = ControlClickPobup::GetPobupDisplaying();
   countTime = 0;

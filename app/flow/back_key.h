@@ -1,8 +1,8 @@
 #pragma once
-// The back key (Escape on a desktop): closes the board on top of the popup stack, and when no
-// board is open does the screen's own back action: the map screen goes back to the title, a
-// battle opens its pause board, any other screen offers to quit. One app-wide object kept across
-// scene loads; the first copy to start wins. Main thread only.
+// The back key (Escape on a desktop), acting when it is released: closes the board on top of the popup stack, and when
+// no board is open does the screen's own back action: the map screen goes back to the title, a battle opens its pause
+// board, any other screen offers to quit. One app-wide object kept across scene loads; the first copy to start wins.
+// Main thread only.
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
@@ -15,7 +15,7 @@ class BackAndroid : public engine::Component {
   /// The active scene's name, taken when a press is handled with no board open.
   std::string nameSceneCurrent = "StartGame";
   /// Time credit since the last handled press: one fixed step per frame in which the key is
-  /// listened to. A press counts only with more than ten fixed steps of credit.
+  /// listened to. A release counts only with more than ten fixed steps of credit.
   float countTime = 0;
 
   /// Does what a handled press does with `top` on the popup stack. Each board is addressed

@@ -10,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "heroes/data_hero.h"
 #include "rewards/sub_face_book.h"
@@ -172,6 +173,7 @@ bool Test_Brakmoor::IsDeveloperCompany() { return engine::Device::CompanyName() 
 
 void Test_Brakmoor::Start() {
   if (!IsDeveloperCompany()) return;
+  engine::Storage::Transaction unlock;
   for (int i = 1; i < mapMax; ++i)
     for (int difficulty = 1; difficulty <= 3; ++difficulty) Data_MapExpStar::SetStarMap(i, 5, difficulty);
   ProtectShipData::SetMapCurrent(10);

@@ -139,6 +139,8 @@ IntityTime TimeInGame::GetIntityTime(const std::string& idTime) {
 
 void TimeInGame::SetTimeTarget(const std::string& idTime, const IntityTime& time) {
   using engine::Storage;
+  // Six keys, one commit: a time point read after a kill is the old one or the new one, never a mix.
+  Storage::Transaction save;
   Storage::SetInt(Key("year", idTime), time.year);
   Storage::SetInt(Key("month", idTime), time.month);
   Storage::SetInt(Key("date", idTime), time.date);

@@ -1,8 +1,10 @@
 #include "battle/end/display_exp_hero_end_game.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "engine/saturate.h"
 #include "engine/storage.h"
 #include "heroes/data_hero.h"
 #include "heroes/sub_data_hero.h"
@@ -29,11 +31,12 @@ HeroExpCredit DisplayExpHeroEndGame::CaculateSaveExp(const Data_Hero_Parent& her
   // The table has entries for levels 0 to 30 only.
   if (c.levelBefore > kLevelMax || c.levelBefore < 0) return c;
   engine::Storage::SetInt("MapExpHeroOked", mapIndex);
-  c.gain = mapIndex * star * difficulty * 8 + 120;
+  c.gain = engine::SaturateToInt(static_cast<std::int64_t>(mapIndex) * star * difficulty * 8 + 120);
   c.isCredited = true;
-  int total = c.expBefore + c.gain;
+  int total = engine::SaturatingAdd(c.expBefore, c.gain);
   int level = c.levelBefore;
-  while (Need(c.lisExpToUp, level) < total) {
+  // Level 30 is the table's last: even a damaged save's exp never lifts a hero past it.
+  while (Need(c.lisExpToUp, level) < total && level < kLevelMax) {
     total -= Need(c.lisExpToUp, level);
     hero.UplevelHero();
     CheckHeroUpStatic::isHeroUped = true;

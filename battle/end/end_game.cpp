@@ -9,6 +9,7 @@
 #include "cannons/sub_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "heroes/sub_data_hero.h"
 #include "rewards/daily_play_data.h"
@@ -30,6 +31,9 @@ void EndGame::SetUpShowGiftVictory(const IntityDataMapPlay& dataMapPLay, int hea
   engine::Time::timeScale = TimeScaleInGame::timeScaleDefault();
   if (auto* v = objVictory.Get()) v->SetActive(true);
 
+  // Every key the victory credits goes to the save in one commit: a kill during the victory
+  // leaves the battle either wholly credited or not at all.
+  engine::Storage::Transaction credit;
   giftVictory = ChooseGift(dataMapPLay, heart);
   const IntityGiftVictory gift = *giftVictory;
   for (int k = 1; k <= 5; ++k) SaveGift(gift.GiftOfStar(k));
@@ -91,6 +95,7 @@ void EndGame::GameOver() {
   // The first end wins: hearts lost once a victory has begun no longer turn it into a defeat.
   if (isRunGameOfer || isRunVictory) return;
   isRunGameOfer = true;
+  engine::Storage::Transaction credit;
   Sub_Sound::StopAllSoundLoopStatic();
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Endgame);
   const bool castle = Sub_ChooseMode::modeIndex == 2;

@@ -2,6 +2,7 @@
 // open, on each screen; the spacing between handled presses; the frames in which it is deaf.
 #include "app/flow/back_key.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,11 +52,12 @@ class BackKeyTest : public GameFixture {
     StartApp();
     ASSERT_GE(RunUntil([] { return Sub_DoorLoading::IsOpenFinish() && Scene() == "StartGame"; }, 300), 0);
   }
-  /// Enough frames for a press to count (more than ten fixed steps of credit), then the press.
+  /// Enough frames for a press to count (more than ten fixed steps of credit), then a press: the
+  /// key goes down in one frame and up, which is when it acts, in the next.
   void Back() {
     RunFrames(11);
     Input::QueueBackKey();
-    RunFrames(1);
+    RunFrames(2);
   }
   static TypePobup Top() { return ControlClickPobup::GetPobupDisplaying(); }
   static std::string Word() { return Find("TexDoor")->GetComponent<engine::TextRenderer>()->text; }
@@ -166,23 +168,29 @@ TEST_F(BackKeyTest, OnTheTitleTheQuitBoardOpensAndTheNextPressClosesIt) {
   EXPECT_FALSE(board->activeSelf());
 }
 
-TEST_F(BackKeyTest, TwoPressesFiveFramesApartCountOnce) {
+// The key acts when it is released, not while it is held; a release counts only with more than
+// ten fixed steps of credit since the last handled one, and an ignored one keeps the credit.
+TEST_F(BackKeyTest, ActsOnReleaseAndReleasesTenStepsApartCountOnce) {
   StartAtOpenTitle();
   OpenStandIn<Sub_Quest>(TypePobup::Quest);
   OpenStandIn<Sub_Shop>(TypePobup::Shop);
   RunFrames(11);
-  Input::QueueBackKey();
-  RunFrames(5);
-  EXPECT_EQ(Top(), TypePobup::Quest);
-  Input::QueueBackKey();  // 5 frames of credit: ignored, and the credit is kept
+  Input::QueueKeyDown(SDLK_ESCAPE);
+  RunFrames(20);
+  EXPECT_EQ(Top(), TypePobup::Shop) << "held: nothing yet";
+  Input::QueueKeyUp(SDLK_ESCAPE);
   RunFrames(1);
-  EXPECT_EQ(Top(), TypePobup::Quest);
+  EXPECT_EQ(Top(), TypePobup::Quest) << "released";
   RunFrames(4);
-  Input::QueueBackKey();  // 10 frames: still not more than ten fixed steps
-  RunFrames(1);
+  Input::QueueBackKey();  // down with 5 steps of credit, up with 6: ignored, the credit is kept
+  RunFrames(2);
   EXPECT_EQ(Top(), TypePobup::Quest);
-  Input::QueueBackKey();  // 11 frames
-  RunFrames(1);
+  RunFrames(2);
+  Input::QueueBackKey();  // up with 10 steps: still not more than ten
+  RunFrames(2);
+  EXPECT_EQ(Top(), TypePobup::Quest);
+  Input::QueueBackKey();  // up with 12
+  RunFrames(2);
   EXPECT_EQ(Top(), TypePobup::None);
 }
 
@@ -192,7 +200,7 @@ TEST_F(BackKeyTest, DeafUntilTheDoorIsFirstOpen) {
   ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 100), 0);
   ASSERT_FALSE(Sub_DoorLoading::IsOpenFinish());
   Input::QueueBackKey();
-  RunFrames(1);
+  RunFrames(2);
   EXPECT_EQ(Top(), TypePobup::None);
   EXPECT_FALSE(Find("BoardExitGame")->activeSelf());
   EXPECT_EQ(BackAndroid::instan->countTime, 0);  // no credit while the door is closed

@@ -65,10 +65,10 @@ class TinyHttpServer {
       int client = accept(fd, nullptr, nullptr);
       if (client < 0) continue;
       ReadRequest(client);
+      ++served;  // before the answer: the client may read it and check the count at once
+      --left;
       send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
       close(client);
-      ++served;
-      --left;
     }
   }
   static void ReadRequest(int client) {

@@ -235,6 +235,82 @@ TEST_P(CloudDbConformance, OfflineRequestsFaultUntilOnlineAgain) {
   EXPECT_EQ(Raw("o"), "2");
 }
 
+// A guarded write lands only while the node holds what the versioned read saw; otherwise it
+// answers with the node as it is now and that answer's tag lets the next try land.
+TEST_P(CloudDbConformance, GuardedWriteLandsOnlyWhileTheNodeIsUnchanged) {
+  ASSERT_TRUE(Put("Season/Setup", R"({"week":1,"open":true})"));
+  auto read = At("Season/Setup").GetVersionedValueAsync();
+  ASSERT_TRUE(Await(read));
+  ASSERT_FALSE(read.IsFaulted()) << read.Error();
+  const std::string first = read.Result().Version();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(read.Result().Value(), json::parse(R"({"week":1,"open":true})"));
+
+  auto write = [&](const std::string& text, const std::string& version) {
+    auto t = At("Season/Setup").SetRawJsonValueIfUnchangedAsync(text, version);
+    EXPECT_TRUE(Await(t));
+    EXPECT_FALSE(t.IsFaulted()) << t.Error();
+    return t.Result();
+  };
+  EXPECT_TRUE(write(R"({"week":2})", first).written);
+  EXPECT_EQ(Raw("Season/Setup"), R"({"week":2})");
+
+  // A second writer that read the same version loses, and sees the first writer's value.
+  engine::CloudGuardedWrite lost = write(R"({"week":3})", first);
+  EXPECT_FALSE(lost.written);
+  EXPECT_EQ(lost.current.GetRawJsonValue().value_or(""), R"({"week":2})");
+  EXPECT_NE(lost.current.Version(), first);
+  EXPECT_EQ(Raw("Season/Setup"), R"({"week":2})");
+  EXPECT_TRUE(write(R"({"week":3})", lost.current.Version()).written);
+
+  // A plain write in between changes the version too; a guarded removal with a stale tag keeps it.
+  auto again = At("Season/Setup").GetVersionedValueAsync();
+  ASSERT_TRUE(Await(again));
+  ASSERT_TRUE(Put("Season/Setup/week", "4"));
+  auto remove = At("Season/Setup").SetValueIfUnchangedAsync(nullptr, again.Result().Version());
+  ASSERT_TRUE(Await(remove));
+  EXPECT_FALSE(remove.Result().written);
+  EXPECT_EQ(Raw("Season/Setup"), R"({"week":4})");
+}
+
+TEST_P(CloudDbConformance, AMissingNodeHasAVersionToo) {
+  auto read = At("Fresh/node").GetVersionedValueAsync();
+  ASSERT_TRUE(Await(read));
+  ASSERT_FALSE(read.IsFaulted()) << read.Error();
+  EXPECT_FALSE(read.Result().Exists());
+  auto create = At("Fresh/node").SetValueIfUnchangedAsync(json{{"n", 1}}, read.Result().Version());
+  ASSERT_TRUE(Await(create));
+  EXPECT_TRUE(create.Result().written);
+  auto twice = At("Fresh/node").SetValueIfUnchangedAsync(json{{"n", 2}}, read.Result().Version());
+  ASSERT_TRUE(Await(twice));
+  EXPECT_FALSE(twice.Result().written) << "someone created it in between";
+  EXPECT_EQ(Raw("Fresh/node"), R"({"n":1})");
+}
+
+// Trees deeper than the database's limit are refused whole, before anything walks them.
+TEST_P(CloudDbConformance, TooDeepTreesAreRefusedAndWriteNothing) {
+  const int kDeep = 100000;
+  const std::string deepText = std::string(kDeep, '[') + "1" + std::string(kDeep, ']');
+  auto text = At("Deep").SetRawJsonValueAsync(deepText);
+  ASSERT_TRUE(Await(text));
+  EXPECT_TRUE(text.IsFaulted());
+  EXPECT_NE(text.Error().find("nested deeper"), std::string::npos) << text.Error();
+
+  json value = 1;
+  for (int i = 0; i < engine::kCloudMaxDepth + 1; ++i) value = json{{"k", std::move(value)}};
+  auto plain = At("Deep").SetValueAsync(value);
+  ASSERT_TRUE(Await(plain));
+  EXPECT_TRUE(plain.IsFaulted());
+  EXPECT_FALSE(Read("Deep").Exists());
+
+  json fits = 1;
+  for (int i = 0; i < engine::kCloudMaxDepth - 1; ++i) fits = json{{"k", std::move(fits)}};
+  auto ok = At("Deep").SetValueAsync(fits);
+  ASSERT_TRUE(Await(ok));
+  EXPECT_FALSE(ok.IsFaulted()) << ok.Error();
+  EXPECT_EQ(Read("Deep").Value(), fits);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDatabases, CloudDbConformance, ::testing::Values("local", "rest"),
                          [](const auto& info) { return info.param; });
 

@@ -107,25 +107,49 @@ TEST_F(InputTest, MouseAxesAreThisFramesMovementScaled) {
   EXPECT_EQ(Input::mousePosition(), Vector3(450, 380, 0));
 }
 
-TEST_F(InputTest, BackKeyCountsInOneFrameOnlyAndTwoPressesInTwoFrames) {
+TEST_F(InputTest, KeysGoDownAreHeldAndGoUpOneChangeAFrame) {
+  struct KeyFrame {
+    bool down, held, up;
+  };
+  auto escape = [] { return KeyFrame{Input::BackKeyDown(), Input::GetKey(SDLK_ESCAPE), Input::BackKeyUp()}; };
+  auto expect = [&](KeyFrame want, const char* when) {
+    KeyFrame k = escape();
+    EXPECT_EQ(k.down, want.down) << when;
+    EXPECT_EQ(k.held, want.held) << when;
+    EXPECT_EQ(k.up, want.up) << when;
+  };
   Input::QueueBackKey();
+  Input::QueueBackKey();
+  Input::QueueKeyPress(SDLK_BACKSPACE);
   Frame();
-  EXPECT_TRUE(Input::BackKeyDown());
+  expect({true, true, false}, "first press");
   EXPECT_TRUE(Input::GetKeyDown(SDLK_ESCAPE));
+  EXPECT_FALSE(Input::GetKeyDown(SDLK_BACKSPACE)) << "keys after the waiting release wait too";
   Frame();
-  EXPECT_FALSE(Input::BackKeyDown());
-
-  Input::QueueBackKey();
-  Input::QueueBackKey();
-  Input::QueueKeyDown(SDLK_BACKSPACE);
+  expect({false, false, true}, "first release");
   Frame();
-  EXPECT_TRUE(Input::BackKeyDown());
-  EXPECT_FALSE(Input::GetKeyDown(SDLK_BACKSPACE)) << "keys after the waiting press wait too";
+  expect({true, true, false}, "second press");
   Frame();
-  EXPECT_TRUE(Input::BackKeyDown());
+  expect({false, false, true}, "second release");
   EXPECT_TRUE(Input::GetKeyDown(SDLK_BACKSPACE));
   Frame();
-  EXPECT_FALSE(Input::BackKeyDown());
+  expect({false, false, false}, "after");
+  EXPECT_TRUE(Input::GetKeyUp(SDLK_BACKSPACE));
+
+  // A release that never came: the next press still counts, and a stray release is ignored.
+  Input::QueueKeyDown(SDLK_a);
+  Frame();
+  Input::QueueKeyDown(SDLK_a);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(SDLK_a));
+  EXPECT_TRUE(Input::GetKey(SDLK_a));
+  Input::QueueKeyUp(SDLK_a);
+  Input::QueueKeyUp(SDLK_a);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyUp(SDLK_a));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyUp(SDLK_a));
+  EXPECT_FALSE(Input::GetKey(SDLK_a));
 }
 
 TEST_F(InputTest, TwoFingersBeginMoveAndEnd) {
