@@ -31,7 +31,7 @@ enum class TypeColorRanger : int { red = 0, white = 1 };
 /// The range circle: its colours (0 white, 1 red) and its object.
 class Cannon_Ranger_Base : public Cannon_GetDataCommond {
  public:
-  std::vector<engine::Color> color{{1, 1, 1, 0.35f}, {1, 0.2f, 0.2f, 0.35f}};
+  std::vector<engine::Color> color{{1, 1, 1, 1}, {1, 0.25f, 0.25f, 1}};
   engine::Ref<engine::GameObject> objRanger;
   /// Ranges with the slot's power: x 2 on a range slot.
   virtual void Appear();

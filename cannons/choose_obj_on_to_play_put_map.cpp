@@ -270,7 +270,7 @@ void ChooseObjOnToPlayPutMap::Update() {
 
 void ChooseObjOnToPlayPutMap::SetRangerColor(bool ok) {
   if (engine::SpriteRenderer* circle = srRanger.Get())
-    circle->color = ok ? engine::Color{1, 1, 1, 0.35f} : engine::Color{1, 0.2f, 0.2f, 0.35f};
+    circle->color = ok ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.25f, 0.25f, 1};
 }
 
 void ChooseObjOnToPlayPutMap::ClickTwo() {
@@ -328,7 +328,7 @@ void ChooseObjOnToPlayPutMap::ClickTwo() {
       obj->SetActive(false);
     } else if (auto* sr = srObjChoosed.Get()) {
       sr->color = {1, 1, 1, 0.4f};
-      if (engine::SpriteRenderer* circle = srRanger.Get()) circle->color = {1, 1, 1, 0.15f};
+      if (engine::SpriteRenderer* circle = srRanger.Get()) circle->color = {1, 1, 1, 0.4f};
     }
   } else if (Input::GetMouseButtonUp(0)) {
     Cancel();

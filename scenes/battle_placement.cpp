@@ -73,7 +73,7 @@ void AddCreators(ChooseObjOnToPlayPutMap& control) {
   sr->sprite = "Cannon/Ranger";
   sr->size = {2, 2};
   sr->sortingOrder = kDragOrder - 1;
-  sr->color = {1, 1, 1, 0.35f};
+  sr->color = {1, 1, 1, 1};
   control.srRanger = sr;
 }
 

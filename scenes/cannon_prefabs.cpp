@@ -48,7 +48,7 @@ engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engi
 GameObject* AddRangeCircle(GameObject* parent) {
   GameObject* ring = World::Get().CreateObject("Ranger", parent, false);
   auto* sr = AddSprite(ring, "Cannon/Ranger", {2, 2}, kBodyOrder - 1);
-  sr->color = {1, 1, 1, 0.35f};
+  sr->color = {1, 1, 1, 1};
   return ring;
 }
 
