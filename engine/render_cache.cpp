@@ -73,7 +73,15 @@ std::uint64_t MaterialHash(const Renderer& r) {
     h.F(value);
     sum += h.h;
   }
-  return sum;
+  for (const auto& [name, value] : r.materialColors) {
+    Hash h;
+    h.S(name);
+    h.Col(value);
+    sum += h.h;
+  }
+  Hash shader;
+  shader.S(r.shader);
+  return sum + shader.h;
 }
 
 // Everything of the item that reaches the picture, and its world rectangle.
