@@ -124,26 +124,26 @@ OnMaterialHit::OnMaterialHit() {
 
 void OnMaterialHit::OnMaterial() {
   if (lisSrChangeMaterial.empty() || !lisSrChangeMaterial[0]) return;
-  // Every hit of every frame asks this, so the holder is kept rather than searched for.
-  static const std::string kNoMaterial;
-  const RendererMaterial* first = Holder(0, false);
-  if ((first ? first->material : kNoMaterial) == materialHit) return;
+  // Every hit of every frame asks this, so the holder is kept rather than searched for (one with
+  // no material reads as the default, as no holder does).
+  const RendererMaterial* first = Holder(0);
+  if (first && first->material == materialHit) return;
   SetMaterial(materialHit);
   Invoke("SetMateDefault", engine::Time::deltaTime * 2);
 }
 
 void OnMaterialHit::SetMaterial(const std::string& _material) {
   for (size_t i = 0; i < lisSrChangeMaterial.size(); ++i)
-    if (RendererMaterial* h = Holder(i, true)) h->material = _material;
+    if (RendererMaterial* h = Holder(i)) h->material = _material;
 }
 
-RendererMaterial* OnMaterialHit::Holder(size_t i, bool create) {
+RendererMaterial* OnMaterialHit::Holder(size_t i) {
   if (holders.size() != lisSrChangeMaterial.size()) holders.assign(lisSrChangeMaterial.size(), {});
   engine::SpriteRenderer* sr = lisSrChangeMaterial[i].Get();
   if (!sr) return nullptr;
   RendererMaterial* h = holders[i].Get();
   if (!h || h->gameObject != sr->gameObject) {
-    h = create ? &RendererMaterial::Of(*sr) : sr->gameObject->GetComponent<RendererMaterial>();
+    h = &RendererMaterial::Of(*sr);
     holders[i] = h;
   }
   return h;

@@ -88,8 +88,8 @@ class OnMaterialHit : public engine::Component {
   void SetMateDefault();
 
  private:
-  /// The material holder of the i-th listed renderer, looked up once and kept while it stays the
-  /// holder of that renderer's object; with `create`, added when the object has none.
-  RendererMaterial* Holder(size_t i, bool create);
+  /// The material holder of the i-th listed renderer (added when its object has none), looked up
+  /// once and kept while it stays the holder of that renderer's object; null for a missing renderer.
+  RendererMaterial* Holder(size_t i);
   std::vector<engine::Ref<RendererMaterial>> holders;  // one per entry of lisSrChangeMaterial
 };
