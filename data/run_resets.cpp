@@ -9,6 +9,7 @@
 #include "data/login_google.h"
 #include "data/player_flow.h"
 #include "data/player_old.h"
+#include "data/save_problem_notice.h"
 #include "data/sub_achivement.h"
 #include "data/sub_fire_base.h"
 #include "engine/run_reset.h"
@@ -27,6 +28,7 @@ void ResetStatics() {
   FirebaseDatabaseManager::ResetRunState();
   PlayerOld::ResetRunState();
   BoardProfileAppear::ResetRunState();
+  SaveProblemNotice::ResetRunState();
 }
 
 const engine::RunReset kRunReset("data", &ResetStatics);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -80,6 +81,17 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+bool ReadAll(int fd, std::string& out) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+}
+
 std::string LanguageCode() {
   for (const char* variable : {"LC_ALL", "LANG"}) {
     const char* value = std::getenv(variable);
@@ -149,9 +161,7 @@ std::string Device::SystemLanguage() {
 
 bool Device::IsNetworkReachable() { return Settings::GetBool("network.reachable", true); }
 
-void Device::SetNetworkReachable(bool reachable) {
-  Settings::Set("network.reachable", reachable ? "true" : "false");
-}
+void Device::SetNetworkReachable(bool reachable) { Settings::Set("network.reachable", reachable ? "true" : "false"); }
 
 std::string Device::AppVersion() { return GAME_VERSION; }
 
@@ -173,10 +183,27 @@ bool Device::IsEditor() {
 
 bool Device::ReadFile(const std::string& name, std::string& out) {
   if (!CheckName(name)) return false;
-  std::ifstream file(D().dataPath + "/" + name, std::ios::binary);
-  if (!file.is_open()) return false;
-  std::string content(std::istreambuf_iterator<char>(file), {});
-  if (file.bad()) return false;
+  const std::string path = D().dataPath + "/" + name;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return false;  // not written yet: no news
+  // A folder opens and reads as empty, and a pipe would block: only regular files are read.
+  if (error || !fs::is_regular_file(status)) {
+    Log("data file " + name + " is not a regular file; not read");
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    Log("data file " + name + " could not be opened: " + std::strerror(errno));
+    return false;
+  }
+  std::string content;
+  const bool ok = ReadAll(fd, content);
+  ::close(fd);
+  if (!ok) {
+    Log("data file " + name + " could not be read: " + std::strerror(errno));
+    return false;
+  }
   out = std::move(content);
   return true;
 }

@@ -44,7 +44,10 @@ class Device {
   // True only in developer builds whose setting "editor" is on.
   static bool IsEditor();
 
-  // Whole-file read of <data folder>/<name>. Names holding '/' or ".." are refused (logged).
+  // Whole-file read of <data folder>/<name>; false, and `out` untouched, when it cannot be read.
+  // Names holding '/' or ".." are refused (logged). A missing file answers false quietly; a
+  // folder, a pipe or another non-regular file, or one that cannot be opened or read, answers
+  // false and is logged. Never throws.
   static bool ReadFile(const std::string& name, std::string& out);
 
   // Replaces <data folder>/<name> with content through a temporary file and a rename, so a

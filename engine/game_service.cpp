@@ -24,9 +24,54 @@ std::string NewPlayerId() {
   return id;
 }
 
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when it is not one (a stray byte,
+// a cut sequence, an overlong form, a surrogate or a value past U+10FFFF).
+size_t Utf8SequenceAt(const std::string& text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return length;
+}
+
+// The account name comes from the environment, which may hold any bytes: the name is stored as
+// JSON, sent to the cloud and drawn, so it keeps only well-formed UTF-8 without control
+// characters (others become '?'), at most 64 bytes.
+std::string SanitizedUserName(const std::string& raw) {
+  constexpr size_t kMostBytes = 64;
+  std::string name;
+  for (size_t i = 0; i < raw.size();) {
+    const size_t length = Utf8SequenceAt(raw, i);
+    const bool control = length == 1 && (static_cast<unsigned char>(raw[i]) < 0x20 || raw[i] == 0x7F);
+    const std::string piece = length == 0 || control ? "?" : raw.substr(i, length);
+    if (name.size() + piece.size() > kMostBytes) break;
+    name += piece;
+    i += length == 0 ? 1 : length;
+  }
+  return name;
+}
+
 std::string LocalUserName() {
   const char* user = std::getenv("USER");
-  return user && *user ? user : "Player";
+  const std::string name = user ? SanitizedUserName(user) : "";
+  return name.empty() ? "Player" : name;
 }
 
 bool ValidAccount(const json& a) {

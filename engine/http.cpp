@@ -426,6 +426,7 @@ std::string EscapeControls(const std::string& text) {
 
 std::string Http::SafeText(const std::string& text, const std::vector<std::string>& secrets, size_t maxLength) {
   std::string out = text;
+  HideQueries(out);  // first: a query string goes whole, with any secret inside it
   std::vector<std::string> hidden;
   for (const std::string& s : secrets) {
     if (s.empty()) continue;
@@ -435,7 +436,6 @@ std::string Http::SafeText(const std::string& text, const std::vector<std::strin
   // Longer forms first, so that a secret inside another is not half hidden.
   std::sort(hidden.begin(), hidden.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
   for (const std::string& s : hidden) ReplaceAll(out, s, "<hidden>");
-  HideQueries(out);
   out = EscapeControls(out);
   if (out.size() > maxLength) {
     size_t cut = maxLength;

@@ -25,15 +25,24 @@ class Renderer : public Component {
     auto it = materialFloats.find(name);
     return it == materialFloats.end() ? def : it->second;
   }
+  /// Material colour properties set by name ("_Color" tints, see material_fx.h).
+  std::unordered_map<std::string, Color> materialColors;
+  void SetColor(const std::string& name, const Color& c) { materialColors[name] = c; }
+  Color GetColor(const std::string& name, const Color& def = Color()) const {
+    auto it = materialColors.find(name);
+    return it == materialColors.end() ? def : it->second;
+  }
+  /// How the material reads its values (material_fx.h); "" is the standard set.
+  std::string shader;
   Vector2 textureOffset{0, 0};
   Vector2 textureScale{1, 1};
 };
 
 class SpriteRenderer : public Renderer {
  public:
-  std::string sprite;        // image name under assets/sprites (without extension); empty draws nothing
-  Vector2 size{1, 1};        // world units at scale 1
-  Color color;               // tint, with alpha
+  std::string sprite;  // image name under assets/sprites (without extension); empty draws nothing
+  Vector2 size{1, 1};  // world units at scale 1
+  Color color;         // tint, with alpha
   bool flipX = false, flipY = false;
   int pixelsWidth = 100, pixelsHeight = 100;  // the sprite's texture size in pixels
   float pixelsPerUnit = 100;
@@ -57,44 +66,38 @@ class MeshRenderer : public Renderer {
   std::vector<Vector2> vertices;
   std::vector<int> triangles;  // three vertex indices per triangle
   Color color;
-  std::string material;        // material asset name, e.g. "Material/MaterialsLand"
+  std::string material;  // material asset name, e.g. "Material/MaterialsLand"
 };
 
 enum class TextKind { Mesh, Rich, Canvas };
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
-/// Texts: plain mesh text, rich text (with markup kept as written) or canvas text.
+/// Texts: plain mesh text, rich text or canvas text. Every kind shows the markup of rich_text.h
+/// (colour, size, bold, inline sprites); markup that does not parse is shown as written.
 class TextRenderer : public Renderer {
  public:
   TextKind kind = TextKind::Mesh;
   std::string text;
-  std::string font;            // font name; empty = the default font
+  std::string font;  // font name; empty = the default font
   int fontSize = 32;
   float characterSize = 0.1f;  // world units per font-size unit / 10
   TextAnchor anchor = TextAnchor::MiddleCenter;
   Color color;
   bool bold = false;
+  /// The pictures `<sprite=N>` shows, by index.
+  std::vector<std::string> inlineSprites;
   /// Rough width of the text in world units (the font service measures real widths when it can).
   float ApproxWidth() const;
-};
-
-class ParticleSystem : public Renderer {
- public:
-  float duration = 1;
-  bool loop = false;
-  bool playOnAwake = true;
-  Color color;
-  void Play();
-  void Stop();
-  bool isPlaying() const { return playing; }
-  void Awake() override {
-    if (playOnAwake) Play();
-  }
-  void Update() override;
-
- private:
-  bool playing = false;
-  float elapsed = 0;
 };
 
 class SpriteMask : public Renderer {
@@ -103,13 +106,28 @@ class SpriteMask : public Renderer {
   Vector2 size{1, 1};
 };
 
+/// What a camera does to the picture before drawing: fill it with its background colour, or keep
+/// what the cameras before it drew (an interface camera over the battle camera).
+enum class CameraClearFlags { SolidColor, Depth };
+
 /// Orthographic camera looking down -z at the battle plane. Screen points are pixels with y up.
+/// Every enabled camera of an active object draws, in order of `depth` (then creation), the
+/// renderers whose object layer is in its `cullingMask`.
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // half the view height in world units
   float depth = 0;
   Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
   bool orthographic = true;
+  int cullingMask = ~0;  // bit n: draws objects of layer n
+  CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+
+  bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1) != 0; }
+  /// The enabled cameras of active objects in drawing order (depth, then creation).
+  static std::vector<Camera*> InDrawOrder();
+  /// The camera that shows objects of `layer` on top: the last in drawing order whose culling
+  /// mask holds the layer; nullptr when none does.
+  static Camera* ForLayer(int layer);
 
   static Camera* main();  // the first enabled camera tagged "MainCamera", else the first camera
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
@@ -126,3 +144,6 @@ struct Screen {
 };
 
 }  // namespace engine
+
+// Particle systems and trails are renderers too; code that names them has long included this file.
+#include "engine/particles.h"  // IWYU pragma: export

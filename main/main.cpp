@@ -1,4 +1,6 @@
 // The game executable: the SDL2 window, or the headless runner for tests and tools.
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -6,6 +8,7 @@
 
 #include "engine/app_runner.h"
 #include "engine/assets.h"
+#include "engine/data_lock.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -24,6 +27,21 @@ const char* kHelp =
     "  --screenshot FILE   write the last frame to FILE as PNG (works headless)\n"
     "  --set KEY=VALUE     override a setting of settings.ini in the data folder\n"
     "  --help              show this text\n";
+
+// The longest headless run: about 11 days of frames, far inside the frame counter's range.
+constexpr double kMostSeconds = 1000000;
+
+// A plain decimal number of seconds in range; "nan", "inf", "1e30", hex and trailing text are refused.
+bool ParseSeconds(const std::string& text, float& seconds) {
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;  // no hex
+  if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+  if (!std::isfinite(value) || value < 0 || value > kMostSeconds) return false;
+  seconds = static_cast<float>(value);
+  return true;
+}
 
 bool ParseArgs(int argc, char** argv, engine::RunOptions& opt, std::string& dataDir, std::vector<std::string>& sets) {
   for (int i = 1; i < argc; ++i) {
@@ -46,10 +64,9 @@ bool ParseArgs(int argc, char** argv, engine::RunOptions& opt, std::string& data
       opt.printScene = true;
     } else if (a == "--seconds") {
       if (!next(v)) return false;
-      char* end = nullptr;
-      opt.seconds = std::strtof(v.c_str(), &end);
-      if (end == v.c_str() || *end || opt.seconds < 0) {
-        std::fprintf(stderr, "--seconds needs a number of seconds, not '%s'\n", v.c_str());
+      if (!ParseSeconds(v, opt.seconds)) {
+        std::fprintf(stderr, "--seconds needs a number of seconds from 0 to %.0f, not '%s'\n%s", kMostSeconds,
+                     v.c_str(), kHelp);
         return false;
       }
     } else if (a == "--data-dir") {
@@ -82,9 +99,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string dir = engine::Device::PersistentDataPath();
+  // A second game on the same folder would overwrite this one's progress: it stops here instead.
+  std::string holder;
+  if (!engine::DataFolderLock::Acquire(dir, holder)) {
+    std::fprintf(stderr,
+                 "The game is already running with the data folder '%s' (%s). Close it first, or start this one "
+                 "with another --data-dir.\n",
+                 dir.c_str(), holder.c_str());
+    return 1;
+  }
   engine::Settings::Load(dir);
   engine::Settings::ApplyCommandLine(sets);
-  if (!engine::Storage::Open(dir + "/prefs.db")) engine::Log("the save file could not be opened; progress stays in memory");
+  if (!engine::Storage::Open(dir + "/prefs.db"))
+    engine::Log("the save file could not be opened; progress stays in memory");
 
   RegisterGameScenes();
   engine::SceneManager::LoadScene(kFirstScene);

@@ -1,5 +1,5 @@
-// The battle interface: the camera's pan and zoom with the map's bounds, the interface root on
-// the battle camera, the information texts, the battle bar, the tap blocker and the dispatcher.
+// The battle interface: the camera's pan and zoom with the map's bounds, the interface camera
+// and its root, the information texts, the battle bar, the tap blocker and the dispatcher.
 // The end boards are in battle_end_boards.cpp.
 #include "scenes/battle_ui.h"
 
@@ -12,7 +12,6 @@
 #include "battle/display_infor_when_play.h"
 #include "battle/ui/battle_bar.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
-#include "battle/ui/interface_on_camera.h"
 #include "battle/ui/move_camera.h"
 #include "battle/ui/zoom_camera.h"
 #include "engine/audio.h"
@@ -62,11 +61,17 @@ T* AddCameraComponent(const std::string& name, engine::Camera* camera) {
   return c;
 }
 
-engine::Camera* AddInterfaceCamera() {
+// Drawn after the battle camera, over its picture, showing only the interface's layer; the
+// battle camera leaves that layer out.
+engine::Camera* AddInterfaceCamera(engine::Camera* battleCamera) {
   GameObject* o = World::Get().CreateObject("CameraUI");
   o->transform.localPosition = kInterfaceCameraPos;
   auto* cam = o->AddComponent<engine::Camera>();
   cam->orthographicSize = kInterfaceSize;
+  cam->depth = 1;
+  cam->clearFlags = engine::CameraClearFlags::Depth;
+  cam->cullingMask = 1 << kInterfaceLayer;
+  if (battleCamera) battleCamera->cullingMask &= ~(1 << kInterfaceLayer);
   return cam;
 }
 
@@ -122,7 +127,7 @@ DisplayInforWhenPlay* AddInformation(GameObject* ui) {
 
 // The battle bar: five cannon slots (children 0 to 4), the divider and the item-list button
 // (children 5 and 6), and the item list that slides in from the right.
-void AddBattleBar(GameObject* ui, engine::Camera* cameraUI) {
+void AddBattleBar(GameObject* ui) {
   GameObject* bar = AddUiObject("BtnOnToPlay", ui, {});
   for (int i = 0; i < 5; ++i) {
     GameObject* slot = AddUiObject("BtnCannon" + std::to_string(i + 1), bar, {-7.8f + 1.2f * i, kBarY, 0});
@@ -143,20 +148,21 @@ void AddBattleBar(GameObject* ui, engine::Camera* cameraUI) {
   auto* anchor = bar->AddComponent<AnchorPointsNew>();
   bar->AddComponent<SortBtnOnToPlay>()->anchor = anchor;
 
-  // The list slides between its two places in the interface camera's world; the shown list
-  // follows it onto the interface.
-  GameObject* place = World::Get().CreateObject("LisBtnBuyItemPlace");
-  place->transform.localPosition = {kInterfaceCameraPos.x + 12.f, kInterfaceCameraPos.y + kBarY, 0};
-  auto* slide = place->AddComponent<MoveObjToPos>();
-  slide->typeMoveObj.typeMoveFinish = TypeMoveFnish::noOff;
-  slide->posTarget = {kInterfaceCameraPos.x + 5.4f, kInterfaceCameraPos.y + kBarY, 0};
+  // The list slides in from the right, between two places on the interface.
   GameObject* list = AddUiObject("LisBtnBuyItem", ui, {12.f, kBarY, 0});
   AddUiSprite(list, "UI/LisBtnBuyItem", {5, 1.1f}, kInfoOrder - 1);
-  auto* follow = list->AddComponent<FollowOnInterface>();
-  follow->traSource = place;
-  follow->cameraInterface = cameraUI;
+  auto* slide = list->AddComponent<MoveObjToPos>();
+  slide->typeMoveObj.typeMoveFinish = TypeMoveFnish::noOff;
+  slide->posTarget = list->transform.Position() + Vector3(5.4f - 12.f, 0, 0);
   GameObject* control = AddUiObject("ControlMoveBuyLisItem", ui, {});
   control->AddComponent<ControlMoveBuyLisItem>()->moveLisBtnBuyItem = slide;
+}
+
+// Whatever a builder put under the interface without the interface's layer would be drawn by
+// no camera; every object of the tree gets it.
+void PutOnInterfaceLayer(GameObject* o) {
+  o->layer = kInterfaceLayer;
+  for (GameObject* child : o->transform.Children()) PutOnInterfaceLayer(child);
 }
 
 }  // namespace
@@ -165,18 +171,14 @@ GameObject* BuildBattleInterface() {
   GameObject* camObj = World::Get().Find("Main Camera", true);
   engine::Camera* camera = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
   if (camera) camera->orthographicSize = kOpeningViewSize;
-  engine::Camera* cameraUI = AddInterfaceCamera();
+  engine::Camera* cameraUI = AddInterfaceCamera(camera);
 
   auto* move = AddCameraComponent<ZoomMoveCamera::MoveCamera_>("MoveCamera", camera);
   move->camUI = cameraUI;
   move->tra_CheckMouse = AddTouchArea();
   AddCameraComponent<ZoomMoveCamera::ZoomCamera>("ZoomCamera", camera);
 
-  GameObject* ui = World::Get().CreateObject("BattleInterface", camObj);
-  ui->transform.localPosition = {0, 0, 5};
-  auto* fit = ui->AddComponent<InterfaceOnCamera>();
-  fit->cameraView = camera;
-  fit->sizeDesign = kInterfaceSize;
+  GameObject* ui = AddUiObject("BattleInterface", cameraUI->gameObject, {0, 0, 5});
 
   GameObject* dispatch = World::Get().CreateObject("CheckClickDownBtnWhenPlayGame");
   dispatch->AddComponent<CheckClickDownBtnWhenPlayGame>()->cameraUI = cameraUI;
@@ -185,13 +187,13 @@ GameObject* BuildBattleInterface() {
 
 void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.displayInforScript = AddInformation(interfaceRoot);
-  GameObject* camUI = World::Get().Find("CameraUI", true);
-  AddBattleBar(interfaceRoot, camUI ? camUI->GetComponent<engine::Camera>() : nullptr);
+  AddBattleBar(interfaceRoot);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};
   control.objCheckNotClickButtonToEndGame = blocker;
   BuildBattleEndBoards(interfaceRoot, control);
+  PutOnInterfaceLayer(interfaceRoot);
 }
 
 }  // namespace scenes

@@ -2,11 +2,13 @@
 
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "scenes/battle_ui.h"
 
 namespace scenes::battle_ui {
 
 engine::GameObject* AddUiObject(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, bool active) {
   engine::GameObject* o = engine::World::Get().CreateObject(name, parent, active);
+  o->layer = kInterfaceLayer;  // set before any collider registers with its layer
   o->transform.localPosition = pos;
   return o;
 }

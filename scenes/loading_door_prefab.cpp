@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/screen_overlay.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -28,6 +29,8 @@ constexpr float kClosedX = kHalfWidth / 2;
 constexpr float kOpenX = kHalfWidth * 1.5f;
 constexpr int kDoorOrder = 200;
 constexpr int kDarkOrder = 150;
+// The interface's layer: in the battle only the interface camera, drawn last, shows it.
+const int kOverlayLayer = engine::LayerMask::NameToLayer("UI");
 
 engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, engine::Color c,
                                   int order) {
@@ -137,6 +140,9 @@ GameObject* BuildDoor(GameObject* parent) {
   sub->aniDoor = ani;
   sub->doorLoadingScript = script;
   sub->objRunLoading = sign;
+  // Drawn over the battle interface too, by the camera that draws the interface's layer.
+  SetLayerOfTree(root, kOverlayLayer);
+  root->AddComponent<ScreenOverlay>();
   return root;
 }
 
@@ -148,6 +154,7 @@ GameObject* AddLoadingDoor() { return engine::Prefabs::Instantiate("LoadingDoor"
 
 GameObject* AddDarkNight() {
   GameObject* o = World::Get().CreateObject("DarkNight");
+  o->layer = kOverlayLayer;
   o->transform.localPosition = {0, 0, -7};
   auto* sr = AddSprite(o, "DarkNight", {40, 24}, {0, 0, 0, 0}, kDarkOrder);
   auto* box = o->AddComponent<engine::BoxCollider2D>();
@@ -157,6 +164,7 @@ GameObject* AddDarkNight() {
   dark->sr = sr;
   dark->speedDark = 0.05f;
   dark->speedNight = 0.05f;
+  o->AddComponent<ScreenOverlay>();
   return o;
 }
 

@@ -34,6 +34,7 @@ template <class Button>
 Button* AddBattleButton(const std::string& name, GameObject* parent, engine::Vector2 pos, const std::string& sprite,
                         const std::string& action) {
   GameObject* o = World::Get().CreateObject(name, parent);
+  o->layer = kInterfaceLayer;
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;

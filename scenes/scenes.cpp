@@ -11,17 +11,19 @@
 #include "scenes/common_objects.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
+#include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
 
 namespace {
 
 using engine::World;
 
-// What every named scene carries for changing scenes: the black overlay and the teardown.
+// What every named scene carries: the black overlay, button sounds, the teardown and floating notices.
 void AddSceneFlow() {
   scenes::AddDarkNight();
   scenes::AddButtonSounds();
   World::Get().CreateObject("WhenReLoadScene")->AddComponent<WhenReLoadScene>();
+  scenes::AddPopNotices();
 }
 
 // The first scene: the start-up selector and the display settings.
@@ -41,6 +43,8 @@ void BuildBoot() {
   scenes::AddCloudServices();
   // Back key, system bars, reminders and the first-run language, for the whole run.
   scenes::AddAppWideControls();
+  // Tells the player when progress cannot reach the save file.
+  scenes::AddSaveProblemNotice();
 }
 
 void BuildStartGame() {
@@ -74,6 +78,7 @@ void BuildPlayGame() {
 
 void RegisterGameScenes() {
   scenes::RegisterLoadingDoorPrefab();
+  scenes::RegisterPopNoticePrefab();
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);

@@ -133,8 +133,19 @@ void OnMaterialHit::OnMaterial() {
 }
 
 void OnMaterialHit::SetMaterial(const std::string& _material) {
-  for (size_t i = 0; i < lisSrChangeMaterial.size(); ++i)
-    if (RendererMaterial* h = Holder(i)) h->material = _material;
+  // The hit material is the sprite's shape in white: the drawer shows it through the flash value
+  // (engine/material_fx.h), fully white while the hit material is on.
+  const bool hit = _material == materialHit;
+  for (size_t i = 0; i < lisSrChangeMaterial.size(); ++i) {
+    RendererMaterial* h = Holder(i);
+    if (!h) continue;
+    h->material = _material;
+    engine::SpriteRenderer* sr = lisSrChangeMaterial[i].Get();
+    if (hit)
+      sr->SetFloat("_Strength", kStrengthHit);
+    else
+      sr->materialFloats.erase("_Strength");
+  }
 }
 
 RendererMaterial* OnMaterialHit::Holder(size_t i) {

@@ -120,6 +120,7 @@ TEST_F(BattleBarTest, ATapOnNothingSlidesTheItemListUnlessAnotherBoardIsOpen) {
   MoveObjToPos* list = ItemList();
   ASSERT_TRUE(list->IsNearestPosThisWhenNotMove());
   const engine::Vector2 empty{640, 300};
+  ASSERT_EQ(engine::Physics2D::PickAtPoint(InterfacePoint(empty)), nullptr);
   ASSERT_EQ(engine::Physics2D::PickAtPoint(engine::Vector2(engine::Camera::main()->ScreenToWorldPoint({640, 300, 0}))),
             nullptr);
   TapAt(empty);

@@ -2,6 +2,7 @@
 // Battles brought to their end: a victory through the controller's own "no enemy left" report,
 // taps on interface objects at their place on screen, and readers of the end boards.
 #include <string>
+#include <vector>
 
 #include "battle/control_game_play.h"
 #include "battle/end/end_game.h"
@@ -26,8 +27,21 @@ class EndFixture : public BattleFixture {
   static EndGameVictory::UIVictory* Board() { return EndGameVictory::UIVictory::instan.Get(); }
 
   /// The screen point of an object's position through the battle camera.
+  /// The screen point where the object is seen: through the camera drawn on top whose view holds it
+  /// (the interface camera for the interface, the battle camera for the map).
   static engine::Vector2 ScreenOf(engine::GameObject* o) {
-    return engine::Vector2(engine::Camera::main()->WorldToScreenPoint(o->transform.Position()));
+    return engine::Vector2(CameraSeeing(o->transform.Position())->WorldToScreenPoint(o->transform.Position()));
+  }
+  static engine::Camera* CameraSeeing(engine::Vector3 world) {
+    const std::vector<engine::Camera*> cams = engine::Camera::InDrawOrder();
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+      if ((*it)->ViewRect().Contains(engine::Vector2(world))) return *it;
+    return engine::Camera::main();
+  }
+  /// The interface camera's world point under a screen point.
+  static engine::Vector2 InterfacePoint(engine::Vector2 screen) {
+    const engine::GameObject* cam = engine::World::Get().Find("CameraUI", true);
+    return engine::Vector2(cam->GetComponent<engine::Camera>()->ScreenToWorldPoint({screen.x, screen.y, 0}));
   }
   /// A press and a release on the object's screen point, one frame each.
   void Tap(engine::GameObject* o) { TapAt(ScreenOf(o)); }

@@ -157,9 +157,7 @@ TEST_F(VictoryBoardTest, TheTapBlockerShownAgainDoesNotCoverTheBoardsButtons) {
   GameObject* blocker = Control()->objCheckNotClickButtonToEndGame.Get();
   ASSERT_TRUE(blocker->activeSelf());
   // The blocker takes a tap where there is no board button...
-  EXPECT_EQ(engine::Physics2D::PickAtPoint(engine::Vector2(engine::Camera::main()->ScreenToWorldPoint({40, 40, 0})))
-                ->gameObject,
-            blocker);
+  EXPECT_EQ(engine::Physics2D::PickAtPoint(InterfacePoint({40, 40}))->gameObject, blocker);
   // ...but the board's Continue button lies in front of it.
   Tap(Board()->objBoardVictory->Find("BtnContinue"));
   EXPECT_EQ(Scene(), "ChooseMap");

@@ -153,3 +153,31 @@ TEST_F(SignIn, AchievementsViewNeedsASignedInPlayer) {
   Sub_Achivement::instan->ShowAchivement();
   EXPECT_EQ(Client().ViewsShown(), 2);
 }
+
+TEST_F(SignIn, AnAccountNameOfAnyBytesIsMadeSafe) {
+  const char* saved = std::getenv("USER");
+  const std::string old = saved ? saved : "";
+  const std::pair<std::string, std::string> cases[] = {
+      {"anh\xff\xfe", "anh??"},    // stray bytes
+      {"\xc3\x28x", "?(x"},        // a cut two-byte sequence
+      {"\xed\xa0\x80", "???"},     // a surrogate
+      {"a\nb\x1b[0m", "a?b?[0m"},  // control characters
+      {"Trần", "Trần"},            // well-formed text is kept
+      {std::string(100, 'z'), std::string(64, 'z')},
+      {"\x01", "?"},
+  };
+  for (const auto& [user, shown] : cases) {
+    SCOPED_TRACE(shown);
+    setenv("USER", user.c_str(), 1);
+    Restart();
+    std::remove((dataDir + "/game_service.json").c_str());
+    Start();
+    ASSERT_TRUE(SignInByHand());
+    EXPECT_EQ(LoginGoogle::userLogin()->userName(), shown);
+  }
+  if (saved) {
+    setenv("USER", old.c_str(), 1);
+  } else {
+    unsetenv("USER");
+  }
+}

@@ -1,6 +1,9 @@
 // Device information, the data folder's files, and the settings read at start-up.
 
+#include "engine/device.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 
@@ -47,9 +49,7 @@ class DataFolder : public ::testing::Test {
   std::vector<std::string> logs;
 };
 
-bool IsLowerHex(const std::string& text) {
-  return text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
+bool IsLowerHex(const std::string& text) { return text.find_first_not_of("0123456789abcdef") == std::string::npos; }
 
 TEST_F(DataFolder, OverrideFolderIsCreatedAndUsed) {
   EXPECT_TRUE(fs::is_directory(data));
@@ -104,6 +104,27 @@ TEST_F(DataFolder, WholeFilesAreReplacedAndBadNamesRefused) {
   EXPECT_EQ(read, "second");
 }
 
+// Paths that are there but are no readable file answer failure, logged, and never throw or block.
+TEST_F(DataFolder, FoldersPipesAndMissingFilesAreNoFiles) {
+  fs::create_directory(data / "folder");
+  ASSERT_EQ(mkfifo((data / "pipe").c_str(), 0600), 0);
+  std::string read = "kept";
+  for (const char* name : {"folder", "pipe"}) {
+    SCOPED_TRACE(name);
+    logs.clear();
+    EXPECT_FALSE(Device::ReadFile(name, read));
+    EXPECT_EQ(read, "kept");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("not a regular file"), std::string::npos) << logs[0];
+  }
+  logs.clear();
+  EXPECT_FALSE(Device::ReadFile("missing", read));
+  EXPECT_TRUE(logs.empty()) << "a file not written yet is no fault";
+  // Writing over a folder fails and leaves it.
+  EXPECT_FALSE(Device::WriteFile("folder", "x"));
+  EXPECT_TRUE(fs::is_directory(data / "folder"));
+}
+
 TEST(DeviceLanguage, ComesFromTheLocaleVariables) {
   struct Case {
     const char* lcAll;
@@ -111,17 +132,22 @@ TEST(DeviceLanguage, ComesFromTheLocaleVariables) {
     const char* language;
   };
   const Case cases[] = {
-      {"", "en_US.UTF-8", "English"},      {nullptr, "vi_VN", "Vietnamese"},
+      {"", "en_US.UTF-8", "English"},
+      {nullptr, "vi_VN", "Vietnamese"},
       {"ru_RU.UTF-8", "en_US.UTF-8", "Russian"},  // LC_ALL wins over LANG
-      {"", "C", "Unknown"},                {"", "de_DE.UTF-8", "Unknown"},
-      {nullptr, nullptr, "Unknown"},       {"", "eng", "Unknown"},
+      {"", "C", "Unknown"},
+      {"", "de_DE.UTF-8", "Unknown"},
+      {nullptr, nullptr, "Unknown"},
+      {"", "eng", "Unknown"},
   };
   std::optional<std::string> savedAll, savedLang;
   if (const char* value = std::getenv("LC_ALL")) savedAll = value;
   if (const char* value = std::getenv("LANG")) savedLang = value;
   const auto put = [](const char* name, const char* value) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   };
   for (const Case& c : cases) {
     put("LC_ALL", c.lcAll);
@@ -168,8 +194,8 @@ TEST_F(DataFolder, SettingsFileIsReadAndTheCommandLineWins) {
 
 TEST_F(DataFolder, SettingsValuesReadAsNumbersAndSwitches) {
   const std::pair<const char*, bool> switches[] = {
-      {"1", true}, {"true", true}, {"TRUE", true}, {"yes", true},
-      {"0", false}, {"no", false}, {"on", false}, {"", false},
+      {"1", true},  {"true", true}, {"TRUE", true}, {"yes", true},
+      {"0", false}, {"no", false},  {"on", false},  {"", false},
   };
   for (const auto& [text, on] : switches) {
     Settings::Set("flag", text);
