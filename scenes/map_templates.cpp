@@ -68,10 +68,18 @@ GameObject* Child(const std::string& name, GameObject* parent, engine::Vector2 p
 GameObject* KindParent(GameObject* controller, TypeRoadDraw kind) {
   std::string name;
   switch (kind) {
-    case TypeRoadDraw::land: name = "ParentRoadLand"; break;
-    case TypeRoadDraw::sea: name = "ParentRoadSea"; break;
-    case TypeRoadDraw::sky: name = "ParentRoadSky"; break;
-    case TypeRoadDraw::flyDropSoldier: name = "ParentRoadFlyDropSoldier"; break;
+    case TypeRoadDraw::land:
+      name = "ParentRoadLand";
+      break;
+    case TypeRoadDraw::sea:
+      name = "ParentRoadSea";
+      break;
+    case TypeRoadDraw::sky:
+      name = "ParentRoadSky";
+      break;
+    case TypeRoadDraw::flyDropSoldier:
+      name = "ParentRoadFlyDropSoldier";
+      break;
     default: {
       const std::string member = TypeRoadDrawName(kind);
       if (member.rfind("sea", 0) == 0) return controller;
@@ -96,8 +104,10 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
     special->isMinusHeart = Flag(p, "isMinusHeart");
     special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
     const std::string move = p.value("typePointMove", std::string("MoveNormal"));
-    if (move == "MoveFast") special->typePointMove = PosSpecial::TypeMove::MoveFast;
-    else if (move == "MoveSlow") special->typePointMove = PosSpecial::TypeMove::MoveSlow;
+    if (move == "MoveFast")
+      special->typePointMove = PosSpecial::TypeMove::MoveFast;
+    else if (move == "MoveSlow")
+      special->typePointMove = PosSpecial::TypeMove::MoveSlow;
     else if (move != "MoveNormal") {
       why = "unknown typePointMove \"" + move + "\"";
       return false;
@@ -121,7 +131,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
     why = "road " + std::to_string(index) + " needs at least two control points";
     return false;
   }
-  GameObject* lane = Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
+  GameObject* lane =
+      Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
   auto* path = lane->AddComponent<DrawPath>();
   path->typeRoadDraw = kind;
   path->isOnlyEnemyFromFly = Flag(r, "isOnlyEnemyFromFly");
@@ -147,7 +158,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
 bool BuildRoads(const json& doc, GameObject* controller, std::string& why) {
   auto* rc = controller->GetComponent<RoundController>();
   if (auto it = doc.find("roadController"); it != doc.end() && it->is_object()) {
-    rc->numberPathEachRoad = static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
+    rc->numberPathEachRoad =
+        static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
     rc->withOfLane = Num(*it, "withOfLane", rc->withOfLane);
     rc->isSortObjRoad = Flag(*it, "isSortObjRoad", true);
   }
@@ -177,7 +189,11 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     GameObject* obj = Child(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
-    if (std::string(key) == "landPolygons") obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
+    if (std::string(key) == "landPolygons") {
+      auto* land = obj->AddComponent<engine::MeshRenderer>();
+      land->material = "Material/MaterialsLand";
+      land->staticShape = true;
+    }
   }
   return true;
 }
@@ -234,6 +250,7 @@ void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
     sr->sprite = s.get<std::string>();
     sr->size = {Num(doc, "width", 19.2f), Num(doc, "height", 10.8f)};
     sr->sortingLayerName = "Background";
+    sr->staticShape = true;
     art->SetActive(i == 0);
     check->arrObjLand.emplace_back(art);
     check->arrSr.emplace_back(sr);
@@ -248,8 +265,7 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
   }
   if (!BuildRoads(doc, controller, why)) return false;
   BuildLandArt(doc, root, root->GetComponent<MapCheckScene>());
-  return BuildLandSlots(doc, root, why) &&
-         BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
+  return BuildLandSlots(doc, root, why) && BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
          // Land areas are drawn and asked about by explicit layer only: on the default layer they
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
