@@ -157,11 +157,19 @@ class Camera : public Component {
   static Camera* ForLayer(int layer);
 
   static Camera* main();  // the first enabled camera tagged "MainCamera", else the first camera
+  // Keep the list of enabled cameras that InDrawOrder reads (it is asked every frame).
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Camera() override;
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   Ray ScreenPointToRay(const Vector2& screen) const;
   /// Visible world rectangle.
   Rect ViewRect() const;
+
+ private:
+  /// The enabled cameras of active objects in creation order, sorted by depth when asked.
+  static std::vector<Camera*> InDrawOrder(bool byDepth);
 };
 
 /// The screen in pixels (the letterboxed 16:9 view of the window, or the headless size).
