@@ -54,6 +54,7 @@ void BuildStartGame() {
   scenes::AddAppWideControls();
   scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
   scenes::BuildStartGameContent(camera);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildChooseMap() {
@@ -64,6 +65,7 @@ void BuildChooseMap() {
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildPlayGame() {
@@ -72,6 +74,7 @@ void BuildPlayGame() {
   AddSceneFlow();
   scenes::BuildPlayGameContent();
   scenes::AddPlayerOldButton();
+  scenes::FitLabelsToBoxes();
 }
 
 }  // namespace
