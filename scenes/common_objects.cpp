@@ -67,6 +67,17 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
   return b;
 }
 
+engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer) {
+  auto* dim = engine::World::Get().CreateObject("Dim", board);
+  dim->transform.localPosition = {0, 0, 0.01f};
+  auto* sr = dim->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = "UI/Dim";
+  sr->size = {40, 24};
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = boardOrder - 1;
+  return dim;
+}
+
 namespace {
 
 // The picture a text sits on: the nearest parent with a sprite.

@@ -28,6 +28,9 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
                                   engine::Vector2 size, int order,
                                   std::vector<TypePobup> allowed = {TypePobup::None});
 
+/// The dimmed scene behind a board: a dark veil over the whole view, child of `board` and drawn
+/// just behind it on its sorting layer, so it shows and hides with the board.
+engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer = "Default");
 /// Share of a button's or board's width that its label may fill (the rest is its rounded ends).
 inline constexpr float kLabelRoom = 0.86f;
 /// Fits every text that sits on a picture (a button, a board) into that picture's width: a text

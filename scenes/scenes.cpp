@@ -13,6 +13,7 @@
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void BuildChooseMap() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
-  scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
+  scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
