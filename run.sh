@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 CXX="${CXX:-clang++}" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target game
+cmake --build build -j"${JOBS:-$(nproc)}" --target game  # JOBS=N limits the parallel jobs
 exec build/game "$@"

@@ -110,8 +110,9 @@ void BoardProfileAppear::BackUp() {
     }
     self->isRunBackUp = false;
   };
+  // A fresh desktop has no account yet: the silent sign-in would never find one, so the board asks.
   if (LoginGoogle::instan) {
-    LoginGoogle::instan->Login(onUser);
+    LoginGoogle::instan->LoginAsking(onUser);
   } else {
     onUser(nullptr);
   }
@@ -123,13 +124,13 @@ void BoardProfileAppear::OkBackUp() {
   Sub_FireBase::UpDataUserBackUp(idUserFBase, [self](bool ok) {
     if (!ok) {
       if (self) self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::False());
-      engine::Log("Back Up FALSE");
+      engine::LogDebug("Back Up FALSE");
       return;
     }
     Storage::Transaction save;
     Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
     isOkBackUpSuccess = true;
-    engine::Log("Back Up OK");
+    engine::LogDebug("Back Up OK");
     Storage::SetString("DayBackUp", TimeInGame::GetStrTimeToday());
     Storage::SetInt("CanClickRestoreBtn", -1);
     if (!self) return;
@@ -142,7 +143,7 @@ void BoardProfileAppear::OkBackUp() {
 void BoardProfileAppear::Restore() {
   SignInForRestore(
       idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
-      [this] { SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
+      [this] { SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Asking);
 }
 
 void BoardProfileAppear::OkRestore() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
-#include "cannons/sub_data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/stored_time_point.h"
@@ -172,7 +172,7 @@ bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
   Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));
   Data_MoneyGame::SetVip(r.indexVip);
   if (r.indexVip != 0) {
-    engine::Log("Get Time Vip: " + std::to_string(r.timeDayVip));
+    engine::LogDebug("Get Time Vip: " + std::to_string(r.timeDayVip));
     StoredTimePoint::WriteFromNow(BtnBuyVip::idTimeBuyVip, r.timeDayVip * kSecondsPerDay);
   }
   SetStarMap(r.lisStarMapNormal, 1);

@@ -42,7 +42,7 @@ void PlayerOld::Start() {
     return;
   }
   if (engine::SceneManager::ActiveSceneName() != "PlayGame") {
-    engine::Log("SetOnPlayerOld");
+    engine::LogDebug("SetOnPlayerOld");
     if (auto* parent = transform().Parent()) parent->SetActive(false);
   }
   if (texNameBtn) texNameBtn->SetTex(Tex::IHAVEPLAYBEFORE());
@@ -85,7 +85,7 @@ void PlayerOld::Restore() {
   }
   SignInForRestore(
       idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
-      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
+      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Silent);
 }
 
 void PlayerOld::OkRestore() {

@@ -62,6 +62,8 @@ class World {
   /// all of an object's parts before any of them wakes (scenes and prefabs build inside one).
   void BeginBatch();
   void EndBatch();
+  /// Inside a batch: components added since it began have not woken yet.
+  bool InBatch() const { return batchDepth > 0; }
 
   /// First active object of that name (hidden ones with `includeInactive`).
   GameObject* Find(const std::string& name, bool includeInactive = false) const;
@@ -113,6 +115,8 @@ class World {
   // Routines (used by Component::StartCoroutine). Stopping visits only the owner's own routines.
   RoutineHandle StartRoutine(Component* owner, std::shared_ptr<RoutineState> state);
   void StopRoutinesOf(Component* owner);
+  /// Routines the scheduler holds: running or waiting (an ended one leaves at the next routine phase).
+  size_t RoutineCount() const { return routines.size(); }
 
  private:
   World() = default;

@@ -86,6 +86,7 @@ void RoadView::DrawStretch(const DrawPath& lane, int from, int to, float width, 
   mesh->color = color;
   mesh->sortingLayerName = layer;
   mesh->sortingOrder = order;
+  mesh->staticShape = true;  // drawn once with the land into the camera's cached picture
 }
 
 void RoadView::DrawSpawnMark(const Vector3& at) {
@@ -97,4 +98,5 @@ void RoadView::DrawSpawnMark(const Vector3& at) {
   mesh->color = {0.851f, 0.325f, 0.31f, 0.9f};
   mesh->sortingLayerName = kLayer;
   mesh->sortingOrder = 3;
+  mesh->staticShape = true;
 }

@@ -11,6 +11,12 @@
 using engine::Input;
 using engine::Vector2;
 
+namespace {
+// The ground where cannons and items may be put down is placement data, not a tap target: a tap
+// there is a tap on the map.
+int TapMask() { return engine::Physics2D::DefaultRaycastLayers & ~engine::LayerMask::GetMask("PutCannon"); }
+}  // namespace
+
 void CheckClickDownBtnWhenPlayGame::Awake() {
   isChangPosCannon = false;
   ChooseObjOnToPlayPutMap::isPuttingObj = false;
@@ -24,10 +30,13 @@ engine::Vector3 CheckClickDownBtnWhenPlayGame::PointerInUi() const {
 }
 
 void CheckClickDownBtnWhenPlayGame::Update() {
-  if (ChooseObjOnToPlayPutMap::isPuttingObj || isChangPosCannon) return;
+  if (ChooseObjOnToPlayPutMap::isPuttingObj || isChangPosCannon) {
+    if (Input::GetMouseButtonDown(0)) isPressTaken = false;
+    return;
+  }
   if (Input::GetMouseButtonDown(0)) {
     posMoseDown = PointerInUi();
-    OnClick(TypeClick::ClickDown);
+    isPressTaken = OnClick(TypeClick::ClickDown);
   }
   if (Input::GetMouseButtonUp(0) && Vector2::Distance(PointerInUi(), posMoseDown) < 0.5f) {
     if (!OnClick(TypeClick::ClickUp))
@@ -43,7 +52,8 @@ bool CheckClickDownBtnWhenPlayGame::OnClick(TypeClick type) {
     // Orthographic cameras look straight along the depth axis: the 2D cast along the ray's
     // direction tests the point under the pointer.
     const engine::Ray ray = cam->ScreenPointToRay(screen);
-    if (auto h = engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction))) {
+    if (auto h = engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction), engine::Physics2D::Infinity,
+                                            TapMask())) {
       hit = h.collider;
       break;
     }

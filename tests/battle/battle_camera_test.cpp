@@ -1,6 +1,6 @@
 // The battle camera: its bounds and clamp, the opening zoom-out that releases the map-1 intro
-// ship, one-finger panning, double-tap zoom on empty map space and pinch zoom, and when it stands
-// still.
+// ship, one-finger panning, double-tap zoom on empty map space, pinch and mouse-wheel zoom, and
+// when it stands still.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +21,9 @@ using ZoomMoveCamera::ZoomCamera;
 
 constexpr const char* kOpenMap = R"({
   "roads": [{"kind": "land", "points": [{"x": -10, "y": 1}, {"x": 10, "y": 1}]}],
-  "landSlots": [{"x": 3, "y": -2}],
+  "landAll": [{"x": 3, "y": -2}],
+  "walls": [{"points": [[2.5, -2.5], [3.5, -2.5], [3.5, -1.5], [2.5, -1.5]]}],
+  "putCannon": [{"points": [[-1, -1.5], [1, -1.5], [1, 0], [-1, 0]]}],
   "cameraBounds": {"x": 9.6, "y": 5.4}
 })";
 
@@ -158,6 +160,7 @@ TEST_F(BattleCameraTest, DoubleTapOnEmptySpaceZoomsToTheFartherEnd) {
   EXPECT_NEAR(Cam()->orthographicSize, 5.4f - 0.01f, 0.0101f);
 }
 
+// A wall is a map object; placing ground (under the screen point 640, 300) is open map.
 TEST_F(BattleCameraTest, DoubleTapOnAMapObjectOrTooSlowNeverZooms) {
   StartStill();
   const Vector3 slot = Cam()->WorldToScreenPoint({3, -2, 0});
@@ -187,6 +190,46 @@ TEST_F(BattleCameraTest, FingersClosingWidenTheView) {
   EXPECT_LE(Cam()->orthographicSize, 5.4f);
   Input::QueueTouches({});
   RunFrames(1);
+}
+
+TEST_F(BattleCameraTest, APinchAboutTheViewCentreKeepsTheViewWhereItIs) {
+  StartStill();
+  Cam()->transform().SetPosition({1, 0.5f, -10});
+  // The first finger (the gesture point) rests on the view's centre; the second closes 3 pixels.
+  Input::QueueTouches({{1, {640, 360}}, {2, {960, 360}}});
+  RunFrames(1);
+  Input::QueueTouches({{1, {640, 360}}, {2, {957, 360}}});
+  RunFrames(1);
+  Input::QueueTouches({{1, {640, 360}}, {2, {957, 360}}});
+  RunFrames(60);
+  EXPECT_GT(Cam()->orthographicSize, 4.3f);               // the view widened...
+  EXPECT_NEAR(Cam()->transform().Position().x, 1, 1e-3);  // ...where it was, not at the map's centre
+  EXPECT_NEAR(Cam()->transform().Position().y, 0.5f, 1e-3);
+  Input::QueueTouches({});
+  RunFrames(1);
+}
+
+TEST_F(BattleCameraTest, TheMouseWheelZoomsAboutThePointerWithinTheBounds) {
+  StartStill();
+  const Vector3 pointer{900, 450, 0};
+  Input::QueuePointerMove({pointer.x, pointer.y});
+  RunFrames(1);
+  const Vector3 under = Cam()->ScreenToWorldPoint(pointer);
+  Input::QueueWheel({0, 1});  // away from the user: closer in
+  RunFrames(100);
+  EXPECT_NEAR(Cam()->orthographicSize, 3.25f, 0.02f);
+  const Vector3 now = Cam()->ScreenToWorldPoint(pointer);
+  EXPECT_NEAR(now.x, under.x, 0.05f);  // the point under the pointer stays under it
+  EXPECT_NEAR(now.y, under.y, 0.05f);
+
+  for (int i = 0; i < 4; ++i) {  // toward the user, farther than the widest view
+    Input::QueueWheel({0, -1});
+    RunFrames(3);
+  }
+  RunFrames(150);
+  EXPECT_NEAR(Cam()->orthographicSize, 5.4f, 0.02f);
+  EXPECT_LE(Cam()->orthographicSize, 5.4f);
+  EXPECT_TRUE(Zoom()->IsPosNull(Zoom()->GetPosCameraCanUse(*Cam())));  // the centre inside the bounds
 }
 
 }  // namespace
