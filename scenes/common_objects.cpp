@@ -72,7 +72,8 @@ engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, cons
   dim->transform.localPosition = {0, 0, 0.01f};
   auto* sr = dim->AddComponent<engine::SpriteRenderer>();
   sr->sprite = "UI/Dim";
-  sr->size = {40, 24};
+  // Far larger than any view, wherever the board's holder stands on its camera.
+  sr->size = {100, 60};
   sr->sortingLayerName = layer;
   sr->sortingOrder = boardOrder - 1;
   return dim;
