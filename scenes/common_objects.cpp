@@ -58,14 +58,10 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
   sr->size = size;
   sr->sortingOrder = order;
   b->AddComponent<engine::BoxCollider2D>()->size = size;
-  // The pressed look: the button's own picture pressed in, shown for a moment at each tap.
-  auto* looks = b->AddComponent<DataStateTouchInObj>();
-  looks->spr1_1 = looks->spr2_1 = name;
-  looks->spr1_2 = looks->spr2_2 = name + "Pressed";
+  b->AddComponent<DataStateTouchInObj>();
   auto* button = b->AddComponent<Event_Button>();
   button->typeClick = TypeClick::ClickUp;
-  button->lisEfxWhenChoosed = {{TypeDisplayEfxWhenChoosed::ChangeSizeScale, TypeHoldEfxWhenChoosed::AutoOff},
-                               {TypeDisplayEfxWhenChoosed::ChangeSprite, TypeHoldEfxWhenChoosed::AutoOff}};
+  button->lisEfxWhenChoosed = {{TypeDisplayEfxWhenChoosed::ChangeSizeScale, TypeHoldEfxWhenChoosed::AutoOff}};
   button->arrCanTypeClick = std::move(allowed);
   button->srThis = sr;
   return b;
