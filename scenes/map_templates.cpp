@@ -11,6 +11,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_builders.h"
+#include "scenes/map_template_check.h"
 
 using engine::GameObject;
 using engine::World;
@@ -68,10 +69,18 @@ GameObject* Child(const std::string& name, GameObject* parent, engine::Vector2 p
 GameObject* KindParent(GameObject* controller, TypeRoadDraw kind) {
   std::string name;
   switch (kind) {
-    case TypeRoadDraw::land: name = "ParentRoadLand"; break;
-    case TypeRoadDraw::sea: name = "ParentRoadSea"; break;
-    case TypeRoadDraw::sky: name = "ParentRoadSky"; break;
-    case TypeRoadDraw::flyDropSoldier: name = "ParentRoadFlyDropSoldier"; break;
+    case TypeRoadDraw::land:
+      name = "ParentRoadLand";
+      break;
+    case TypeRoadDraw::sea:
+      name = "ParentRoadSea";
+      break;
+    case TypeRoadDraw::sky:
+      name = "ParentRoadSky";
+      break;
+    case TypeRoadDraw::flyDropSoldier:
+      name = "ParentRoadFlyDropSoldier";
+      break;
     default: {
       const std::string member = TypeRoadDrawName(kind);
       if (member.rfind("sea", 0) == 0) return controller;
@@ -95,9 +104,12 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
     special->isFlyDropEnemy = Flag(p, "isFlyDropEnemy");
     special->isMinusHeart = Flag(p, "isMinusHeart");
     special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
-    const std::string move = p.value("typePointMove", std::string("MoveNormal"));
-    if (move == "MoveFast") special->typePointMove = PosSpecial::TypeMove::MoveFast;
-    else if (move == "MoveSlow") special->typePointMove = PosSpecial::TypeMove::MoveSlow;
+    const auto field = p.find("typePointMove");
+    const std::string move = field != p.end() && field->is_string() ? field->get<std::string>() : "MoveNormal";
+    if (move == "MoveFast")
+      special->typePointMove = PosSpecial::TypeMove::MoveFast;
+    else if (move == "MoveSlow")
+      special->typePointMove = PosSpecial::TypeMove::MoveSlow;
     else if (move != "MoveNormal") {
       why = "unknown typePointMove \"" + move + "\"";
       return false;
@@ -121,7 +133,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
     why = "road " + std::to_string(index) + " needs at least two control points";
     return false;
   }
-  GameObject* lane = Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
+  GameObject* lane =
+      Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
   auto* path = lane->AddComponent<DrawPath>();
   path->typeRoadDraw = kind;
   path->isOnlyEnemyFromFly = Flag(r, "isOnlyEnemyFromFly");
@@ -147,7 +160,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
 bool BuildRoads(const json& doc, GameObject* controller, std::string& why) {
   auto* rc = controller->GetComponent<RoundController>();
   if (auto it = doc.find("roadController"); it != doc.end() && it->is_object()) {
-    rc->numberPathEachRoad = static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
+    rc->numberPathEachRoad =
+        static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
     rc->withOfLane = Num(*it, "withOfLane", rc->withOfLane);
     rc->isSortObjRoad = Flag(*it, "isSortObjRoad", true);
   }
@@ -177,7 +191,8 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     GameObject* obj = Child(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
-    if (std::string(key) == "landPolygons") obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
+    if (std::string(key) == "landPolygons")
+      obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
   }
   return true;
 }
@@ -248,8 +263,7 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
   }
   if (!BuildRoads(doc, controller, why)) return false;
   BuildLandArt(doc, root, root->GetComponent<MapCheckScene>());
-  return BuildLandSlots(doc, root, why) &&
-         BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
+  return BuildLandSlots(doc, root, why) && BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
          // Land areas are drawn and asked about by explicit layer only: on the default layer they
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
@@ -273,7 +287,12 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
   if (!engine::Assets::LoadText(assetPath, text, ".json")) return root;  // the load logged why
   json doc = json::parse(text, nullptr, false);
   std::string why = "not valid JSON";
-  if (doc.is_discarded() || !BuildFromDocument(doc, root, controller, why)) {
+  // Checked whole before anything is built: a bad value must not reach the road builders, where a
+  // huge or non-finite number would become a huge allocation.
+  std::string field;
+  bool ok = !doc.is_discarded() && CheckMapTemplate(doc, field, why);
+  if (!ok && !field.empty()) why = "field " + field + ": " + why;
+  if (!ok || !BuildFromDocument(doc, root, controller, why)) {
     // Keep the bare template: the battle can be entered and the log names the broken file.
     engine::Log("map template \"" + assetPath + "\": " + why + "; built without the rest of its content");
     for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);
