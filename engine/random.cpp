@@ -14,9 +14,19 @@ std::mt19937& Generator() {
   return generator;
 }
 
+std::mt19937& EffectGenerator() {
+  static std::mt19937 generator(
+      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return generator;
+}
+
 }  // namespace
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+  Generator().seed(seed);
+  // A different start than the game's sequence, so an effect's draws do not mirror the game's.
+  EffectGenerator().seed(seed ^ 0x9E3779B9u);
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -35,5 +45,10 @@ float Random::Range(float min, float max) {
 }
 
 float Random::Value() { return Range(0.f, 1.f); }
+
+uint32_t Random::EffectSeed() {
+  const uint32_t s = EffectGenerator()();
+  return s != 0 ? s : 1u;  // 0 means "not seeded yet" to the effects
+}
 
 }  // namespace engine

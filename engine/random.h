@@ -21,6 +21,10 @@ class Random {
 
   // A float in [0, 1], both ends included.
   static float Value();
+
+  // A seed for an effect's own generator (particle systems). It comes from a second sequence that
+  // Seed restarts too, so effects repeat under a seed and never shift the game's own draws.
+  static uint32_t EffectSeed();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/rich_text.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -39,55 +40,20 @@ int SortingLayerIndex(const std::string& name) {
 // ---- TextRenderer ----
 
 float TextRenderer::ApproxWidth() const {
-  // Average glyph of the game's sans font: a little over half its line height. Markup of rich
-  // texts is not shown, so it does not count.
+  // Average glyph of the game's sans font: a little over half its line height. Only the letters
+  // shown count: markup that parses is left out, an inline picture counts as one letter.
   constexpr float kGlyphWidthPerHeight = 0.55f;
-  const bool stripTags = kind == TextKind::Rich;
-  int widest = 0, line = 0;
-  bool inTag = false;
-  size_t runStart = 0;
-  auto closeRun = [&](size_t end) {
-    if (!inTag) line += CodePoints(text, runStart, end);
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\n') {
-      closeRun(i);
-      widest = std::max(widest, line);
-      line = 0;
-      runStart = i + 1;
-    } else if (stripTags && c == '<' && !inTag) {
-      closeRun(i);
-      inTag = true;
-    } else if (stripTags && c == '>' && inTag) {
-      inTag = false;
-      runStart = i + 1;
-    }
+  const std::string shown = RichText::VisibleText(text, static_cast<int>(inlineSprites.size()));
+  int widest = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = shown.find('\n', start);
+    widest = std::max(widest, CodePoints(shown, start, end == std::string::npos ? shown.size() : end));
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
-  closeRun(text.size());
-  widest = std::max(widest, line);
   float lineHeight = static_cast<float>(fontSize) * characterSize / 10.f;
   return static_cast<float>(widest) * lineHeight * kGlyphWidthPerHeight;
-}
-
-// ---- ParticleSystem ----
-
-void ParticleSystem::Play() {
-  playing = true;
-  elapsed = 0;
-}
-
-void ParticleSystem::Stop() { playing = false; }
-
-void ParticleSystem::Update() {
-  if (!playing) return;
-  // Effects run on game time, so they freeze with a paused game.
-  elapsed += Time::deltaTime;
-  if (elapsed < duration) return;
-  if (loop && duration > 0)
-    elapsed -= duration * static_cast<float>(static_cast<int>(elapsed / duration));
-  else
-    playing = false;
 }
 
 // ---- Camera ----

@@ -25,6 +25,15 @@ class Renderer : public Component {
     auto it = materialFloats.find(name);
     return it == materialFloats.end() ? def : it->second;
   }
+  /// Material colour properties set by name ("_Color" tints, see material_fx.h).
+  std::unordered_map<std::string, Color> materialColors;
+  void SetColor(const std::string& name, const Color& c) { materialColors[name] = c; }
+  Color GetColor(const std::string& name, const Color& def = Color()) const {
+    auto it = materialColors.find(name);
+    return it == materialColors.end() ? def : it->second;
+  }
+  /// How the material reads its values (material_fx.h); "" is the standard set.
+  std::string shader;
   Vector2 textureOffset{0, 0};
   Vector2 textureScale{1, 1};
 };
@@ -73,7 +82,8 @@ enum class TextAnchor {
   LowerRight
 };
 
-/// Texts: plain mesh text, rich text (with markup kept as written) or canvas text.
+/// Texts: plain mesh text, rich text or canvas text. Every kind shows the markup of rich_text.h
+/// (colour, size, bold, inline sprites); markup that does not parse is shown as written.
 class TextRenderer : public Renderer {
  public:
   TextKind kind = TextKind::Mesh;
@@ -84,27 +94,10 @@ class TextRenderer : public Renderer {
   TextAnchor anchor = TextAnchor::MiddleCenter;
   Color color;
   bool bold = false;
+  /// The pictures `<sprite=N>` shows, by index.
+  std::vector<std::string> inlineSprites;
   /// Rough width of the text in world units (the font service measures real widths when it can).
   float ApproxWidth() const;
-};
-
-class ParticleSystem : public Renderer {
- public:
-  float duration = 1;
-  bool loop = false;
-  bool playOnAwake = true;
-  Color color;
-  void Play();
-  void Stop();
-  bool isPlaying() const { return playing; }
-  void Awake() override {
-    if (playOnAwake) Play();
-  }
-  void Update() override;
-
- private:
-  bool playing = false;
-  float elapsed = 0;
 };
 
 class SpriteMask : public Renderer {
@@ -151,3 +144,6 @@ struct Screen {
 };
 
 }  // namespace engine
+
+// Particle systems and trails are renderers too; code that names them has long included this file.
+#include "engine/particles.h"  // IWYU pragma: export

@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_fx.h"
 #include "engine/render_sprites.h"
 #include "engine/settings.h"
 #include "engine/world.h"
@@ -91,7 +92,7 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
   // Texture corners, mirrored for flips (negative scales mirror through the transform itself).
   float u0 = sr.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1.f - v0;
-  const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), {}, uv[i]};
   if (Offscreen(v, 4)) return;
@@ -99,10 +100,24 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
   auto side = [](const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
   SDL_Texture* tex =
       draw::Sprites().Get(sr.sprite, side(v[0].position, v[1].position), side(v[1].position, v[2].position)).texture;
-  const SDL_Color col = ToSdl(tex ? sr.color : Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  const MaterialLook look = LookOf(sr);
+  if (look.fill <= 0) return;
+  // A picture flashes through a white copy drawn over it; a placeholder just turns its colour.
+  const Color tint = tex ? Mul(sr.color, look.tint)
+                         : ApplyLook({look.tint, look.flash, 1}, Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  const SDL_Color col = ToSdl(tint);
   for (SDL_Vertex& corner : v) corner.color = col;
+  if (look.fill < 1) {
+    std::array<Vector3, 4> shape = corners;
+    fx::CutToFill(look.fill, shape.data(), uv.data());
+    for (int i = 0; i < 4; ++i) {
+      v[i].position = view.ToPixels(t.TransformPoint(shape[i]));
+      v[i].tex_coord = uv[i];
+    }
+  }
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(D().renderer, tex, v, 4, kQuad, 6);
+  if (tex) fx::DrawFlash(D().renderer, sr.sprite, tex, v, 4, kQuad, 6, look.flash);
 }
 
 // ---- lines and meshes ----
@@ -115,6 +130,7 @@ void DrawLine(const View& view, const LineRenderer& lr) {
   for (const Vector3& p : lr.points) pts.push_back(lr.useWorldSpace ? p : lr.transform().TransformPoint(p));
   if (lr.loop) pts.push_back(pts.front());
   // Width and colour run along the line's length, as a fraction from start to end.
+  const MaterialLook look = LookOf(lr);
   std::vector<float> along(pts.size(), 0.f);
   for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(pts[i - 1], pts[i]);
   const float total = along.back();
@@ -128,8 +144,8 @@ void DrawLine(const View& view, const LineRenderer& lr) {
     const float ta = total > 0 ? along[i] / total : 0, tb = total > 0 ? along[i + 1] / total : 1;
     const float wa = Mathf::Lerp(lr.startWidth, lr.endWidth, ta) / 2,
                 wb = Mathf::Lerp(lr.startWidth, lr.endWidth, tb) / 2;
-    const SDL_Color ca = ToSdl(LerpColor(lr.startColor, lr.endColor, ta));
-    const SDL_Color cb = ToSdl(LerpColor(lr.startColor, lr.endColor, tb));
+    const SDL_Color ca = ToSdl(ApplyLook(look, LerpColor(lr.startColor, lr.endColor, ta)));
+    const SDL_Color cb = ToSdl(ApplyLook(look, LerpColor(lr.startColor, lr.endColor, tb)));
     const int base = static_cast<int>(verts.size());
     verts.push_back({view.ToPixels(a + normal * wa), ca, {0, 0}});
     verts.push_back({view.ToPixels(b + normal * wb), cb, {0, 0}});
@@ -145,7 +161,7 @@ void DrawLine(const View& view, const LineRenderer& lr) {
 void DrawMesh(const View& view, const MeshRenderer& mr) {
   if (mr.vertices.empty() || mr.triangles.size() < 3) return;
   const Transform& t = mr.transform();
-  const SDL_Color col = ToSdl(mr.color);
+  const SDL_Color col = ToSdl(ApplyLook(LookOf(mr), mr.color));
   std::vector<SDL_Vertex> verts;
   verts.reserve(mr.vertices.size());
   for (const Vector2& p : mr.vertices) verts.push_back({view.ToPixels(t.TransformPoint(p)), col, {0, 0}});
@@ -213,21 +229,6 @@ int FontStep(float lineHeight) {
   return std::min(kMaxFontPixels, step);
 }
 
-std::string ShownText(const TextRenderer& tr) {
-  if (tr.kind != TextKind::Rich) return tr.text;
-  std::string out;
-  bool inTag = false;
-  for (char c : tr.text) {
-    if (c == '<')
-      inTag = true;
-    else if (c == '>' && inTag)
-      inTag = false;
-    else if (!inTag)
-      out += c;
-  }
-  return out;
-}
-
 // Drawn in white and tinted at draw time, so a text that fades keeps one cached picture.
 const CachedText* TextPicture(const std::string& text, const TextRenderer& tr, int pixels, int align) {
   DrawState& d = D();
@@ -263,9 +264,14 @@ void SweepTexts() {
   });
 }
 
+fx::PixelView FxView(const View& v) { return {v.eye, v.ppu, v.halfW, v.halfH}; }
+
 void DrawText(const View& view, const TextRenderer& tr) {
-  const std::string text = ShownText(tr);
-  if (text.empty() || tr.color.a <= 0) return;
+  // Markup that parses is drawn run by run; any other text shows exactly as written.
+  if (fx::DrawRichText(D().renderer, FxView(view), tr)) return;
+  const std::string& text = tr.text;
+  const Color shown = ApplyLook(LookOf(tr), tr.color);
+  if (text.empty() || shown.a <= 0) return;
   const Transform& t = tr.transform();
   const Vector3 scale = t.LossyScale();
   const float sy = std::fabs(scale.y), sx = std::fabs(scale.x);
@@ -282,7 +288,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
   const SDL_FPoint at = view.ToPixels(t.Position());
   const SDL_FPoint pivot{w * static_cast<float>(col) / 2.f, h * static_cast<float>(row) / 2.f};
   const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
-  const SDL_Color c = ToSdl(tr.color);
+  const SDL_Color c = ToSdl(shown);
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -318,9 +324,14 @@ void DrawItem(const View& view, Renderer* r) {
     DrawMesh(view, *m);
   else if (auto* t = dynamic_cast<TextRenderer*>(r))
     DrawText(view, *t);
+  else if (auto* p = dynamic_cast<ParticleSystem*>(r))
+    fx::DrawParticles(D().renderer, FxView(view), *p);
+  else if (auto* tr = dynamic_cast<TrailRenderer*>(r))
+    fx::DrawTrail(D().renderer, FxView(view), *tr);
 }
 
 void ReleaseCaches() {
+  fx::ReleaseCaches();
   DrawState& d = D();
   draw::Sprites().SetRenderer(nullptr);
   for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
@@ -397,6 +408,7 @@ void Renderer2D::Shutdown() {
 
 bool Renderer2D::Ready() { return D().renderer != nullptr; }
 SDL_Renderer* Renderer2D::Raw() { return D().renderer; }
+TTF_Font* Renderer2D::Font(bool bold, int pixels) { return D().renderer ? FontFor(bold, pixels) : nullptr; }
 
 void Renderer2D::DrawScene() {
   DrawState& d = D();

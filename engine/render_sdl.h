@@ -11,9 +11,12 @@
 // - LineRenderer: thick segments, width and colour running from start to end along the line.
 // - MeshRenderer: filled triangles in `color`.
 // - TextRenderer: the font of the setting "font.path", else DejaVu Sans (Latin, Vietnamese and
-//   Cyrillic letters); without a usable font texts are not drawn (logged once). Rich-text markup is
-//   not shown.
-// Particle systems and sprite masks draw nothing, and texture offsets and scales are not applied.
+//   Cyrillic letters); without a usable font texts are not drawn (logged once). Markup is drawn
+//   as rich_text.h says: coloured, sized and bold runs and inline pictures.
+// - ParticleSystem: each live particle a square of its size and colour (its sprite, else a soft
+//   dot); TrailRenderer: a ribbon from its oldest point to its object (render_fx.h).
+// - Material values change every kind's look as material_fx.h says (flash, fill, tint).
+// Sprite masks draw nothing, and texture offsets and scales are not applied.
 //
 // The picture is Screen::width x Screen::height pixels: letterboxed into the window, or an
 // off-screen image when there is no window (headless runs, screenshots). Main thread only.
@@ -25,6 +28,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _TTF_Font;
 
 namespace engine {
 
@@ -61,6 +65,8 @@ class Renderer2D {
 
   /// The SDL renderer in use, or nullptr.
   static SDL_Renderer* Raw();
+  /// The drawer's text font at a pixel size, bold or not; nullptr when no font can be opened.
+  static _TTF_Font* Font(bool bold, int pixels);
 };
 
 }  // namespace engine

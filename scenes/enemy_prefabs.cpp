@@ -1,9 +1,10 @@
 // The enemy templates: one prefab per id of the stats table. Every template carries the enemy
 // parts on its root (data, adapter, appearing, damage, the terrain's mover, death), its collision
-// box on the layer "Enemy" with the tag "Enemy", a placeholder body sprite by terrain, its death
-// effect, the hit flash and a health bar. Enemies that pay 68 or more are bosses for the roads'
+// box on the layer "Enemy" with the tag "Enemy", its drawn body (and a turret for the enemies that
+// aim at cannons) at the sizes the art lists, its death effect, the hit flash and a health bar. Enemies that pay 68 or more are bosses for the roads'
 // permissions; 1123 bursts when it dies, 1125 releases soldiers (1124) when killed, and in castle
 // defense every land and sea enemy blasts the castle when it reaches it.
+#include <algorithm>
 #include <string>
 
 #include "app/geometry/static_function.h"
@@ -16,6 +17,7 @@
 #include "enemies/enemy_stats.h"
 #include "enemies/enemy_terrain_move.h"
 #include "enemies/sub_enemy.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -28,17 +30,37 @@ using engine::World;
 namespace scenes {
 namespace {
 
-struct TerrainLook {
-  const char* sprite;
-  engine::Vector2 size;
+// The collision box of each terrain; the picture may be larger (bosses) or smaller (soldiers).
+engine::Vector2 BoxOf(EnemyIdPrefix prefix) {
+  switch (prefix) {
+    case EnemyIdPrefix::sea: return {0.9f, 0.6f};
+    case EnemyIdPrefix::fly: return {0.7f, 0.7f};
+    default: return {0.6f, 0.6f};
+  }
+}
+
+// The drawn sizes of an id's pictures, from the art's own table "sprites/Enemy/sizes" (written by
+// tools/art with the pictures): the body's length and width, the turret's side (0: no turret).
+struct EnemyLook {
+  engine::Vector2 body;
+  float turret = 0;
 };
 
-TerrainLook LookOf(EnemyIdPrefix prefix) {
-  switch (prefix) {
-    case EnemyIdPrefix::sea: return {"Enemy/PlaceholderSea", {0.9f, 0.6f}};
-    case EnemyIdPrefix::fly: return {"Enemy/PlaceholderFly", {0.7f, 0.7f}};
-    default: return {"Enemy/PlaceholderLand", {0.6f, 0.6f}};
-  }
+EnemyLook LookOf(int id, EnemyIdPrefix prefix) {
+  static const nlohmann::json table = [] {
+    nlohmann::json t;
+    if (!engine::Assets::LoadJson("sprites/Enemy/sizes", t) || !t.is_object()) t = nlohmann::json::object();
+    return t;
+  }();
+  EnemyLook look{BoxOf(prefix)};
+  auto it = table.find(std::to_string(id));
+  if (it == table.end() || !it->is_object()) return look;
+  const auto body = it->find("body");
+  if (body != it->end() && body->is_array() && body->size() == 2 && (*body)[0].is_number() && (*body)[1].is_number())
+    look.body = {(*body)[0].get<float>(), (*body)[1].get<float>()};
+  const auto turret = it->find("turret");
+  if (turret != it->end() && turret->is_number()) look.turret = turret->get<float>();
+  return look;
 }
 
 GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector2 size,
@@ -118,14 +140,15 @@ GameObject* AddHealthBar(GameObject* root, float aboveCenter) {
 
 GameObject* BuildEnemy(int id, GameObject* parent) {
   const EnemyIdPrefix prefix = GetEnemyIdPrefix(id);
-  const TerrainLook look = LookOf(prefix);
+  const EnemyLook look = LookOf(id, prefix);
+  const std::string sprite = "Enemy/" + std::to_string(id);
   GameObject* root = World::Get().CreateObject(EnemyPrefabName(id), parent);
   root->tag = "Enemy";
   root->layer = engine::LayerMask::NameToLayer("Enemy");
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
   root->AddComponent<Sub_Enemy>();
   root->AddComponent<Enemy_Appear_Parent>();
-  root->AddComponent<engine::BoxCollider2D>()->size = look.size;
+  root->AddComponent<engine::BoxCollider2D>()->size = BoxOf(prefix);
   auto* attacked = root->AddComponent<Enemy_Attacked_Parent>();
   AddMover(root, id, prefix);
   AddDiePart(root, id);
@@ -135,20 +158,27 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     root->AddComponent<Enemy_ExplosiveOnEnd>()->layerOpponent = Static_Function::GetMask(TypeLayer::Cannon);
 
   auto* flash = root->AddComponent<OnMaterialHit>();
+  flash->materialDefault = "Sprite-Default";
+  flash->materialHit = "Sprite-Hit";
   if (id == 111) {
     // The soldier's two looks; the look part picks one when the object wakes.
     auto* variant = root->AddComponent<Enemy111>();
-    variant->arrObjOn[0] = AddSprite("Look0", root, std::string(look.sprite) + "0", look.size, 0);
-    variant->arrObjOn[1] = AddSprite("Look1", root, std::string(look.sprite) + "1", look.size, 0);
+    variant->arrObjOn[0] = AddSprite("Look0", root, sprite + "Look0", look.body, 0);
+    variant->arrObjOn[1] = AddSprite("Look1", root, sprite + "Look1", look.body, 0);
     for (auto& lookObj : variant->arrObjOn)
       flash->lisSrChangeMaterial.emplace_back(lookObj->GetComponent<engine::SpriteRenderer>());
   } else {
     auto* body = root->AddComponent<engine::SpriteRenderer>();
-    body->sprite = look.sprite;
-    body->size = look.size;
+    body->sprite = sprite;
+    body->size = look.body;
     flash->lisSrChangeMaterial.emplace_back(body);
   }
-  attacked->tra_Heart = AddHealthBar(root, look.size.y * 0.5f + 0.15f);
+  if (look.turret > 0) {
+    // The turret of an enemy that aims at cannons: its own object, so that it can turn on the body.
+    GameObject* turret = AddSprite("Turret", root, sprite + "Turret", {look.turret, look.turret}, 1);
+    flash->lisSrChangeMaterial.emplace_back(turret->GetComponent<engine::SpriteRenderer>());
+  }
+  attacked->tra_Heart = AddHealthBar(root, std::max(look.body.x, look.body.y) * 0.5f + 0.12f);
   return root;
 }
 

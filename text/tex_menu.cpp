@@ -14,7 +14,7 @@ std::string Tex::ExitGameQuestion() { return Tl({"QUIT GAME?", "THOÁT GAME?", "
 // ---- Settings and language ----
 std::string Tex::LANGUAGE() { return Tl({"LANGUAGE", "NGÔN NGỮ", "ЯЗЫК"}); }
 std::string Tex::Language() { return Tl({"Language", "Ngôn ngữ", "Язык"}); }
-std::string Tex::Backup() { return Tl({"Backup", "Sao lưu", ""}); }
+std::string Tex::Backup() { return Tl({"Backup", "Sao lưu", "Резервная копия"}); }
 std::string Tex::Fanpage() { return Tl({"Fanpage", "", ""}); }
 std::string Tex::MoreGame() { return Tl({"More Game", "Game khác", "Другие игры"}); }
 std::string Tex::Mail() { return Tl({"Mail", "", "Почта"}); }

@@ -76,9 +76,9 @@ std::string Tex::PROFILE() { return Tl({"PROFILE", "HỒ SƠ", "ПРОФИЛЬ"}
 std::string Tex::PlayerName() { return Tl({"PlayerName", "Tên người chơi", "Имя игрока"}); }
 std::string Tex::Maps() { return Tl({"Maps", "Bản đồ", "Карты"}); }
 std::string Tex::Heros() { return Tl({"Heroes", "Anh hùng", "Герои"}); }
-std::string Tex::Quarns() { return Tl({"Quarns", "", ""}); }
-std::string Tex::Exps() { return Tl({"Exps", "", ""}); }
-std::string Tex::CLOUD() { return Tl({"CLOUD", "", ""}); }
+std::string Tex::Quarns() { return Tl({"Quarns", "Quarn", "Кварны"}); }
+std::string Tex::Exps() { return Tl({"Exps", "Kinh nghiệm", "Опыт"}); }
+std::string Tex::CLOUD() { return Tl({"CLOUD", "ĐÁM MÂY", "ОБЛАКО"}); }
 std::string Tex::Connectedas() { return Tl({"Connected as", "Đã kết nối:", "Вы вошли как"}); }
 std::string Tex::LastBackup() { return Tl({"Last backup", "Lần sao lưu cuối", "Последняя копия"}); }
 std::string Tex::BackUp() { return Tl({"Back Up", "Sao lưu", "Сохранить"}); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text_measure.h"
+#include "engine/rich_text.h"
 #include "text/font_service.h"
 #include "text/tex.h"
 
@@ -131,7 +131,9 @@ void TextInObj::FixSize(engine::TextRenderer* text) {
   }
   const float unit = text->characterSize * (sizeTexWithFontChoosed / 400.f) / 0.02f;
   sizeFontThis1 = unit;
-  const float perFontSize = unit * engine::TextMeasure::WidthEm(text->font, text->bold, text->text);
+  // Only the letters shown count: markup is measured as the runs it draws.
+  const float perFontSize = unit * engine::RichText::WidthEm(text->font, text->bold, text->text, text->fontSize,
+                                                             static_cast<int>(text->inlineSprites.size()));
   const float width = perFontSize * static_cast<float>(text->fontSize);
   // An empty first text measures 0; taking that as the reference would fit every later text to
   // font size 0, so the reference waits for a text that has a width.

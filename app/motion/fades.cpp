@@ -130,8 +130,17 @@ void OnMaterialHit::OnMaterial() {
 }
 
 void OnMaterialHit::SetMaterial(const std::string& _material) {
-  for (const auto& sr : lisSrChangeMaterial)
-    if (sr) RendererMaterial::Of(*sr).material = _material;
+  // The hit material is the sprite's shape in white: the drawer shows it through the flash value
+  // (engine/material_fx.h), fully white while the hit material is on.
+  const bool hit = _material == materialHit;
+  for (const auto& sr : lisSrChangeMaterial) {
+    if (!sr) continue;
+    RendererMaterial::Of(*sr).material = _material;
+    if (hit)
+      sr->SetFloat("_Strength", kStrengthHit);
+    else
+      sr->materialFloats.erase("_Strength");
+  }
 }
 
 void OnMaterialHit::SetMateDefault() { SetMaterial(materialDefault); }

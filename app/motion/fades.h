@@ -75,6 +75,8 @@ class FlickSprite : public engine::Component {
 /// Gives the listed renderers the hit material for two frames of game time when damage is taken.
 class OnMaterialHit : public engine::Component {
  public:
+  /// The flash value the hit material draws with (white).
+  static constexpr float kStrengthHit = -1;
   std::vector<engine::Ref<engine::SpriteRenderer>> lisSrChangeMaterial;
   std::string materialDefault;
   std::string materialHit;

@@ -7,6 +7,7 @@
 
 #include "app/motion/vibrate_camera.h"
 #include "app/ui/render_material.h"
+#include "engine/material_fx.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "tests/support/game_fixture.h"
@@ -157,12 +158,14 @@ TEST_F(FadesTest, HitMaterialLastsTwoFramesAndIsNotExtended) {
   hit->OnMaterial();
   EXPECT_EQ(RendererMaterial::MaterialOf(*body), "Sprite-Hit");
   EXPECT_EQ(RendererMaterial::MaterialOf(*turret), "Sprite-Hit");
+  EXPECT_EQ(engine::LookOf(*turret).flash, 1) << "the drawer shows the hit white";
   RunFrames(1);
   hit->OnMaterial();  // damage again while the flash shows: ignored
   EXPECT_EQ(RendererMaterial::MaterialOf(*body), "Sprite-Hit");
   RunFrames(1);
   EXPECT_EQ(RendererMaterial::MaterialOf(*body), "Sprite-Default");
   EXPECT_EQ(RendererMaterial::MaterialOf(*turret), "Sprite-Default");
+  EXPECT_EQ(engine::LookOf(*body).flash, 0);
 
   hit->lisSrChangeMaterial.clear();
   hit->OnMaterial();  // an empty list does nothing

@@ -111,6 +111,19 @@ TEST_F(TextInObjTest, VietnameseAndRussianTextsFitTheReferenceWidth) {
   }
 }
 
+TEST_F(TextInObjTest, MarkupDoesNotCountInTheFit) {
+  auto plain = Make(20);
+  auto marked = Make(20);
+  plain.w->SetTex("ABCDABCD");
+  marked.w->SetTex("ABCDABCD");
+  plain.w->SetTex("ABCD");
+  marked.w->SetTex("<color=#ff0000>AB</color><b></b>CD");
+  EXPECT_EQ(marked.text->fontSize, plain.text->fontSize);
+  marked.w->SetTex("AB<b>");  // never closed, so not markup: every letter counts
+  plain.w->SetTex("ABCD");
+  EXPECT_LT(marked.text->fontSize, plain.text->fontSize);
+}
+
 TEST_F(TextInObjTest, FixMaxShrinksOnlyWiderTexts) {
   auto x = Make(20);
   x.w->typeFixSizeTex = TextInObj::TypeFixSize::fixMax;
