@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 CXX="${CXX:-clang++}" cmake -S . -B build-player -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVELOPER_BUILD=OFF >/dev/null
-cmake --build build-player -j"$(nproc)" --target game
+cmake --build build-player -j"${JOBS:-$(nproc)}" --target game  # JOBS=N limits the parallel jobs
 exec build-player/game "$@"

@@ -1,10 +1,11 @@
 // Roads and walking enemies: building every lane of a four-road map (time, and the memory the
-// lanes hold), and a battle frame with 300 enemies walking their lanes while they scan for
-// contact damage.
+// lanes hold), and a battle frame with 100 to 1000 enemies walking their lanes while they scan for
+// contact damage, with and without contact sources near them.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -127,7 +128,10 @@ class BenchBullet : public engine::Component, public IGetDamage, public IGetType
   TypeTerrain GetTypeTerrain() override { return {true, true, true}; }
 };
 
-void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
+// Arguments: enemies, contact sources. The enemies start spread along their lanes past the start
+// stretch (no marker, no hold), two thirds on land and a sixth each at sea and in the air, far
+// enough from the lanes' ends that every one still walks when the 500 frames end.
+void BM_FrameWithWalkingEnemies(benchmark::State& state) {
   UseBenchAssets();
   FreshRun();
   Sub_DataMapPlay::SetDataMapPlay(1);
@@ -135,16 +139,16 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
   engine::SceneManager::LoadScene("PlayGame");
   engine::World::Get().RunFrames(1);
   if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
-  // 300 enemies spread along their lanes past the start stretch (no marker, no hold): 200 on land,
-  // 50 at sea, 50 in the air.
   CallEnemyAppear& spawner = *CallEnemyAppear::instan.Get();
-  for (int i = 0; i < 300; ++i) {
-    const int terrain = i < 200 ? 0 : (i < 250 ? 1 : 2);
-    spawner.CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2}, 600 + 37 * i, nullptr, false);
+  const auto enemies = static_cast<int>(state.range(0));
+  for (int i = 0; i < enemies; ++i) {
+    const int terrain = i * 6 < enemies * 4 ? 0 : (i * 6 < enemies * 5 ? 1 : 2);
+    spawner.CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2}, 600 + (37 * i) % 12000, nullptr,
+                                 false);
   }
   // Bullets and beams over the map for the contact scans to meet (the benchmark's argument).
   engine::Random::Seed(3);
-  for (int b = 0; b < state.range(0); ++b) {
+  for (int b = 0; b < state.range(1); ++b) {
     engine::GameObject* o = engine::World::Get().CreateObject("Bullet");
     o->layer = Static_Function::GetNameToLayer(TypeLayer::BulletCannon);
     o->transform.SetPosition({engine::Random::Range(-9.f, 9.f), engine::Random::Range(-4.f, 4.f), 0});
@@ -153,6 +157,7 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
   }
   long touching = 0;
   double queryUs = 0;
+  size_t fewest = CheckLisEnemy::lisEnemyOn.size();
   engine::FrameProfile sum;
   const int bulletMask = Static_Function::GetMask(TypeLayer::BulletCannon);
   for (auto _ : state) {
@@ -162,6 +167,7 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
     sum.routines += p.routines;
     sum.total += p.total;
     state.PauseTiming();
+    fewest = std::min(fewest, CheckLisEnemy::lisEnemyOn.size());
     // Outside the timed frame: how many enemies touch a source, and what their exact query costs.
     auto q0 = std::chrono::steady_clock::now();
     for (const auto& e : CheckLisEnemy::lisEnemyOn)
@@ -173,15 +179,28 @@ void BM_FrameWith300WalkingEnemies(benchmark::State& state) {
   state.counters["frame_us"] = sum.total * 1e6 / n;
   state.counters["update_us"] = sum.update * 1e6 / n;
   state.counters["routines_us"] = sum.routines * 1e6 / n;
+  // What the frames held: enemies listed alive at the end and at the fewest, the sources, and
+  // how many enemies touched a source in an average frame.
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
+  state.counters["live_min"] = static_cast<double>(fewest);
+  state.counters["sources"] = static_cast<double>(state.range(1));
   state.counters["touching"] = static_cast<double>(touching) / n;
   // One physics overlap query of an enemy's circle, for comparison (timed outside the frame).
-  state.counters["query_us_each"] = queryUs / n / 300;
+  state.counters["query_us_each"] = queryUs / n / static_cast<double>(std::max(enemies, 1));
   state.counters["objects"] = static_cast<double>(engine::World::Get().Objects().size());
   engine::World::Get().Reset();
   engine::SetLogSink(nullptr);
 }
-// 500 frames: every enemy is still on its lane at the end. Without sources, with a dozen, with forty.
-BENCHMARK(BM_FrameWith300WalkingEnemies)->Unit(benchmark::kMicrosecond)->Iterations(500)->Arg(0)->Arg(12)->Arg(40);
+// 500 frames each. 300 enemies without sources, with a dozen and with forty; then 100 and 1000
+// with forty, to see the cost grow with the enemies.
+BENCHMARK(BM_FrameWithWalkingEnemies)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500)
+    ->ArgNames({"enemies", "sources"})
+    ->Args({300, 0})
+    ->Args({300, 12})
+    ->Args({300, 40})
+    ->Args({100, 40})
+    ->Args({1000, 40});
 
 }  // namespace

@@ -123,13 +123,13 @@ void BoardProfileAppear::OkBackUp() {
   Sub_FireBase::UpDataUserBackUp(idUserFBase, [self](bool ok) {
     if (!ok) {
       if (self) self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::False());
-      engine::Log("Back Up FALSE");
+      engine::LogDebug("Back Up FALSE");
       return;
     }
     Storage::Transaction save;
     Storage::SetInt("BackUpOKOKOKOKOKOK", 1);
     isOkBackUpSuccess = true;
-    engine::Log("Back Up OK");
+    engine::LogDebug("Back Up OK");
     Storage::SetString("DayBackUp", TimeInGame::GetStrTimeToday());
     Storage::SetInt("CanClickRestoreBtn", -1);
     if (!self) return;

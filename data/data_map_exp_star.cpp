@@ -125,7 +125,7 @@ void Data_MapExpStar::CheckOpenNewMapCastleDefense() {
   item.id = Rank::playerID();
   item.wave = Sub_GamePlay::GetWaveCurrent() + 1;
   item.enemiesKill = Sub_GamePlay::countEnemiesDie;
-  Rank::UpToRank(item, [](bool ok) { engine::Log(std::string("Upload rank ") + (ok ? "True" : "False")); });
+  Rank::UpToRank(item, [](bool ok) { engine::LogDebug(std::string("Upload rank ") + (ok ? "True" : "False")); });
 }
 
 // ---- Star gates ----

@@ -172,7 +172,7 @@ bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
   Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));
   Data_MoneyGame::SetVip(r.indexVip);
   if (r.indexVip != 0) {
-    engine::Log("Get Time Vip: " + std::to_string(r.timeDayVip));
+    engine::LogDebug("Get Time Vip: " + std::to_string(r.timeDayVip));
     StoredTimePoint::WriteFromNow(BtnBuyVip::idTimeBuyVip, r.timeDayVip * kSecondsPerDay);
   }
   SetStarMap(r.lisStarMapNormal, 1);

@@ -243,20 +243,20 @@ engine::Routine FBase::UpVersionControl(std::string version) {
   if (task.IsFaulted()) {
     engine::Log("Up Version not ok: " + version + " " + task.Error());
   } else {
-    engine::Log("Up Version: " + version);
+    engine::LogDebug("Up Version: " + version);
   }
 }
 
 void FBase::RemoveDataIn(const std::string& path) {
   if (!reference) {
-    engine::Log("Reference FBase Null");
+    engine::LogDebug("Reference FBase Null");
     return;
   }
   reference->Child(path).RemoveValueAsync().ContinueWith([](const CloudTask<CloudDone>& t) {
     if (t.IsFaulted()) {
       engine::Log("RemoveDataIn not ok" + t.Error());
     } else {
-      engine::Log("RemoveData ok");
+      engine::LogDebug("RemoveData ok");
     }
   });
 }

@@ -42,7 +42,7 @@ void PlayerOld::Start() {
     return;
   }
   if (engine::SceneManager::ActiveSceneName() != "PlayGame") {
-    engine::Log("SetOnPlayerOld");
+    engine::LogDebug("SetOnPlayerOld");
     if (auto* parent = transform().Parent()) parent->SetActive(false);
   }
   if (texNameBtn) texNameBtn->SetTex(Tex::IHAVEPLAYBEFORE());

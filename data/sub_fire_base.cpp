@@ -53,7 +53,7 @@ void Sub_FireBase::Awake() {
 }
 
 void Sub_FireBase::Start() {
-  engine::Log("RemoveDataLeaderboardOld");
+  engine::LogDebug("RemoveDataLeaderboardOld");
   if (!fBaseScript) return;
   fBaseScript->RemoveDataIn(GetPath(typeLoadData::allData));
   fBaseScript->RemoveDataIn(GetPath(typeLoadData::today));
@@ -124,6 +124,6 @@ void Sub_FireBase::UpNewVersion(const std::string& version) {
 void Sub_FireBase::UpLeaderBoardGoogle(long long score, const std::string& leaderboardId) {
   if (!LoginGoogle::instan || !LoginGoogle::isLoginSuccess()) return;
   engine::GameService::Get().ReportScore(score, leaderboardId, [leaderboardId, score](bool) {
-    engine::Log("UP SCORE ID: " + leaderboardId + " SCORE: " + std::to_string(score));
+    engine::LogDebug("UP SCORE ID: " + leaderboardId + " SCORE: " + std::to_string(score));
   });
 }

@@ -127,6 +127,12 @@ struct WindowLoop {
           if (e.motion.which != SDL_TOUCH_MOUSEID)
             Input::QueuePointerMove(FromLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
           break;
+        case SDL_MOUSEWHEEL:
+          if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            Input::QueueWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+          }
+          break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -170,14 +176,14 @@ struct WindowLoop {
 
 int RunWindow(const RunOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log(std::string("window: ") + SDL_GetError());
+    LogError(std::string("window: ") + SDL_GetError());
     return 1;
   }
   WindowLoop loop;
   loop.window = SDL_CreateWindow("Brakmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width,
                                  Screen::height, SDL_WINDOW_RESIZABLE);
   if (!loop.window) {
-    Log(std::string("window: ") + SDL_GetError());
+    LogError(std::string("window: ") + SDL_GetError());
     SDL_Quit();
     return 1;
   }

@@ -110,11 +110,11 @@ std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
   const bool hasFile = !SoundFile(name).empty();
   if (listed == s.lengths.end() && !hasFile) {
     s.reportedMissing.insert(name);
-    Log("sound " + name + ": no length listed and no file; not played");
+    LogDebug("sound " + name + ": no length listed and no file; not played");
     return nullptr;
   }
   if (!hasFile)
-    Log("sound " + name + ": no file " + Assets::FullPath("Audio/" + name, ".ogg") + " (or .wav); it stays silent");
+    LogDebug("sound " + name + ": no file " + Assets::FullPath("Audio/" + name, ".ogg") + " (or .wav); it stays silent");
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   EnsureLoaded(*clip);

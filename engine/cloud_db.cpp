@@ -90,7 +90,7 @@ std::shared_ptr<CloudDatabase> CloudDatabase::DefaultInstance() {
   if (db) return db;
   const std::string url = Settings::Get("cloud.url");
   if (!url.empty()) {
-    Log("cloud database: REST service at " + Http::SafeOrigin(url));
+    LogDebug("cloud database: REST service at " + Http::SafeOrigin(url));
     db = Create(MakeRestCloudBackend(url, Settings::Get("cloud.auth"), HttpLimits::FromSettings()));
   } else {
     const std::string dir = Device::PersistentDataPath();

@@ -113,7 +113,7 @@ bool Device::Init(const std::string& dataDirOverride) {
   if (path.empty()) {
     char* prefPath = SDL_GetPrefPath("Brakmoor", "Brakmoor");
     if (!prefPath) {
-      Log(std::string("no data folder: ") + SDL_GetError());
+      LogError(std::string("no data folder: ") + SDL_GetError());
       return false;
     }
     path = prefPath;
@@ -122,7 +122,7 @@ bool Device::Init(const std::string& dataDirOverride) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error || !fs::is_directory(path)) {
-      Log("data folder " + path + " could not be created: " + error.message());
+      LogError("data folder " + path + " could not be created: " + error.message());
       return false;
     }
   }

@@ -198,14 +198,14 @@ void GameService::ShowAchievementsUI() {
   if (authenticated && account.contains("achievements"))
     for (const auto& p : account["achievements"])
       if (p.is_number() && p.get<double>() >= 100) ++done;
-  Log("Achievements: " + std::to_string(done) + " unlocked");
+  LogDebug("Achievements: " + std::to_string(done) + " unlocked");
 }
 
 void GameService::ShowLeaderboardUI() {
   if (!activated) return;
   ++viewsShown;
   size_t boards = authenticated && account.contains("scores") ? account["scores"].size() : 0;
-  Log("Leaderboards: " + std::to_string(boards) + " with a score");
+  LogDebug("Leaderboards: " + std::to_string(boards) + " with a score");
 }
 
 void GameService::Reset() {

@@ -12,12 +12,12 @@ namespace engine {
 
 namespace {
 
-enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key, KeyUp, Text };
+enum class RawKind { PointerDown, PointerMove, PointerUp, FingerDown, FingerMove, FingerUp, Key, KeyUp, Text, Wheel };
 
 struct RawEvent {
   RawKind kind;
-  int id = 0;  // finger id or keycode
-  Vector2 pos;
+  int id = 0;        // finger id or keycode
+  Vector2 pos;       // screen point, or the wheel's steps
   std::string text;  // typed text for the text keyboard
 };
 
@@ -32,6 +32,7 @@ struct Pointer {
   bool held = false, down = false, up = false;
   bool changed = false;  // pressed or released in this frame
   Vector2 pos, delta;
+  Vector2 wheel;      // wheel steps of this frame
   int fingerId = -1;  // the finger driving the pointer, -1 for the mouse
 };
 
@@ -181,6 +182,9 @@ bool Apply(const RawEvent& e) {
     case RawKind::Text:
       if (!TextKeyboard::TakeText(e.text) && S().textActive) S().text += e.text;
       return true;
+    case RawKind::Wheel:
+      S().pointer.wheel += e.pos;
+      return true;
   }
   return true;
 }
@@ -196,7 +200,7 @@ void StartNewFrame() {
   }
   Pointer& p = s.pointer;
   p.down = p.up = p.changed = false;
-  p.delta = {};
+  p.delta = p.wheel = {};
   s.keysDown.clear();
   s.keysUp.clear();
   s.keysChanged.clear();
@@ -243,6 +247,8 @@ float Input::GetAxisRaw(const std::string& axis) {
   if (axis == "Mouse Y") return S().pointer.delta.y * kMouseAxisScale;
   return 0;
 }
+
+Vector2 Input::mouseScrollDelta() { return S().pointer.wheel; }
 
 int Input::touchCount() { return static_cast<int>(S().fingers.size()); }
 
@@ -317,6 +323,8 @@ void Input::QueueTouches(const std::vector<TouchPoint>& fingers) {
       QueueFingerMove(t.fingerId, t.position);
   }
 }
+
+void Input::QueueWheel(Vector2 steps) { Queue(RawKind::Wheel, 0, steps); }
 
 void Input::QueueKeyDown(int sdlKeycode) { Queue(RawKind::Key, sdlKeycode, {}); }
 void Input::QueueKeyUp(int sdlKeycode) { Queue(RawKind::KeyUp, sdlKeycode, {}); }

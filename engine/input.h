@@ -58,6 +58,8 @@ class Input {
   /// "Mouse X" / "Mouse Y": the pointer's raw movement of this frame in pixels x kMouseAxisScale.
   /// Any other axis name reads 0.
   static float GetAxisRaw(const std::string& axis);
+  /// The mouse wheel's steps of this frame: y > 0 turned away from the user, x > 0 to the right.
+  static Vector2 mouseScrollDelta();
 
   // ---- Touches ----
   /// Fingers on the screen this frame, including those lifted in this frame (phase Ended).
@@ -91,6 +93,8 @@ class Input {
   static void QueuePointerDown(Vector2 screen);
   static void QueuePointerMove(Vector2 screen);
   static void QueuePointerUp(Vector2 screen);
+  /// Wheel steps (y > 0 away from the user), added to the frame's mouseScrollDelta.
+  static void QueueWheel(Vector2 steps);
   /// The fingers on the screen now: fingers not yet down go down, listed ones move, fingers
   /// missing from the list are lifted (an empty list lifts them all).
   static void QueueTouches(const std::vector<TouchPoint>& fingers);

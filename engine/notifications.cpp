@@ -45,13 +45,13 @@ void StoredNotificationScheduler::Schedule(const std::string& title, const std::
   auto list = Pending();
   list.push_back({title, text, time});
   Write(list);
-  Log("reminder scheduled for " + time.ToString() + ": " + title + " - " + text);
+  LogDebug("reminder scheduled for " + time.ToString() + ": " + title + " - " + text);
 }
 
 void StoredNotificationScheduler::CancelAll() {
   const size_t n = Pending().size();
   Storage::DeleteKey(kStorageKey);
-  if (n > 0) Log("reminders cancelled: " + std::to_string(n));
+  if (n > 0) LogDebug("reminders cancelled: " + std::to_string(n));
 }
 
 std::vector<ScheduledNotification> StoredNotificationScheduler::Pending() const {

@@ -63,9 +63,13 @@ float ParticleSystem::Draw(float lo, float hi) {
   return lo + (hi - lo) * unit;
 }
 
-void ParticleSystem::Awake() {
-  if (playOnAwake) Play();
+void ParticleSystem::OnEnable() {
+  if (!playOnAwake) return;
+  Clear();
+  Play();
 }
+
+void ParticleSystem::OnDisable() { Stop(true); }
 
 void ParticleSystem::Play() {
   playing = true;
@@ -190,6 +194,14 @@ void TrailRenderer::Clear() {
   first = 0;
   count = 0;
   hasTaken = false;
+}
+
+void TrailRenderer::AttachTo(GameObject* owner) {
+  transform().SetParent(owner, false);
+  transform().localPosition = {0, 0, 0};
+  emitting = true;
+  destroyWhenEmpty = false;
+  Clear();
 }
 
 void TrailRenderer::Detach(bool destroyWhenFaded) {

@@ -80,7 +80,7 @@ class ParticleSystem : public Renderer {
   // Main settings.
   float duration = 1;  // seconds of one cycle; emission ends after it unless `loop`
   bool loop = false;
-  bool playOnAwake = true;
+  bool playOnAwake = true;      // plays afresh each time the object is shown (pooled effects replay)
   FloatRange startLifetime{1};  // seconds
   FloatRange startSpeed{1};     // units per second along the emit direction
   FloatRange startSize{0.1f};   // world units (the side of the particle's square)
@@ -133,7 +133,9 @@ class ParticleSystem : public Renderer {
   float ParticleSize(const Particle& p) const;
   Vector2 WorldPosition(const Particle& p) const;
 
-  void Awake() override;
+  /// With playOnAwake: clears and plays. Hiding the object stops and clears the system.
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -170,6 +172,9 @@ class TrailRenderer : public Renderer {
 
   /// Forgets every point (a trail brought back to its owner starts afresh).
   void Clear();
+  /// Makes the trail a child of `owner` at its origin, cleared and taking points again (a
+  /// rocket's trail brought back onto the rocket draws no streak from where it was left).
+  void AttachTo(GameObject* owner);
   /// Moves the trail's object to the scene root where it is and stops taking points, so its
   /// points fade out in place whatever happens to the owner; with `destroyWhenFaded` the object
   /// is destroyed once the last point has gone.

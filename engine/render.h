@@ -36,6 +36,9 @@ class Renderer : public Component {
   std::string shader;
   Vector2 textureOffset{0, 0};
   Vector2 textureScale{1, 1};
+  /// A shape that stays as it is (land art, roads): when such shapes open a camera's picture they
+  /// are drawn once into a cached picture, drawn again only when they or the zoom change.
+  bool staticShape = false;
 };
 
 class SpriteRenderer : public Renderer {

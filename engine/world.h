@@ -113,6 +113,8 @@ class World {
   // Routines (used by Component::StartCoroutine). Stopping visits only the owner's own routines.
   RoutineHandle StartRoutine(Component* owner, std::shared_ptr<RoutineState> state);
   void StopRoutinesOf(Component* owner);
+  /// Routines the scheduler holds: running or waiting (an ended one leaves at the next routine phase).
+  size_t RoutineCount() const { return routines.size(); }
 
  private:
   World() = default;

@@ -26,6 +26,7 @@ const char* kHelp =
     "  --print-scene       print the active scene's name at exit\n"
     "  --screenshot FILE   write the last frame to FILE as PNG (works headless)\n"
     "  --set KEY=VALUE     override a setting of settings.ini in the data folder\n"
+    "  --verbose           log debug lines too (as --set log.level=debug)\n"
     "  --help              show this text\n";
 
 // The longest headless run: about 11 days of frames, far inside the frame counter's range.
@@ -73,6 +74,9 @@ bool ParseArgs(int argc, char** argv, engine::RunOptions& opt, std::string& data
       if (!next(dataDir)) return false;
     } else if (a == "--screenshot") {
       if (!next(opt.screenshot)) return false;
+    } else if (a == "--verbose") {
+      sets.push_back("--set");
+      sets.push_back("log.level=debug");
     } else if (a == "--set") {
       if (!next(v)) return false;
       sets.push_back("--set");
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
   }
   engine::Settings::Load(dir);
   engine::Settings::ApplyCommandLine(sets);
+  engine::UseLogLevelSetting();
   if (!engine::Storage::Open(dir + "/prefs.db"))
     engine::Log("the save file could not be opened; progress stays in memory");
 

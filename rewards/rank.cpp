@@ -23,7 +23,7 @@ std::string Rank::playerName() { return LoginGoogle::userLogin()->userName(); }
 void Rank::UpToRank(const RankItemStruct& item, std::function<void(bool)> done) {
   if (item.id.empty()) {
     if (done) done(false);
-    engine::Log("Id is null.");
+    engine::LogDebug("Id is null.");
     return;
   }
   MyFirebase::FBase* fb = Sub_FireBase::instan ? Sub_FireBase::instan->fBaseScript.Get() : nullptr;

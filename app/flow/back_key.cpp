@@ -2,6 +2,7 @@
 
 #include "app/flow/loading_door.h"
 #include "app/flow/title_scene.h"
+#include "battle/end/end_boards.h"
 #include "battle/intro/tutorial_play_game.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
@@ -108,7 +109,7 @@ void BackAndroid::Dispatch(TypePobup top) {
       OnBoard(Sub_BoardHero::instan, [](auto& b) { b.OffBoard(); });
       break;
     case T::Endgame:
-      Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("ChooseMap"); });
+      BtnContinue::LeaveBattle();  // as the board's own button
       break;
     case T::BoardBuyItemOnPlay:
       OnBoard(Sub_BoardBuyitem::instan, [](auto& b) { b.OffBoard(); });

@@ -1,8 +1,9 @@
 #pragma once
-// The back key (Escape on a desktop), acting when it is released: closes the board on top of the popup stack, and when
-// no board is open does the screen's own back action: the map screen goes back to the title, a battle opens its pause
-// board, any other screen offers to quit. One app-wide object kept across scene loads; the first copy to start wins.
-// Main thread only.
+// The back key (Escape on a desktop), acting when it is released: closes the board on top of the
+// popup stack (an end-of-battle board leaves the battle as its own button does), and when no board
+// is open does the screen's own back action: the map screen goes back to the title, a battle opens
+// its pause board, any other screen offers to quit. One app-wide object kept across scene loads;
+// the first copy to start wins. Main thread only.
 #include <string>
 
 #include "app/flow/control_click_pobup.h"

@@ -178,7 +178,7 @@ void Test_Brakmoor::Start() {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) Data_MapExpStar::SetStarMap(i, 5, difficulty);
   ProtectShipData::SetMapCurrent(10);
   if (mapMax > 0) {
-    engine::Log("TEST UNLOCK MAP: " + std::to_string(mapMax));
+    engine::LogDebug("TEST UNLOCK MAP: " + std::to_string(mapMax));
     Data_MapExpStar::SetMapMax(mapMax);
     Tutorial_ChooseMap::SetTutorialChooseMapFinish();
   }

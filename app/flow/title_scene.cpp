@@ -136,11 +136,11 @@ void CheckVersionUpdate::Start() {
 void CheckVersionUpdate::WhenVersionRead(const std::optional<std::string>& answer) {
   if (engine::SceneManager::ActiveSceneName() != kTitleScene || !answer) return;
   versionNew = *answer;
-  engine::Log("versionNew: " + versionNew);
+  engine::LogDebug("versionNew: " + versionNew);
   const auto published = ParseVersion(versionNew);
   const auto own = ParseVersion(versionThis);
   if (!published || !own) return;
-  engine::Log("verNew: " + Joined(*published) + " verThis: " + Joined(*own));
+  engine::LogDebug("verNew: " + Joined(*published) + " verThis: " + Joined(*own));
   if (CompareVersions(*own, *published) < 0) {
     OnBoard();
     isNewVersion = true;
@@ -194,7 +194,7 @@ void Btn_UpdateVersion::CheckOn() {
 
 void Btn_UpdateVersion::ChooseThis() {
   if (auto* check = CheckVersionUpdate::instan.Get()) {
-    engine::Log("Choose UpVersion");
+    engine::LogDebug("Choose UpVersion");
     check->OnBoard();
   }
 }

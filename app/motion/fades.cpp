@@ -124,7 +124,10 @@ OnMaterialHit::OnMaterialHit() {
 
 void OnMaterialHit::OnMaterial() {
   if (lisSrChangeMaterial.empty() || !lisSrChangeMaterial[0]) return;
-  if (RendererMaterial::MaterialOf(*lisSrChangeMaterial[0]) == materialHit) return;
+  // Every hit of every frame asks this, so the holder is kept rather than searched for (one with
+  // no material reads as the default, as no holder does).
+  const RendererMaterial* first = Holder(0);
+  if (first && first->material == materialHit) return;
   SetMaterial(materialHit);
   Invoke("SetMateDefault", engine::Time::deltaTime * 2);
 }
@@ -133,14 +136,28 @@ void OnMaterialHit::SetMaterial(const std::string& _material) {
   // The hit material is the sprite's shape in white: the drawer shows it through the flash value
   // (engine/material_fx.h), fully white while the hit material is on.
   const bool hit = _material == materialHit;
-  for (const auto& sr : lisSrChangeMaterial) {
-    if (!sr) continue;
-    RendererMaterial::Of(*sr).material = _material;
+  for (size_t i = 0; i < lisSrChangeMaterial.size(); ++i) {
+    RendererMaterial* h = Holder(i);
+    if (!h) continue;
+    h->material = _material;
+    engine::SpriteRenderer* sr = lisSrChangeMaterial[i].Get();
     if (hit)
       sr->SetFloat("_Strength", kStrengthHit);
     else
       sr->materialFloats.erase("_Strength");
   }
+}
+
+RendererMaterial* OnMaterialHit::Holder(size_t i) {
+  if (holders.size() != lisSrChangeMaterial.size()) holders.assign(lisSrChangeMaterial.size(), {});
+  engine::SpriteRenderer* sr = lisSrChangeMaterial[i].Get();
+  if (!sr) return nullptr;
+  RendererMaterial* h = holders[i].Get();
+  if (!h || h->gameObject != sr->gameObject) {
+    h = &RendererMaterial::Of(*sr);
+    holders[i] = h;
+  }
+  return h;
 }
 
 void OnMaterialHit::SetMateDefault() { SetMaterial(materialDefault); }

@@ -12,6 +12,8 @@
 #include "engine/render.h"
 #include "engine/routine.h"
 
+class RendererMaterial;
+
 /// Flashes a sprite through the material float "_Strength" (50 at rest, about -1 at the peak),
 /// one step per frame whatever the game speed, swapping the picture at the peak.
 class EfxSprite : public engine::Component {
@@ -86,4 +88,10 @@ class OnMaterialHit : public engine::Component {
   void OnMaterial();
   void SetMaterial(const std::string& _material);
   void SetMateDefault();
+
+ private:
+  /// The material holder of the i-th listed renderer (added when its object has none), looked up
+  /// once and kept while it stays the holder of that renderer's object; null for a missing renderer.
+  RendererMaterial* Holder(size_t i);
+  std::vector<engine::Ref<RendererMaterial>> holders;  // one per entry of lisSrChangeMaterial
 };

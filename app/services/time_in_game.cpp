@@ -181,7 +181,7 @@ IntityTime TimeInGame::GetTimeMinus(const IntityTime& a, const IntityTime& b) { 
 
 IntityTime TimeInGame::GetResultTimeAMinusB(const IntityTime& A, const IntityTime& B) {
   std::int64_t diff = ToSerial(A) - ToSerial(B);
-  if (diff < 0) engine::Log("Thời gian Target nhỏ hơn thời gian hiện tại -> trả về thời gian ZERO");
+  if (diff < 0) engine::LogDebug("Thời gian Target nhỏ hơn thời gian hiện tại -> trả về thời gian ZERO");
   if (diff <= 0) return IntityTime();
   // Whole days rather than months: a month has no fixed length, and the countdowns and the VIP
   // record count days anyway (date + 30 x month stays exact with month 0).
@@ -261,7 +261,7 @@ void TimeInGame::ShowIntityTime(engine::TextRenderer& text, const IntityTime& ti
 
 void TimeInGame::DebugLogIntityTime(const IntityTime& t) {
   using std::to_string;
-  engine::Log("IntityTime -> Year: " + to_string(t.year) + " Month: " + to_string(t.month) +
+  engine::LogDebug("IntityTime -> Year: " + to_string(t.year) + " Month: " + to_string(t.month) +
               " Date: " + to_string(t.date) + " Hourse: " + to_string(t.hour) + " Minus: " + to_string(t.minute) +
               " Second: " + to_string(t.second));
 }

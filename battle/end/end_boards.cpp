@@ -25,7 +25,9 @@ void BtnContinue::Start() {
     t->SetTex(typeDisplayTex == TypeTexContinue::BackToMap ? Tex::BackToMap() : Tex::Continue());
 }
 
-void BtnContinue::Continue() {
+void BtnContinue::Continue() { LeaveBattle(); }
+
+void BtnContinue::LeaveBattle() {
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] {
     using engine::Storage;
     if (Data_MapExpStar::mapCurrent == 1 && Data_MapExpStar::typeLevelPlay() == 1 &&

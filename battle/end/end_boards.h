@@ -17,8 +17,11 @@ class BtnContinue : public engine::Component {
   TypeTexContinue typeDisplayTex = TypeTexContinue::Continue;
   engine::Ref<TextInObj> texBtn;
 
-  /// Closes the door; once closed, loads the next scene and raises a first install's counter.
+  /// Closes the door; once closed, loads the next scene and raises a first install's counter
+  /// (the first battle counts as played).
   void Continue();
+  /// What Continue does, for the back key on an end board.
+  static void LeaveBattle();
   void Awake() override;
   void Start() override;
 };

@@ -85,6 +85,7 @@ void RoadView::DrawStretch(const DrawPath& lane, int from, int to, float width, 
   mesh->color = color;
   mesh->sortingLayerName = layer;
   mesh->sortingOrder = order;
+  mesh->staticShape = true;  // drawn once with the land into the camera's cached picture
 }
 
 void RoadView::DrawSpawnMark(const Vector3& at) {
@@ -96,4 +97,5 @@ void RoadView::DrawSpawnMark(const Vector3& at) {
   mesh->color = {0.95f, 0.2f, 0.6f, 0.85f};
   mesh->sortingLayerName = kLayer;
   mesh->sortingOrder = 3;
+  mesh->staticShape = true;
 }

@@ -24,10 +24,13 @@ engine::Vector3 CheckClickDownBtnWhenPlayGame::PointerInUi() const {
 }
 
 void CheckClickDownBtnWhenPlayGame::Update() {
-  if (ChooseObjOnToPlayPutMap::isPuttingObj || isChangPosCannon) return;
+  if (ChooseObjOnToPlayPutMap::isPuttingObj || isChangPosCannon) {
+    if (Input::GetMouseButtonDown(0)) isPressTaken = false;
+    return;
+  }
   if (Input::GetMouseButtonDown(0)) {
     posMoseDown = PointerInUi();
-    OnClick(TypeClick::ClickDown);
+    isPressTaken = OnClick(TypeClick::ClickDown);
   }
   if (Input::GetMouseButtonUp(0) && Vector2::Distance(PointerInUi(), posMoseDown) < 0.5f) {
     if (!OnClick(TypeClick::ClickUp))

@@ -17,6 +17,9 @@ class CheckClickDownBtnWhenPlayGame : public engine::Component {
   engine::Ref<engine::Camera> cameraUI;
   /// The selected cannon is in its change-position mode (written by the cannon panel).
   static inline bool isChangPosCannon = false;
+  /// The last press went to an object under the pointer (a button, a marker, a cannon): the
+  /// camera's double tap leaves that tap out.
+  static inline bool isPressTaken = false;
   /// The last press in the interface camera's world.
   engine::Vector3 posMoseDown;
   /// The cannon remembered by the cannon-switch check.
@@ -31,7 +34,10 @@ class CheckClickDownBtnWhenPlayGame : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  static void ResetRunState() { isChangPosCannon = false; }
+  static void ResetRunState() {
+    isChangPosCannon = false;
+    isPressTaken = false;
+  }
 
  private:
   engine::Vector3 PointerInUi() const;

@@ -7,6 +7,7 @@
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/space_ship_map1.h"
 #include "battle/intro/tutorial_play_game.h"
+#include "battle/ui/check_click_down_btn_when_play_game.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -19,6 +20,13 @@ using engine::Vector2;
 using engine::Vector3;
 
 engine::Ref<ZoomCamera> ZoomCamera::instan;
+
+namespace {
+// The view size change of one wheel step, in world units.
+constexpr float kWheelSizeStep = 0.75f;
+// World distance under which the gesture point counts as the view's centre.
+constexpr float kSamePoint = 1e-4f;
+}  // namespace
 
 void ZoomCamera::Start() {
   if (!instan) instan = this;
@@ -86,6 +94,8 @@ void ZoomCamera::Update() {
   const Vector3 screen = Input::mousePosition();
   const Vector3 w = cam->ScreenToWorldPoint(screen);
   if (isClickDoubleZoom) DoubleClickZoom(w, screen);
+  if (const float wheel = Input::mouseScrollDelta().y; wheel != 0 && Input::touchCount() < 2)
+    WheelZoom(*cam, wheel, w, screen);
   if (Input::touchCount() == 2) {
     const engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
     const float before = Vector2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
@@ -94,6 +104,15 @@ void ZoomCamera::Update() {
     if (v != 0) StartZoomCameraSmoot(v > 0, w, screen, v);
   }
   if ((cam = cameraZoomMove.Get())) PosCameraCanUse1(*cam);
+}
+
+void ZoomCamera::WheelZoom(const engine::Camera& cam, float steps, const Vector3& mouse, const Vector3& screen) {
+  // A mouse has no pinch: each step zooms as a small pinch would, about the pointer. Steps that
+  // come while the last one still runs add to its goal rather than to the size reached so far.
+  const float from = corZoomSmoot ? zoomSizeGoal : cam.orthographicSize;
+  const float goal = engine::Mathf::Clamp(from - steps * kWheelSizeStep, minZoomSize, maxZoomSize);
+  const float change = goal - cam.orthographicSize;
+  if (change != 0) BeginZoom(change > 0, false, mouse, screen, change / 3);
 }
 
 bool ZoomCamera::TapOnMapObject(const engine::Camera& cam, const Vector3& screen) const {
@@ -129,7 +148,9 @@ void ZoomCamera::DoubleClickZoom(const Vector3& posMouse, const Vector3& posInPu
     if (indexClick == 0) posMouseDownClick = posMouse;
   }
   if (!Input::GetMouseButtonUp(0)) return;
-  if (!near(posMouse, posMouseDownClick)) {
+  // A tap whose press went to a button or a marker is theirs, even when the object is gone by
+  // the release (a marker hides on its press).
+  if (CheckClickDownBtnWhenPlayGame::isPressTaken || !near(posMouse, posMouseDownClick)) {
     reset();
     return;
   }
@@ -152,9 +173,13 @@ void ZoomCamera::StartZoomCameraSmoot(bool isZoomIn, const Vector3& mouse, const
     const engine::TouchPhase phase = Input::GetTouch(1).phase;
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) return;
   }
-  StopIEZoom();
-  corZoomSmoot = StartCoroutine(ZoomCameraTypeSmoot(isZoomIn, isClickZoom, mouse, posInputMousePosition, delta));
+  BeginZoom(isZoomIn, isClickZoom, mouse, posInputMousePosition, delta);
   isClickZoom = false;
+}
+
+void ZoomCamera::BeginZoom(bool isZoomIn, bool isClick, const Vector3& mouse, const Vector3& screen, float delta) {
+  StopIEZoom();
+  corZoomSmoot = StartCoroutine(ZoomCameraTypeSmoot(isZoomIn, isClick, mouse, screen, delta));
 }
 
 engine::Routine ZoomCamera::ZoomCameraTypeSmoot(bool isZoomIn, bool isClick, Vector3 mouse, Vector3 screen,
@@ -172,6 +197,7 @@ engine::Routine ZoomCamera::ZoomCameraTypeSmoot(bool isZoomIn, bool isClick, Vec
     const float shrunk = cam->orthographicSize - amount;
     zoomSizeNew = isClick ? minZoomSize + epsilon : (shrunk > minZoomSize ? shrunk : minZoomSize);
   }
+  zoomSizeGoal = zoomSizeNew;
   while ((cam = cameraZoomMove.Get()) && std::fabs(cam->orthographicSize - zoomSizeNew) > epsilon) {
     IeZoomStart.Stop();
     cam->orthographicSize += (zoomSizeNew - cam->orthographicSize) * engine::Mathf::Clamp01(speedZoomSmoot);
@@ -183,7 +209,9 @@ engine::Routine ZoomCamera::ZoomCameraTypeSmoot(bool isZoomIn, bool isClick, Vec
       const Vector3 p = cam->ScreenToWorldPoint(screen);
       const float f = Vector2::Distance(mouse, p);
       if (isZoomIn) {
-        if (f < std::fabs(cam->orthographicSize - zoomSizeOld) * 10) centre = PosC(mouse, centre, f);
+        // A gesture point on the view's centre leaves no direction to move in: the view stays.
+        const bool onCentre = Vector2::Distance(mouse, centre) < kSamePoint;
+        if (!onCentre && f < std::fabs(cam->orthographicSize - zoomSizeOld) * 10) centre = PosC(mouse, centre, f);
       } else {
         const Vector2 toMouse = Vector2(mouse) - centre;
         centre = toMouse.Magnitude() <= f ? Vector2(mouse) : centre + toMouse.Normalized() * f;

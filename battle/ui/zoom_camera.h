@@ -1,10 +1,12 @@
 #pragma once
-// Zooming the battle camera: two fingers pinch, a double tap on empty map space zooms out to the
-// widest view or in to the narrowest (whichever is farther), and a campaign battle opens with a
-// slow zoom out to the widest view, which also releases the map-1 intro ship. Protect-ship and
-// castle-defense battles start at the widest view. Each zoom keeps the gesture's world point near
-// the finger and the centre within the bounds. Nothing happens while the tutorial runs, the
-// camera shakes or a board is open. Waits are in game time. Main thread only.
+// Zooming the battle camera: two fingers pinch (or the mouse wheel turns, one step as a small
+// pinch), a double tap on empty map space zooms out to the widest view or in to the narrowest
+// (whichever is farther; a tap whose press a button or a marker took is no part of one), and a
+// campaign battle opens with a slow zoom out to the widest view, which also releases the map-1
+// intro ship. Protect-ship and castle-defense battles start at the widest view. Each zoom keeps
+// the gesture's world point near the finger and the centre within the bounds. Nothing happens
+// while the tutorial runs, the camera shakes or a board is open. Waits are in game time. Main
+// thread only.
 #include "battle/ui/condision_zoom_move_camera.h"
 #include "engine/routine.h"
 
@@ -40,6 +42,8 @@ class ZoomCamera : public CondisionZoomMoveCamera {
   int indexClick = 0;
   double timeClick2 = 0;
   float zoomSizeOld = -1;
+  /// The view size the running smooth zoom heads for.
+  float zoomSizeGoal = 0;
 
   void ResetClickZoom(const engine::Vector3& posMouse);
   /// Stops the smooth zoom and the opening zoom.
@@ -53,6 +57,10 @@ class ZoomCamera : public CondisionZoomMoveCamera {
 
  private:
   void DoubleClickZoom(const engine::Vector3& posMouse, const engine::Vector3& posInPutCLick);
+  /// Starts the smooth zoom toward the new size (the end of the range for a double tap).
+  void BeginZoom(bool isZoomIn, bool isClick, const engine::Vector3& mouse, const engine::Vector3& screen, float delta);
+  /// Zooms by `steps` wheel steps (> 0: closer in) about the pointer's world point `mouse`.
+  void WheelZoom(const engine::Camera& cam, float steps, const engine::Vector3& mouse, const engine::Vector3& screen);
   bool TapOnMapObject(const engine::Camera& cam, const engine::Vector3& screen) const;
   engine::Routine ZoomCameraWhenStart();
   engine::Routine ZoomCameraTypeSmoot(bool isZoomIn, bool isClick, engine::Vector3 mouse, engine::Vector3 screen,

@@ -225,6 +225,7 @@ TEST_F(BackKeyTest, OnTheMapScreenItLeadsBackToTheTitleUnlessTheMapTutorialRuns)
 
 TEST_F(BackKeyTest, TheEndOfBattleBoardLeadsToTheMapScreen) {
   StartAtOpenTitle();
+  engine::Storage::SetInt("ContinueFirstD", 9);  // the visit to the title after map 1 is done
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Endgame);
   Back();
   ASSERT_GE(RunUntil([] { return Scene() == "ChooseMap"; }, 200), 0);

@@ -171,6 +171,33 @@ TEST_F(FadesTest, HitMaterialLastsTwoFramesAndIsNotExtended) {
   hit->OnMaterial();  // an empty list does nothing
 }
 
+// The flash keeps each renderer's material holder between hits; a changed list or a holder
+// removed in between must not leave it writing to the old one.
+TEST_F(FadesTest, HitMaterialFollowsAChangedListAndARemovedHolder) {
+  GameObject* o = World::Get().CreateObject("enemy");
+  auto* body = o->AddComponent<SpriteRenderer>();
+  auto* other = World::Get().CreateObject("shield", o)->AddComponent<SpriteRenderer>();
+  auto* hit = o->AddComponent<OnMaterialHit>();
+  hit->lisSrChangeMaterial = {body};
+  hit->materialDefault = "Sprite-Default";
+  hit->materialHit = "Sprite-Hit";
+  RunFrames(1);
+  hit->OnMaterial();
+  RunFrames(3);
+  ASSERT_EQ(RendererMaterial::MaterialOf(*body), "Sprite-Default");
+
+  hit->lisSrChangeMaterial = {other};
+  hit->OnMaterial();
+  EXPECT_EQ(RendererMaterial::MaterialOf(*other), "Sprite-Hit");
+  EXPECT_EQ(RendererMaterial::MaterialOf(*body), "Sprite-Default");
+  RunFrames(3);
+
+  engine::Destroy(other->gameObject->GetComponent<RendererMaterial>());
+  RunFrames(1);
+  hit->OnMaterial();
+  EXPECT_EQ(RendererMaterial::MaterialOf(*other), "Sprite-Hit");
+}
+
 // ---- Camera shake --------------------------------------------------------------------------
 
 class ShakeTest : public GameFixture {

@@ -1,6 +1,6 @@
 // The battle camera: its bounds and clamp, the opening zoom-out that releases the map-1 intro
-// ship, one-finger panning, double-tap zoom on empty map space and pinch zoom, and when it stands
-// still.
+// ship, one-finger panning, double-tap zoom on empty map space, pinch and mouse-wheel zoom, and
+// when it stands still.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +187,46 @@ TEST_F(BattleCameraTest, FingersClosingWidenTheView) {
   EXPECT_LE(Cam()->orthographicSize, 5.4f);
   Input::QueueTouches({});
   RunFrames(1);
+}
+
+TEST_F(BattleCameraTest, APinchAboutTheViewCentreKeepsTheViewWhereItIs) {
+  StartStill();
+  Cam()->transform().SetPosition({1, 0.5f, -10});
+  // The first finger (the gesture point) rests on the view's centre; the second closes 3 pixels.
+  Input::QueueTouches({{1, {640, 360}}, {2, {960, 360}}});
+  RunFrames(1);
+  Input::QueueTouches({{1, {640, 360}}, {2, {957, 360}}});
+  RunFrames(1);
+  Input::QueueTouches({{1, {640, 360}}, {2, {957, 360}}});
+  RunFrames(60);
+  EXPECT_GT(Cam()->orthographicSize, 4.3f);               // the view widened...
+  EXPECT_NEAR(Cam()->transform().Position().x, 1, 1e-3);  // ...where it was, not at the map's centre
+  EXPECT_NEAR(Cam()->transform().Position().y, 0.5f, 1e-3);
+  Input::QueueTouches({});
+  RunFrames(1);
+}
+
+TEST_F(BattleCameraTest, TheMouseWheelZoomsAboutThePointerWithinTheBounds) {
+  StartStill();
+  const Vector3 pointer{900, 450, 0};
+  Input::QueuePointerMove({pointer.x, pointer.y});
+  RunFrames(1);
+  const Vector3 under = Cam()->ScreenToWorldPoint(pointer);
+  Input::QueueWheel({0, 1});  // away from the user: closer in
+  RunFrames(100);
+  EXPECT_NEAR(Cam()->orthographicSize, 3.25f, 0.02f);
+  const Vector3 now = Cam()->ScreenToWorldPoint(pointer);
+  EXPECT_NEAR(now.x, under.x, 0.05f);  // the point under the pointer stays under it
+  EXPECT_NEAR(now.y, under.y, 0.05f);
+
+  for (int i = 0; i < 4; ++i) {  // toward the user, farther than the widest view
+    Input::QueueWheel({0, -1});
+    RunFrames(3);
+  }
+  RunFrames(150);
+  EXPECT_NEAR(Cam()->orthographicSize, 5.4f, 0.02f);
+  EXPECT_LE(Cam()->orthographicSize, 5.4f);
+  EXPECT_TRUE(Zoom()->IsPosNull(Zoom()->GetPosCameraCanUse(*Cam())));  // the centre inside the bounds
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/flow/control_click_pobup.h"
+#include "app/flow/loading_door.h"
 #include "battle/end/data_win5star.h"
 #include "battle/end/end_boards.h"
 #include "battle/end/victory_gift.h"
@@ -226,6 +227,25 @@ TEST_F(EndOfBattleTest, ContinueLeadsToTheTitleOnceAfterMap1ThenToTheMapScreen) 
   }
   EXPECT_EQ(Int("ContinueFirstD", -1), 9);
   EXPECT_EQ(Int("FirstInstallApp"), 1);  // raised once, while it was 0
+}
+
+TEST_F(EndOfBattleTest, TheBackKeyOnAnEndBoardDoesWhatItsButtonDoes) {
+  // A fresh install opens the first battle; lost, the back key leaves to the title and counts the
+  // battle as played, so the next launch opens the title instead of that battle again.
+  StartApp();
+  ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
+  Sub_GamePlay::AddHeartControlStatic(-100);
+  ASSERT_GE(RunUntil([] { return Find("Defeat") && Find("Defeat")->activeSelf(); }, 300), 0);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Endgame);
+  RunFrames(11);  // the key listens again after ten fixed steps
+  engine::Input::QueueBackKey();
+  ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 300), 0);
+  EXPECT_EQ(Int("FirstInstallApp"), 1);
+  EXPECT_EQ(Int("ContinueFirstD", -1), 9);
+
+  Restart();
+  StartApp();
+  ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 300), 0);
 }
 
 TEST_F(EndOfBattleTest, RetryReloadsTheBattleAlsoOnAGiftMap) {

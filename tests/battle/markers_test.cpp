@@ -8,6 +8,7 @@
 #include "app/ui/event_button.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/time_to_off_this.h"
+#include "battle/ui/zoom_camera.h"
 #include "data/data_money_game.h"
 #include "engine/input.h"
 #include "tests/battle/road_fixture.h"
@@ -70,6 +71,27 @@ TEST_F(MarkersTest, APressOnTheMarkerInTheViewCallsTheWave) {
   EXPECT_EQ(Data_MoneyGame::GetMoney(), money + 10);
   EXPECT_EQ(ShownMarkers(), 0);
   EXPECT_LE(FramesUntilItWalks(e), 2);
+}
+
+TEST_F(MarkersTest, TwoQuickTapsOnTheMarkerAreNoDoubleTapOfTheCamera) {
+  StartOnRoads(StraightRoad(-12, 5));
+  Spawn(111);
+  RunFrames(2);
+  ZoomMoveCamera::ZoomCamera::instan->StopIEZoom();
+  DirectionEnemy* marker = ShownMarker();
+  ASSERT_NE(marker, nullptr);
+  const float size = engine::Camera::main()->orthographicSize;
+  const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(marker->transform().Position());
+  // The marker hides on the first press, so the later press and releases land on empty map.
+  for (int tap = 0; tap < 2; ++tap) {
+    engine::Input::QueuePointerDown({screen.x, screen.y});
+    RunFrames(1);
+    engine::Input::QueuePointerUp({screen.x, screen.y});
+    RunFrames(3);
+  }
+  ASSERT_EQ(ShownMarkers(), 0);
+  RunFrames(100);
+  EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, size);
 }
 
 TEST_F(MarkersTest, WithACannonTheFirstTapReleasesAndTheSecondSendsEachPaying) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -37,35 +35,32 @@ TEST_F(SaveProblem, AFullDiskIsToldOncePerEpisode) {
   ASSERT_GE(RunUntil([] { return Scene() == "StartGame" && Sub_DoorLoading::IsOpenFinish(); }, 300), 0);
   EXPECT_TRUE(Shown().empty());
 
-  // The child fills the disk; its exit code says what failed.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{8192, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    const std::string big(300000, 'x');
-    Storage::SetString("Big", big);
-    RunFrames(2);
-    const std::string told = SaveProblemNotice::NoticeText(static_cast<int>(Storage::Problem::WriteFailed));
-    if (Shown() != std::vector<std::string>{told}) _exit(10);
-    Storage::SetString("Big", big + "y");  // the same episode: nothing more to tell
-    RunFrames(200);                        // the notice goes after 3 s of real time
-    if (!Shown().empty()) _exit(11);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    Storage::SetInt("Small", 1);  // space again: the episode ends
-    setrlimit(RLIMIT_FSIZE, &full);
-    Storage::SetString("Big", big + "z");  // a new episode is told again
-    RunFrames(2);
-    if (Shown() != std::vector<std::string>{told}) _exit(12);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // A file-size limit stands in for a full disk. It is lifted again however the test ends. (No
+  // fork: the game's worker threads may hold locks at that moment, and the child would wait forever.)
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  struct Lift {
+    rlimit saved;
+    ~Lift() { setrlimit(RLIMIT_FSIZE, &saved); }
+  } lift{limit};
+  const rlimit full{8192, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+
+  const std::string big(300000, 'x');
+  Storage::SetString("Big", big);
+  RunFrames(2);
+  const std::string told = SaveProblemNotice::NoticeText(static_cast<int>(Storage::Problem::WriteFailed));
+  EXPECT_EQ(Shown(), std::vector<std::string>{told});
+  Storage::SetString("Big", big + "y");  // the same episode: nothing more to tell
+  RunFrames(200);                        // the notice goes after 3 s of real time
+  EXPECT_TRUE(Shown().empty());
+  setrlimit(RLIMIT_FSIZE, &limit);
+  Storage::SetInt("Small", 1);  // space again: the episode ends
+  setrlimit(RLIMIT_FSIZE, &full);
+  Storage::SetString("Big", big + "z");  // a new episode is told again
+  RunFrames(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{told});
 }
 
 TEST_F(SaveProblem, TheTextFollowsTheLanguage) {

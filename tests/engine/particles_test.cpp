@@ -92,6 +92,23 @@ TEST_F(ParticlesTest, StopEndsEmissionAndClearRemovesParticles) {
   EXPECT_TRUE(ps->isPlaying()) << "clearing keeps a playing system playing";
 }
 
+TEST_F(ParticlesTest, APooledEffectReplaysEachTimeItIsShown) {
+  World::Get().BeginBatch();
+  auto* ps = World::Get().CreateObject("Hit")->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 0;
+  ps->bursts = {{0, 6}};
+  ps->startLifetime = 3;
+  World::Get().EndBatch();
+  EXPECT_EQ(ps->particleCount(), 6) << "plays when it wakes";
+  Frames(60);  // the one-second cycle is over, the particles live on
+  ps->gameObject->SetActive(false);
+  EXPECT_EQ(ps->particleCount(), 0) << "hiding clears";
+  EXPECT_FALSE(ps->isPlaying());
+  ps->gameObject->SetActive(true);
+  EXPECT_EQ(ps->particleCount(), 6) << "shown again: the burst again";
+  EXPECT_TRUE(ps->isEmitting());
+}
+
 TEST_F(ParticlesTest, StartValuesLieInTheirRangesAndRepeatUnderASeed) {
   auto run = [](uint32_t seed) {
     World::Get().Reset();
@@ -280,6 +297,21 @@ TEST_F(TrailTest, ADetachedTrailOutlivesItsOwnerUntilItHasFaded) {
   EXPECT_LT(t->ColorAt(t->PointAt(t->PositionCount() - 1)).a, 0.65f) << "fading in place";
   World::Get().RunFrames(20);
   EXPECT_FALSE(trailObj) << "gone once every point has faded";
+}
+
+TEST_F(TrailTest, ATrailBroughtBackOntoItsRocketDrawsNoStreak) {
+  GameObject* rocket = World::Get().CreateObject("Rocket");
+  TrailRenderer* t = NewTrail(rocket);
+  t->time = 10;
+  Fly(rocket, 0.2f, 5);
+  t->Detach(false);
+  World::Get().RunFrames(3);
+  rocket->transform.localPosition = {-3, 2};
+  t->AttachTo(rocket);
+  World::Get().Frame();
+  EXPECT_EQ(t->gameObject->transform.Parent(), rocket);
+  ASSERT_EQ(t->PositionCount(), 1);
+  EXPECT_EQ(t->PointAt(0).position, Vector2(-3, 2));
 }
 
 TEST_F(TrailTest, AReshownTrailStartsAfresh) {
