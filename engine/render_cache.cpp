@@ -95,6 +95,7 @@ void Describe(const Renderer& r, Hash& h, Rect& box) {
   h.V(r.textureOffset);
   h.V(r.textureScale);
   h.I(static_cast<std::int64_t>(MaterialHash(r)));
+  h.I(static_cast<std::int64_t>(r.maskInteraction));
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   auto grow = [&](const Vector3& p, float pad) {
     x0 = std::min(x0, p.x - pad);
@@ -106,7 +107,9 @@ void Describe(const Renderer& r, Hash& h, Rect& box) {
     h.S(s->sprite);
     h.V(s->size);
     h.Col(s->color);
-    h.I(s->flipX * 2 + s->flipY);
+    h.I(s->flipX * 2 + s->flipY + 4 * static_cast<int>(s->drawMode));
+    h.Bytes(&s->border, sizeof s->border);
+    h.F(s->pixelsPerUnit);
     const float hx = s->size.x / 2, hy = s->size.y / 2;
     for (const Vector3& c : {Vector3(-hx, -hy), Vector3(hx, -hy), Vector3(hx, hy), Vector3(-hx, hy)})
       grow(t.TransformPoint(c), 0);

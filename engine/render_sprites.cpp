@@ -138,7 +138,7 @@ SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pi
   key += '\x1f' + std::to_string(step);
   if (auto it = s.rasters.find(key); it != s.rasters.end()) {
     it->second.lastUsed = s.frame;
-    return {it->second.texture, it->second.w, it->second.h};
+    return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH};
   }
   scale = StepScale(step);
   const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * scale)));
@@ -151,7 +151,7 @@ SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pi
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
   s.rasters[key] = r;
   Trim();
-  return {r.texture, r.w, r.h};
+  return {r.texture, r.w, r.h, info.nativeW, info.nativeH};
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -192,13 +192,29 @@ SpritePicture SpriteCache::Get(const std::string& name, float pixelsW, float pix
   const FileInfo& info = found->second;
   switch (info.kind) {
     case FileKind::Png:
-      return {info.png, info.nativeW, info.nativeH};
+      return {info.png, info.nativeW, info.nativeH, info.nativeW, info.nativeH};
     case FileKind::Svg:
       return SvgPicture(name, info, pixelsW, pixelsH);
     case FileKind::None:
       break;
   }
   return {};
+}
+
+bool SpriteCache::NativeSize(const std::string& name, int& w, int& h) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty()) return false;
+  if (auto it = s.fromBytes.find(name); it != s.fromBytes.end()) {
+    w = it->second.w;
+    h = it->second.h;
+    return true;
+  }
+  auto found = s.files.find(name);
+  if (found == s.files.end()) found = s.files.emplace(name, Resolve(name)).first;
+  if (found->second.kind == FileKind::None) return false;
+  w = found->second.nativeW;
+  h = found->second.nativeH;
+  return true;
 }
 
 bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -230,7 +246,7 @@ bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::u
     return false;
   }
   SDL_Texture* tex = ToTexture(surface);
-  SpritePicture pic{tex, surface->w, surface->h};
+  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!tex) {
     Log("picture " + name + ": " + SDL_GetError() + "; ignored");

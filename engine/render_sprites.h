@@ -16,6 +16,7 @@ namespace engine::draw {
 struct SpritePicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  int nativeW = 0, nativeH = 0;  // the picture at its own size (an SVG's user units)
 };
 
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
@@ -34,6 +35,9 @@ class SpriteCache {
   /// The picture of sprite `name` for a quad of `pixelsW` x `pixelsH` picture pixels; a null
   /// texture when the sprite has no usable file (logged once per name).
   SpritePicture Get(const std::string& name, float pixelsW, float pixelsH);
+  /// The picture's own size (an SVG's user units, a PNG's pixels) without rasterising it; false
+  /// when the sprite has no usable picture.
+  bool NativeSize(const std::string& name, int& w, int& h);
   /// Decodes PNG bytes (at most `kMaxBytes`, at most kMaxSide pixels a side) into the sprite
   /// `name`, which then draws instead of any file of that name. False, logged, nothing kept, on a
   /// bad or oversized image.

@@ -167,12 +167,17 @@ bool Outlines(const json& doc, const char* key, Check& c) {
 }
 
 bool Others(const json& doc, Check& c) {
-  if (const auto slots = doc.find("landSlots"); slots != doc.end()) {
+  for (const char* key : {"landAll", "landNormal"}) {
+    const auto slots = doc.find(key);
+    if (slots == doc.end()) continue;
     if (!slots->is_array() || slots->size() > kMostOutlines)
-      return c.Fail("landSlots", "not a list of at most " + std::to_string(kMostOutlines) + " points");
+      return c.Fail(key, "not a list of at most " + std::to_string(kMostOutlines) + " points");
     for (size_t i = 0; i < slots->size(); ++i) {
       engine::Vector3 v;
-      if (!Point((*slots)[i], At("landSlots", i), c, v)) return false;
+      const json& slot = (*slots)[i];
+      if (!Point(slot, At(key, i), c, v)) return false;
+      if (slot.is_object() && slot.contains("tag") && !slot["tag"].is_string())
+        return c.Fail(At(At(key, i), "tag"), "not a text");
     }
   }
   for (const char* marker : {"cameraBounds", "markerBoundary"}) {
@@ -185,7 +190,7 @@ bool Others(const json& doc, Check& c) {
       if (!(*art)[i].is_string()) return c.Fail(At("landArt", i), "not a text");
   }
   return Number(doc, "width", 0, kMostCoordinate, "", c) && Number(doc, "height", 0, kMostCoordinate, "", c) &&
-         Outlines(doc, "walls", c) && Outlines(doc, "landPolygons", c);
+         Outlines(doc, "walls", c) && Outlines(doc, "putCannon", c) && Outlines(doc, "landPolygons", c);
 }
 
 }  // namespace

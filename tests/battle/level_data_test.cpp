@@ -60,7 +60,8 @@ TEST_F(LevelDataTest, LanesCarryTheirControlPointsAndFlags) {
   EXPECT_EQ(points[0]->transform.Position().x, -10);
   EXPECT_TRUE(points[2]->GetComponent<PosSpecial>()->isPosTunnel);
   EXPECT_TRUE(points[4]->GetComponent<PosSpecial>()->isMoveFast);
-  EXPECT_EQ(Find("LandSlots")->transform.ChildCount(), 6);
+  EXPECT_EQ(Find("LandAll")->transform.ChildCount(), 6);
+  EXPECT_EQ(Find("LandNormal")->transform.ChildCount(), 3);
   EXPECT_NE(Find("CameraBounds")->Find("Corner"), nullptr);
   StartBattle(2);
   GameObject* spawnPoint =
@@ -212,10 +213,10 @@ TEST_F(LevelDataTest, BrokenMapTemplateIsBuiltBareAndTheBattleStillRuns) {
   UseAssets({{"Map/MapNormal/Map1", R"({"roads": [{"kind": "land", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]},
       {"kind": "lava", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]}]})"},
              {"Map/MapNormal/Map2", R"({"roads": [{"kind": "land", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]}],
-      "landSlots": [{"x": 1}]})"}});
+      "landAll": [{"x": 1}]})"}});
   CaptureLog();
   StartBattle(2);
-  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": field landSlots[0]: not a point"), 1);
+  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": field landAll[0]: not a point"), 1);
   RunFrames(1);
   GameObject* bare = engine::World::Get().FindObjectOfType<CallMapToPlay>()->objMapInScene.Get();
   ASSERT_NE(bare, nullptr);

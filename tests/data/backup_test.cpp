@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "app/services/time_in_game.h"
+#include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
-#include "cannons/sub_data_cannon.h"
 #include "data/board_profile_appear.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
