@@ -90,7 +90,7 @@ bool Offscreen(const SDL_Vertex* v, int n) {
 // ---- sprites ----
 
 void DrawSprite(const View& view, const SpriteRenderer& sr) {
-  if (sr.sprite.empty()) return;
+  if (sr.sprite.empty() || sr.color.a <= 0) return;
   const Transform& t = sr.transform();
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};

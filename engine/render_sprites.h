@@ -20,7 +20,8 @@ struct SpritePicture {
 };
 
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
-/// quarter octave apart so that a zooming camera re-rasterises a picture only now and then.
+/// quarter octave apart so that a zooming camera re-rasterises a picture only now and then, and a
+/// picture drawn at one exact size for three frames running gets a raster of exactly that size.
 /// Textures not drawn for a while are dropped once the cache holds more than its budget.
 class SpriteCache {
  public:
