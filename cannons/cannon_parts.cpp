@@ -2,6 +2,8 @@
 
 #include "app/services/effect_pool.h"
 #include "battle/sub_game_play.h"
+#include "cannons/control/cannon_change_position.h"
+#include "cannons/control/cannon_control_parts.h"
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -42,10 +44,6 @@ void Cannon_Attack_Base::Appear() {
   }
 }
 
-void Cannon_Attacked_Base::Appear() {
-  if (auto* d = dataCannon.Get()) d->SetHeartStart(nullptr);
-}
-
 // ---- Control ----
 
 void Cannon_GetComponentToControl_Base::Awake() {
@@ -69,7 +67,10 @@ void Cannon_Control_Base::Appear() {
   InfoCannonChoosed::ResetCannonChoosed();
 }
 
-void Cannon_Control_Base::ChooseThisCannon() { ChangColorRanger(TypeColorRanger::white); }
+void Cannon_Control_Base::ChooseThisCannon() {
+  ChangColorRanger(TypeColorRanger::white);
+  Cannon_UI_Control_Common::ChooseNewCannonOnUI(gameObject);
+}
 
 void Cannon_Control_Base::OnRanger() {
   if (auto* r = cannonRanger.Get()) r->OnObjRanger();

@@ -67,11 +67,7 @@ GameObject* BuildCannon(int kind, GameObject* parent) {
   else
     root->AddComponent<Cannon_Attack_Base>();
   root->AddComponent<Cannon_Ranger_Base>()->objRanger = AddRangeCircle(root);
-  root->AddComponent<Cannon_Attacked_Base>();
-  root->AddComponent<Cannon_ChangePosition_Base>();
-  root->AddComponent<Cannon_LevelUP_Base>();
-  root->AddComponent<Cannon_Hellfire_Base>();
-  root->AddComponent<Cannon_FixHeart_Base>();
+  AddCannonControlParts(root, kind);
   root->AddComponent<Cannon_RotateToTarget_Base>();
   root->AddComponent<Cannon_FindChooseTargetAttack_Base>();
   return root;

@@ -5,6 +5,7 @@ The pictures are made from the parameters in enemies.py, ui.py, maps.py and cann
 style.py (see assets/sprites/README.md); the same code always writes the same files. Pictures drawn
 by hand live beside them and are never touched by this tool: it only writes the names its makers
 list."""
+import cannon_panel
 import cannons
 import enemies
 import maps
