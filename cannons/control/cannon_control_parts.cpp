@@ -13,6 +13,17 @@
 
 using engine::GameObject;
 
+namespace {
+
+// Waits until the game clock reaches `at`. Steps counted against one start keep a long series of
+// short waits to its total time, where waits of whole frames each would add up to more.
+engine::detail::WaitAwaiter WaitUntilTime(double at) {
+  std::function<bool()> reached = [at] { return engine::Time::time >= at - 1e-9; };
+  return engine::WaitUntil(std::move(reached));
+}
+
+}  // namespace
+
 // ---- Level-up ----
 
 void Cannon_LevelUP_Base::Awake() {
@@ -37,6 +48,7 @@ void Cannon_LevelUP_Base::UpLevelCannon() {
   const int price = d->GetMoneyUpLevel();
   if (!Sub_GamePlay::IsCompareMoneyBigger(price)) return;
   d->SetIsUpLeveling(true);
+  persend = 0;
   Sub_GamePlay::AddMoneyControlStatic(-price, nullptr);
   cor_IETimeDelayUp = StartCoroutine(TimeDelayUplevel());
 }
@@ -63,15 +75,18 @@ engine::Routine Cannon_LevelUP_Base::TimeDelayUplevel() {
     co_await engine::NextFrame();
   }
   SetBadgeScale(scaleHeartDefault);
-  // The top VIP tier skips the steps: one wait, shown as full.
-  persend = Data_MoneyGame::GetVip() == 3 ? 100 : 0;
+  // The top VIP tier skips the steps: one wait, shown as full. A finish paid while the badge
+  // grew is kept.
+  persend = std::max(persend, Data_MoneyGame::GetVip() == 3 ? 100 : 0);
+  double at = engine::Time::time;
   do {
     persend = std::min(persend + 1, 101);
     d->timeUpLevel = std::min(1.f, static_cast<float>(persend) / 100.f);
     if (auto* t = textPercentUpLevel.Get()) t->SetTex(std::to_string(std::min(persend, 100)) + "%");
-    co_await engine::WaitForSeconds(step);
+    at += step;
+    co_await WaitUntilTime(at);
   } while (persend < 100);
-  co_await engine::WaitForSeconds(step * 10);
+  co_await WaitUntilTime(at + step * 10);
   d->timeUpLevel = 0;
   d->UpLevelCannon();
   Sub_Sound::PlaySoundSingleStatic(arrClipUpFinish);
@@ -148,9 +163,11 @@ engine::Routine Cannon_Hellfire_Base::IE_HellFireXDamage() {
     if (o) o->SetActive(true);
   d->SetPersentHellFire(0);
   d->isHellfiring = true;
+  double at = engine::Time::time;
   for (int i = 99; i >= 0; --i) {
     d->TimeHoldHellFire = static_cast<float>(i);
-    co_await engine::WaitForSeconds(timeHoleXDamage / 100.f);
+    at += timeHoleXDamage / 100.0;
+    co_await WaitUntilTime(at);
   }
   d->TimeHoldHellFire = 0;
   d->isHellfiring = false;
@@ -159,9 +176,11 @@ engine::Routine Cannon_Hellfire_Base::IE_HellFireXDamage() {
   const size_t level = static_cast<size_t>(std::max(0, d->GetLevelCannon()));
   float t = level < timeLoadHellFire.size() ? static_cast<float>(timeLoadHellFire[level]) : 20.f;
   if (isItem6) t += engine::Random::Range(0.f, 8.f);
+  at = engine::Time::time;
   for (int charge = 1; charge <= 100; ++charge) {
     d->SetPersentHellFire(static_cast<float>(charge));
-    co_await engine::WaitForSeconds(t / 100.f);
+    at += t / 100.0;
+    co_await WaitUntilTime(at);
   }
   OnOffEfxHellFireToClick(true);
   isRunIE_HellFireXDamage = false;
