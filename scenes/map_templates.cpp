@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
+#include "scenes/map_template_check.h"
 
 using engine::GameObject;
 using engine::World;
@@ -105,7 +106,8 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
     special->isFlyDropEnemy = Flag(p, "isFlyDropEnemy");
     special->isMinusHeart = Flag(p, "isMinusHeart");
     special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
-    const std::string move = p.value("typePointMove", std::string("MoveNormal"));
+    const auto field = p.find("typePointMove");
+    const std::string move = field != p.end() && field->is_string() ? field->get<std::string>() : "MoveNormal";
     if (move == "MoveFast")
       special->typePointMove = PosSpecial::TypeMove::MoveFast;
     else if (move == "MoveSlow")
@@ -335,7 +337,12 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
   if (!engine::Assets::LoadText(assetPath, text, ".json")) return root;  // the load logged why
   json doc = json::parse(text, nullptr, false);
   std::string why = "not valid JSON";
-  if (doc.is_discarded() || !BuildFromDocument(doc, root, controller, why)) {
+  // Checked whole before anything is built: a bad value must not reach the road builders, where a
+  // huge or non-finite number would become a huge allocation.
+  std::string field;
+  bool ok = !doc.is_discarded() && CheckMapTemplate(doc, field, why);
+  if (!ok && !field.empty()) why = "field " + field + ": " + why;
+  if (!ok || !BuildFromDocument(doc, root, controller, why)) {
     // Keep the bare template: the battle can be entered and the log names the broken file.
     engine::Log("map template \"" + assetPath + "\": " + why + "; built without the rest of its content");
     for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);
