@@ -1,6 +1,8 @@
 // The drawer in the software renderer at 1280x720: an idle frame of map 1, the four-road map with
 // 300 walking enemies, and every packaged battle 40 s into its play. Each benchmark runs whole
-// frames (simulation and drawing) and reports the frame's drawing phase apart (draw_ms).
+// frames (simulation and drawing) and reports the frame's drawing phase apart (draw_ms, with the
+// window's present), how often the cached picture of the map was drawn afresh, and the enemies
+// alive at the end.
 //
 // With BENCH_WINDOW=1 the picture goes to an SDL window (on the dummy video driver when no display
 // is set) through the window's renderer, letterboxing and present included; otherwise to the
@@ -10,11 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
@@ -119,13 +124,18 @@ void StartBattle(int mode, int map, bool fourRoads) {
 
 // Times whole frames; the drawing phase and the objects drawn are reported as counters.
 void MeasureFrames(benchmark::State& state) {
+  // The first frames load and rasterise the pictures and draw the cached map: not timed.
+  engine::World::Get().RunFrames(5);
   double draw = 0, total = 0;
   const long builds = CACHE_BUILDS();
   for (auto _ : state) {
     engine::World::Get().Frame();
+    // A window's renderer rasterises what was queued when it presents: that belongs to drawing.
+    const auto p0 = std::chrono::steady_clock::now();
     if (window) engine::Renderer2D::Present();
-    draw += engine::World::Get().Profile().draw;
-    total += engine::World::Get().Profile().total;
+    const double present = std::chrono::duration<double>(std::chrono::steady_clock::now() - p0).count();
+    draw += engine::World::Get().Profile().draw + present;
+    total += engine::World::Get().Profile().total + present;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["draw_ms"] = draw * 1e3 / n;
@@ -142,7 +152,13 @@ void BM_DrawIdleMap1(benchmark::State& state) {
   MeasureFrames(state);
   StopDrawing();
 }
-BENCHMARK(BM_DrawIdleMap1)->Unit(benchmark::kMillisecond)->Iterations(100);
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_DrawIdleMap1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Fastest);
 
 void BM_DrawFourRoadMapWith300Enemies(benchmark::State& state) {
   StartBattle(0, 1, true);
@@ -157,7 +173,11 @@ void BM_DrawFourRoadMapWith300Enemies(benchmark::State& state) {
   MeasureFrames(state);
   StopDrawing();
 }
-BENCHMARK(BM_DrawFourRoadMapWith300Enemies)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_DrawFourRoadMapWith300Enemies)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Fastest);
 
 // Argument: mode * 10 + map. The battle is played undrawn for two minutes of game time to find
 // the moment with the most enemies on the map, played again to that moment, then drawn.
@@ -183,6 +203,8 @@ void BM_DrawPackagedBattleAtItsBusiest(benchmark::State& state) {
 BENCHMARK(BM_DrawPackagedBattleAtItsBusiest)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Fastest)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)

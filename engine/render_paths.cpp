@@ -88,6 +88,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
       SameColour(v[0].color, v[1].color) && SameColour(v[0].color, v[2].color) && SameColour(v[0].color, v[3].color);
   if (!oneColour || !StandsStraight(v)) {
     if (!texture) return DrawFill(renderer, v, 4, kQuad, 6);
+    if (oneColour && DrawTurned(renderer, texture, v)) return;
     return Geometry(renderer, texture, v, 4, kQuad, 6);
   }
   const SDL_FRect dst = Bounds(v);

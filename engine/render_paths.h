@@ -28,6 +28,15 @@ SDL_Point TargetSize();
 /// texture or, when null, its vertex colour. Nothing is drawn when every corner is transparent.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);
 
+/// Draws a turned textured quad (one colour) from a copy of its picture turned to the nearest of
+/// 128 headings, made once per picture, size and heading. False when the quad is too small or too
+/// large for that (over 512 pixels a side) or no texture could be made; nothing is drawn then.
+bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);
+/// Forgets the turned copies of a texture about to be freed.
+void TextureGone(const SDL_Texture* texture);
+/// Frees every turned copy (before the renderer goes).
+void ReleaseTurned();
+
 /// Draws untextured triangles; opaque ones (every vertex at alpha 255) without blending, fully
 /// transparent ones not at all.
 void DrawFill(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
@@ -48,6 +57,10 @@ using DrawOne = std::function<void(Renderer*, const CameraView&)>;
 /// render targets): the caller then draws them itself.
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
                          const std::vector<Renderer*>& items, const DrawOne& draw);
+/// The pixel format of the picture the renderer paints (the window's or the off-screen image's):
+/// cached pictures are made in it, so that copying them converts nothing.
+void SetOutputFormat(Uint32 format);
+Uint32 OutputFormat();
 /// Frees every cached picture (before the renderer goes).
 void ReleaseStaticCache();
 /// How many times a cached picture was drawn afresh since start (for tests and benchmarks).

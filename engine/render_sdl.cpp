@@ -17,8 +17,10 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/render_fx.h"
+#include "engine/render_mask.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
+#include "engine/render_tiled.h"
 #include "engine/settings.h"
 #include "engine/world.h"
 
@@ -88,7 +90,7 @@ bool Offscreen(const SDL_Vertex* v, int n) {
 // ---- sprites ----
 
 void DrawSprite(const View& view, const SpriteRenderer& sr) {
-  if (sr.sprite.empty()) return;
+  if (sr.sprite.empty() || sr.color.a <= 0) return;
   const Transform& t = sr.transform();
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
@@ -110,6 +112,8 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
           : ApplyLook({look.tint, look.flash, 1}, Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
   const SDL_Color col = ToSdl(tint);
   for (SDL_Vertex& corner : v) corner.color = col;
+  auto toPixels = [&](const Vector3& local) { return view.ToPixels(t.TransformPoint(local)); };
+  if (look.fill >= 1 && draw::DrawSpriteSpecially(D().renderer, tex, sr, v, toPixels)) return;
   if (look.fill < 1) {
     std::array<Vector3, 4> shape = corners;
     fx::CutToFill(look.fill, shape.data(), uv.data());
@@ -183,7 +187,11 @@ void DrawMesh(const View& view, const MeshRenderer& mr) {
   }
   if (bad && D().badMeshes.insert(mr.gameObject).second)
     Log("mesh of " + mr.gameObject->name + ": triangle list has bad vertex indices; those triangles are skipped");
-  if (!idx.empty()) draw::DrawFill(D().renderer, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
+  if (idx.empty()) return;
+  const float unitPx =
+      Vector2::Distance(Vector2(t.TransformPoint({0, 0})), Vector2(t.TransformPoint({1, 0}))) * view.ppu;
+  if (!draw::DrawTexturedMesh(D().renderer, mr, verts, idx, unitPx))
+    draw::DrawFill(D().renderer, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
 }
 
 // ---- texts ----
@@ -199,7 +207,7 @@ TTF_Font* FontFor(bool bold, int pixels) {
     return nullptr;
   }
   // The configured font first, then the default: a broken "font.path" costs the look, not the texts.
-  const std::string chosen = Settings::Get("font.path");
+  const std::string chosen = Settings::GetFilePath("font.path");
   bool boldFile = chosen.empty() && bold;
   TTF_Font* font = nullptr;
   if (!chosen.empty()) {
@@ -358,6 +366,22 @@ void Clear(const Color& bg) {
   SDL_RenderClear(D().renderer);
 }
 
+void DrawMasked(const View& view, Renderer* r) {
+  SDL_Rect clip;
+  switch (draw::MaskClip(
+      *r, [&](const Vector3& w) { return view.ToPixels(w); }, clip)) {
+    case draw::MaskResult::Unmasked:
+      return DrawItem(view, r);
+    case draw::MaskResult::Hidden:
+      return;
+    case draw::MaskResult::Clipped:
+      SDL_RenderSetClipRect(D().renderer, &clip);
+      DrawItem(view, r);
+      SDL_RenderSetClipRect(D().renderer, nullptr);
+      return;
+  }
+}
+
 // The static shapes a clearing camera draws first come from its cached picture; the index of the
 // first item still to draw is returned.
 size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items) {
@@ -367,7 +391,8 @@ size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<I
   for (; next < items.size(); ++next) {
     Renderer* r = items[next].r;
     if (!cam.DrawsLayer(r->gameObject->layer)) continue;
-    if (!r->staticShape) break;
+    // A masked shape follows its mask, which the cached picture does not watch.
+    if (!r->staticShape || r->maskInteraction != SpriteMaskInteraction::None) break;
     leading.push_back(r);
   }
   const draw::CameraView cv{view.eye, view.ppu, view.halfW, view.halfH, cam.backgroundColor};
@@ -384,7 +409,7 @@ void DrawThrough(const Camera& cam, const std::vector<Item>& items) {
   view.halfH = static_cast<float>(Screen::height) / 2;
   view.ppu = static_cast<float>(Screen::height) / (2 * cam.orthographicSize);
   for (size_t i = DrawStaticShapes(cam, view, items); i < items.size(); ++i)
-    if (cam.DrawsLayer(items[i].r->gameObject->layer)) DrawItem(view, items[i].r);
+    if (cam.DrawsLayer(items[i].r->gameObject->layer)) DrawMasked(view, items[i].r);
 }
 
 }  // namespace
@@ -407,6 +432,7 @@ bool Renderer2D::Init(SDL_Window* window) {
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   draw::Sprites().SetRenderer(d.renderer);
+  draw::SetOutputFormat(d.window ? SDL_GetWindowPixelFormat(d.window) : d.surface->format->format);
   if (!d.hooked) {
     d.hooked = true;
     World::Get().AddPhaseHook(Phase::Draw, [] {

@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/hero_builders.h"
 
 namespace scenes {
 
@@ -137,7 +138,7 @@ void AddBattleBar(GameObject* ui) {
     auto* shape = slot->AddComponent<engine::BoxCollider2D>();
     shape->size = {1, 1};
     GameObject* lock = AddUiObject("NotEnoughMoney", slot, {0, 0, -0.01f}, false);
-    AddUiSprite(lock, "UI/NotEnoughMoney", {1, 1}, kInfoOrder + 1, {0, 0, 0, 0.55f});
+    AddUiSprite(lock, "UI/NotEnoughMoney", {1, 1}, kInfoOrder + 1);
     auto* price = slot->AddComponent<CheckMoneyToOnOffBtn>();
     price->colliThis = shape;
     price->objSpr = lock;
@@ -193,6 +194,7 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.displayInforScript = AddInformation(interfaceRoot);
   AddBattleBar(interfaceRoot);
   BuildPlacement(interfaceRoot);
+  AddHeroToBattle(interfaceRoot, kBarY);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};

@@ -10,10 +10,12 @@
 #include "scenes/cannon_builders.h"
 #include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
+#include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -55,16 +57,18 @@ void BuildStartGame() {
   scenes::AddAppWideControls();
   scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
   scenes::BuildStartGameContent(camera);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildChooseMap() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
-  scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
+  scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildPlayGame() {
@@ -73,6 +77,7 @@ void BuildPlayGame() {
   AddSceneFlow();
   scenes::BuildPlayGameContent();
   scenes::AddPlayerOldButton();
+  scenes::FitLabelsToBoxes();
 }
 
 }  // namespace
@@ -83,6 +88,7 @@ void RegisterGameScenes() {
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
   scenes::RegisterCannonPrefabs();
+  scenes::RegisterHeroPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);
   engine::SceneManager::Register("StartGame", BuildStartGame);
   engine::SceneManager::Register("ChooseMap", BuildChooseMap);

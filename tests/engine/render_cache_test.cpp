@@ -113,6 +113,11 @@ TEST_F(StaticCacheTest, StraightAndTurnedQuadsLookTheSameAndFlipsMirror) {
   mirrored->gameObject->transform.localScale = {-1, 1, 1};
   SpriteRenderer* turned = AddSprite("Halves", {0, 3}, {2, 2});
   turned->gameObject->transform.localRotationZ = 180;
+  SpriteRenderer* quarter = AddSprite("Halves", {4, 3}, {2, 2});
+  quarter->gameObject->transform.localRotationZ = 90;
+  SpriteRenderer* tilted = AddSprite("Halves", {-4, 3}, {2, 2});
+  tilted->gameObject->transform.localRotationZ = 30;
+  tilted->color = Color(0.5f, 1, 1, 1);
   AddSprite("Faded", {-4, -3}, {1, 1})->color = Color(1, 1, 1, 0.5f);
   AddSprite("Gone", {4, -3}, {1, 1})->color = Color(1, 1, 1, 0);
   (void)plain;
@@ -122,6 +127,11 @@ TEST_F(StaticCacheTest, StraightAndTurnedQuadsLookTheSameAndFlipsMirror) {
   ExpectColour(At({-0.5f, 0}), 0, 0, 255, "flipX: blue on the left");
   ExpectColour(At({3.5f, 0}), 0, 0, 255, "negative scale: blue on the left");
   ExpectColour(At({-0.5f, 3}), 0, 0, 255, "turned half a turn: blue on the left");
+  ExpectColour(At({4, 2.5f}), 255, 0, 0, "a quarter turn counter-clockwise: the left half below");
+  ExpectColour(At({4, 3.5f}), 0, 0, 255, "a quarter turn counter-clockwise: the right half above");
+  ExpectColour(At({-4.433f, 2.75f}), 128, 0, 0, "turned 30 degrees and tinted: left half", 4);
+  ExpectColour(At({-3.567f, 3.25f}), 0, 0, 255, "turned 30 degrees: right half", 4);
+  ExpectBackground({-4.95f, 3.95f}, "turned 30 degrees: the old corner is background");
   const Color faded = Renderer2D::PlaceholderColor("Faded");
   ExpectColour(At({-4, -3}), static_cast<int>(faded.r * 127.5f), static_cast<int>(faded.g * 127.5f),
                static_cast<int>(faded.b * 127.5f + 25.5f), "half transparent over the background", 4);
