@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
-#include "cannons/sub_data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/stored_time_point.h"

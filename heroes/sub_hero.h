@@ -13,6 +13,9 @@ class Sub_Hero : public engine::Component {
   /// The armour skill runs.
   bool isSpeedAttackFast = false;
 
+  /// Clears the hero's selection (nothing is selected without the battle hero).
+  void ResetChoose() {}
+
   void Awake() override {
     if (!instan) instan = this;
   }

@@ -39,5 +39,7 @@ class Sub_Ads {
   static void ShowInterstitial() {}
   /// Would open the watch-video board for the gift; without a service no video is watched and
   /// the callback is never called.
+  /// Would set the seconds before the next interstitial; nothing to time without a service.
+  static void SetTimeAds(int /*seconds*/) {}
   static void ShowVideoRiwardNow(const GiftAppterWatchVideo& /*gift*/, const std::function<void(bool)>& /*callBack*/) {}
 };

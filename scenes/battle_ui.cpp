@@ -19,6 +19,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_ui_parts.h"
+#include "scenes/cannon_builders.h"
 
 namespace scenes {
 
@@ -130,8 +131,9 @@ DisplayInforWhenPlay* AddInformation(GameObject* ui) {
 void AddBattleBar(GameObject* ui) {
   GameObject* bar = AddUiObject("BtnOnToPlay", ui, {});
   for (int i = 0; i < 5; ++i) {
-    GameObject* slot = AddUiObject("BtnCannon" + std::to_string(i + 1), bar, {-7.8f + 1.2f * i, kBarY, 0});
-    AddUiSprite(slot, "UI/BtnCannon" + std::to_string(i + 1), {1, 1}, kInfoOrder);
+    // Placement knows a cannon slot by this name.
+    GameObject* slot = AddUiObject("BtnOnToPlayCannon", bar, {-7.8f + 1.2f * i, kBarY, 0});
+    AddUiSprite(slot, "UI/BtnCannon", {1, 1}, kInfoOrder);
     auto* shape = slot->AddComponent<engine::BoxCollider2D>();
     shape->size = {1, 1};
     GameObject* lock = AddUiObject("NotEnoughMoney", slot, {0, 0, -0.01f}, false);
@@ -139,6 +141,7 @@ void AddBattleBar(GameObject* ui) {
     auto* price = slot->AddComponent<CheckMoneyToOnOffBtn>();
     price->colliThis = shape;
     price->objSpr = lock;
+    MakeCannonSlot(slot);
   }
   GameObject* split = AddUiObject("LineSplit", bar, {-7.8f + 1.2f * 5, kBarY, 0});
   AddUiSprite(split, "UI/LineSplit", {0.1f, 1}, kInfoOrder);
@@ -180,6 +183,7 @@ GameObject* BuildBattleInterface() {
 
   GameObject* ui = AddUiObject("BattleInterface", cameraUI->gameObject, {0, 0, 5});
 
+  AddPlacementController(cameraUI);
   GameObject* dispatch = World::Get().CreateObject("CheckClickDownBtnWhenPlayGame");
   dispatch->AddComponent<CheckClickDownBtnWhenPlayGame>()->cameraUI = cameraUI;
   return ui;
@@ -188,6 +192,7 @@ GameObject* BuildBattleInterface() {
 void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.displayInforScript = AddInformation(interfaceRoot);
   AddBattleBar(interfaceRoot);
+  BuildPlacement(interfaceRoot);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};

@@ -1,9 +1,9 @@
 // The enemy templates: one prefab per id of the stats table. Every template carries the enemy
 // parts on its root (data, adapter, appearing, damage, the terrain's mover, death), its collision
 // box on the layer "Enemy" with the tag "Enemy", its drawn body (and a turret for the enemies that
-// aim at cannons) at the sizes the art lists, its death effect, the hit flash and a health bar. Enemies that pay 68 or more are bosses for the roads'
-// permissions; 1123 bursts when it dies, 1125 releases soldiers (1124) when killed, and in castle
-// defense every land and sea enemy blasts the castle when it reaches it.
+// aim at cannons) at the sizes the art lists, its death effect, the hit flash and a health bar. Enemies that pay 68 or
+// more are bosses for the roads' permissions; 1123 bursts when it dies, 1125 releases soldiers (1124) when killed, and
+// in castle defense every land and sea enemy blasts the castle when it reaches it.
 #include <algorithm>
 #include <string>
 
@@ -33,9 +33,12 @@ namespace {
 // The collision box of each terrain; the picture may be larger (bosses) or smaller (soldiers).
 engine::Vector2 BoxOf(EnemyIdPrefix prefix) {
   switch (prefix) {
-    case EnemyIdPrefix::sea: return {0.9f, 0.6f};
-    case EnemyIdPrefix::fly: return {0.7f, 0.7f};
-    default: return {0.6f, 0.6f};
+    case EnemyIdPrefix::sea:
+      return {0.9f, 0.6f};
+    case EnemyIdPrefix::fly:
+      return {0.7f, 0.7f};
+    default:
+      return {0.6f, 0.6f};
   }
 }
 
@@ -89,18 +92,27 @@ TypeEfx DeathEffectOf(int id, EnemyIdPrefix prefix) {
   for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k)
     if (TypeEfxName(static_cast<TypeEfx>(k)) == own) return static_cast<TypeEfx>(k);
   switch (prefix) {
-    case EnemyIdPrefix::sea: return TypeEfx::efxEnemyDie221;
-    case EnemyIdPrefix::fly: return TypeEfx::efxEnemyDie331;
-    default: return TypeEfx::efxEnemyDie111;
+    case EnemyIdPrefix::sea:
+      return TypeEfx::efxEnemyDie221;
+    case EnemyIdPrefix::fly:
+      return TypeEfx::efxEnemyDie331;
+    default:
+      return TypeEfx::efxEnemyDie111;
   }
 }
 
 Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
   Enemy_Move_Parent* mover = nullptr;
   switch (prefix) {
-    case EnemyIdPrefix::sea: mover = root->AddComponent<Enemy_Sea_Move>(); break;
-    case EnemyIdPrefix::fly: mover = root->AddComponent<Enemy_Fly_Move>(); break;
-    default: mover = root->AddComponent<Enemy_Land_Move>(); break;
+    case EnemyIdPrefix::sea:
+      mover = root->AddComponent<Enemy_Sea_Move>();
+      break;
+    case EnemyIdPrefix::fly:
+      mover = root->AddComponent<Enemy_Fly_Move>();
+      break;
+    default:
+      mover = root->AddComponent<Enemy_Land_Move>();
+      break;
   }
   const bool boss = Data_Enemy_Save::GetIntityEnemy(id).moneyWhenDie >= 68;
   mover->typeLevelEnemyToCheckMove = {!boss, boss};

@@ -5,6 +5,7 @@
 #include "battle/call_map_to_play.h"
 #include "battle/roads/road_view.h"
 #include "battle/roads/round_controller.h"
+#include "cannons/land_put_cannon.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/physics.h"
@@ -68,10 +69,18 @@ GameObject* Child(const std::string& name, GameObject* parent, engine::Vector2 p
 GameObject* KindParent(GameObject* controller, TypeRoadDraw kind) {
   std::string name;
   switch (kind) {
-    case TypeRoadDraw::land: name = "ParentRoadLand"; break;
-    case TypeRoadDraw::sea: name = "ParentRoadSea"; break;
-    case TypeRoadDraw::sky: name = "ParentRoadSky"; break;
-    case TypeRoadDraw::flyDropSoldier: name = "ParentRoadFlyDropSoldier"; break;
+    case TypeRoadDraw::land:
+      name = "ParentRoadLand";
+      break;
+    case TypeRoadDraw::sea:
+      name = "ParentRoadSea";
+      break;
+    case TypeRoadDraw::sky:
+      name = "ParentRoadSky";
+      break;
+    case TypeRoadDraw::flyDropSoldier:
+      name = "ParentRoadFlyDropSoldier";
+      break;
     default: {
       const std::string member = TypeRoadDrawName(kind);
       if (member.rfind("sea", 0) == 0) return controller;
@@ -96,8 +105,10 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
     special->isMinusHeart = Flag(p, "isMinusHeart");
     special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
     const std::string move = p.value("typePointMove", std::string("MoveNormal"));
-    if (move == "MoveFast") special->typePointMove = PosSpecial::TypeMove::MoveFast;
-    else if (move == "MoveSlow") special->typePointMove = PosSpecial::TypeMove::MoveSlow;
+    if (move == "MoveFast")
+      special->typePointMove = PosSpecial::TypeMove::MoveFast;
+    else if (move == "MoveSlow")
+      special->typePointMove = PosSpecial::TypeMove::MoveSlow;
     else if (move != "MoveNormal") {
       why = "unknown typePointMove \"" + move + "\"";
       return false;
@@ -121,7 +132,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
     why = "road " + std::to_string(index) + " needs at least two control points";
     return false;
   }
-  GameObject* lane = Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
+  GameObject* lane =
+      Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
   auto* path = lane->AddComponent<DrawPath>();
   path->typeRoadDraw = kind;
   path->isOnlyEnemyFromFly = Flag(r, "isOnlyEnemyFromFly");
@@ -147,7 +159,8 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
 bool BuildRoads(const json& doc, GameObject* controller, std::string& why) {
   auto* rc = controller->GetComponent<RoundController>();
   if (auto it = doc.find("roadController"); it != doc.end() && it->is_object()) {
-    rc->numberPathEachRoad = static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
+    rc->numberPathEachRoad =
+        static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
     rc->withOfLane = Num(*it, "withOfLane", rc->withOfLane);
     rc->isSortObjRoad = Flag(*it, "isSortObjRoad", true);
   }
@@ -177,34 +190,57 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     GameObject* obj = Child(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
-    if (std::string(key) == "landPolygons") obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
+    if (std::string(key) == "landPolygons")
+      obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
   }
   return true;
 }
 
-bool BuildLandSlots(const json& doc, GameObject* root, std::string& why) {
-  auto it = doc.find("landSlots");
+// One slot set: "landAll" or "landNormal", a list of { "x", "y", "tag" }.
+bool BuildLandSet(const json& doc, const char* key, const std::string& name, GameObject* control,
+                  engine::Ref<LandToPutCannon>& out, std::string& why) {
+  GameObject* setObj = Child(name, control);
+  auto* set = setObj->AddComponent<LandToPutCannon>();
+  set->indexLayerLandPut = 2;  // above the land art and the roads
+  out = set;
+  auto it = doc.find(key);
   if (it == doc.end()) return true;
   if (!it->is_array()) {
-    why = "\"landSlots\" is not a list";
+    why = std::string("\"") + key + "\" is not a list";
     return false;
   }
-  GameObject* group = Child("LandSlots", root);
   int i = 0;
   for (const json& s : *it) {
     engine::Vector2 pos;
     if (!ReadPoint(s, pos)) {
-      why = "a land slot has no x and y";
+      why = std::string("a slot of \"") + key + "\" has no x and y";
       return false;
     }
-    GameObject* slot = Child("LandSlot" + std::to_string(i++), group, pos);
-    slot->layer = engine::LayerMask::NameToLayer("PutCannon");
-    slot->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 1.2f};
+    GameObject* slot = Child("Land" + std::to_string(i++), setObj, pos);
+    if (s.is_object() && s.contains("tag")) {
+      if (!s["tag"].is_string()) {
+        why = std::string("a slot of \"") + key + "\" has a tag that is not text";
+        return false;
+      }
+      slot->tag = s["tag"].get<std::string>();
+    }
     auto* sr = slot->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = "Map/LandSlot";
+    sr->sprite = slot->tag == "LandPower"    ? "Map/LandSlotPower"
+                 : slot->tag == "LandRanger" ? "Map/LandSlotRanger"
+                                             : "Map/LandSlot";
     sr->size = {1.2f, 1.2f};
+    set->lisLand.emplace_back(slot);
   }
   return true;
+}
+
+// The battle's place service with its two slot sets; the set of the difficulty is chosen when the
+// map's copy wakes in the battle.
+bool BuildLandSlots(const json& doc, GameObject* root, std::string& why) {
+  GameObject* control = Child("ControlLandPutCannon", root);
+  auto* c = control->AddComponent<Control_LandPutCannon>();
+  return BuildLandSet(doc, "landAll", "LandAll", control, c->landAll, why) &&
+         BuildLandSet(doc, "landNormal", "LandNormal", control, c->landNormal, why);
 }
 
 // A named marker object at a point of the file (camera bounds corner, marker boundary).
@@ -248,8 +284,9 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
   }
   if (!BuildRoads(doc, controller, why)) return false;
   BuildLandArt(doc, root, root->GetComponent<MapCheckScene>());
-  return BuildLandSlots(doc, root, why) &&
-         BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
+  return BuildLandSlots(doc, root, why) && BuildOutlines(doc, "walls", "Wall", "WallNotGunThrough", root, why) &&
+         // Free ground where items and cannons may be put down besides the slots.
+         BuildOutlines(doc, "putCannon", "PutCannon", "PutCannon", root, why) &&
          // Land areas are drawn and asked about by explicit layer only: on the default layer they
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&

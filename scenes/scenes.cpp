@@ -7,6 +7,7 @@
 #include "scenes/app_services.h"
 #include "scenes/backup_board.h"
 #include "scenes/battle_builders.h"
+#include "scenes/cannon_builders.h"
 #include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
 #include "scenes/loading_door_prefab.h"
@@ -81,6 +82,7 @@ void RegisterGameScenes() {
   scenes::RegisterPopNoticePrefab();
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
+  scenes::RegisterCannonPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);
   engine::SceneManager::Register("StartGame", BuildStartGame);
   engine::SceneManager::Register("ChooseMap", BuildChooseMap);

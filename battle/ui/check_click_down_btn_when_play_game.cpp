@@ -11,6 +11,12 @@
 using engine::Input;
 using engine::Vector2;
 
+namespace {
+// The ground where cannons and items may be put down is placement data, not a tap target: a tap
+// there is a tap on the map.
+int TapMask() { return engine::Physics2D::DefaultRaycastLayers & ~engine::LayerMask::GetMask("PutCannon"); }
+}  // namespace
+
 void CheckClickDownBtnWhenPlayGame::Awake() {
   isChangPosCannon = false;
   ChooseObjOnToPlayPutMap::isPuttingObj = false;
@@ -46,7 +52,8 @@ bool CheckClickDownBtnWhenPlayGame::OnClick(TypeClick type) {
     // Orthographic cameras look straight along the depth axis: the 2D cast along the ray's
     // direction tests the point under the pointer.
     const engine::Ray ray = cam->ScreenPointToRay(screen);
-    if (auto h = engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction))) {
+    if (auto h = engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction), engine::Physics2D::Infinity,
+                                            TapMask())) {
       hit = h.collider;
       break;
     }

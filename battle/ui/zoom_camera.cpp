@@ -119,7 +119,10 @@ bool ZoomCamera::TapOnMapObject(const engine::Camera& cam, const Vector3& screen
   const engine::Ray ray = cam.ScreenPointToRay(Vector2(screen));
   engine::RaycastHit3D hit;
   if (engine::Physics::Raycast(ray, hit)) return true;
-  return static_cast<bool>(engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction)));
+  // Placing ground is open map for the double tap.
+  const int mask = engine::Physics2D::DefaultRaycastLayers & ~engine::LayerMask::GetMask("PutCannon");
+  return static_cast<bool>(
+      engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction), engine::Physics2D::Infinity, mask));
 }
 
 void ZoomCamera::DoubleClickZoom(const Vector3& posMouse, const Vector3& posInPutCLick) {

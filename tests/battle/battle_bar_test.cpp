@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/flow/control_click_pobup.h"
 #include "app/ui/event_button.h"
@@ -13,6 +14,7 @@
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "data/data_money_game.h"
 #include "engine/physics.h"
+#include "engine/storage.h"
 #include "tests/battle/end_fixture.h"
 
 namespace {
@@ -23,7 +25,7 @@ using engine::Vector3;
 // A map without land areas: a tap between its objects lands on nothing.
 constexpr const char* kOpenMap = R"({
   "roads": [{"kind": "land", "points": [{"x": -10, "y": 1}, {"x": 10, "y": 1}]}],
-  "landSlots": [{"x": 3, "y": -2}],
+  "landAll": [{"x": 3, "y": -2}],
   "cameraBounds": {"x": 9.6, "y": 5.4}
 })";
 
@@ -38,13 +40,26 @@ class HitProbe : public engine::Component {
 
 class BattleBarTest : public EndFixture {
  protected:
+  // Five cannons on the bar, as after Play on the pre-battle board.
+  void SetUp() override {
+    EndFixture::SetUp();
+    engine::Storage::SetInt("FirstInstallApp", 1);
+    engine::Storage::SetInt("BtnIsPlayGame", 1);
+    for (int n = 0; n < 5; ++n) engine::Storage::SetInt("idCannonBtnOnToPlay" + std::to_string(n), n + 1);
+  }
   void StartOpenBattle() {
     UseAssets({{"Map/MapNormal/Map2", kOpenMap}});
     StartBattle(2);
   }
   static GameObject* Bar() { return Find("BtnOnToPlay"); }
-  static GameObject* Slot(int n) { return Find("BtnCannon" + std::to_string(n)); }
-  static void SetPrice(int n, int price) { Slot(n)->GetComponent<CheckMoneyToOnOffBtn>()->moneyToCheck = price; }
+  // The bar's cannon slots as built (their order before the sort).
+  GameObject* Slot(int n) {
+    if (slots.empty())
+      for (int i = 0; i < 5; ++i) slots.push_back(Bar()->transform.GetChild(i));
+    return slots[static_cast<size_t>(n - 1)];
+  }
+  std::vector<GameObject*> slots;
+  void SetPrice(int n, int price) { Slot(n)->GetComponent<CheckMoneyToOnOffBtn>()->moneyToCheck = price; }
   static MoveObjToPos* ItemList() { return ControlMoveBuyLisItem::instan->moveLisBtnBuyItem.Get(); }
   // Runs the sort (2 s of game time after the start on maps other than 1).
   void RunSort() { RunFrames(80); }

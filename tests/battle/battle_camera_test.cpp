@@ -21,7 +21,9 @@ using ZoomMoveCamera::ZoomCamera;
 
 constexpr const char* kOpenMap = R"({
   "roads": [{"kind": "land", "points": [{"x": -10, "y": 1}, {"x": 10, "y": 1}]}],
-  "landSlots": [{"x": 3, "y": -2}],
+  "landAll": [{"x": 3, "y": -2}],
+  "walls": [{"points": [[2.5, -2.5], [3.5, -2.5], [3.5, -1.5], [2.5, -1.5]]}],
+  "putCannon": [{"points": [[-1, -1.5], [1, -1.5], [1, 0], [-1, 0]]}],
   "cameraBounds": {"x": 9.6, "y": 5.4}
 })";
 
@@ -158,6 +160,7 @@ TEST_F(BattleCameraTest, DoubleTapOnEmptySpaceZoomsToTheFartherEnd) {
   EXPECT_NEAR(Cam()->orthographicSize, 5.4f - 0.01f, 0.0101f);
 }
 
+// A wall is a map object; placing ground (under the screen point 640, 300) is open map.
 TEST_F(BattleCameraTest, DoubleTapOnAMapObjectOrTooSlowNeverZooms) {
   StartStill();
   const Vector3 slot = Cam()->WorldToScreenPoint({3, -2, 0});

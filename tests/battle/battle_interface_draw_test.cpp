@@ -20,7 +20,7 @@ TEST_F(BattleInterfaceDrawTest, InterfaceKeepsItsScreenPlaceWhileTheBattleCamera
   StartBattle(2);
   ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
   engine::Camera* battle = engine::Camera::main();
-  engine::GameObject* slot = Find("BtnCannon1");
+  engine::GameObject* slot = Find("BtnOnToPlayCannon");
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->layer, engine::LayerMask::NameToLayer("UI"));
   const engine::Vector2 at = ScreenOf(slot);

@@ -23,8 +23,11 @@ TEST_F(LevelDataTest, EverySampleBattleStartsWithItsTableAndTemplate) {
     const char* root;
     int landRoads;
   };
-  const Case cases[] = {{0, 1, 3, 20, 500, "Map1", 1},  {0, 2, 4, 20, 350, "Map2", 2}, {0, 3, 5, 20, 350, "Map3", 1},
-                        {1, 1, 4, 5, 1080, "Map1", 0}, {2, 1, 6, 10, 600, "Map1", 2}};
+  const Case cases[] = {{0, 1, 3, 20, 500, "Map1", 1},
+                        {0, 2, 4, 20, 350, "Map2", 2},
+                        {0, 3, 5, 20, 350, "Map3", 1},
+                        {1, 1, 4, 5, 1080, "Map1", 0},
+                        {2, 1, 6, 10, 600, "Map1", 2}};
   for (const Case& c : cases) {
     StartBattle(c.map, c.mode);
     ASSERT_NE(Control(), nullptr) << "mode " << c.mode << " map " << c.map;
@@ -57,10 +60,12 @@ TEST_F(LevelDataTest, LanesCarryTheirControlPointsAndFlags) {
   EXPECT_EQ(points[0]->transform.Position().x, -10);
   EXPECT_TRUE(points[2]->GetComponent<PosSpecial>()->isPosTunnel);
   EXPECT_TRUE(points[4]->GetComponent<PosSpecial>()->isMoveFast);
-  EXPECT_EQ(Find("LandSlots")->transform.ChildCount(), 6);
+  EXPECT_EQ(Find("LandAll")->transform.ChildCount(), 6);
+  EXPECT_EQ(Find("LandNormal")->transform.ChildCount(), 3);
   EXPECT_NE(Find("CameraBounds")->Find("Corner"), nullptr);
   StartBattle(2);
-  GameObject* spawnPoint = Find("Road_land_0")->GetComponent<DrawPath>()->tranPosInRoundParent->Find("Pos2/PosAppearEnemy");
+  GameObject* spawnPoint =
+      Find("Road_land_0")->GetComponent<DrawPath>()->tranPosInRoundParent->Find("Pos2/PosAppearEnemy");
   ASSERT_NE(spawnPoint, nullptr);
   // Set when the lane was built: the first lane point within 0.1 of the spawn control point.
   EXPECT_GT(spawnPoint->GetComponent<PosAppearEnemyInMap>()->indexInLisToMove, 0);
@@ -192,10 +197,10 @@ TEST_F(LevelDataTest, BrokenMapTemplateIsBuiltBareAndTheBattleStillRuns) {
   UseAssets({{"Map/MapNormal/Map1", R"({"roads": [{"kind": "land", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]},
       {"kind": "lava", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]}]})"},
              {"Map/MapNormal/Map2", R"({"roads": [{"kind": "land", "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}]}],
-      "landSlots": [{"x": 1}]})"}});
+      "landAll": [{"x": 1}]})"}});
   CaptureLog();
   StartBattle(2);
-  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": a land slot has no x and y"), 1);
+  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": a slot of \"landAll\" has no x and y"), 1);
   RunFrames(1);
   GameObject* bare = engine::World::Get().FindObjectOfType<CallMapToPlay>()->objMapInScene.Get();
   ASSERT_NE(bare, nullptr);

@@ -1,8 +1,8 @@
 // Backup and restore through the map screen's boards, on the embedded cloud database: a round trip,
 // refused records, hostile ids, the automatic backup and the answers of a connection never ready.
 #include "app/services/time_in_game.h"
+#include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
-#include "cannons/sub_data_cannon.h"
 #include "data/board_profile_appear.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"

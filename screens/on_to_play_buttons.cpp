@@ -1,0 +1,113 @@
+#include "screens/on_to_play_buttons.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/flow/load_scene_start.h"
+#include "battle/ui/battle_bar.h"
+#include "cannons/data_cannon.h"
+#include "cannons/data_item.h"
+#include "engine/storage.h"
+#include "engine/world.h"
+
+namespace {
+bool InBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
+}  // namespace
+
+bool BtnPlay::isPlayGame() { return engine::Storage::GetInt("BtnIsPlayGame", 0) == 1; }
+
+int ObjButtonOnToPlay_Parent::SlotNumber() const { return transform().GetSiblingIndex(); }
+
+// ---- Cannon slot ----
+
+int ObjButtonOnToPlayCannon::indexCannon() const {
+  return engine::Storage::GetInt("idCannonBtnOnToPlay" + std::to_string(SlotNumber()), -1);
+}
+
+void ObjButtonOnToPlayCannon::SetIndexCannon(int kind) {
+  engine::Storage::SetInt("idCannonBtnOnToPlay" + std::to_string(SlotNumber()), kind);
+  if (auto* s = sub_OnToPlay.Get()) s->indexThis = kind;
+}
+
+void ObjButtonOnToPlayCannon::Awake() {
+  ObjButtonOnToPlay_Parent::Awake();
+  const bool isNew = LoadSceneStart::IsFirstInstallApp();
+  if (isNew) {
+    if (SlotNumber() == 0) SetIndexCannon(1);
+    if (SlotNumber() == 1) SetIndexCannon(4);
+  } else if (!BtnPlay::isPlayGame()) {
+    return;
+  }
+  const int kind = indexCannon();
+  if (kind == -1) {
+    gameObject->SetActive(false);
+    return;
+  }
+  ShowLevelCannon(kind);
+}
+
+void ObjButtonOnToPlayCannon::ShowLevelCannon(int kind) {
+  SetIndexCannon(kind);
+  const IntityCannon record = Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(0);
+  const int price = record.moneyUpNormal.empty() ? 0 : record.moneyUpNormal[0];
+  if (auto* check = GetComponent<CheckMoneyToOnOffBtn>()) check->moneyToCheck = price;
+  if (auto* t = texMoneyToBuy.Get()) t->SetTex(std::to_string(price));
+  if (auto* sr = srIcon.Get()) sr->sprite = sprIconPrefix + std::to_string(kind);
+}
+
+void ObjButtonOnToPlayCannon::NotShowlevelCannon() {
+  SetIndexCannon(-1);
+  if (auto* t = texMoneyToBuy.Get()) t->SetTex("");
+}
+
+// ---- Item slot ----
+
+int ObjButtonOnToPlayItem::indexItem() const {
+  return engine::Storage::GetInt("idItemBtnOnToPlay" + std::to_string(SlotNumber()), -1);
+}
+
+void ObjButtonOnToPlayItem::SetIndexItem(int item) {
+  engine::Storage::SetInt("idItemBtnOnToPlay" + std::to_string(SlotNumber()), item);
+  if (auto* s = sub_OnToPlay.Get()) s->indexThis = item;
+}
+
+// The keys are settled when the button wakes, before the battle's item counts are filled from
+// them.
+void ObjButtonOnToPlayItem::Awake() {
+  ObjButtonOnToPlay_Parent::Awake();
+  if (LoadSceneStart::IsFirstInstallApp()) {
+    if (SlotNumber() == 0) SetIndexItem(1);
+  } else if (!BtnPlay::isPlayGame()) {
+    SetIndexItem(-1);
+    if (auto* t = texNumberItem.Get()) t->SetTex("");
+    return;
+  }
+  const int item = indexItem();
+  if (item == -1) {
+    gameObject->SetActive(false);
+    return;
+  }
+  SetIndexItem(item);
+  if (auto* sr = srIcon.Get()) sr->sprite = sprIconPrefix + std::to_string(item);
+}
+
+// The battle's counts are filled when the scene has woken.
+void ObjButtonOnToPlayItem::Start() {
+  if (indexItem() != -1) DisplayNumberItem();
+}
+
+int ObjButtonOnToPlayItem::GetNumberItemThis() const {
+  const int item = indexItem();
+  if (InBattle()) return Data_Item::GetIngameNumberItems(item);
+  return std::min(Data_Item::GetNumberItem(item), Data_Item::ItemNumberLimited);
+}
+
+void ObjButtonOnToPlayItem::DisplayNumberItem() {
+  const int n = GetNumberItemThis();
+  if (auto* t = texNumberItem.Get()) t->SetTex(n <= 0 ? "+" : std::to_string(n));
+}
+
+void ObjButtonOnToPlayItem::NotShowNumberItem() {
+  SetIndexItem(-1);
+  if (auto* t = texNumberItem.Get()) t->SetTex("");
+}
