@@ -11,6 +11,9 @@
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
+#include "battle/end/end_game.h"
+#include "battle/roads/direction_enemy_control.h"
+#include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"
@@ -21,20 +24,22 @@
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
+#include "screens/sub_choose_mode.h"
 
 namespace {
 
-// A running battle on a campaign map, storage in memory. With `quiet`, the wave schedule never
-// starts, so only the benchmark's own enemies are out.
+// A running battle on a map of a mode (0 campaign, 1 protect ship, 2 castle defense), storage in
+// memory. With `quiet`, the wave schedule never starts, so only the benchmark's own enemies are out.
 class Battle {
  public:
-  explicit Battle(int map = 1, bool quiet = true) {
+  explicit Battle(int map = 1, bool quiet = true, int mode = 0) {
     engine::SetLogSink([](const std::string&) {});
     engine::World::Get().Reset();
     engine::Storage::Close();
     engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
     engine::ResetRunStates();
     RegisterGameScenes();
+    Sub_ChooseMode::modeIndex = mode;
     Sub_DataMapPlay::SetDataMapPlay(map);
     Data_MapExpStar::mapCurrent = map;
     engine::SceneManager::LoadScene("PlayGame");
@@ -136,5 +141,47 @@ void BM_RegistryAndScheduleWith300LiveEnemies(benchmark::State& state) {
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
 }
 BENCHMARK(BM_RegistryAndScheduleWith300LiveEnemies);
+
+// A packaged battle played whole, from its first frame to its end (victory or defeat), by a
+// player who taps each wave's marker as soon as the wave holds and builds nothing: arguments mode and map. Only the
+// frames are timed; `speed` is how many times faster than real time they ran (each frame stands for 0.02 s of real
+// time).
+void BM_WholeBattle(benchmark::State& state) {
+  constexpr long kFrameLimit = 50L * 3600;  // an hour of play: a battle that never ends stops here
+  for (auto _ : state) {
+    Battle battle(static_cast<int>(state.range(1)), false, static_cast<int>(state.range(0)));
+    long frames = 0, taps = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    while (!EndGame::isEndGame && frames < kFrameLimit) {
+      engine::World::Get().Frame();
+      ++frames;
+      // Each wave holds its first enemy at the road's start until its marker is tapped.
+      if (!Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy && !CheckLisEnemy::lisEnemyOn.empty())
+        if (auto* markers = DirectionEnemyControl::instan.Get()) {
+          markers->OffAllDirec();
+          ++taps;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(seconds);
+    state.counters["speed"] = static_cast<double>(frames) * 0.02 / seconds;
+    state.counters["battle_s"] = static_cast<double>(frames) * 0.02;
+    state.counters["ended"] = EndGame::isEndGame ? 1 : 0;
+    state.counters["hearts_left"] = static_cast<double>(Sub_GamePlay::GetHeartStatic());
+    state.counters["waves"] = static_cast<double>(Sub_GamePlay::GetWaveCurrent() + 1);
+    state.counters["taps"] = static_cast<double>(taps);
+    Holds(state);
+  }
+}
+BENCHMARK(BM_WholeBattle)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgNames({"mode", "map"})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Args({1, 1})
+    ->Args({2, 1});
 
 }  // namespace

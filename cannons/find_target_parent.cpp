@@ -1,7 +1,10 @@
 #include "cannons/find_target_parent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
+#include <unordered_map>
 
 #include "engine/physics.h"
 #include "heroes/sub_hero.h"
@@ -17,20 +20,74 @@ constexpr float kNone = -10;  // the pickers' "nothing chosen yet"
 
 float DistanceXY(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
 
+// The layer table is fixed for the run: the masks are looked up by name once, not per search.
+int MaskOf(TypeLayer layer) {
+  static const auto masks = [] {
+    std::array<int, 11> m{};
+    for (int i = 0; i < 11; ++i) m[static_cast<size_t>(i)] = Static_Function::GetMask(static_cast<TypeLayer>(i));
+    return m;
+  }();
+  const int i = static_cast<int>(layer);
+  return i >= 0 && i < 11 ? masks[static_cast<size_t>(i)] : Static_Function::GetMask(layer);
+}
+
 bool IsHero(const GameObject* o) { return o && o->GetComponent<Sub_Hero>(); }
 
-bool IsLife(GameObject* o) { return Static_Function::IsObjLife(engine::Ref<GameObject>(o)); }
+// The interfaces a candidate answers the search with. Finding one walks the object's components
+// with a dynamic cast each, several hundred nanoseconds on an enemy; every search of every cannon
+// asks again, so they are kept per object while it lives with the same components.
+struct Parts {
+  engine::Ref<GameObject> ref;
+  size_t components = 0;
+  IGetTypeTerrain* terrain = nullptr;
+  IHeart* heart = nullptr;
+  ICanAttacked* attackable = nullptr;
+  IEnemyInTunnel* tunnel = nullptr;
+  IGetDistanWithExit* exit = nullptr;
+};
+
+const Parts& PartsOf(GameObject* o) {
+  static std::unordered_map<const GameObject*, Parts> known;
+  auto it = known.find(o);
+  if (it != known.end() && it->second.ref.Get() == o && it->second.components == o->Components().size())
+    return it->second;
+  if (known.size() > 4096) std::erase_if(known, [](const auto& e) { return !e.second.ref; });
+  Parts& p = known[o];
+  p = Parts{o,
+            o->Components().size(),
+            o->GetComponent<IGetTypeTerrain>(),
+            o->GetComponent<IHeart>(),
+            o->GetComponent<ICanAttacked>(),
+            o->GetComponent<IEnemyInTunnel>(),
+            o->GetComponent<IGetDistanWithExit>()};
+  return p;
+}
+
+// Static_Function::IsObjLife on the kept parts.
+bool IsLife(GameObject* o) {
+  const Parts& p = PartsOf(o);
+  try {
+    if (o->tag == "Ship") return p.heart && p.heart->GetHeart() > 0;
+    if (!p.attackable || !p.attackable->IsCanAttacked()) return false;
+    if (!p.heart || !(p.heart->GetHeart() > 0)) return false;
+    if (!p.tunnel || p.tunnel->GetIsInTunnel()) return false;
+    return o->ActiveInHierarchy();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 bool TerrainMatches(GameObject* o, const TypeTerrain& terrain) {
-  auto* t = o->GetComponent<IGetTypeTerrain>();
+  IGetTypeTerrain* t = PartsOf(o).terrain;
   return t && Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain);
 }
 
-/// Scans in candidate order; `value` answers false to skip a candidate (filters), and the pick is
-/// taken when nothing is chosen yet or `better` holds strictly. The life test runs only for a
-/// candidate that would be taken, which gives the same choice as testing every one first.
-template <class Value, class Better>
-GameObject* Pick(const Objs& arr, Value value, Better better) {
+/// Scans in candidate order; `value` answers false to skip a candidate, and the pick is taken
+/// when nothing is chosen yet or `better` holds strictly. The search's filter (`keep`) and the
+/// life test run only for a candidate that would be taken: the choice is the same as filtering
+/// and testing every candidate first, at a fraction of the lookups.
+template <class Value, class Better, class Keep>
+GameObject* Pick(const Objs& arr, Value value, Better better, Keep keep) {
   GameObject* best = nullptr;
   float bestValue = kNone;
   for (GameObject* o : arr) {
@@ -38,21 +95,72 @@ GameObject* Pick(const Objs& arr, Value value, Better better) {
     float v = 0;
     if (!value(o, v)) continue;
     if (best && !better(v, bestValue)) continue;
-    if (!IsLife(o)) continue;
+    if (!keep(o) || !IsLife(o)) continue;
     best = o;
     bestValue = v;
   }
   return best;
 }
 
+template <class Value, class Better>
+GameObject* Pick(const Objs& arr, Value value, Better better) {
+  return Pick(arr, value, better, [](GameObject*) { return true; });
+}
+
 bool Less(float a, float b) { return a < b; }
 bool More(float a, float b) { return a > b; }
 
 bool HeartOf(GameObject* o, float& v) {
-  auto* h = o->GetComponent<IHeart>();
+  IHeart* h = PartsOf(o).heart;
   if (!h) return false;
   v = h->GetHeart();
   return v > 0;
+}
+
+bool LanePointsLeft(GameObject* o, float& v) {
+  IGetDistanWithExit* d = PartsOf(o).exit;
+  if (!d) return false;
+  const int left = d->GetDistanWithExit();
+  v = static_cast<float>(left);
+  return left > 1;
+}
+
+/// GetTargetInArr over the candidates `keep` accepts, without filtering the list first: the
+/// mode's pick runs with the filter folded in, and only when it finds no living candidate are the
+/// accepted ones counted (a single one is taken as it is, as GetTargetInArr does).
+template <class Keep>
+GameObject* PickKept(const FindTargetParent& self, const Objs& arr, Keep keep) {
+  const Vector3 at = self.transform().Position();
+  const auto distance = [&at](GameObject* o, float& v) {
+    v = DistanceXY(o->transform.Position(), at);
+    return true;
+  };
+  GameObject* picked = nullptr;
+  switch (self.typeTargetFind) {
+    case TypeTargetFind::targetNeagest:
+      picked = Pick(arr, distance, Less, keep);
+      break;
+    case TypeTargetFind::targetWeakest:
+      picked = Pick(arr, HeartOf, Less, keep);
+      break;
+    case TypeTargetFind::targetFarest:
+      picked = Pick(arr, distance, More, keep);
+      break;
+    case TypeTargetFind::targetStrongest:
+      picked = Pick(arr, HeartOf, More, keep);
+      break;
+    case TypeTargetFind::targetEnemyNeartExitMost:
+      picked = Pick(arr, LanePointsLeft, Less, keep);
+      break;
+  }
+  if (picked) return picked;
+  GameObject* only = nullptr;
+  for (GameObject* o : arr) {
+    if (!keep(o)) continue;
+    if (only) return nullptr;
+    only = o;
+  }
+  return only;
 }
 
 }  // namespace
@@ -61,8 +169,7 @@ bool HeartOf(GameObject* o, float& v) {
 
 std::vector<engine::Collider2D*> FindTargetParent::GetLisColli(TypeLayer layer, float range) const {
   const Vector2 at(transform().Position());
-  std::vector<engine::Collider2D*> all =
-      engine::Physics2D::OverlapCircleAll(at, Radius(range), Static_Function::GetMask(layer));
+  std::vector<engine::Collider2D*> all = engine::Physics2D::OverlapCircleAll(at, Radius(range), MaskOf(layer));
   // The wall filter keeps every collider whose object still exists.
   std::erase_if(all, [](engine::Collider2D* c) { return !c || !c->gameObject; });
   return all;
@@ -81,16 +188,13 @@ GameObject* FindTargetParent::FindTargetCheckWall(TypeLayer layer, float range) 
 }
 
 GameObject* FindTargetParent::FindTargetCheckWall(const TypeTerrain& terrain, float range) const {
-  Objs c = Candidates(TypeLayer::Enemy, range);
-  std::erase_if(c, [&](GameObject* o) { return !TerrainMatches(o, terrain); });
-  return GetTargetInArr(c);
+  return PickKept(*this, Candidates(TypeLayer::Enemy, range),
+                  [&](GameObject* o) { return TerrainMatches(o, terrain); });
 }
 
 GameObject* FindTargetParent::FindTargetCheckTypeTerrainNotCheckWall(TypeLayer layer, const TypeTerrain& terrain,
                                                                      float range) const {
-  Objs c = Candidates(layer, range);
-  std::erase_if(c, [&](GameObject* o) { return !TerrainMatches(o, terrain); });
-  return GetTargetInArr(c);
+  return PickKept(*this, Candidates(layer, range), [&](GameObject* o) { return TerrainMatches(o, terrain); });
 }
 
 GameObject* FindTargetParent::FindTargetTutorialSkillHero(TypeLayer layer, const TypeTerrain& terrain,
@@ -113,9 +217,7 @@ GameObject* FindTargetParent::FindTargetNotCheckWall(TypeLayer layer, float rang
 }
 
 GameObject* FindTargetParent::FindTargetNotCheckWall(const TypeTerrain& terrain, float) const {
-  Objs c = Candidates(TypeLayer::Enemy, -1);
-  std::erase_if(c, [&](GameObject* o) { return !TerrainMatches(o, terrain); });
-  return GetTargetInArr(c);
+  return PickKept(*this, Candidates(TypeLayer::Enemy, -1), [&](GameObject* o) { return TerrainMatches(o, terrain); });
 }
 
 GameObject* FindTargetParent::FindTargetInAngleCheckWall(const engine::Transform& reference, TypeLayer layer,
@@ -236,16 +338,6 @@ GameObject* FindTargetParent::TargetStrong(const Objs& arr, float rangerCheck) c
       [&](GameObject* o, float& v) { return DistanceXY(o->transform.Position(), at) < rangerCheck && HeartOf(o, v); },
       More);
 }
-
-namespace {
-bool LanePointsLeft(GameObject* o, float& v) {
-  auto* d = o->GetComponent<IGetDistanWithExit>();
-  if (!d) return false;
-  const int left = d->GetDistanWithExit();
-  v = static_cast<float>(left);
-  return left > 1;
-}
-}  // namespace
 
 GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Objs& arr) { return Pick(arr, LanePointsLeft, Less); }
 

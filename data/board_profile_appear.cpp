@@ -110,8 +110,9 @@ void BoardProfileAppear::BackUp() {
     }
     self->isRunBackUp = false;
   };
+  // A fresh desktop has no account yet: the silent sign-in would never find one, so the board asks.
   if (LoginGoogle::instan) {
-    LoginGoogle::instan->Login(onUser);
+    LoginGoogle::instan->LoginAsking(onUser);
   } else {
     onUser(nullptr);
   }
@@ -142,7 +143,7 @@ void BoardProfileAppear::OkBackUp() {
 void BoardProfileAppear::Restore() {
   SignInForRestore(
       idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
-      [this] { SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
+      [this] { SetStatus(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Asking);
 }
 
 void BoardProfileAppear::OkRestore() {

@@ -40,11 +40,12 @@ class BoardProfileAppear : public engine::Component {
 
   /// Fills the profile, the account line and the last backup date.
   void AppearBoard();
-  /// "Back Up": signs in when needed, then asks for confirmation.
+  /// "Back Up": signs in when needed (asking the player when the silent sign-in finds nobody, which
+  /// on the desktop makes the local account), then asks for confirmation.
   void BackUp();
   /// Confirmed backup: uploads the local progress under idUserFBase and shows the outcome.
   void OkBackUp();
-  /// "Restore": signs in when needed, then OkRestore.
+  /// "Restore": signs in as "Back Up" does, then OkRestore.
   void Restore();
   /// Loads the backup; a record that reads and passes DataPlayerFB::IsRestorable is applied and
   /// the scene reloads behind the door; anything else shows "False" and changes nothing.

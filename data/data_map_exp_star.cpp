@@ -99,9 +99,13 @@ int Data_MapExpStar::GetMapNotEnough5Star(int difficulty) {
 
 int Data_MapExpStar::GetExp() { return Storage::GetInt("ExpToUpLevelHero", 0); }
 
-void Data_MapExpStar::AddExp(int amount) {
-  Storage::SetInt("ExpToUpLevelHero", engine::SaturatingAdd(amount, GetExp()));
+bool Data_MapExpStar::AddExp(int amount) {
+  const int total = engine::SaturatingAdd(amount, GetExp());
+  // Spending more than the pool holds is refused, as a Quarn debit is.
+  if (amount < 0 && total < 0) return false;
+  Storage::SetInt("ExpToUpLevelHero", total);
   WhenChangeExp(GetExp());
+  return true;
 }
 
 void Data_MapExpStar::SetExp(int exp) { Storage::SetInt("ExpToUpLevelHero", exp); }

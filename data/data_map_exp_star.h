@@ -44,8 +44,9 @@ class Data_MapExpStar {
 
   // ---- Exp pool ----
   static int GetExp();
-  /// Adds (or with a negative amount takes) exp, then tells WhenChangeExp the new total.
-  static void AddExp(int amount);
+  /// Adds (or with a negative amount takes) exp, then tells WhenChangeExp the new total. A debit
+  /// that would leave the pool below 0 is refused: nothing changes and the answer is false.
+  static bool AddExp(int amount);
   static void SetExp(int exp);
 
   // ---- Run flags and factors ----

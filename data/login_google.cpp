@@ -81,6 +81,19 @@ void LoginGoogle::Login(std::function<void(std::shared_ptr<GameServiceUser>)> ca
   });
 }
 
+void LoginGoogle::LoginAsking(std::function<void(std::shared_ptr<GameServiceUser>)> callBack) {
+  engine::Ref<LoginGoogle> self(this);
+  Login([self, callBack](std::shared_ptr<GameServiceUser> user) {
+    if (user || !self || !engine::Device::IsNetworkReachable()) {
+      if (callBack) callBack(user);
+      return;
+    }
+    self->LoginManually([callBack](bool ok) {
+      if (callBack) callBack(ok ? userLogin() : nullptr);
+    });
+  });
+}
+
 void LoginGoogle::LoginManually(std::function<void(bool)> callBack) {
   const bool online = engine::Device::IsNetworkReachable();
   if (online && !isLoginSuccess()) {

@@ -53,6 +53,10 @@ class LoginGoogle : public engine::Component {
   /// tries and answers the user or nullptr. `callBack` may be empty.
   void Login(std::function<void(std::shared_ptr<GameServiceUser>)> callBack);
   void Login() { Login(nullptr); }
+  /// The boards' sign-in: silent first and, when that finds nobody while online, the interactive
+  /// sign-in that asks the player (on the desktop it creates the local account on first use).
+  /// Answers the signed-in user, or nullptr when signing in failed. `callBack` may be empty.
+  void LoginAsking(std::function<void(std::shared_ptr<GameServiceUser>)> callBack);
   /// Interactive sign-in when online and signed out (true on "success"); otherwise answers at once:
   /// true when online and signed in, false offline. `callBack` may be empty.
   void LoginManually(std::function<void(bool)> callBack);

@@ -85,7 +85,7 @@ void PlayerOld::Restore() {
   }
   SignInForRestore(
       idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
-      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); });
+      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Silent);
 }
 
 void PlayerOld::OkRestore() {

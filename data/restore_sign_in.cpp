@@ -5,8 +5,8 @@
 #include "data/login_google.h"
 #include "engine/game_service.h"
 
-void SignInForRestore(std::string& idUserFBase, engine::Ref<engine::Component> owner,
-                      std::function<void()> onSignedIn, std::function<void()> onLoginFalse) {
+void SignInForRestore(std::string& idUserFBase, engine::Ref<engine::Component> owner, std::function<void()> onSignedIn,
+                      std::function<void()> onLoginFalse, RestoreSignIn how) {
   idUserFBase = LoginGoogle::userLogin()->id();
   if (!idUserFBase.empty()) {
     onSignedIn();
@@ -22,9 +22,11 @@ void SignInForRestore(std::string& idUserFBase, engine::Ref<engine::Component> o
       onLoginFalse();
     }
   };
-  if (LoginGoogle::instan) {
-    LoginGoogle::instan->Login(onUser);
-  } else {
+  if (!LoginGoogle::instan) {
     onUser(nullptr);
+  } else if (how == RestoreSignIn::Asking) {
+    LoginGoogle::instan->LoginAsking(onUser);
+  } else {
+    LoginGoogle::instan->Login(onUser);
   }
 }

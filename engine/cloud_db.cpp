@@ -140,13 +140,13 @@ void CloudDatabase::Submit(std::function<CloudResult(CloudBackend&)> op, std::fu
 
 CloudTask<DependencyStatus> CloudDatabase::CheckDependenciesAsync() {
   CloudTask<DependencyStatus> task;
-  Post([task](CloudBackend& b) {
+  Post([task, w = worker.get()](CloudBackend& b) {
     DependencyStatus s = DependencyStatus::UnavailableOther;
     try {
       s = b.Check();
     } catch (const std::exception&) {
     }
-    MainThread::Post([task, s] { task.Complete(s); });
+    if (!w->shutDown) MainThread::Post([task, s] { task.Complete(s); });
   });
   return task;
 }

@@ -114,6 +114,8 @@ class Component : public Object {
   void SetEnabled(bool value);
   /// Enabled and on an object active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  /// Increases with every component added, over all objects: on one object, the order added.
+  std::uint64_t AddedOrder() const { return order; }
 
   // Lifecycle hooks.
   virtual void Awake() {}
@@ -240,6 +242,8 @@ class GameObject : public Object {
   GameObject* Find(const std::string& path) const;
 
   bool IsDestroyPending() const { return destroyPending; }
+  /// Increases with every object made: the order objects update in.
+  std::uint64_t CreationOrder() const { return order; }
   /// The scene this object belongs to ("DontDestroyOnLoad" for app-wide objects).
   const std::string& SceneName() const { return sceneName; }
 

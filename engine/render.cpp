@@ -58,6 +58,29 @@ float TextRenderer::ApproxWidth() const {
 
 // ---- Camera ----
 
+namespace {
+// The enabled cameras in creation order (object, then component), as a search of the world would
+// find them. Never destroyed: cameras may leave during static destruction.
+std::vector<Camera*>& EnabledCameras() {
+  static auto* cams = new std::vector<Camera*>;
+  return *cams;
+}
+bool CreatedBefore(const Camera* a, const Camera* b) {
+  if (a->gameObject != b->gameObject) return a->gameObject->CreationOrder() < b->gameObject->CreationOrder();
+  return a->AddedOrder() < b->AddedOrder();
+}
+}  // namespace
+
+void Camera::OnEnable() {
+  auto& cams = EnabledCameras();
+  if (std::find(cams.begin(), cams.end(), this) == cams.end())
+    cams.insert(std::upper_bound(cams.begin(), cams.end(), this, CreatedBefore), this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::main() {
   // Asked many times per frame (taps, pointer conversions): keep the last answer while it holds.
   static Ref<Camera> cached;
@@ -65,8 +88,7 @@ Camera* Camera::main() {
   if (c && c->IsActiveAndEnabled() && c->gameObject->tag == "MainCamera" && !c->gameObject->IsDestroyPending())
     return c;
   Camera* fallback = nullptr;
-  for (Camera* cam : World::Get().FindObjectsOfType<Camera>()) {
-    if (!cam->enabled()) continue;
+  for (Camera* cam : InDrawOrder(false)) {
     if (cam->gameObject->tag == "MainCamera") {
       cached = cam;
       return cam;
@@ -77,10 +99,15 @@ Camera* Camera::main() {
   return fallback;
 }
 
-std::vector<Camera*> Camera::InDrawOrder() {
+std::vector<Camera*> Camera::InDrawOrder() { return InDrawOrder(true); }
+
+std::vector<Camera*> Camera::InDrawOrder(bool byDepth) {
   std::vector<Camera*> cams;
-  for (Camera* cam : World::Get().FindObjectsOfType<Camera>())
+  // Inside a build batch a camera may be enabled before its OnEnable has run: search the world.
+  const bool building = World::Get().InBatch();
+  for (Camera* cam : building ? World::Get().FindObjectsOfType<Camera>() : EnabledCameras())
     if (cam->IsActiveAndEnabled() && !cam->gameObject->IsDestroyPending()) cams.push_back(cam);
+  if (!byDepth) return cams;
   // Found in creation order; the stable sort keeps it among equal depths.
   std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cams;

@@ -13,6 +13,8 @@ namespace engine {
 /// Sorting layers, back to front.
 int SortingLayerIndex(const std::string& name);
 
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
 /// Base of everything drawn: sorting and visibility.
 class Renderer : public Component {
  public:
@@ -36,8 +38,22 @@ class Renderer : public Component {
   std::string shader;
   Vector2 textureOffset{0, 0};
   Vector2 textureScale{1, 1};
+  /// A shape that stays as it is (land art, roads): when such shapes open a camera's picture they
+  /// are drawn once into a cached picture, drawn again only when they or the zoom change.
+  bool staticShape = false;
+  /// VisibleInsideMask: clipped by the nearest enabled SpriteMask on this object or above it.
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 };
 
+enum class SpriteDrawMode { Simple, Sliced };
+/// Nine-slice borders in pixels of the picture at its own size (an SVG's user units).
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+/// A picture on a rectangle of `size`. The texture coordinates run 0..1 over the picture, then are
+/// multiplied by textureScale and moved by textureOffset; outside 0..1 the picture repeats (a
+/// scrolling background).
 class SpriteRenderer : public Renderer {
  public:
   std::string sprite;  // image name under assets/sprites (without extension); empty draws nothing
@@ -46,6 +62,11 @@ class SpriteRenderer : public Renderer {
   bool flipX = false, flipY = false;
   int pixelsWidth = 100, pixelsHeight = 100;  // the sprite's texture size in pixels
   float pixelsPerUnit = 100;
+  /// Sliced: a nine-slice picture (bars, board frames). The corners keep their size, border
+  /// pixels of the picture at pixelsPerUnit each; the edges stretch along and the centre both
+  /// ways. A picture without borders, or smaller than its borders, is stretched whole.
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  SpriteBorder border;
 };
 
 /// A polyline through world (or local, when !useWorldSpace) points.
@@ -60,7 +81,10 @@ class LineRenderer : public Renderer {
   int PositionCount() const { return static_cast<int>(points.size()); }
 };
 
-/// A filled mesh in the object's local space (land areas, route lines).
+/// A filled mesh in the object's local space (land areas, route lines). With a material whose
+/// picture exists (the sprite of the material's name, e.g. sprites/Material/MaterialsLand.svg) the
+/// mesh is textured: a vertex at local point p reads the picture at p * textureScale +
+/// textureOffset, one repetition per unit, tinted by `color`; without one it is filled with `color`.
 class MeshRenderer : public Renderer {
  public:
   std::vector<Vector2> vertices;
@@ -100,6 +124,9 @@ class TextRenderer : public Renderer {
   float ApproxWidth() const;
 };
 
+/// A clipping rectangle: renderers on its object or below it whose maskInteraction is
+/// VisibleInsideMask are drawn only inside the mask's rectangle of `size` (its bounding
+/// rectangle on screen when turned). The mask itself draws nothing.
 class SpriteMask : public Renderer {
  public:
   std::string sprite;
@@ -130,11 +157,19 @@ class Camera : public Component {
   static Camera* ForLayer(int layer);
 
   static Camera* main();  // the first enabled camera tagged "MainCamera", else the first camera
+  // Keep the list of enabled cameras that InDrawOrder reads (it is asked every frame).
+  void OnEnable() override;
+  void OnDisable() override;
+  ~Camera() override;
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;
   Vector3 WorldToScreenPoint(const Vector3& world) const;
   Ray ScreenPointToRay(const Vector2& screen) const;
   /// Visible world rectangle.
   Rect ViewRect() const;
+
+ private:
+  /// The enabled cameras of active objects in creation order, sorted by depth when asked.
+  static std::vector<Camera*> InDrawOrder(bool byDepth);
 };
 
 /// The screen in pixels (the letterboxed 16:9 view of the window, or the headless size).

@@ -17,7 +17,10 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/render_fx.h"
+#include "engine/render_mask.h"
+#include "engine/render_paths.h"
 #include "engine/render_sprites.h"
+#include "engine/render_tiled.h"
 #include "engine/settings.h"
 #include "engine/world.h"
 
@@ -80,13 +83,14 @@ bool Offscreen(const SDL_Vertex* v, int n) {
     minY = std::min(minY, v[i].position.y);
     maxY = std::max(maxY, v[i].position.y);
   }
-  return maxX < 0 || maxY < 0 || minX > static_cast<float>(Screen::width) || minY > static_cast<float>(Screen::height);
+  const SDL_Point target = draw::TargetSize();
+  return maxX < 0 || maxY < 0 || minX > static_cast<float>(target.x) || minY > static_cast<float>(target.y);
 }
 
 // ---- sprites ----
 
 void DrawSprite(const View& view, const SpriteRenderer& sr) {
-  if (sr.sprite.empty()) return;
+  if (sr.sprite.empty() || sr.color.a <= 0) return;
   const Transform& t = sr.transform();
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
@@ -103,10 +107,13 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
   const MaterialLook look = LookOf(sr);
   if (look.fill <= 0) return;
   // A picture flashes through a white copy drawn over it; a placeholder just turns its colour.
-  const Color tint = tex ? Mul(sr.color, look.tint)
-                         : ApplyLook({look.tint, look.flash, 1}, Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
+  const Color tint =
+      tex ? Mul(sr.color, look.tint)
+          : ApplyLook({look.tint, look.flash, 1}, Mul(Renderer2D::PlaceholderColor(sr.sprite), sr.color));
   const SDL_Color col = ToSdl(tint);
   for (SDL_Vertex& corner : v) corner.color = col;
+  auto toPixels = [&](const Vector3& local) { return view.ToPixels(t.TransformPoint(local)); };
+  if (look.fill >= 1 && draw::DrawSpriteSpecially(D().renderer, tex, sr, v, toPixels)) return;
   if (look.fill < 1) {
     std::array<Vector3, 4> shape = corners;
     fx::CutToFill(look.fill, shape.data(), uv.data());
@@ -115,8 +122,8 @@ void DrawSprite(const View& view, const SpriteRenderer& sr) {
       v[i].tex_coord = uv[i];
     }
   }
+  draw::DrawQuad(D().renderer, tex, v);
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(D().renderer, tex, v, 4, kQuad, 6);
   if (tex) fx::DrawFlash(D().renderer, sr.sprite, tex, v, 4, kQuad, 6, look.flash);
 }
 
@@ -154,8 +161,8 @@ void DrawLine(const View& view, const LineRenderer& lr) {
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
   }
   if (!verts.empty())
-    SDL_RenderGeometry(D().renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    draw::DrawFill(D().renderer, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                   static_cast<int>(idx.size()));
 }
 
 void DrawMesh(const View& view, const MeshRenderer& mr) {
@@ -180,8 +187,11 @@ void DrawMesh(const View& view, const MeshRenderer& mr) {
   }
   if (bad && D().badMeshes.insert(mr.gameObject).second)
     Log("mesh of " + mr.gameObject->name + ": triangle list has bad vertex indices; those triangles are skipped");
-  if (!idx.empty())
-    SDL_RenderGeometry(D().renderer, nullptr, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
+  if (idx.empty()) return;
+  const float unitPx =
+      Vector2::Distance(Vector2(t.TransformPoint({0, 0})), Vector2(t.TransformPoint({1, 0}))) * view.ppu;
+  if (!draw::DrawTexturedMesh(D().renderer, mr, verts, idx, unitPx))
+    draw::DrawFill(D().renderer, verts.data(), count, idx.data(), static_cast<int>(idx.size()));
 }
 
 // ---- texts ----
@@ -333,6 +343,7 @@ void DrawItem(const View& view, Renderer* r) {
 void ReleaseCaches() {
   fx::ReleaseCaches();
   DrawState& d = D();
+  draw::ReleaseStaticCache();
   draw::Sprites().SetRenderer(nullptr);
   for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
   d.texts.clear();
@@ -355,6 +366,40 @@ void Clear(const Color& bg) {
   SDL_RenderClear(D().renderer);
 }
 
+void DrawMasked(const View& view, Renderer* r) {
+  SDL_Rect clip;
+  switch (draw::MaskClip(
+      *r, [&](const Vector3& w) { return view.ToPixels(w); }, clip)) {
+    case draw::MaskResult::Unmasked:
+      return DrawItem(view, r);
+    case draw::MaskResult::Hidden:
+      return;
+    case draw::MaskResult::Clipped:
+      SDL_RenderSetClipRect(D().renderer, &clip);
+      DrawItem(view, r);
+      SDL_RenderSetClipRect(D().renderer, nullptr);
+      return;
+  }
+}
+
+// The static shapes a clearing camera draws first come from its cached picture; the index of the
+// first item still to draw is returned.
+size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items) {
+  if (cam.clearFlags != CameraClearFlags::SolidColor) return 0;
+  std::vector<Renderer*> leading;
+  size_t next = 0;
+  for (; next < items.size(); ++next) {
+    Renderer* r = items[next].r;
+    if (!cam.DrawsLayer(r->gameObject->layer)) continue;
+    // A masked shape follows its mask, which the cached picture does not watch.
+    if (!r->staticShape || r->maskInteraction != SpriteMaskInteraction::None) break;
+    leading.push_back(r);
+  }
+  const draw::CameraView cv{view.eye, view.ppu, view.halfW, view.halfH, cam.backgroundColor};
+  auto drawOne = [](Renderer* r, const draw::CameraView& v) { DrawItem(View{v.eye, v.ppu, v.halfW, v.halfH}, r); };
+  return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne) ? next : 0;
+}
+
 void DrawThrough(const Camera& cam, const std::vector<Item>& items) {
   if (cam.clearFlags == CameraClearFlags::SolidColor) Clear(cam.backgroundColor);
   if (cam.orthographicSize <= 0) return;
@@ -363,8 +408,8 @@ void DrawThrough(const Camera& cam, const std::vector<Item>& items) {
   view.halfW = static_cast<float>(Screen::width) / 2;
   view.halfH = static_cast<float>(Screen::height) / 2;
   view.ppu = static_cast<float>(Screen::height) / (2 * cam.orthographicSize);
-  for (const Item& item : items)
-    if (cam.DrawsLayer(item.r->gameObject->layer)) DrawItem(view, item.r);
+  for (size_t i = DrawStaticShapes(cam, view, items); i < items.size(); ++i)
+    if (cam.DrawsLayer(items[i].r->gameObject->layer)) DrawMasked(view, items[i].r);
 }
 
 }  // namespace

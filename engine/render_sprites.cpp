@@ -11,6 +11,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/render_paths.h"
 
 namespace engine::draw {
 
@@ -32,11 +33,16 @@ struct Raster {
   long lastUsed = 0;
 };
 
+struct Seen {
+  long first = 0, last = -10;
+};
+
 struct CacheState {
   SDL_Renderer* renderer = nullptr;
   std::unordered_map<std::string, FileInfo> files;
   std::unordered_map<std::string, Raster> rasters;  // key: name + '\x1f' + scale step
   std::unordered_map<std::string, SpritePicture> fromBytes;
+  std::unordered_map<std::string, Seen> seen;  // exact drawn sizes, by name and size
   std::int64_t rasterBytes = 0;
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
@@ -111,6 +117,7 @@ FileInfo Resolve(const std::string& name) {
 
 void DropRaster(Raster& r) {
   S().rasterBytes -= static_cast<std::int64_t>(r.w) * r.h * 4;
+  TextureGone(r.texture);
   SDL_DestroyTexture(r.texture);
 }
 
@@ -128,21 +135,12 @@ void Trim() {
   }
 }
 
-SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH) {
+SpritePicture Rasterised(const std::string& key, const FileInfo& info, int w, int h) {
   CacheState& s = S();
-  float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
-  const float largest = static_cast<float>(std::max(info.nativeW, info.nativeH));
-  int step = ScaleStep(scale);
-  while (step > -40 && largest * StepScale(step) > static_cast<float>(SpriteCache::kMaxSide)) --step;
-  std::string key = name;
-  key += '\x1f' + std::to_string(step);
   if (auto it = s.rasters.find(key); it != s.rasters.end()) {
     it->second.lastUsed = s.frame;
-    return {it->second.texture, it->second.w, it->second.h};
+    return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH};
   }
-  scale = StepScale(step);
-  const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * scale)));
-  const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * scale)));
   SDL_Surface* surface = RasteriseSvg(info.svg, w, h);
   SDL_Texture* tex = surface ? ToTexture(surface) : nullptr;
   Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame};
@@ -151,7 +149,36 @@ SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pi
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
   s.rasters[key] = r;
   Trim();
-  return {r.texture, r.w, r.h};
+  return {r.texture, r.w, r.h, info.nativeW, info.nativeH};
+}
+
+// True once a picture has been drawn at exactly this size for three frames running: a picture
+// that stays put gets a raster of its exact size, which the renderer copies without scaling.
+bool SteadySize(const std::string& key) {
+  CacheState& s = S();
+  Seen& seen = s.seen[key];
+  if (seen.last + 1 < s.frame) seen.first = s.frame;
+  seen.last = s.frame;
+  return s.frame - seen.first >= 2;
+}
+
+SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH) {
+  const int ew = static_cast<int>(std::lround(pixelsW)), eh = static_cast<int>(std::lround(pixelsH));
+  if (ew > 0 && eh > 0 && ew <= SpriteCache::kMaxSide && eh <= SpriteCache::kMaxSide) {
+    std::string exact = name;
+    exact += '\x1e' + std::to_string(ew) + 'x' + std::to_string(eh);
+    if (SteadySize(exact)) return Rasterised(exact, info, ew, eh);
+  }
+  const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
+  const float largest = static_cast<float>(std::max(info.nativeW, info.nativeH));
+  int step = ScaleStep(scale);
+  while (step > -40 && largest * StepScale(step) > static_cast<float>(SpriteCache::kMaxSide)) --step;
+  std::string key = name;
+  key += '\x1f' + std::to_string(step);
+  const float stepped = StepScale(step);
+  const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * stepped)));
+  const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * stepped)));
+  return Rasterised(key, info, w, h);
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -178,7 +205,10 @@ SpriteCache& Sprites() {
 void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
   Clear();
   // Pictures from bytes belong to the renderer's textures: they cannot outlive it.
-  for (auto& [name, pic] : S().fromBytes) SDL_DestroyTexture(pic.texture);
+  for (auto& [name, pic] : S().fromBytes) {
+    TextureGone(pic.texture);
+    SDL_DestroyTexture(pic.texture);
+  }
   S().fromBytes.clear();
   S().renderer = renderer;
 }
@@ -192,13 +222,29 @@ SpritePicture SpriteCache::Get(const std::string& name, float pixelsW, float pix
   const FileInfo& info = found->second;
   switch (info.kind) {
     case FileKind::Png:
-      return {info.png, info.nativeW, info.nativeH};
+      return {info.png, info.nativeW, info.nativeH, info.nativeW, info.nativeH};
     case FileKind::Svg:
       return SvgPicture(name, info, pixelsW, pixelsH);
     case FileKind::None:
       break;
   }
   return {};
+}
+
+bool SpriteCache::NativeSize(const std::string& name, int& w, int& h) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty()) return false;
+  if (auto it = s.fromBytes.find(name); it != s.fromBytes.end()) {
+    w = it->second.w;
+    h = it->second.h;
+    return true;
+  }
+  auto found = s.files.find(name);
+  if (found == s.files.end()) found = s.files.emplace(name, Resolve(name)).first;
+  if (found->second.kind == FileKind::None) return false;
+  w = found->second.nativeW;
+  h = found->second.nativeH;
+  return true;
 }
 
 bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -230,7 +276,7 @@ bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::u
     return false;
   }
   SDL_Texture* tex = ToTexture(surface);
-  SpritePicture pic{tex, surface->w, surface->h};
+  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!tex) {
     Log("picture " + name + ": " + SDL_GetError() + "; ignored");
@@ -244,13 +290,18 @@ bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::u
 void SpriteCache::RemoveFromBytes(const std::string& name) {
   auto it = S().fromBytes.find(name);
   if (it == S().fromBytes.end()) return;
+  TextureGone(it->second.texture);
   SDL_DestroyTexture(it->second.texture);
   S().fromBytes.erase(it);
 }
 
 bool SpriteCache::HasFromBytes(const std::string& name) const { return S().fromBytes.contains(name); }
 
-void SpriteCache::EndFrame() { ++S().frame; }
+void SpriteCache::EndFrame() {
+  CacheState& s = S();
+  ++s.frame;
+  if (s.frame % 64 == 0) std::erase_if(s.seen, [&](const auto& e) { return e.second.last + 2 < s.frame; });
+}
 
 void SpriteCache::SetBudget(std::int64_t bytes) {
   S().budget = bytes > 0 ? bytes : kBudgetBytes;
@@ -259,8 +310,10 @@ void SpriteCache::SetBudget(std::int64_t bytes) {
 
 void SpriteCache::Clear() {
   CacheState& s = S();
+  ReleaseTurned();
   for (auto& [key, r] : s.rasters) SDL_DestroyTexture(r.texture);
   s.rasters.clear();
+  s.seen.clear();
   s.rasterBytes = 0;
   for (auto& [name, info] : s.files)
     if (info.png) SDL_DestroyTexture(info.png);

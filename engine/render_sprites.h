@@ -16,10 +16,12 @@ namespace engine::draw {
 struct SpritePicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  int nativeW = 0, nativeH = 0;  // the picture at its own size (an SVG's user units)
 };
 
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
-/// quarter octave apart so that a zooming camera re-rasterises a picture only now and then.
+/// quarter octave apart so that a zooming camera re-rasterises a picture only now and then, and a
+/// picture drawn at one exact size for three frames running gets a raster of exactly that size.
 /// Textures not drawn for a while are dropped once the cache holds more than its budget.
 class SpriteCache {
  public:
@@ -34,6 +36,9 @@ class SpriteCache {
   /// The picture of sprite `name` for a quad of `pixelsW` x `pixelsH` picture pixels; a null
   /// texture when the sprite has no usable file (logged once per name).
   SpritePicture Get(const std::string& name, float pixelsW, float pixelsH);
+  /// The picture's own size (an SVG's user units, a PNG's pixels) without rasterising it; false
+  /// when the sprite has no usable picture.
+  bool NativeSize(const std::string& name, int& w, int& h);
   /// Decodes PNG bytes (at most `kMaxBytes`, at most kMaxSide pixels a side) into the sprite
   /// `name`, which then draws instead of any file of that name. False, logged, nothing kept, on a
   /// bad or oversized image.

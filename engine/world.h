@@ -62,6 +62,8 @@ class World {
   /// all of an object's parts before any of them wakes (scenes and prefabs build inside one).
   void BeginBatch();
   void EndBatch();
+  /// Inside a batch: components added since it began have not woken yet.
+  bool InBatch() const { return batchDepth > 0; }
 
   /// First active object of that name (hidden ones with `includeInactive`).
   GameObject* Find(const std::string& name, bool includeInactive = false) const;

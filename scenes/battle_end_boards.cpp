@@ -16,6 +16,7 @@
 #include "rewards/run_number.h"
 #include "rewards/ui_show_item_card.h"
 #include "scenes/battle_ui_parts.h"
+#include "scenes/common_objects.h"
 #include "text/typewriter.h"
 
 namespace scenes {
@@ -84,12 +85,12 @@ DisplayExpHeroEndGame* AddHeroPanel(GameObject* board, UIVictory& victory) {
   exp->texLevel = AddUiText("TexLevel", panel, {-1.7f, 0.35f, 0}, 30, kBoardOrder + 3);
   exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kBoardOrder + 3);
   GameObject* holder = AddUiObject("BarExp", panel, {0.7f, -0.2f, 0});
-  AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kBoardOrder + 2, {0.2f, 0.2f, 0.2f, 1});
+  AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kBoardOrder + 2);
   GameObject* bar = AddUiObject("Bar", holder, {0, 0, -0.01f});
-  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kBoardOrder + 3, {0.3f, 0.8f, 1, 1});
+  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kBoardOrder + 3);
   exp->traScale = bar;
   GameObject* mask = AddUiObject("MaskHero", panel, {0, 0, -0.02f}, false);
-  AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kBoardOrder + 4, {0, 0, 0, 0.6f});
+  AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kBoardOrder + 4);
   victory.maskHero = mask;
   return exp;
 }
@@ -100,6 +101,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   GameObject* board = AddUiObject("BoardVictory", root, {});
   victory->objBoardVictory = board;
   AddUiSprite(board, "UI/BoardVictory", {9.5f, 8}, kBoardOrder);
+  AddDimBehind(root, kBoardOrder, "UI");
   // The board's animation starts the stars at its end, through the board's relay.
   AddPopAnimation(board, "Ani_Victory", 0.5f, 0.7f, 0.3f, {{0.5f, "KeyAction"}});
   board->AddComponent<KeyFromAnimation>()->myEvent.push_back(BoundAction{victory, "StartShowStar", {}});
@@ -133,6 +135,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
 void AddDefeatBoard(GameObject* ui, EndGame& end) {
   GameObject* root = AddUiObject("Defeat", ui, {0, 0, kBoardDepth}, false);
   AddUiSprite(root, "UI/BoardDefeat", {9.5f, 7}, kBoardOrder);
+  AddDimBehind(root, kBoardOrder, "UI");
   auto* defeat = root->AddComponent<EndGame_Defeat>();
   defeat->texDefeat = AddUiText("TexDefeat", root, {0, 2.6f, 0}, 60, kBoardOrder + 2);
 

@@ -137,7 +137,7 @@ void AddBattleBar(GameObject* ui) {
     auto* shape = slot->AddComponent<engine::BoxCollider2D>();
     shape->size = {1, 1};
     GameObject* lock = AddUiObject("NotEnoughMoney", slot, {0, 0, -0.01f}, false);
-    AddUiSprite(lock, "UI/NotEnoughMoney", {1, 1}, kInfoOrder + 1, {0, 0, 0, 0.55f});
+    AddUiSprite(lock, "UI/NotEnoughMoney", {1, 1}, kInfoOrder + 1);
     auto* price = slot->AddComponent<CheckMoneyToOnOffBtn>();
     price->colliThis = shape;
     price->objSpr = lock;

@@ -1,10 +1,14 @@
 #include "scenes/common_objects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/flow/load_scene_start.h"
 #include "app/ui/event_button.h"
 #include "engine/event_system.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/text_measure.h"
 #include "engine/world.h"
 #include "text/text_in_obj.h"
 
@@ -61,6 +65,55 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
   button->arrCanTypeClick = std::move(allowed);
   button->srThis = sr;
   return b;
+}
+
+engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer) {
+  auto* dim = engine::World::Get().CreateObject("Dim", board);
+  dim->transform.localPosition = {0, 0, 0.01f};
+  auto* sr = dim->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = "UI/Dim";
+  // Far larger than any view, wherever the board's holder stands on its camera.
+  sr->size = {100, 60};
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = boardOrder - 1;
+  return dim;
+}
+
+namespace {
+
+// The picture a text sits on: the nearest parent with a sprite.
+const engine::SpriteRenderer* BoxOf(const engine::GameObject& o) {
+  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent())
+    if (auto* sr = p->GetComponent<engine::SpriteRenderer>(); sr && !sr->sprite.empty()) return sr;
+  return nullptr;
+}
+
+}  // namespace
+
+void FitLabelsToBoxes() {
+  for (const auto& o : engine::World::Get().Objects()) {
+    if (o->IsDestroyPending()) continue;
+    auto* text = o->GetComponent<engine::TextRenderer>();
+    const engine::SpriteRenderer* box = BoxOf(*o);
+    if (!text || text->kind == engine::TextKind::Rich || !box) continue;
+    const float scale = std::fabs(o->transform.LossyScale().x);
+    const float room = box->size.x * std::fabs(box->transform().LossyScale().x) * kLabelRoom;
+    if (scale <= 0 || room <= 0) continue;
+    if (auto* widget = o->GetComponent<TextInObj>()) {
+      widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
+      // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
+      const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
+      widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
+      widget->maxSizeFont = std::max(1, text->fontSize);
+      widget->sizeTex = room * unitsPerWorld;
+      widget->FixSize(text);
+    } else {
+      const float em = engine::TextMeasure::WidthEm(text->font, text->bold, text->text);
+      const float perFontSize = em * text->characterSize / 10.f * scale;
+      if (perFontSize > 0 && perFontSize * static_cast<float>(text->fontSize) > room)
+        text->fontSize = std::max(1, static_cast<int>(room / perFontSize));
+    }
+  }
 }
 
 }  // namespace scenes

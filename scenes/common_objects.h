@@ -28,4 +28,15 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
                                   engine::Vector2 size, int order,
                                   std::vector<TypePobup> allowed = {TypePobup::None});
 
+/// The dimmed scene behind a board: a dark veil over the whole view, child of `board` and drawn
+/// just behind it on its sorting layer, so it shows and hides with the board.
+engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer = "Default");
+/// Share of a button's or board's width that its label may fill (the rest is its rounded ends).
+inline constexpr float kLabelRoom = 0.86f;
+/// Fits every text that sits on a picture (a button, a board) into that picture's width: a text
+/// widget keeps its authored font size as its cap and from now on shrinks any text it is given
+/// that would run wider; a plain text is shrunk once. Call at the end of a scene's build, after
+/// the labels have their texts.
+void FitLabelsToBoxes();
+
 }  // namespace scenes

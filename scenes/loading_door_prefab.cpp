@@ -105,10 +105,10 @@ GameObject* BuildDoor(GameObject* parent) {
   GameObject* door = w.CreateObject("Door", root, false);
   GameObject* left = w.CreateObject("DoorLeft", door);
   left->transform.localPosition = {-kClosedX, 0, 0};
-  AddSprite(left, "DoorLoadingLeft", {kHalfWidth, 10}, {0.35f, 0.3f, 0.28f, 1}, kDoorOrder);
+  AddSprite(left, "DoorLoadingLeft", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
   GameObject* right = w.CreateObject("DoorRight", door);
   right->transform.localPosition = {kClosedX, 0, 0};
-  AddSprite(right, "DoorLoadingRight", {kHalfWidth, 10}, {0.35f, 0.3f, 0.28f, 1}, kDoorOrder);
+  AddSprite(right, "DoorLoadingRight", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
 
   GameObject* word = w.CreateObject("TexDoor", door);
   AddText(word, engine::TextKind::Mesh, Tex::Loading(), 56, kDoorOrder + 2);
@@ -121,7 +121,7 @@ GameObject* BuildDoor(GameObject* parent) {
 
   GameObject* sign = w.CreateObject("RunLoading", door, false);
   sign->transform.localPosition = {0, -1.6f, 0};
-  AddSprite(sign, "LoadingSign", {0.8f, 0.8f}, {0.95f, 0.8f, 0.3f, 1}, kDoorOrder + 3);
+  AddSprite(sign, "LoadingSign", {0.8f, 0.8f}, {1, 1, 1, 1}, kDoorOrder + 3);
 
   auto* ani = door->AddComponent<engine::Animation>();
   ani->AddClip(CloseClip());

@@ -190,8 +190,11 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     GameObject* obj = Child(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
-    if (std::string(key) == "landPolygons")
-      obj->AddComponent<engine::MeshRenderer>()->material = "Material/MaterialsLand";
+    if (std::string(key) == "landPolygons") {
+      auto* land = obj->AddComponent<engine::MeshRenderer>();
+      land->material = "Material/MaterialsLand";
+      land->staticShape = true;
+    }
   }
   return true;
 }
@@ -270,6 +273,7 @@ void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
     sr->sprite = s.get<std::string>();
     sr->size = {Num(doc, "width", 19.2f), Num(doc, "height", 10.8f)};
     sr->sortingLayerName = "Background";
+    sr->staticShape = true;
     art->SetActive(i == 0);
     check->arrObjLand.emplace_back(art);
     check->arrSr.emplace_back(sr);

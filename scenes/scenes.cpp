@@ -14,6 +14,7 @@
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -55,16 +56,18 @@ void BuildStartGame() {
   scenes::AddAppWideControls();
   scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
   scenes::BuildStartGameContent(camera);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildChooseMap() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
-  scenes::AddLabel("Title", "SELECT MAP", {0, 3.5f, 0}, 48);
+  scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
+  scenes::FitLabelsToBoxes();
 }
 
 void BuildPlayGame() {
@@ -73,6 +76,7 @@ void BuildPlayGame() {
   AddSceneFlow();
   scenes::BuildPlayGameContent();
   scenes::AddPlayerOldButton();
+  scenes::FitLabelsToBoxes();
 }
 
 }  // namespace

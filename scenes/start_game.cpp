@@ -46,7 +46,6 @@ void AddBackgroundAndTap() {
   bg->transform.localPosition = {0, 0, 5};
   auto* sr = bg->AddComponent<engine::SpriteRenderer>();
   sr->size = {18, 10.2f};
-  sr->color = {0.55f, 0.6f, 0.75f, 1};
   sr->sortingOrder = -10;
   auto* back = bg->AddComponent<BG_StartGame>();
   back->srThis = sr;
@@ -128,7 +127,6 @@ void AddLanguageBoard(GameObject* settingsBoard) {
   auto* mark = highlight->AddComponent<engine::SpriteRenderer>();
   mark->sprite = "BgChooseLanguage";
   mark->size = {2.8f, 1.15f};
-  mark->color = {1, 0.85f, 0.3f, 1};
   mark->sortingOrder = kLanguageOrder + 1;
   control->tra_ParentBtn = buttons;
   control->tra_bgBtn = highlight;

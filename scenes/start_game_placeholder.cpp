@@ -66,11 +66,11 @@ void AddStartGamePlaceholder(GameObject* camera) {
   auto* back = board->AddComponent<engine::SpriteRenderer>();
   back->sprite = "BoardPlaceholder";
   back->size = {9, 5.5f};
-  back->color = {0.2f, 0.25f, 0.35f, 0.95f};
   back->sortingOrder = kBoardOrder;
+  AddDimBehind(board, kBoardOrder);
   board->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
   GameObject* title = w.CreateObject("Title", board);
-  title->transform.localPosition = {0, 1.6f, 0};
+  title->transform.localPosition = {0, 1.95f, 0};
   auto* t = title->AddComponent<engine::TextRenderer>();
   t->text = Tex::Setting();
   t->fontSize = 44;

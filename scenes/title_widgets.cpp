@@ -33,9 +33,9 @@ GameObject* AddSlidingBoard(const std::string& name, GameObject* parent, engine:
   auto* back = board->AddComponent<engine::SpriteRenderer>();
   back->sprite = name;
   back->size = size;
-  back->color = {0.16f, 0.2f, 0.3f, 0.96f};
   back->sortingOrder = order;
   board->AddComponent<engine::BoxCollider2D>()->size = size;
+  AddDimBehind(board, order);
   board->AddComponent<MoveObjToPos>()->posTarget = target;
   return board;
 }

@@ -41,7 +41,7 @@ void EndGame::SetUpShowGiftVictory(const IntityDataMapPlay& dataMapPLay, int hea
 
   Sub_Victory::SetUpRunStarUI(gift, nullptr, {1, 2, 3, 4, 5});
   // The hero that fought earns the exp now; the board only shows it, so leaving early loses nothing.
-  heroCredit = DisplayExpHeroEndGame::CaculateSaveExp(Sub_DataHero::GetDataHeroScript(), dataMapPLay.levelMap,
+  heroCredit = DisplayExpHeroEndGame::CaculateSaveExp(Sub_DataHero::GetDataHeroUse(), dataMapPLay.levelMap,
                                                       gift.numberStarWin, Data_MapExpStar::typeLevelPlay());
   StartCoroutine(HeroExpIE(heroCredit));
   DailyPlay_Data::AddNumberWin();

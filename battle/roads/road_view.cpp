@@ -17,9 +17,10 @@ constexpr const char* kLayer = "Background";
 }  // namespace
 
 Color RoadView::KindColor(TypeRoadDraw type) {
-  if (IsLandRoadKind(type)) return {0.62f, 0.45f, 0.25f, 1};
-  if (IsSeaRoadKind(type)) return {0.15f, 0.3f, 0.7f, 1};
-  return {0.45f, 0.75f, 0.8f, 0.45f};
+  // The art's palette (assets/sprites/README.md): earth, deep water, a trace of sky.
+  if (IsLandRoadKind(type)) return {0.725f, 0.541f, 0.337f, 1};
+  if (IsSeaRoadKind(type)) return {0.169f, 0.431f, 0.659f, 0.6f};
+  return {0.812f, 0.933f, 0.988f, 0.3f};
 }
 
 void RoadView::Start() {
@@ -40,10 +41,10 @@ void RoadView::DrawLane(const DrawPath& lane, float width, int roadIndex) {
   const std::string name = "Road_" + TypeRoadDrawName(lane.typeRoadDraw) + "_" + std::to_string(roadIndex);
   DrawStretch(lane, 0, count - 1, width, KindColor(lane.typeRoadDraw), 1, name, kLayer);
   // Tunnels are drawn over the enemies: an enemy inside one is hidden, as it is from the cannons.
-  DrawZones(lane, *lane.lisIndexTunnel, width, {0.22f, 0.2f, 0.2f, 1}, name + "_Tunnel", "Foreground");
-  DrawZones(lane, *lane.lisIndexMinusHeart, width * 0.5f, {0.8f, 0.15f, 0.15f, 1}, name + "_MinusHeart");
-  DrawZones(lane, *lane.lisIndexMoveFast, width * 0.5f, {0.9f, 0.8f, 0.3f, 1}, name + "_Fast");
-  DrawZones(lane, *lane.lisIndexMoveSlow, width * 0.5f, {0.55f, 0.7f, 0.95f, 1}, name + "_Slow");
+  DrawZones(lane, *lane.lisIndexTunnel, width, {0.302f, 0.333f, 0.38f, 1}, name + "_Tunnel", "Foreground");
+  DrawZones(lane, *lane.lisIndexMinusHeart, width * 0.5f, {0.851f, 0.325f, 0.31f, 0.75f}, name + "_MinusHeart");
+  DrawZones(lane, *lane.lisIndexMoveFast, width * 0.5f, {0.949f, 0.757f, 0.306f, 0.7f}, name + "_Fast");
+  DrawZones(lane, *lane.lisIndexMoveSlow, width * 0.5f, {0.525f, 0.725f, 0.925f, 0.7f}, name + "_Slow");
   for (const auto& spawn : *lane.lisPosAppearEnemyInMapScript)
     if (const PosAppearEnemyInMap* p = spawn.Get(); p && p->indexInLisToMove >= 0 && p->indexInLisToMove < count)
       DrawSpawnMark((*lane.lisPosToMove)[p->indexInLisToMove]);
@@ -85,6 +86,7 @@ void RoadView::DrawStretch(const DrawPath& lane, int from, int to, float width, 
   mesh->color = color;
   mesh->sortingLayerName = layer;
   mesh->sortingOrder = order;
+  mesh->staticShape = true;  // drawn once with the land into the camera's cached picture
 }
 
 void RoadView::DrawSpawnMark(const Vector3& at) {
@@ -93,7 +95,8 @@ void RoadView::DrawSpawnMark(const Vector3& at) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
   mesh->vertices = {{0, 0.25f}, {0.25f, 0}, {0, -0.25f}, {-0.25f, 0}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
-  mesh->color = {0.95f, 0.2f, 0.6f, 0.85f};
+  mesh->color = {0.851f, 0.325f, 0.31f, 0.9f};
   mesh->sortingLayerName = kLayer;
   mesh->sortingOrder = 3;
+  mesh->staticShape = true;
 }

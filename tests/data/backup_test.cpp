@@ -1,5 +1,8 @@
 // Backup and restore through the map screen's boards, on the embedded cloud database: a round trip,
-// refused records, hostile ids, the automatic backup and the answers of a connection never ready.
+// refused records, hostile ids, the sign-in that makes the local account, the automatic backup and
+// the answers of a connection never ready.
+#include <filesystem>
+
 #include "app/services/time_in_game.h"
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
@@ -94,6 +97,9 @@ TEST_F(BackUpBoard, BackUpAndRestoreRoundTrip) {
   EXPECT_EQ(stored->lisDataItem, items);
   EXPECT_EQ(stored->lisLevelCannon, (std::vector<int>{0, -1, 2, -1, -1, -1, -1, -1, -1, -1}));
 
+  // The board's automatic backup (2 s of game time after it started) goes first: after the changes
+  // below it would upload them over the backup. How soon it comes depends on how long the cloud took.
+  RunFrames(110);
   // Progress changes, then the backup comes back.
   Data_MoneyGame::SetQuarn(3);
   Data_MapExpStar::SetStarMap(2, 0, 1);
@@ -164,6 +170,39 @@ TEST_F(BackUpBoard, NoBackUpStoredAnswersFalse) {
   Tap("BtnRestoreCloud");
   ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusRestore() + ":\n" + Tex::False(); }));
   EXPECT_EQ(LocalSnapshot(), before);
+}
+
+TEST_F(BackUpBoard, OnAFreshDesktopTheBoardsSignInMakesTheLocalAccount) {
+  SetSomeProgress();
+  OpenBoard();
+  std::string account;
+  ASSERT_FALSE(engine::Device::ReadFile("game_service.json", account));  // nobody ever signed in here
+  BackUpByTaps();  // the sign-in asks for the account and makes it
+  ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusBackUp() + ":\n" + Tex::Success(); }));
+  EXPECT_TRUE(engine::Device::ReadFile("game_service.json", account));
+  EXPECT_FALSE(Id().empty());
+  EXPECT_EQ(Text("TexNameConnectAs"), LoginGoogle::userLogin()->userName());
+  EXPECT_TRUE(JsonParse::FromJson<UserBackUp>(ReadCloud("UserBackUp/" + Id())).has_value());
+
+  // The next run signs in silently and restores with one tap.
+  Restart();
+  Data_MoneyGame::SetQuarn(3);
+  OpenBoard();
+  engine::Ref<engine::GameObject> board(Find("BoardBackUp"));
+  Tap("BtnRestoreCloud");
+  ASSERT_TRUE(Wait([&] { return !board && Scene() == "ChooseMap" && Sub_DoorLoading::IsOpenFinish(); }));
+  EXPECT_EQ(Data_MoneyGame::GetQuarn(), 1500);
+}
+
+TEST_F(BackUpBoard, LoginFalseOnlyWhenSigningInFails) {
+  // The account file cannot be written (a folder stands in its place): signing in fails.
+  std::filesystem::create_directory(dataDir + "/game_service.json");
+  OpenBoard();
+  Tap("BtnBackUpCloud");
+  ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusBackUp() + ":\n" + Tex::LoginFalse(); }));
+  EXPECT_NE(ControlClickPobup::GetPobupDisplaying(), TypePobup::BackUpConfirm);
+  Tap("BtnRestoreCloud");
+  ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusRestore() + ":\n" + Tex::LoginFalse(); }));
 }
 
 TEST_F(BackUpBoard, SignedOutAndOfflineShowsLoginFalse) {

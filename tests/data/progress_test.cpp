@@ -155,15 +155,18 @@ TEST_F(ProgressTest, ExpPoolTellsItsHandlerUnlessTheOwnerIsGone) {
   S::WhenChangeExp.Set(screen, [&](int total) { seen = total; });
   S::AddExp(100);
   EXPECT_EQ(seen, 100);
-  S::AddExp(-150);  // no floor
-  EXPECT_EQ(S::GetExp(), -50);
-  EXPECT_EQ(seen, -50);
+  EXPECT_FALSE(S::AddExp(-150));  // more than the pool: refused, nothing told
+  EXPECT_EQ(S::GetExp(), 100);
+  EXPECT_EQ(seen, 100);
+  EXPECT_TRUE(S::AddExp(-100));
+  EXPECT_EQ(S::GetExp(), 0);
+  EXPECT_EQ(seen, 0);
   S::SetExp(7);  // restore: no handler call
-  EXPECT_EQ(seen, -50);
+  EXPECT_EQ(seen, 0);
   engine::Destroy(screen);
   RunFrames(1);
   S::AddExp(1);
-  EXPECT_EQ(seen, -50);
+  EXPECT_EQ(seen, 0);
   EXPECT_EQ(S::GetExp(), 8);
 }
 

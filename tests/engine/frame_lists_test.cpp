@@ -1,13 +1,14 @@
 // What the frame keeps between frames so that it visits only what is active: the stored
 // active-in-hierarchy flag, the sweep lists of started components, the start queue, the flush, the
-// routines and delayed calls found by owner. Each test changes something mid-frame or between
-// frames and checks that the kept state followed.
+// routines and delayed calls found by owner, the list of enabled cameras. Each test changes something mid-frame or
+// between frames and checks that the kept state followed.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render.h"
 #include "engine/world.h"
 
 using namespace engine;
@@ -282,6 +283,42 @@ TEST_F(FrameListsTest, PendingCallsCountedPerOwner) {
   w.RunFrames(5);
   EXPECT_EQ(a->calls, 2);
   EXPECT_FALSE(a->IsInvoking("Tick"));
+}
+
+// The drawing order reads a kept list of enabled cameras: it must follow hiding, disabling,
+// destroying and re-enabling, and keep creation order among equal depths.
+TEST_F(FrameListsTest, CameraListFollowsEnableHideAndDestroy) {
+  auto names = [] {
+    std::string out;
+    for (Camera* c : Camera::InDrawOrder()) out += c->gameObject->name;
+    return out;
+  };
+  auto* a = w.CreateObject("a")->AddComponent<Camera>();
+  auto* b = w.CreateObject("b")->AddComponent<Camera>();
+  auto* c = w.CreateObject("c")->AddComponent<Camera>();
+  c->depth = -1;
+  EXPECT_EQ(names(), "cab");
+  a->SetEnabled(false);
+  EXPECT_EQ(names(), "cb");
+  a->SetEnabled(true);  // back in creation order, not at the end
+  EXPECT_EQ(names(), "cab");
+  b->gameObject->SetActive(false);
+  EXPECT_EQ(names(), "ca");
+  b->gameObject->SetActive(true);
+  Destroy(a->gameObject);
+  EXPECT_EQ(names(), "cb");  // marked: left out at once
+  w.Frame();
+  EXPECT_EQ(names(), "cb");
+  EXPECT_EQ(Camera::main(), b);  // none tagged "MainCamera": the first made of the enabled ones
+  c->gameObject->tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), c);
+  // Built inside a batch: found before it wakes.
+  w.BeginBatch();
+  auto* d = w.CreateObject("d")->AddComponent<Camera>();
+  d->depth = 5;
+  EXPECT_EQ(names(), "cbd");
+  w.EndBatch();
+  EXPECT_EQ(names(), "cbd");
 }
 
 }  // namespace

@@ -46,19 +46,27 @@ TEST_F(SpriteDrawTest, SvgIsDrawnTintedAndWinsOverAPngOfTheSameName) {
 TEST_F(SpriteDrawTest, SvgIsRasterisedAtTheDrawnSizeAndCachedPerSize) {
   WriteSvg("Disc", "#ffffff", 16);                          // a small drawing, drawn large
   SpriteRenderer* big = AddSprite("Disc", {0, 0}, {6, 6});  // 432 pixels on screen
+  AddSprite("Disc", {5, 3}, {6, 6});                        // the same size again: the same texture
   Paint();
-  draw::SpritePicture pic = draw::Sprites().Get("Disc", 432, 432);
-  EXPECT_GE(pic.w, 432) << "never drawn enlarged from a small raster";
-  EXPECT_LT(pic.w, 432 * 1.2f) << "a quarter octave at most above the drawn size";
   EXPECT_EQ(draw::Sprites().SvgTextureCount(), 1);
+  draw::SpritePicture first = draw::Sprites().Get("Disc", 432, 432);
+  EXPECT_GE(first.w, 432) << "never drawn enlarged from a small raster";
+  EXPECT_LT(first.w, 432 * 1.2f) << "a quarter octave at most above the drawn size";
 
-  AddSprite("Disc", {5, 3}, {6, 6});  // the same size again: the same texture
-  World::Get().Frame();
-  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 1);
-  big->gameObject->transform.localScale = {0.25f, 0.25f, 1};
-  World::Get().Frame();
-  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 2) << "a second drawn size: its own raster";
+  World::Get().RunFrames(5);  // drawn at one size for a while: a raster of exactly that size
+  EXPECT_EQ(draw::Sprites().Get("Disc", 432, 432).w, 432);
+  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 2);
+  World::Get().RunFrames(5);
+  EXPECT_EQ(draw::Sprites().SvgTextureCount(), 2) << "nothing more for a picture that stays put";
+
+  for (int i = 0; i < 10; ++i) {  // zooming: a new size every frame, only the stepped rasters
+    big->gameObject->transform.localScale = {0.25f + 0.01f * static_cast<float>(i), 0.25f, 1};
+    World::Get().Frame();
+  }
+  EXPECT_LE(draw::Sprites().SvgTextureCount(), 4);
   EXPECT_LT(draw::Sprites().Get("Disc", 108, 108).w, 140);
+  Capture();
+  ExpectColour(At({0, 0}), 255, 255, 255, "drawn after the zoom");
 }
 
 TEST_F(SpriteDrawTest, RasterCacheStaysWithinItsBudgetWhileZooming) {

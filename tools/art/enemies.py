@@ -16,9 +16,9 @@ C = {k: (P[k], P[k + "Dark"], P[k + "Light"]) for k in ("red", "olive", "sand", 
 # length/width in world units; options: turret (separate turning turret: barrel kind), top (a fixed
 # turret drawn on the body), wheels, boss, extra.
 LAND = {
-    111: ("walker", 0.42, 0.42, "olive", {}),
-    112: ("walker", 0.46, 0.46, "red", {"gun": "long", "helmet": "steel"}),
-    113: ("walker", 0.48, 0.48, "sand", {"gun": "rocket", "pack": True}),
+    111: ("walker", 0.5, 0.5, "olive", {}),
+    112: ("walker", 0.54, 0.54, "red", {"gun": "long", "helmet": "steel"}),
+    113: ("walker", 0.56, 0.56, "sand", {"gun": "rocket", "pack": True}),
     114: ("wheeled", 0.6, 0.4, "sand", {"wheels": 2, "top": "mg"}),
     115: ("wheeled", 0.66, 0.44, "olive", {"wheels": 3, "top": "mg", "hatch": True}),
     116: ("tracked", 0.66, 0.48, "olive", {"top": "gun"}),
@@ -39,7 +39,7 @@ LAND = {
     1121: ("mech", 1.25, 1.1, "navy", {"turret": "gatling", "boss": True}),
     1122: ("wheeled", 0.52, 0.34, "sand", {"wheels": 2}),
     1123: ("truck", 0.66, 0.4, "red", {"bomb": True}),
-    1124: ("walker", 0.36, 0.36, "red", {}),
+    1124: ("walker", 0.44, 0.44, "red", {}),
     1125: ("wheeled", 1.35, 0.8, "violet", {"wheels": 5, "boss": True, "extra": "doors"}),
     1126: ("tracked", 1.35, 0.95, "navy", {"turret": "gatling", "boss": True, "skirt": True}),
     1127: ("tracked", 1.3, 0.95, "violet", {"turret": "dish", "boss": True, "skirt": True}),
@@ -146,24 +146,23 @@ def body_rect(s, x, y, w, h, col, boss, rx=10):
 # ---- families ----
 
 def walker(s, L, W, col, o):
+    """A foot soldier from above: shoulders, helmet, the weapon held forward."""
     cx, cy = s.w / 2, s.h / 2
-    r = s.w * 0.3
-    s.ellipse(cx + SHADOW, cy + SHADOW, r * 0.75, r, P["shadow"], opacity=SHADOW_ALPHA)
+    r = s.w * 0.34
+    ink = OUTLINE * 0.75
+    s.ellipse(cx + SHADOW, cy + SHADOW, r * 0.6, r * 0.95, P["shadow"], opacity=SHADOW_ALPHA)
     if o.get("pack"):
-        s.rect(cx - r * 1.1, cy - r * 0.5, r * 0.6, r, P["earthDark"], rx=4, stroke=P["ink"])
+        s.rect(cx - r * 0.95, cy - r * 0.45, r * 0.5, r * 0.9, P["earthDark"], rx=4, stroke=P["ink"], width=ink)
     gun = o.get("gun", "rifle")
     if gun == "rocket":
-        s.rect(cx - r * 0.6, cy + r * 0.2, r * 2.2, r * 0.45, P["steelDark"], rx=6, stroke=P["ink"])
+        s.rect(cx - r * 0.5, cy + r * 0.25, r * 1.9, r * 0.38, P["steelDark"], rx=5, stroke=P["ink"], width=ink)
     else:
-        glen = r * (1.75 if gun == "long" else 1.45)
-        s.rect(cx, cy + r * 0.3 - 3, glen, 7, P["ink"], rx=2)
-    s.ellipse(cx, cy, r * 0.62, r * 0.95, s.grad(col[2], col[1]), stroke=P["ink"])
-    # arms reaching for the gun
-    s.ellipse(cx + r * 0.45, cy + r * 0.45, r * 0.35, r * 0.18, col[0], stroke=P["ink"], width=OUTLINE * 0.75)
-    s.ellipse(cx + r * 0.4, cy - r * 0.55, r * 0.3, r * 0.17, col[0], stroke=P["ink"], width=OUTLINE * 0.75)
-    helmet = P[o.get("helmet", "olive") + "Dark"] if o.get("helmet") else col[1]
-    s.circle(cx + r * 0.05, cy, r * 0.46, s.radial(P["steelLight"] if o.get("helmet") else col[2], helmet), stroke=P["ink"])
-    s.circle(cx - r * 0.08, cy - r * 0.14, r * 0.12, P["white"], opacity=0.5)
+        s.rect(cx, cy + r * 0.32 - 3.5, r * (1.45 if gun == "long" else 1.2), 7, P["ink"], rx=2)
+    s.ellipse(cx, cy, r * 0.55, r * 0.92, s.grad(col[2], col[0]), stroke=P["ink"], width=ink)
+    helmet = P[o["helmet"]] if o.get("helmet") else col[1]
+    s.circle(cx + r * 0.05, cy, r * 0.42, s.radial(P["steelLight"] if o.get("helmet") else col[2], helmet),
+             stroke=P["ink"], width=ink)
+    s.circle(cx - r * 0.08, cy - r * 0.14, r * 0.12, P["white"], opacity=0.55)
 
 
 def wheels(s, x, y, w, h, n, tw, th):

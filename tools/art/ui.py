@@ -19,7 +19,7 @@ BOARDS = {
     "UI/BoardVictory": (9.5, 8, "victory"),
     "UI/BoardDefeat": (9.5, 7, "defeat"),
     "UI/LisBtnBuyItem": (5, 1.1, "strip"),
-    "UI/MaskHero": (7, 1.3, "strip"),
+    "UI/MaskHero": (7, 1.3, "veil"),
 }
 
 
@@ -28,6 +28,9 @@ def board(w, h, look):
     o = OUTLINE_BOARD
     m = 8
     W, H = s.w - 2 * m, s.h - 2 * m
+    if look == "veil":
+        s.rect(m, m, W, H, P["night"], rx=H * 0.3, opacity=0.55)
+        return s
     if look == "strip":
         s.rect(m, m, W, H, s.grad(P["panel"], P["panelDark"]), rx=H * 0.3, stroke=P["wood"], width=o)
         return s
@@ -36,7 +39,8 @@ def board(w, h, look):
     s.rect(m + 6, m + 8, W - 6, H - 8, P["shadow"], rx=34, opacity=0.35)
     s.rect(m, m, W - 6, H - 8, s.grad(frame[0], frame[1]), rx=34, stroke=P["ink"], width=o)
     inset = 26
-    inner = (P["panel"], P["panelDark"])
+    # A deep face so the game's light texts read on it in every language.
+    inner = (P["navy"], P["navyDark"]) if look != "defeat" else (P["steelDark"], P["night"])
     s.rect(m + inset, m + inset + 50, W - 6 - 2 * inset, H - 8 - 2 * inset - 50, s.grad(*inner), rx=22,
            stroke=P["ink"], width=o * 0.7)
     # header ribbon
@@ -44,10 +48,11 @@ def board(w, h, look):
               "defeat": (P["crimsonDark"], P["night"])}[look]
     rw = min(W * 0.62, 640)
     rx0 = s.w / 2 - rw / 2
-    s.poly([(rx0 - 30, m + 18), (rx0, m + 10), (rx0, m + 86), (rx0 - 30, m + 94), (rx0 - 12, m + 52)], ribbon[1], stroke=P["ink"], width=o * 0.7)
-    s.poly([(rx0 + rw + 30, m + 18), (rx0 + rw, m + 10), (rx0 + rw, m + 86), (rx0 + rw + 30, m + 94), (rx0 + rw + 12, m + 52)], ribbon[1], stroke=P["ink"], width=o * 0.7)
-    s.rect(rx0, m - 4, rw, 90, s.grad(ribbon[0], ribbon[1]), rx=14, stroke=P["ink"], width=o * 0.8)
-    s.rect(rx0 + 12, m + 4, rw - 24, 14, P["white"], rx=7, opacity=0.25)
+    t = 34  # the ribbon sits 0.34 below the top edge: the board's title is written on it
+    s.poly([(rx0 - 30, m + t + 22), (rx0, m + t + 14), (rx0, m + t + 90), (rx0 - 30, m + t + 98), (rx0 - 12, m + t + 56)], ribbon[1], stroke=P["ink"], width=o * 0.7)
+    s.poly([(rx0 + rw + 30, m + t + 22), (rx0 + rw, m + t + 14), (rx0 + rw, m + t + 90), (rx0 + rw + 30, m + t + 98), (rx0 + rw + 12, m + t + 56)], ribbon[1], stroke=P["ink"], width=o * 0.7)
+    s.rect(rx0, m + t, rw, 90, s.grad(ribbon[0], ribbon[1]), rx=14, stroke=P["ink"], width=o * 0.8)
+    s.rect(rx0 + 12, m + t + 8, rw - 24, 14, P["white"], rx=7, opacity=0.25)
     # rivets
     for x, y in ((m + 14, m + 14), (m + W - 20, m + 14), (m + 14, m + H - 22), (m + W - 20, m + H - 22)):
         s.circle(x, y, 7, P["goldLight"] if look != "defeat" else P["greyLight"], stroke=P["ink"], width=2)
@@ -119,14 +124,18 @@ def close_button(look="normal"):
 def coin(size=0.5, cross=False):
     s = Svg(size, size)
     c, r = s.w / 2, s.w * 0.4
+    if cross:
+        # A dark cover over a battle-bar slot, with a small crossed coin in its corner.
+        s.rect(8, 6, s.w - 16, s.w - 16, P["night"], rx=14, opacity=0.55)
+        c, r = s.w * 0.7, s.w * 0.17
     s.circle(c + SHADOW * 0.5, c + SHADOW * 0.5, r, P["shadow"], opacity=SHADOW_ALPHA)
     s.circle(c, c, r, s.radial(P["goldLight"], P["goldDark"]), stroke=P["ink"])
     s.circle(c, c, r * 0.68, P["gold"], stroke=P["goldDark"], width=3)
     s.rect(c - r * 0.12, c - r * 0.42, r * 0.24, r * 0.84, P["goldDark"], rx=4)
     s.ellipse(c - r * 0.35, c - r * 0.4, r * 0.22, r * 0.12, P["white"], opacity=0.6)
     if cross:
-        s.line(c - r, c - r, c + r, c + r, P["ink"], 12)
-        s.line(c - r, c - r, c + r, c + r, P["crimson"], 7)
+        s.line(c - r, c - r, c + r, c + r, P["ink"], 9)
+        s.line(c - r, c - r, c + r, c + r, P["crimson"], 5)
     return s
 
 

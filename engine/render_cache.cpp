@@ -1,0 +1,227 @@
+// The cached picture of the static shapes that open a camera's picture. The map's land art and
+// roads cover most of the screen; the software renderer needs several milliseconds to fill them,
+// but they only change when the map or the zoom does.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render.h"
+#include "engine/render_paths.h"
+#include "engine/world.h"
+
+namespace engine::draw {
+
+SDL_Point& TargetSizeSlot();  // render_paths.cpp
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr long kForgetFrames = 300;  // a camera's picture not used this long is freed
+
+struct Cached {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  float left = 0, top = 0;  // world point of the picture's top-left corner
+  std::uint64_t signature = 0;
+  long lastUsed = 0;
+};
+
+struct CacheState {
+  std::unordered_map<const void*, Cached> cameras;
+  long builds = 0;
+  long frame = 0;
+};
+
+CacheState& C() {
+  static CacheState s;
+  return s;
+}
+
+// FNV-1a over whatever is fed, value by value.
+struct Hash {
+  std::uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  void F(float v) { Bytes(&v, sizeof v); }
+  void I(std::int64_t v) { Bytes(&v, sizeof v); }
+  void V(const Vector3& v) {
+    F(v.x);
+    F(v.y);
+  }
+  void S(const std::string& s) {
+    I(static_cast<std::int64_t>(s.size()));
+    Bytes(s.data(), s.size());
+  }
+  void Col(const Color& c) {
+    F(c.r);
+    F(c.g);
+    F(c.b);
+    F(c.a);
+  }
+};
+
+// Material values are kept in a hash map whose order says nothing: each entry is hashed alone and
+// the results summed.
+std::uint64_t MaterialHash(const Renderer& r) {
+  std::uint64_t sum = 0;
+  for (const auto& [name, value] : r.materialFloats) {
+    Hash h;
+    h.S(name);
+    h.F(value);
+    sum += h.h;
+  }
+  for (const auto& [name, value] : r.materialColors) {
+    Hash h;
+    h.S(name);
+    h.Col(value);
+    sum += h.h;
+  }
+  Hash shader;
+  shader.S(r.shader);
+  return sum + shader.h;
+}
+
+// Everything of the item that reaches the picture, and its world rectangle.
+void Describe(const Renderer& r, Hash& h, Rect& box) {
+  const Transform& t = r.transform();
+  h.I(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&r)));
+  const Vector3 o = t.TransformPoint({0, 0}), ax = t.TransformPoint({1, 0}), ay = t.TransformPoint({0, 1});
+  h.V(o);
+  h.V(ax);
+  h.V(ay);
+  h.V(r.textureOffset);
+  h.V(r.textureScale);
+  h.I(static_cast<std::int64_t>(MaterialHash(r)));
+  h.I(static_cast<std::int64_t>(r.maskInteraction));
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  auto grow = [&](const Vector3& p, float pad) {
+    x0 = std::min(x0, p.x - pad);
+    x1 = std::max(x1, p.x + pad);
+    y0 = std::min(y0, p.y - pad);
+    y1 = std::max(y1, p.y + pad);
+  };
+  if (const auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
+    h.S(s->sprite);
+    h.V(s->size);
+    h.Col(s->color);
+    h.I(s->flipX * 2 + s->flipY + 4 * static_cast<int>(s->drawMode));
+    h.Bytes(&s->border, sizeof s->border);
+    h.F(s->pixelsPerUnit);
+    const float hx = s->size.x / 2, hy = s->size.y / 2;
+    for (const Vector3& c : {Vector3(-hx, -hy), Vector3(hx, -hy), Vector3(hx, hy), Vector3(-hx, hy)})
+      grow(t.TransformPoint(c), 0);
+  } else if (const auto* m = dynamic_cast<const MeshRenderer*>(&r)) {
+    h.Col(m->color);
+    h.S(m->material);
+    h.Bytes(m->vertices.data(), m->vertices.size() * sizeof(Vector2));
+    h.Bytes(m->triangles.data(), m->triangles.size() * sizeof(int));
+    for (const Vector2& p : m->vertices) grow(t.TransformPoint(p), 0);
+  } else if (const auto* l = dynamic_cast<const LineRenderer*>(&r)) {
+    h.Col(l->startColor);
+    h.Col(l->endColor);
+    h.F(l->startWidth);
+    h.F(l->endWidth);
+    h.I(l->loop * 2 + l->useWorldSpace);
+    h.Bytes(l->points.data(), l->points.size() * sizeof(Vector3));
+    const float pad = std::max(l->startWidth, l->endWidth) / 2;
+    for (const Vector3& p : l->points) grow(l->useWorldSpace ? p : t.TransformPoint(p), pad);
+  }
+  if (x1 < x0) return;
+  if (box.width <= 0 && box.height <= 0) {
+    box = {x0, y0, x1 - x0, y1 - y0};
+    return;
+  }
+  const float bx1 = std::max(box.x + box.width, x1), by1 = std::max(box.y + box.height, y1);
+  box.x = std::min(box.x, x0);
+  box.y = std::min(box.y, y0);
+  box.width = bx1 - box.x;
+  box.height = by1 - box.y;
+}
+
+void Free(Cached& c) {
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  c.texture = nullptr;
+}
+
+bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const Rect& box,
+           const std::vector<Renderer*>& items, const DrawOne& draw) {
+  // A pixel of margin on each side, so shapes on the box's edge keep their smoothed border.
+  const int w = static_cast<int>(std::ceil(box.width * view.ppu)) + 2;
+  const int h = static_cast<int>(std::ceil(box.height * view.ppu)) + 2;
+  if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) return false;
+  if (!c.texture || c.w != w || c.h != h) {
+    Free(c);
+    c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!c.texture) return false;
+    c.w = w;
+    c.h = h;
+  }
+  c.left = box.x - 1 / view.ppu;
+  c.top = box.y + box.height + 1 / view.ppu;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, c.texture) != 0) {
+    Free(c);
+    return false;
+  }
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  CameraView inside = view;
+  inside.halfW = static_cast<float>(w) / 2;
+  inside.halfH = static_cast<float>(h) / 2;
+  inside.eye = {c.left + inside.halfW / view.ppu, c.top - inside.halfH / view.ppu, view.eye.z};
+  TargetSizeSlot() = {w, h};
+  for (Renderer* r : items) draw(r, inside);
+  TargetSizeSlot() = {0, 0};
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+  ++C().builds;
+  return true;
+}
+
+}  // namespace
+
+bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
+                         const std::vector<Renderer*>& items, const DrawOne& draw) {
+  CacheState& s = C();
+  ++s.frame;
+  for (auto it = s.cameras.begin(); it != s.cameras.end();) {
+    if (s.frame - it->second.lastUsed < kForgetFrames) {
+      ++it;
+      continue;
+    }
+    Free(it->second);
+    it = s.cameras.erase(it);
+  }
+  if (items.empty()) return true;
+  Hash h;
+  h.F(view.ppu);
+  h.Col(view.background);
+  Rect box{0, 0, 0, 0};
+  for (const Renderer* r : items) Describe(*r, h, box);
+  Cached& c = s.cameras[camera];
+  c.lastUsed = s.frame;
+  if (!c.texture || c.signature != h.h) {
+    c.signature = 0;
+    if (!Build(renderer, c, view, box, items, draw)) return false;
+    c.signature = h.h;
+  }
+  const SDL_FRect dst{(c.left - view.eye.x) * view.ppu + view.halfW, view.halfH - (c.top - view.eye.y) * view.ppu,
+                      static_cast<float>(c.w), static_cast<float>(c.h)};
+  SDL_RenderCopyF(renderer, c.texture, nullptr, &dst);
+  return true;
+}
+
+void ReleaseStaticCache() {
+  for (auto& [camera, c] : C().cameras) Free(c);
+  C().cameras.clear();
+}
+
+long StaticCacheBuilds() { return C().builds; }
+
+}  // namespace engine::draw

@@ -1,0 +1,123 @@
+#include "engine/render_paths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render.h"
+
+namespace engine::draw {
+
+namespace {
+
+// Corners closer than this (pixels) count as one line: what TransformPoint gives for an
+// unrotated object, not a visibly tilted one.
+constexpr float kStraight = 0.01f;
+
+bool Same(float a, float b) { return std::fabs(a - b) <= kStraight; }
+bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool StandsStraight(const SDL_Vertex v[4]) {
+  const SDL_FPoint &a = v[0].position, &b = v[1].position, &c = v[2].position, &d = v[3].position;
+  return Same(a.y, b.y) && Same(c.y, d.y) && Same(a.x, d.x) && Same(b.x, c.x);
+}
+
+bool AllTransparent(const SDL_Vertex* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (v[i].color.a != 0) return false;
+  return true;
+}
+
+bool AllOpaque(const SDL_Vertex* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (v[i].color.a != 255) return false;
+  return true;
+}
+
+// The texture rectangle of a straight quad and the mirroring that maps it onto the picture;
+// false when the texture coordinates do not run along the quad's sides inside the texture.
+bool SourceOf(SDL_Texture* texture, const SDL_Vertex v[4], SDL_Rect& src, int& flip) {
+  const SDL_FPoint &a = v[0].tex_coord, &b = v[1].tex_coord, &c = v[2].tex_coord, &d = v[3].tex_coord;
+  if (!(a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x)) return false;
+  const float u0 = std::min(a.x, b.x), u1 = std::max(a.x, b.x), t0 = std::min(a.y, d.y), t1 = std::max(a.y, d.y);
+  if (u0 < 0 || t0 < 0 || u1 > 1 || t1 > 1 || u1 <= u0 || t1 <= t0) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  src = {static_cast<int>(std::lround(u0 * static_cast<float>(w))),
+         static_cast<int>(std::lround(t0 * static_cast<float>(h))), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(w))) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround(t1 * static_cast<float>(h))) - src.y);
+  // Which texture side lies on the picture's left and top decides the mirroring.
+  const bool firstIsLeft = v[0].position.x <= v[1].position.x, firstIsTop = v[0].position.y <= v[3].position.y;
+  const float uLeft = firstIsLeft ? a.x : b.x, uRight = firstIsLeft ? b.x : a.x;
+  const float tTop = firstIsTop ? a.y : d.y, tBottom = firstIsTop ? d.y : a.y;
+  flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (tTop > tBottom ? SDL_FLIP_VERTICAL : 0);
+  return true;
+}
+
+SDL_FRect Bounds(const SDL_Vertex v[4]) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni) {
+  SDL_RenderGeometry(r, tex, v, n, idx, ni);
+}
+
+}  // namespace
+
+SDL_Point& TargetSizeSlot() {
+  static SDL_Point size{0, 0};
+  return size;
+}
+
+SDL_Point TargetSize() {
+  const SDL_Point s = TargetSizeSlot();
+  return s.x > 0 ? s : SDL_Point{Screen::width, Screen::height};
+}
+
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]) {
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (AllTransparent(v, 4)) return;
+  const bool oneColour =
+      SameColour(v[0].color, v[1].color) && SameColour(v[0].color, v[2].color) && SameColour(v[0].color, v[3].color);
+  if (!oneColour || !StandsStraight(v)) {
+    if (!texture) return DrawFill(renderer, v, 4, kQuad, 6);
+    if (oneColour && DrawTurned(renderer, texture, v)) return;
+    return Geometry(renderer, texture, v, 4, kQuad, 6);
+  }
+  const SDL_FRect dst = Bounds(v);
+  const SDL_Color c = v[0].color;
+  if (!texture) {
+    // The software renderer fills a rectangle directly; two blended triangles go through a
+    // temporary picture of their size.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &dst);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  SDL_Rect src;
+  int flip = 0;
+  if (!SourceOf(texture, v, src, flip)) return Geometry(renderer, texture, v, 4, kQuad, 6);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void DrawFill(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+  if (count <= 0 || indexCount <= 0 || AllTransparent(vertices, count)) return;
+  const bool opaque = AllOpaque(vertices, count);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  Geometry(renderer, nullptr, vertices, count, indices, indexCount);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace engine::draw

@@ -1,0 +1,65 @@
+#pragma once
+// The drawer's ways to put shapes on the picture cheaply (the drawer's own part, used by
+// render_sdl.cpp and its neighbours; main thread only):
+// - quads that stand straight on the picture go through the renderer's rectangle paths (a fill or
+//   a scaled copy) instead of two triangles, which the software renderer rasterises slowly;
+// - fills whose every vertex is opaque are drawn without blending;
+// - fully transparent shapes are not drawn at all;
+// - the static shapes that open a camera's picture (land art, roads) come from a cached picture
+//   drawn once, while the camera's zoom and those shapes stay the same.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::draw {
+
+/// The size in pixels of the picture being painted: the screen, or a cached picture while it is
+/// drawn. Shapes wholly outside it are skipped.
+SDL_Point TargetSize();
+
+/// Draws a quad given as four corners in order around it (triangles 0-1-2 and 0-2-3), with the
+/// texture or, when null, its vertex colour. Nothing is drawn when every corner is transparent.
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);
+
+/// Draws a turned textured quad (one colour) from a copy of its picture turned to the nearest of
+/// 128 headings, made once per picture, size and heading. False when the quad is too small or too
+/// large for that (over 512 pixels a side) or no texture could be made; nothing is drawn then.
+bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);
+/// Forgets the turned copies of a texture about to be freed.
+void TextureGone(const SDL_Texture* texture);
+/// Frees every turned copy (before the renderer goes).
+void ReleaseTurned();
+
+/// Draws untextured triangles; opaque ones (every vertex at alpha 255) without blending, fully
+/// transparent ones not at all.
+void DrawFill(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+
+/// A camera's view onto the picture: world to pixels as `(w - eye) * ppu`, centred on (halfW, halfH).
+struct CameraView {
+  Vector3 eye;
+  float ppu = 1, halfW = 0, halfH = 0;
+  Color background;
+};
+using DrawOne = std::function<void(Renderer*, const CameraView&)>;
+
+/// Paints `items`, the static renderers a clearing camera draws first, from that camera's cached
+/// picture, drawing them into it first when the cache is missing or stale: the zoom (pixels per
+/// unit), the background colour or anything drawn of one of the items (place, shape, colour,
+/// picture, material values) changed, or another list of items. The picture is opaque and copied
+/// without blending. False when the items cannot be cached (larger than 4096 pixels a side, or no
+/// render targets): the caller then draws them itself.
+bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
+                         const std::vector<Renderer*>& items, const DrawOne& draw);
+/// Frees every cached picture (before the renderer goes).
+void ReleaseStaticCache();
+/// How many times a cached picture was drawn afresh since start (for tests and benchmarks).
+long StaticCacheBuilds();
+
+}  // namespace engine::draw
