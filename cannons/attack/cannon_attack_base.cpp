@@ -23,7 +23,7 @@ void Cannon_Attack_Base::Appear() {
 
 void Cannon_Attack_Base::TakeDamage(GameObject* target, float xDamage) {
   if (!target || !dataCannon) return;
-  auto* heart = target->GetComponent<IHeart>();
+  IHeart* heart = Static_Function::GetHeartOf(*target);
   if (!heart) return;
   heart->AddHeart(dataCannon->GetTypeTerrain(false), -(dataCannon->GetDamage(-1) * xDamage));
 }

@@ -27,9 +27,11 @@ void Cannon_FindChooseTargetAttack_Base::Update() {
 }
 
 bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, float r, const TypeTerrain& terrain) const {
-  if (!o || !Static_Function::IsObjInRanger(o, *gameObject, r + 3)) return false;
-  auto* t = o->GetComponent<IGetTypeTerrain>();
+  if (!o) return false;
+  // The terrain first: it is the cheapest test, and every test must hold.
+  IGetTypeTerrain* t = Static_Function::GetTerrainOf(*o);
   if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
+  if (!Static_Function::IsObjInRanger(o, *gameObject, r + 3)) return false;
   const Vector3 at = transform().Position();
   const float d = PlaneDistance(o->transform.Position(), at);
   if (d < r) return true;
@@ -43,11 +45,14 @@ void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {
   Cannon_Data_InObj* d = dataCannon.Get();
   if (!d) return;
   if (auto* control = cannonControl.Get()) control->StopAttack();
+  const TypeTerrain terrain = d->GetTypeTerrain(false);
+  ListEnemyCollider.clear();
+  // A cannon of no terrain (the healer) can keep no enemy: nothing to look for.
+  if (!terrain.isLand && !terrain.isSea && !terrain.isFly) return;
   const Vector3 at = transform().Position();
   const float r = d->GetRangerShort(-1);
   ListEnemyCollider = engine::Physics2D::OverlapCircleAll(at, r, mask);
   if (ListEnemyCollider.empty()) ListEnemyCollider = engine::Physics2D::OverlapCircleAll(at, r + 3, mask);
-  const TypeTerrain terrain = d->GetTypeTerrain(false);
   std::vector<engine::Collider2D*> kept;
   for (engine::Collider2D* c : ListEnemyCollider)
     if (c && IsCandidate(c->gameObject, r, terrain)) kept.push_back(c);

@@ -19,7 +19,7 @@ using engine::Vector3;
 namespace {
 
 bool IsAir(GameObject* o) {
-  auto* t = o ? o->GetComponent<IGetTypeTerrain>() : nullptr;
+  IGetTypeTerrain* t = o ? Static_Function::GetTerrainOf(*o) : nullptr;
   return t && t->GetTypeTerrain().isFly;
 }
 

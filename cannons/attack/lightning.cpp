@@ -29,15 +29,17 @@ void Bullet_Lightning::AttackEnemyOther(GameObject* target, Cannon_Attack_Base* 
     return;
   }
   if (numberBullet < 1) return;
-  if (static_cast<size_t>(numberBullet) > arr_traBulletLight.size())
-    AttackHelp::CheckLevels(arr_traBulletLight.size(), numberBullet, gameObject->name + ": chain segments");
+  if (static_cast<size_t>(numberBullet) > arr_traBulletLight.size() && !isToldShort)
+    isToldShort =
+        !AttackHelp::CheckLevels(arr_traBulletLight.size(), numberBullet, gameObject->name + ": chain segments");
   GameObject* cannon = attacker ? attacker->gameObject : nullptr;
   for (size_t i = 0; i < static_cast<size_t>(numberBullet) && i < candidates.size(); ++i) {
     GameObject* c = candidates[i]->gameObject;
-    const bool ok = cannon && c->GetComponent<IGetTypeTerrain>() && cannon->GetComponent<IGetTypeTerrain>() &&
-                    Static_Function::IsSameTypeTerrain(*c, *cannon) &&
-                    Static_Function::IsObjInRanger(c, *target, rangerToCheckEnemy) &&
-                    Static_Function::IsObjLife(target);
+    IGetTypeTerrain* mine = cannon ? Static_Function::GetTerrainOf(*cannon) : nullptr;
+    IGetTypeTerrain* theirs = Static_Function::GetTerrainOf(*c);
+    const bool ok =
+        mine && theirs && Static_Function::IsSameTypeTerrain(theirs->GetTypeTerrain(), mine->GetTypeTerrain()) &&
+        Static_Function::IsObjInRanger(c, *target, rangerToCheckEnemy) && Static_Function::IsObjLife(target);
     if (!ok) {
       OffAllBulletLight();
       return;

@@ -23,6 +23,9 @@ class Bullet_Lightning : public engine::Component {
   /// whole chain for this frame. Links beyond the segments present are not drawn.
   void AttackEnemyOther(engine::GameObject* target, Cannon_Attack_Base* attacker, int numberBullet, float hightBullet);
   void OffAllBulletLight();
+
+ private:
+  bool isToldShort = false;  // a short segment list is logged once
 };
 
 class Cannnon_Lightning_Attack : public Cannon_AttackLaze_Parent {
