@@ -7,13 +7,15 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import cannons
+import heroes
 import enemies
 import maps
 import ui
 
 
 def main():
-    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + attacks.make_all()
+    made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
+            attacks.make_all())
     print("%d pictures written" % len(made))
 
 

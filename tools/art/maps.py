@@ -144,8 +144,18 @@ def title_art(n):
     return land_art("BgStartGame%d" % n, w, h, lands, [[(x, y) for x, y in r] for r in roads], hard, extra)
 
 
+def game_icon():
+    """The game's icon (256 pixels): the fortress on its green, in a rounded gold-rimmed tile."""
+    s = Svg(2.56, 2.56)
+    w = s.w
+    s.rect(6, 6, w - 12, w - 12, s.grad(P["blueLight"], P["blueDark"]), rx=48, stroke=P["ink"], width=10)
+    s.rect(22, 22, w - 44, w - 44, s.grad(P["grassLight"], P["grassDark"]), rx=34, stroke=P["gold"], width=8)
+    castle(s, w / 2, w / 2, w * 0.24)
+    return s
+
+
 def make_all():
-    made = []
+    made = [write("Icon", game_icon())]
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "Map", "*", "Map*.json"))):
         folder = os.path.basename(os.path.dirname(path))
         number = os.path.basename(path)[3:-5]
