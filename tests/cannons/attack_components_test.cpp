@@ -37,9 +37,11 @@ TEST_F(AttackComponentsTest, ABurstFiresOneShotMoreThanItHasGapsThenPauses) {
 }
 
 TEST_F(AttackComponentsTest, TheHeroArmourHurriesEveryUserAndStopFiresAtOnce) {
-  GameObject* hero = World::Get().CreateObject("Hero");
-  hero->AddComponent<Sub_Hero>()->isSpeedAttackFast = true;
-  RunFrames(1);
+  // The battle's hero (a stand-in when the battle has none).
+  if (!Sub_Hero::instan) World::Get().CreateObject("Hero")->AddComponent<Sub_Hero>();
+  Sub_Hero* hero = Sub_Hero::instan.Get();
+  ASSERT_NE(hero, nullptr);
+  hero->isSpeedAttackFast = true;
   auto* gun = World::Get().CreateObject("Gun")->AddComponent<AttackMachineGunParent>();
   int waits = 0, reloads = 0;
   gun->SetUp(
@@ -51,7 +53,7 @@ TEST_F(AttackComponentsTest, TheHeroArmourHurriesEveryUserAndStopFiresAtOnce) {
   EXPECT_EQ(shots[2] - shots[1], 13);
   EXPECT_GT(reloads, 0);
   EXPECT_GT(waits, reloads);
-  hero->GetComponent<Sub_Hero>()->isSpeedAttackFast = false;
+  hero->isSpeedAttackFast = false;
   gun->StopAttack();
   shots = ShotFrames(*gun, 1);
   EXPECT_EQ(shots.size(), 1u);

@@ -7,7 +7,6 @@
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/attack/gun_kinds.h"
 #include "cannons/attack/lightning.h"
-#include "heroes/sub_hero.h"
 #include "tests/cannons/attack_fixture.h"
 
 namespace {
@@ -218,7 +217,7 @@ TEST_F(CannonAttacksTest, ARocketWhoseTargetDiesTakesTheNearestEnemy) {
   EXPECT_LT(Heart(second), before);
 }
 
-// A stand-in hero: an object on the cannons' layer that can be healed.
+// A stand-in for the hero's adapter: like it, an object on the cannons' layer with an IHeart.
 class HeroHeart : public engine::Component, public IHeart {
  public:
   float heart = 100;
@@ -234,7 +233,6 @@ TEST_F(CannonAttacksTest, TheHealingCannonHealsCannonsAndTheHeroInsideItsRangeEv
   hero->layer = engine::LayerMask::NameToLayer("Cannon");
   hero->transform.SetPosition({-1, 1, 0});
   hero->AddComponent<engine::BoxCollider2D>();
-  hero->AddComponent<Sub_Hero>();
   auto* heroHeart = hero->AddComponent<HeroHeart>();
   for (GameObject* c : {healer, near, far}) State(c)->AddHeart(-500);
   // The first pulse comes 1 to 3 s after the healer starts (other row: 500 healed).
