@@ -208,6 +208,28 @@ TEST_F(HeroBattleTest, MachineGunBurstsInFramesAndStopsWhileWalking) {
   EXPECT_EQ(target->hits.size(), n);
 }
 
+TEST_F(HeroBattleTest, EveryAttackKindHurtsARealEnemy) {
+  // Machine gun, laser bolts (by contact), rockets (by their blast).
+  for (int hero : {1, 2, 4}) {
+    engine::Storage::SetInt("HeroUsing", hero);
+    StartBattle(1);
+    Enter();
+    ASSERT_GT(RunUntilSpawned(1, 3000), 0) << hero;
+    GameObject* enemy = CheckLisEnemy::lisEnemyOn.empty() ? nullptr : CheckLisEnemy::lisEnemyOn.front().Get();
+    ASSERT_NE(enemy, nullptr) << hero;
+    IHeart* heart = enemy->GetComponent<IHeart>();
+    const float full = heart->GetHeart();
+    bool hurt = false;
+    for (int f = 0; f < 200 && !hurt && enemy->ActiveInHierarchy(); ++f) {
+      // The hero stands beside the walking enemy.
+      Hero()->transform().SetPosition(enemy->transform.Position() + Vector3(0, 1.2f, 0));
+      RunFrames(1);
+      hurt = heart->GetHeart() < full || !enemy->ActiveInHierarchy();
+    }
+    EXPECT_TRUE(hurt) << hero;
+  }
+}
+
 TEST_F(HeroBattleTest, ADragFromTheHeroSendsItUnlessReleasedCloseBy) {
   StartBattle(1);
   Enter();
