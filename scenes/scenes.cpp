@@ -10,6 +10,7 @@
 #include "scenes/cannon_builders.h"
 #include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
+#include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
@@ -87,6 +88,7 @@ void RegisterGameScenes() {
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
   scenes::RegisterCannonPrefabs();
+  scenes::RegisterHeroPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);
   engine::SceneManager::Register("StartGame", BuildStartGame);
   engine::SceneManager::Register("ChooseMap", BuildChooseMap);
