@@ -432,6 +432,7 @@ bool Renderer2D::Init(SDL_Window* window) {
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   draw::Sprites().SetRenderer(d.renderer);
+  draw::SetOutputFormat(d.window ? SDL_GetWindowPixelFormat(d.window) : d.surface->format->format);
   if (!d.hooked) {
     d.hooked = true;
     World::Get().AddPhaseHook(Phase::Draw, [] {

@@ -67,7 +67,7 @@ Turned Make(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], SDL_FPoint
   const float c = std::fabs(std::cos(stepAngle)), s = std::fabs(std::sin(stepAngle));
   const int w = static_cast<int>(std::ceil(sideW * c + sideH * s)) + 2;
   const int h = static_cast<int>(std::ceil(sideW * s + sideH * c)) + 2;
-  Turned t{SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+  Turned t{SDL_CreateTexture(r, OutputFormat(), SDL_TEXTUREACCESS_TARGET, w, h), w, h};
   if (!t.texture) return {};
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   if (SDL_SetRenderTarget(r, t.texture) != 0) {

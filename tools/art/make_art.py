@@ -6,13 +6,14 @@ style.py (see assets/sprites/README.md); the same code always writes the same fi
 by hand live beside them and are never touched by this tool: it only writes the names its makers
 list."""
 import cannons
+import heroes
 import enemies
 import maps
 import ui
 
 
 def main():
-    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all()
+    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all()
     print("%d pictures written" % len(made))
 
 
