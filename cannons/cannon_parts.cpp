@@ -1,7 +1,10 @@
 #include "cannons/cannon_parts.h"
 
 #include "app/services/effect_pool.h"
+#include "battle/end/end_game.h"
 #include "battle/sub_game_play.h"
+#include "cannons/attack/cannon_targeting.h"
+#include "cannons/attack/gun_kinds.h"
 #include "cannons/control/cannon_change_position.h"
 #include "cannons/control/cannon_control_parts.h"
 #include "cannons/info_cannon_choosed.h"
@@ -33,15 +36,6 @@ void Cannon_Ranger_Base::ColorRanger(TypeColorRanger c) {
   auto* sr = circle ? circle->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr || color.size() < 2) return;
   sr->color = c == TypeColorRanger::white ? color[0] : color[1];
-}
-
-// ---- Attack and health bases ----
-
-void Cannon_Attack_Base::Appear() {
-  if (auto* d = dataCannon.Get()) {
-    d->SetDamageWhenStart(typePowerUp == TypePowerUp::damage ? 1.6f : 1.f);
-    d->SetSpeedGunStart();
-  }
 }
 
 // ---- Control ----
@@ -85,6 +79,25 @@ void Cannon_Control_Base::ChangColorRanger(TypeColorRanger c) {
     r->OnObjRanger();
     r->ColorRanger(c);
   }
+}
+
+void Cannon_Control_Base::AutoAttack() {
+  if (EndGame::isEndGame) return;
+  if (auto* a = cannonAttack.Get()) a->Attack();
+  if (auto* h = cannonHellFire.Get()) h->CheckHellfire();
+}
+
+void Cannon_Control_Base::StopAttack() {
+  if (auto* a = cannonAttack.Get()) a->StopAttack();
+}
+
+void Cannon_Control_Base::StopAttackOffRanger(bool isOffRanger) {
+  StopAttack();
+  if (isOffRanger) OffRanger();
+}
+
+void Cannon_Control_Base::SetNotRotateTarget() {
+  if (auto* r = cannonRotateToTarget.Get()) r->SetNotRotate();
 }
 
 // ---- Adapter ----

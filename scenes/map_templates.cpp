@@ -11,6 +11,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
 #include "scenes/map_template_check.h"
 
@@ -283,6 +284,8 @@ void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
   }
 }
 
+bool BuildHeroMarker(const json& doc, GameObject* root, std::string& why);
+
 bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller, std::string& why) {
   if (!doc.is_object()) {
     why = "not a JSON object";
@@ -297,7 +300,25 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
          BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
-         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why);
+         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why);
+}
+
+// The hero's marker: child 0 where the hero enters, child 1 where it first walks to.
+bool BuildHeroMarker(const json& doc, GameObject* root, std::string& why) {
+  auto it = doc.find("heroMarker");
+  if (it == doc.end()) return true;
+  engine::Vector2 appear, target;
+  if (!it->is_object() || !it->contains("appear") || !it->contains("target") || !ReadPoint((*it)["appear"], appear) ||
+      !ReadPoint((*it)["target"], target)) {
+    why = "\"heroMarker\" needs \"appear\" and \"target\" points";
+    return false;
+  }
+  GameObject* marker = World::Get().CreateObject("PosFirstAppearHero", root, false);
+  Child("PosAppear", marker, appear);
+  Child("PosTarget", marker, target);
+  marker->AddComponent<PosFirstAppearHero>();
+  marker->SetActive(true);
+  return true;
 }
 
 std::string FileName(const std::string& assetPath) { return assetPath.substr(assetPath.find_last_of('/') + 1); }

@@ -29,7 +29,13 @@ engine::detail::WaitAwaiter WaitUntilTime(double at) {
 void Cannon_LevelUP_Base::Awake() {
   Cannon_GetDataCommond::Awake();
   if (GameObject* badge = Badge()) scaleHeartDefault = badge->transform.localScale.x;
-  if (auto* d = dataCannon.Get()) d->SetObjLevelCannon(arr_objLevelCannon);
+  // Bodies given to the state by the attack's builder count as this part's bodies.
+  if (auto* d = dataCannon.Get()) {
+    if (!arr_objLevelCannon.empty())
+      d->SetObjLevelCannon(arr_objLevelCannon);
+    else
+      arr_objLevelCannon = d->objUpLevel;
+  }
   cannonControl = GetComponent<Cannon_Control_Base>();
 }
 
@@ -105,17 +111,22 @@ engine::Routine Cannon_LevelUP_Base::TimeDelayUplevel() {
   if (badge) badge->SetActive(false);
 }
 
+void Cannon_LevelUP_Base::ShowBody(int level) {
+  // Levels may share one body: hide them all first, then show the level's.
+  for (auto& body : arr_objLevelCannon)
+    if (GameObject* b = body.Get()) b->SetActive(false);
+  if (level >= 0 && level < static_cast<int>(arr_objLevelCannon.size()))
+    if (GameObject* b = arr_objLevelCannon[static_cast<size_t>(level)].Get()) b->SetActive(true);
+}
+
 void Cannon_LevelUP_Base::OnObjWithLevelCannon() {
   Cannon_Data_InObj* d = dataCannon.Get();
-  const int level = d ? d->GetLevelCannon() : 0;
-  for (size_t i = 0; i < arr_objLevelCannon.size(); ++i)
-    if (GameObject* body = arr_objLevelCannon[i].Get()) body->SetActive(static_cast<int>(i) == level);
+  ShowBody(d ? d->GetLevelCannon() : 0);
 }
 
 void Cannon_LevelUP_Base::ResetLevelUp() {
   cor_IETimeDelayUp.Stop();
-  for (size_t i = 0; i < arr_objLevelCannon.size(); ++i)
-    if (GameObject* body = arr_objLevelCannon[i].Get()) body->SetActive(i == 0);
+  ShowBody(0);
   persend = 0;
   if (auto* d = dataCannon.Get()) {
     d->SetIsUpLeveling(false);

@@ -40,6 +40,7 @@ class Cannon_LevelUP_Base : public Cannon_GetDataCommond {
  private:
   engine::Routine TimeDelayUplevel();
   engine::GameObject* Badge() const;
+  void ShowBody(int level);
   void SetBadgeScale(float s);
 };
 

@@ -1,6 +1,8 @@
 // The control part's orders: what the panel's buttons and the other parts ask of a cannon.
 #include "app/services/effect_pool.h"
 #include "battle/sub_game_play.h"
+#include "cannons/attack/cannon_attack_base.h"
+#include "cannons/attack/cannon_targeting.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/control/cannon_change_position.h"
 #include "cannons/control/cannon_control_parts.h"
@@ -8,13 +10,12 @@
 #include "cannons/info_cannon_choosed.h"
 #include "engine/log.h"
 
-void Cannon_Control_Base::StopAttack() {}
-
 void Cannon_Control_Base::OffThisCannon() {
   InfoCannonChoosed::ResetCannonChoosed();
   if (auto* h = cannonHellFire.Get()) h->ResetHellfire();
   if (auto* l = cannonLevelUp.Get()) l->ResetLevelUp();
   StopAttack();
+  if (auto* a = cannonAttack.Get()) a->StopSoundLoopWhenDie();
   if (auto* m = cannonChangPos.Get()) m->ResetChangePos();
   if (auto* d = dataCannon.Get()) {
     d->SetLevelCannon(0);
@@ -60,7 +61,8 @@ bool Cannon_Control_Base::IsUpLeveling() { return dataCannon && dataCannon->GetI
 void Cannon_Control_Base::UplevelFinish() {
   Cannon_Data_InObj* d = dataCannon.Get();
   if (!d) return;
-  d->SetObjTarget(nullptr);  // the targeting part picks a new one on its next frame
+  if (auto* find = cannonFindTarget.Get()) find->FindNewTargetWhenUpFinish();
+  if (auto* turn = cannonRotateToTarget.Get()) turn->WhenLevelUp();
   if (d->GetLevelCannon() == 1)
     if (auto* h = cannonHellFire.Get()) h->CheckHellfire();
   if (InfoCannonChoosed::objCannonChoosed.Get() == gameObject) OnRanger();
