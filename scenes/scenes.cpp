@@ -64,6 +64,7 @@ void BuildChooseMap() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
+  scenes::AddBackground("BgChooseMap");
   scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();

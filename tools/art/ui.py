@@ -70,7 +70,7 @@ BUTTONS = {
     "BtnLanguage": (3.2, 0.9, "blue"),
     "BtnOkLanguage": (2.4, 0.9, "green"),
     "BtnCloseLanguage": (2.4, 0.9, "crimson"),
-    "BtnCloseBoard": (2.4, 0.9, "crimson"),
+    "BtnCloseBoard": (2.4, 0.9, "green"),
     "BtnCloseUpdate": (2.4, 0.9, "crimson"),
     "BtnUpdateVersion": (3.4, 0.8, "green"),
     "BtnExitGame": (2.4, 0.9, "crimson"),
