@@ -8,11 +8,12 @@ list."""
 import cannons
 import enemies
 import maps
+import meta_screens
 import ui
 
 
 def main():
-    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all()
+    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + meta_screens.make_all()
     print("%d pictures written" % len(made))
 
 
