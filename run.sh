@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Arguments go to the game, e.g.
-#   ./run.sh --headless --seconds 5 --print-scene
+# Installs what is missing, builds the player build, and starts the game. Arguments go to the game,
+# e.g.  ./run.sh --headless --seconds 5 --print-scene
+# The player build has no developer switches (the "company" setting cannot turn them on), and it
+# lives in build-player/, apart from the developer build in build/ that ./test.sh makes.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-CXX="${CXX:-clang++}" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"${JOBS:-$(nproc)}" --target game  # JOBS=N limits the parallel jobs
-exec build/game "$@"
+CXX="${CXX:-clang++}" cmake -S . -B build-player -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVELOPER_BUILD=OFF >/dev/null
+cmake --build build-player -j"${JOBS:-$(nproc)}" --target game  # JOBS=N limits the parallel jobs
+exec build-player/game "$@"

@@ -1,6 +1,7 @@
 #include "battle/scriptable_map_brakmoor.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,13 @@
 using nlohmann::json;
 
 namespace {
+
+// What a group may ask for. Far above any designed battle, and low enough that a broken table
+// can neither hang the schedule nor flood the pools.
+constexpr int kMostEnemiesInGroup = 1000;
+constexpr double kMostGapSeconds = 100000;  // long enough to hold a battle for good
+constexpr size_t kMostWaves = 1000;
+constexpr size_t kMostGroupsInWave = 1000;
 
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
@@ -30,13 +38,22 @@ bool ReadInt(const json& group, const char* key, int& out, std::string& why) {
   return true;
 }
 
-bool ReadFloat(const json& group, const char* key, float& out, std::string& why) {
+// Seconds of a pause or gap: a finite number from 0 to kMostGapSeconds.
+bool ReadSeconds(const json& group, const char* key, float& out, std::string& why) {
   auto it = group.find(key);
   if (it == group.end() || !it->is_number() || !std::isfinite(it->get<double>())) {
     why = std::string("\"") + key + "\" is missing or not a number";
     return false;
   }
-  out = it->get<float>();
+  const double seconds = it->get<double>();
+  if (seconds < 0 || seconds > kMostGapSeconds) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", seconds);
+    why = std::string("\"") + key + "\" is " + shown + ", outside 0 to " +
+          std::to_string(static_cast<int>(kMostGapSeconds)) + " seconds";
+    return false;
+  }
+  out = static_cast<float>(seconds);
   return true;
 }
 
@@ -45,8 +62,19 @@ bool ReadGroup(const json& g, ParameterSortEnemy& out, std::string& why) {
     why = "a group is not an object";
     return false;
   }
-  return ReadFloat(g, "timeAppearTop", out.timeAppearTop, why) && ReadInt(g, "enemyID", out.enemyID, why) &&
-         ReadInt(g, "numberEnemy", out.numberEnemy, why) && ReadFloat(g, "timeAppearEnemy", out.timeAppearEnemy, why);
+  if (!ReadSeconds(g, "timeAppearTop", out.timeAppearTop, why) || !ReadInt(g, "enemyID", out.enemyID, why) ||
+      !ReadInt(g, "numberEnemy", out.numberEnemy, why) || !ReadSeconds(g, "timeAppearEnemy", out.timeAppearEnemy, why))
+    return false;
+  if (out.numberEnemy < 0 || out.numberEnemy > kMostEnemiesInGroup) {
+    why = "\"numberEnemy\" is " + std::to_string(out.numberEnemy) + ", outside 0 to " +
+          std::to_string(kMostEnemiesInGroup);
+    return false;
+  }
+  if (out.enemyID < 0) {
+    why = "\"enemyID\" is negative";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,6 +92,11 @@ std::shared_ptr<ScriptableMapBrakmoor> ScriptableMapBrakmoor::FromJsonText(const
   }
   auto table = std::make_shared<ScriptableMapBrakmoor>();
   const json& waves = doc["lisWave"];
+  if (waves.size() > kMostWaves) {
+    SetError(error,
+             "\"lisWave\" has " + std::to_string(waves.size()) + " waves, more than " + std::to_string(kMostWaves));
+    return nullptr;
+  }
   for (size_t w = 0; w < waves.size(); ++w) {
     const json& wave = waves[w];
     if (!wave.is_object() || !wave.contains("lisParaEnemyInWave") || !wave["lisParaEnemyInWave"].is_array()) {
@@ -72,6 +105,10 @@ std::shared_ptr<ScriptableMapBrakmoor> ScriptableMapBrakmoor::FromJsonText(const
     }
     LisParaInWave parsed;
     const json& groups = wave["lisParaEnemyInWave"];
+    if (groups.size() > kMostGroupsInWave) {
+      SetError(error, "wave " + std::to_string(w) + " has more than " + std::to_string(kMostGroupsInWave) + " groups");
+      return nullptr;
+    }
     for (size_t g = 0; g < groups.size(); ++g) {
       ParameterSortEnemy group;
       std::string why;

@@ -28,9 +28,10 @@ bool IsReleased() { return Sub_GamePlay::isAppearCannoned && Sub_DirectionEnemyM
 bool IsGroupSpawnable(const ParameterSortEnemy& group, int wave, int j) {
   const EnemyIdPrefix prefix = GetEnemyIdPrefix(group.enemyID);
   if (prefix == EnemyIdPrefix::other) {
-    if (group.enemyID < 10)
-      engine::Log("wave " + std::to_string(wave) + " group " + std::to_string(j) + ": enemy id " +
-                  std::to_string(group.enemyID) + " has no two-digit terrain prefix; group skipped");
+    engine::Log(
+        "wave " + std::to_string(wave) + " group " + std::to_string(j) + ": enemy id " + std::to_string(group.enemyID) +
+        (group.enemyID < 10 ? " has no two-digit terrain prefix" : " has no known terrain prefix (11, 22, 33)") +
+        "; group skipped");
     return false;
   }
   if (!Data_Enemy_Save::IsEnemyIdKnown(group.enemyID)) {
@@ -43,9 +44,12 @@ bool IsGroupSpawnable(const ParameterSortEnemy& group, int wave, int j) {
 
 TypeTerrain TerrainOfPrefix(EnemyIdPrefix prefix) {
   switch (prefix) {
-    case EnemyIdPrefix::land: return TypeTerrain{true, false, false};
-    case EnemyIdPrefix::sea: return TypeTerrain{false, true, false};
-    default: return TypeTerrain{false, false, true};
+    case EnemyIdPrefix::land:
+      return TypeTerrain{true, false, false};
+    case EnemyIdPrefix::sea:
+      return TypeTerrain{false, true, false};
+    default:
+      return TypeTerrain{false, false, true};
   }
 }
 

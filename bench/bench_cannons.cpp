@@ -16,6 +16,7 @@
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
 #include "battle/sub_data_map_play.h"
+#include "cannons/attack/cannon_targeting.h"
 #include "cannons/cannon_parts.h"
 #include "data/data_map_exp_star.h"
 #include "engine/assets.h"
@@ -95,18 +96,23 @@ void Finish() {
 
 // Each cannon searches the enemies of its terrain within its search radius (range + 3), nearest
 // first. Arg 1: the searches as the game runs them; arg 0: every candidate filtered and life-tested
-// before the pick (the same choices, for comparison).
+// before the pick (the same choices, for comparison); arg 2: only the engine's circle-overlap
+// queries the searches start from (their floor).
 void BM_FortyCannonsSearch300Enemies(benchmark::State& state) {
   StartBattleWith300Enemies();
   std::vector<Cannon_FindChooseTargetAttack_Base*> cannons = PlaceCannons(40);
   const bool lazy = state.range(0) == 1;
+  const bool queryOnly = state.range(0) == 2;
   long found = 0, candidates = 0;
   for (auto _ : state) {
     for (auto* c : cannons) {
       Cannon_Data_InObj& d = *c->dataCannon;
       const TypeTerrain terrain = d.GetTypeTerrain(false);
       engine::GameObject* t = nullptr;
-      if (lazy) {
+      if (queryOnly) {
+        const auto hits = c->GetLisColli(TypeLayer::Enemy, d.GetRangerToFindEnemy());
+        t = hits.empty() ? nullptr : hits[0]->gameObject;
+      } else if (lazy) {
         t = c->FindTargetCheckWall(terrain, d.GetRangerToFindEnemy());
       } else {
         FindTargetParent::Objs all;
@@ -125,14 +131,14 @@ void BM_FortyCannonsSearch300Enemies(benchmark::State& state) {
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["targets_found"] = static_cast<double>(found) / n;
-  if (!lazy) state.counters["candidates"] = static_cast<double>(candidates) / n;
+  if (!lazy && !queryOnly) state.counters["candidates"] = static_cast<double>(candidates) / n;
   state.counters["live_enemies"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
   int targetable = 0;
   for (const auto& e : CheckLisEnemy::lisEnemyOn) targetable += Static_Function::IsObjLife(e) ? 1 : 0;
   state.counters["targetable"] = targetable;
   Finish();
 }
-BENCHMARK(BM_FortyCannonsSearch300Enemies)->Unit(benchmark::kMicrosecond)->Iterations(500)->Arg(0)->Arg(1);
+BENCHMARK(BM_FortyCannonsSearch300Enemies)->Unit(benchmark::kMicrosecond)->Iterations(500)->Arg(0)->Arg(1)->Arg(2);
 
 // A whole engine frame: 300 enemies walking their lanes, with 0 or 40 idle cannons on the map.
 void BM_BattleFrame300EnemiesWithIdleCannons(benchmark::State& state) {

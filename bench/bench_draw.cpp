@@ -124,6 +124,8 @@ void StartBattle(int mode, int map, bool fourRoads) {
 
 // Times whole frames; the drawing phase and the objects drawn are reported as counters.
 void MeasureFrames(benchmark::State& state) {
+  // The first frames load and rasterise the pictures and draw the cached map: not timed.
+  engine::World::Get().RunFrames(5);
   double draw = 0, total = 0;
   const long builds = CACHE_BUILDS();
   for (auto _ : state) {

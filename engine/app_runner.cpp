@@ -1,12 +1,14 @@
 #include "engine/app_runner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/cloud_db.h"
 #include "engine/http.h"
@@ -174,6 +176,16 @@ struct WindowLoop {
   }
 };
 
+// The game's picture (sprites/Icon) in the window's title bar and the task list; none when missing.
+void SetWindowIcon(SDL_Window* window) {
+  const std::string path = Assets::SpriteFile("Icon");
+  if (path.empty()) return;
+  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 int RunWindow(const RunOptions& options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogError(std::string("window: ") + SDL_GetError());
@@ -187,6 +199,7 @@ int RunWindow(const RunOptions& options) {
     SDL_Quit();
     return 1;
   }
+  SetWindowIcon(loop.window);
   // SDL starts with text entry on; the game turns it on only for its text fields.
   if (!Input::IsTextInputActive()) SDL_StopTextInput();
   Audio::Init();

@@ -56,8 +56,16 @@ void LoadLengthTable() {
     Log("asset Audio/clips: not an object of clip lengths; using the fallback");
     return;
   }
-  for (auto it = table.begin(); it != table.end(); ++it)
-    if (it.value().is_number() && it.value().get<double>() >= 0) s.lengths[it.key()] = it.value().get<float>();
+  // A length is a finite number of seconds up to an hour; 1e300 would become an endless float.
+  constexpr double kMostSeconds = 3600;
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    const double seconds = it.value().is_number() ? it.value().get<double>() : -1;
+    if (seconds >= 0 && seconds <= kMostSeconds) {
+      s.lengths[it.key()] = static_cast<float>(seconds);
+    } else {
+      Log("asset Audio/clips: the length of " + it.key() + " is not 0 to 3600 seconds; ignored");
+    }
+  }
 }
 
 std::string SoundFile(const std::string& name) {
@@ -114,7 +122,8 @@ std::shared_ptr<AudioClip> AudioClips::Get(const std::string& name) {
     return nullptr;
   }
   if (!hasFile)
-    LogDebug("sound " + name + ": no file " + Assets::FullPath("Audio/" + name, ".ogg") + " (or .wav); it stays silent");
+    LogDebug("sound " + name + ": no file " + Assets::FullPath("Audio/" + name, ".ogg") +
+             " (or .wav); it stays silent");
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   EnsureLoaded(*clip);

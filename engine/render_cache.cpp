@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/render.h"
@@ -41,9 +42,17 @@ CacheState& C() {
 // FNV-1a over whatever is fed, value by value.
 struct Hash {
   std::uint64_t h = 1469598103934665603ull;
+  // Eight bytes a step: a road mesh has thousands of vertices and is hashed every frame.
   void Bytes(const void* p, size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b + i, 8);
+      h = (h ^ w) * 1099511628211ull;
+      h ^= h >> 29;
+    }
+    for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
   }
   void F(float v) { Bytes(&v, sizeof v); }
   void I(std::int64_t v) { Bytes(&v, sizeof v); }
@@ -84,18 +93,42 @@ std::uint64_t MaterialHash(const Renderer& r) {
   return sum + shader.h;
 }
 
-// Everything of the item that reaches the picture, and its world rectangle.
-void Describe(const Renderer& r, Hash& h, Rect& box) {
+// Everything of the item that reaches the picture.
+void Describe(const Renderer& r, Hash& h) {
   const Transform& t = r.transform();
   h.I(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(&r)));
-  const Vector3 o = t.TransformPoint({0, 0}), ax = t.TransformPoint({1, 0}), ay = t.TransformPoint({0, 1});
-  h.V(o);
-  h.V(ax);
-  h.V(ay);
+  h.V(t.TransformPoint({0, 0}));
+  h.V(t.TransformPoint({1, 0}));
+  h.V(t.TransformPoint({0, 1}));
   h.V(r.textureOffset);
   h.V(r.textureScale);
   h.I(static_cast<std::int64_t>(MaterialHash(r)));
   h.I(static_cast<std::int64_t>(r.maskInteraction));
+  if (const auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
+    h.S(s->sprite);
+    h.V(s->size);
+    h.Col(s->color);
+    h.I(s->flipX * 2 + s->flipY + 4 * static_cast<int>(s->drawMode));
+    h.Bytes(&s->border, sizeof s->border);
+    h.F(s->pixelsPerUnit);
+  } else if (const auto* m = dynamic_cast<const MeshRenderer*>(&r)) {
+    h.Col(m->color);
+    h.S(m->material);
+    h.Bytes(m->vertices.data(), m->vertices.size() * sizeof(Vector2));
+    h.Bytes(m->triangles.data(), m->triangles.size() * sizeof(int));
+  } else if (const auto* l = dynamic_cast<const LineRenderer*>(&r)) {
+    h.Col(l->startColor);
+    h.Col(l->endColor);
+    h.F(l->startWidth);
+    h.F(l->endWidth);
+    h.I(l->loop * 2 + l->useWorldSpace);
+    h.Bytes(l->points.data(), l->points.size() * sizeof(Vector3));
+  }
+}
+
+// Grows `box` by the item's world rectangle (only when the picture is drawn afresh).
+void Grow(const Renderer& r, Rect& box) {
+  const Transform& t = r.transform();
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   auto grow = [&](const Vector3& p, float pad) {
     x0 = std::min(x0, p.x - pad);
@@ -104,28 +137,12 @@ void Describe(const Renderer& r, Hash& h, Rect& box) {
     y1 = std::max(y1, p.y + pad);
   };
   if (const auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
-    h.S(s->sprite);
-    h.V(s->size);
-    h.Col(s->color);
-    h.I(s->flipX * 2 + s->flipY + 4 * static_cast<int>(s->drawMode));
-    h.Bytes(&s->border, sizeof s->border);
-    h.F(s->pixelsPerUnit);
     const float hx = s->size.x / 2, hy = s->size.y / 2;
     for (const Vector3& c : {Vector3(-hx, -hy), Vector3(hx, -hy), Vector3(hx, hy), Vector3(-hx, hy)})
       grow(t.TransformPoint(c), 0);
   } else if (const auto* m = dynamic_cast<const MeshRenderer*>(&r)) {
-    h.Col(m->color);
-    h.S(m->material);
-    h.Bytes(m->vertices.data(), m->vertices.size() * sizeof(Vector2));
-    h.Bytes(m->triangles.data(), m->triangles.size() * sizeof(int));
     for (const Vector2& p : m->vertices) grow(t.TransformPoint(p), 0);
   } else if (const auto* l = dynamic_cast<const LineRenderer*>(&r)) {
-    h.Col(l->startColor);
-    h.Col(l->endColor);
-    h.F(l->startWidth);
-    h.F(l->endWidth);
-    h.I(l->loop * 2 + l->useWorldSpace);
-    h.Bytes(l->points.data(), l->points.size() * sizeof(Vector3));
     const float pad = std::max(l->startWidth, l->endWidth) / 2;
     for (const Vector3& p : l->points) grow(l->useWorldSpace ? p : t.TransformPoint(p), pad);
   }
@@ -154,7 +171,7 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const Rect
   if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) return false;
   if (!c.texture || c.w != w || c.h != h) {
     Free(c);
-    c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    c.texture = SDL_CreateTexture(renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
     if (!c.texture) return false;
     c.w = w;
     c.h = h;
@@ -184,7 +201,17 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const Rect
   return true;
 }
 
+Uint32& Format() {
+  static Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  return format;
+}
+
 }  // namespace
+
+void SetOutputFormat(Uint32 format) {
+  Format() = format == SDL_PIXELFORMAT_UNKNOWN ? SDL_PIXELFORMAT_ARGB8888 : format;
+}
+Uint32 OutputFormat() { return Format(); }
 
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
                          const std::vector<Renderer*>& items, const DrawOne& draw) {
@@ -202,12 +229,13 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
   Hash h;
   h.F(view.ppu);
   h.Col(view.background);
-  Rect box{0, 0, 0, 0};
-  for (const Renderer* r : items) Describe(*r, h, box);
+  for (const Renderer* r : items) Describe(*r, h);
   Cached& c = s.cameras[camera];
   c.lastUsed = s.frame;
   if (!c.texture || c.signature != h.h) {
     c.signature = 0;
+    Rect box{0, 0, 0, 0};
+    for (const Renderer* r : items) Grow(*r, box);
     if (!Build(renderer, c, view, box, items, draw)) return false;
     c.signature = h.h;
   }

@@ -57,6 +57,10 @@ using DrawOne = std::function<void(Renderer*, const CameraView&)>;
 /// render targets): the caller then draws them itself.
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
                          const std::vector<Renderer*>& items, const DrawOne& draw);
+/// The pixel format of the picture the renderer paints (the window's or the off-screen image's):
+/// cached pictures are made in it, so that copying them converts nothing.
+void SetOutputFormat(Uint32 format);
+Uint32 OutputFormat();
 /// Frees every cached picture (before the renderer goes).
 void ReleaseStaticCache();
 /// How many times a cached picture was drawn afresh since start (for tests and benchmarks).

@@ -207,7 +207,7 @@ TTF_Font* FontFor(bool bold, int pixels) {
     return nullptr;
   }
   // The configured font first, then the default: a broken "font.path" costs the look, not the texts.
-  const std::string chosen = Settings::Get("font.path");
+  const std::string chosen = Settings::GetFilePath("font.path");
   bool boldFile = chosen.empty() && bold;
   TTF_Font* font = nullptr;
   if (!chosen.empty()) {
@@ -432,6 +432,7 @@ bool Renderer2D::Init(SDL_Window* window) {
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
   draw::Sprites().SetRenderer(d.renderer);
+  draw::SetOutputFormat(d.window ? SDL_GetWindowPixelFormat(d.window) : d.surface->format->format);
   if (!d.hooked) {
     d.hooked = true;
     World::Get().AddPhaseHook(Phase::Draw, [] {

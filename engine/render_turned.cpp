@@ -50,6 +50,13 @@ void DropAll() {
   Cache().clear();
 }
 
+// The output's format when it keeps transparency (copying then converts nothing), else the
+// format the blitters blend fastest onto an opaque picture.
+Uint32 FormatWithAlpha() {
+  const Uint32 out = OutputFormat();
+  return SDL_ISPIXELFORMAT_ALPHA(out) ? out : SDL_PIXELFORMAT_ARGB8888;
+}
+
 // The quad's corners turned by `by` radians about `centre`, then moved so that centre is `to`.
 void TurnCorners(const SDL_Vertex in[4], SDL_Vertex out[4], SDL_FPoint centre, float by, SDL_FPoint to) {
   const float c = std::cos(by), s = std::sin(by);
@@ -67,7 +74,7 @@ Turned Make(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], SDL_FPoint
   const float c = std::fabs(std::cos(stepAngle)), s = std::fabs(std::sin(stepAngle));
   const int w = static_cast<int>(std::ceil(sideW * c + sideH * s)) + 2;
   const int h = static_cast<int>(std::ceil(sideW * s + sideH * c)) + 2;
-  Turned t{SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+  Turned t{SDL_CreateTexture(r, FormatWithAlpha(), SDL_TEXTUREACCESS_TARGET, w, h), w, h};
   if (!t.texture) return {};
   SDL_Texture* previous = SDL_GetRenderTarget(r);
   if (SDL_SetRenderTarget(r, t.texture) != 0) {

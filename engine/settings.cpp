@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -12,7 +14,12 @@ namespace engine {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using ValueMap = std::unordered_map<std::string, std::string>;
+
+constexpr size_t kMostLineBytes = 4096;
+constexpr std::uintmax_t kMostFileBytes = 1024 * 1024;
 
 // Two layers so that reloading the file never undoes a command-line or test override.
 ValueMap& FileValues() {
@@ -41,6 +48,26 @@ bool SplitPair(const std::string& text, std::string& key, std::string& value) {
   return !key.empty();
 }
 
+// Reads one line, keeping at most kMostLineBytes + 1 of it (enough to tell it is too long) and
+// skipping the rest, so a line of any length costs no more memory than that.
+bool ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  int c = 0;
+  bool any = false;
+  while ((c = in.get()) != std::char_traits<char>::eof()) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() <= kMostLineBytes) line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
+// Keys of file-path settings already reported as unusable.
+std::set<std::string>& ReportedPaths() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
 const std::string* Find(const std::string& key) {
   for (const ValueMap* layer : {&OverrideValues(), &FileValues()}) {
     const auto found = layer->find(key);
@@ -53,10 +80,25 @@ const std::string* Find(const std::string& key) {
 
 void Settings::Load(const std::string& dataDir) {
   FileValues().clear();
-  std::ifstream file(dataDir + "/settings.ini");
+  const std::string path = dataDir + "/settings.ini";
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || status.type() == fs::file_type::not_found) return;
+  // A FIFO or a device would block the start or never end; a huge file is not settings.
+  if (status.type() != fs::file_type::regular || fs::file_size(path, error) > kMostFileBytes || error) {
+    Log("settings.ini is not a regular file of at most " + std::to_string(kMostFileBytes / 1024) +
+        " KB; no settings read from it");
+    return;
+  }
+  std::ifstream file(path, std::ios::binary);
   if (!file) return;
   std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
+  for (int number = 1; ReadLine(file, line); ++number) {
+    if (line.size() > kMostLineBytes) {
+      Log("settings.ini line " + std::to_string(number) + ": longer than " + std::to_string(kMostLineBytes) +
+          " bytes; line skipped");
+      continue;
+    }
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     std::string key, value;
@@ -110,6 +152,24 @@ bool Settings::GetBool(const std::string& key, bool def) {
 void Settings::Clear() {
   FileValues().clear();
   OverrideValues().clear();
+  ReportedPaths().clear();
+}
+
+std::string Settings::GetFilePath(const std::string& key, std::uintmax_t mostBytes) {
+  const std::string* value = Find(key);
+  if (!value || value->empty()) return "";
+  std::error_code error;
+  const fs::file_status status = fs::status(*value, error);
+  const bool regular = !error && status.type() == fs::file_type::regular;
+  const std::uintmax_t size = regular ? fs::file_size(*value, error) : 0;
+  if (regular && !error && size <= mostBytes) return *value;
+  // A file path is no secret, so the line names it; once per key is enough for a setting read
+  // every frame.
+  if (ReportedPaths().insert(key).second) {
+    Log("setting " + key + ": " + *value + " is not a regular file of at most " +
+        std::to_string(mostBytes / (1024 * 1024)) + " MB; it is ignored");
+  }
+  return "";
 }
 
 }  // namespace engine

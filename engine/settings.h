@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ class Settings {
   Settings() = delete;
 
   // Reads <dataDir>/settings.ini, replacing the values read by an earlier Load. A missing file
-  // gives no file values; a line that is not "key = value" is skipped and logged by its number.
+  // gives no file values; a line that is not "key = value", or is longer than 4096 bytes, is
+  // skipped and logged by its number. A file that is not a regular file of at most 1 MB is not
+  // read (logged once).
   // Values from ApplyCommandLine and Set stay in force.
   static void Load(const std::string& dataDir);
 
@@ -33,6 +36,11 @@ class Settings {
 
   // True for "1", "true" and "yes" (any letter case), false for any other value; def when unset.
   static bool GetBool(const std::string& key, bool def = false);
+
+  // The value of key when it names a regular file of at most mostBytes, else "" (logged once per
+  // key, with the path: use it for file paths only, never for secrets). For settings that name a file to open: a FIFO, a device or a folder would block or fail
+  // where the caller cannot tell why.
+  static std::string GetFilePath(const std::string& key, std::uintmax_t mostBytes = 64ull * 1024 * 1024);
 
   // Forgets every value, from the file, the command line and Set. For tests.
   static void Clear();

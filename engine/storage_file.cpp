@@ -289,7 +289,10 @@ OpenOutcome OpenFile(const std::string& path, File& file, ValueMap& values) {
   values.clear();
   const bool existed = fs::is_regular_file(path);
   std::string reason;
-  if (existed && !MayWrite(path, reason)) return {OpenResult::CannotOpen, reason};
+  // A missing file in a folder this process may not write cannot be made either: the same case.
+  const fs::path folder = fs::path(path).parent_path();
+  const bool folderExists = fs::is_directory(folder.empty() ? fs::path(".") : folder);
+  if ((existed || folderExists) && !MayWrite(path, reason)) return {OpenResult::CannotOpen, reason};
   if (existed && !HasDatabaseHeader(path)) return {OpenResult::BadFile, "not a storage database"};
   const int code = sqlite3_open_v2(path.c_str(), &file.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   OpenOutcome outcome;

@@ -61,7 +61,7 @@ std::vector<Face> Candidates(const std::string& font, bool bold) {
   } else if (!font.empty() && font != TextMeasure::kDefaultFont && S().unknownNames.insert(font).second) {
     Log("font " + font + " is not known; measuring with the game's sans font");
   }
-  const std::string configured = Settings::Get("font.path");
+  const std::string configured = Settings::GetFilePath("font.path");
   if (!configured.empty()) out.push_back({configured, bold});
   out.push_back({bold ? kDejaVuBold : kDejaVuRegular, false});
   return out;

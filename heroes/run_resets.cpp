@@ -1,6 +1,8 @@
 // Puts the heroes' statics back to their values at app start, for a fresh run in the same process.
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
+#include "heroes/call_hero_appear.h"
+#include "heroes/hero_life.h"
 #include "heroes/sub_data_hero.h"
 #include "heroes/sub_hero.h"
 
@@ -10,6 +12,12 @@ void ResetStatics() {
   Sub_Hero::ResetRunState();
   Sub_BoardHerroChoosed::ResetRunState();
   Sub_DataHero::ResetRunState();
+  DataHeroInObj::instan.Reset();
+  DataHeroInObj::intityHero = IntityHero{};
+  PosFirstAppearHero::ResetRunState();
+  HeroDie::deleWhenDie.Clear();
+  BtnHeroControl::timeReborn = 10;
+  CallHeroAppear::stageSpecialMode = 1;
 }
 
 const engine::RunReset kRunReset("heroes", &ResetStatics);

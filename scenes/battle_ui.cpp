@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/hero_builders.h"
 
 namespace scenes {
 
@@ -193,6 +194,7 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.displayInforScript = AddInformation(interfaceRoot);
   AddBattleBar(interfaceRoot);
   BuildPlacement(interfaceRoot);
+  AddHeroToBattle(interfaceRoot, kBarY);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};

@@ -29,6 +29,16 @@ engine::GameObject* AddEventSystem() {
   return es;
 }
 
+engine::GameObject* AddBackground(const std::string& sprite) {
+  auto* bg = engine::World::Get().CreateObject("Background");
+  bg->transform.localPosition = {0, 0, 5};
+  auto* sr = bg->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = {18, 10.2f};
+  sr->sortingOrder = -10;
+  return bg;
+}
+
 engine::GameObject* AddLabel(const std::string& name, const std::string& text, engine::Vector3 pos, int fontSize) {
   auto* o = engine::World::Get().CreateObject(name);
   o->transform.localPosition = pos;

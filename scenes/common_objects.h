@@ -15,6 +15,8 @@ namespace scenes {
 engine::GameObject* AddMainCamera(float orthographicSize = 5.f);
 /// An input-event object with its duplicate remover (the first copy survives every scene).
 engine::GameObject* AddEventSystem();
+/// A picture over the whole 16:9 view (18 x 10.2), behind everything else of the scene.
+engine::GameObject* AddBackground(const std::string& sprite);
 /// A plain text at a world position.
 engine::GameObject* AddLabel(const std::string& name, const std::string& text, engine::Vector3 pos, int fontSize);
 /// A text object under `parent` at local `pos` with a text widget (the widget sets its text in the

@@ -11,7 +11,9 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
+#include "scenes/map_template_check.h"
 
 using engine::GameObject;
 using engine::World;
@@ -104,7 +106,8 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
     special->isFlyDropEnemy = Flag(p, "isFlyDropEnemy");
     special->isMinusHeart = Flag(p, "isMinusHeart");
     special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
-    const std::string move = p.value("typePointMove", std::string("MoveNormal"));
+    const auto field = p.find("typePointMove");
+    const std::string move = field != p.end() && field->is_string() ? field->get<std::string>() : "MoveNormal";
     if (move == "MoveFast")
       special->typePointMove = PosSpecial::TypeMove::MoveFast;
     else if (move == "MoveSlow")
@@ -281,6 +284,8 @@ void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
   }
 }
 
+bool BuildHeroMarker(const json& doc, GameObject* root, std::string& why);
+
 bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller, std::string& why) {
   if (!doc.is_object()) {
     why = "not a JSON object";
@@ -295,7 +300,25 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
          BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
-         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why);
+         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why);
+}
+
+// The hero's marker: child 0 where the hero enters, child 1 where it first walks to.
+bool BuildHeroMarker(const json& doc, GameObject* root, std::string& why) {
+  auto it = doc.find("heroMarker");
+  if (it == doc.end()) return true;
+  engine::Vector2 appear, target;
+  if (!it->is_object() || !it->contains("appear") || !it->contains("target") || !ReadPoint((*it)["appear"], appear) ||
+      !ReadPoint((*it)["target"], target)) {
+    why = "\"heroMarker\" needs \"appear\" and \"target\" points";
+    return false;
+  }
+  GameObject* marker = World::Get().CreateObject("PosFirstAppearHero", root, false);
+  Child("PosAppear", marker, appear);
+  Child("PosTarget", marker, target);
+  marker->AddComponent<PosFirstAppearHero>();
+  marker->SetActive(true);
+  return true;
 }
 
 std::string FileName(const std::string& assetPath) { return assetPath.substr(assetPath.find_last_of('/') + 1); }
@@ -314,7 +337,12 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
   if (!engine::Assets::LoadText(assetPath, text, ".json")) return root;  // the load logged why
   json doc = json::parse(text, nullptr, false);
   std::string why = "not valid JSON";
-  if (doc.is_discarded() || !BuildFromDocument(doc, root, controller, why)) {
+  // Checked whole before anything is built: a bad value must not reach the road builders, where a
+  // huge or non-finite number would become a huge allocation.
+  std::string field;
+  bool ok = !doc.is_discarded() && CheckMapTemplate(doc, field, why);
+  if (!ok && !field.empty()) why = "field " + field + ": " + why;
+  if (!ok || !BuildFromDocument(doc, root, controller, why)) {
     // Keep the bare template: the battle can be entered and the log names the broken file.
     engine::Log("map template \"" + assetPath + "\": " + why + "; built without the rest of its content");
     for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);

@@ -11,6 +11,7 @@
 #include "scenes/choose_map.h"
 #include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
+#include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
@@ -64,6 +65,7 @@ void BuildChooseMap() {
   auto* camera = scenes::AddMainCamera();
   scenes::AddEventSystem();
   AddSceneFlow();
+  scenes::AddBackground("BgChooseMap");
   scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
   scenes::BuildChooseMapContent(camera);
   scenes::AddBackUpBoard(camera);
@@ -89,6 +91,7 @@ void RegisterGameScenes() {
   scenes::RegisterMapTemplatePrefabs();
   scenes::RegisterEnemyPrefabs();
   scenes::RegisterCannonPrefabs();
+  scenes::RegisterHeroPrefabs();
   engine::SceneManager::Register(kFirstScene, BuildBoot);
   engine::SceneManager::Register("StartGame", BuildStartGame);
   engine::SceneManager::Register("ChooseMap", BuildChooseMap);

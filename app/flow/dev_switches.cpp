@@ -138,6 +138,10 @@ namespace caimpainMode {
 void MenuSelect::Play() {
   Sub_ChooseMode::modeIndex = mode;
   Sub_DataMapPlay::SetDataMapPlay(map);
+  if (hero >= 1 && hero <= 6) {
+    Data_Hero_Parent(hero).SetHeroIsBuyed();
+    Data_Hero_Parent::SetIndexHeroUse(hero);
+  }
   engine::SceneManager::LoadScene("PlayGame");
 }
 
@@ -148,6 +152,8 @@ void MenuSelect::Update() {
   ReadWholeNumber(panel.TextField({70, 10, 100, 30}, std::to_string(mode)), mode);
   panel.Label({10, 50, 60, 30}, "map");
   ReadWholeNumber(panel.TextField({70, 50, 100, 30}, std::to_string(map)), map);
+  panel.Label({10, 140, 60, 30}, "hero");
+  ReadWholeNumber(panel.TextField({70, 140, 100, 30}, std::to_string(hero)), hero);
   const bool play = panel.Button({10, 90, 160, 40}, "Play");
   panel.End();
   if (play) Play();

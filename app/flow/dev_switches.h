@@ -54,12 +54,13 @@ class DevPanel {
 
 namespace caimpainMode {
 
-/// The launcher: two fields edit the mode and the map as whole numbers, and "Play" starts that
-/// battle at once, without the door.
+/// The launcher: three fields edit the mode, the map and the hero (1..6, bought and put in use)
+/// as whole numbers, and "Play" starts that battle at once, without the door.
 class MenuSelect : public engine::Component {
  public:
   int mode = 2;
   int map = 1;
+  int hero = 1;
   /// Sets the mode and the map to play, then loads "PlayGame".
   void Play();
   MenuSelect() : panel(*this) {}

@@ -1,6 +1,9 @@
 #include "app/motion/texture_scroll.h"
 
+#include <string>
+
 #include "app/ui/render_material.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/world.h"
 
@@ -87,7 +90,13 @@ void SpriteRendererBackground::Awake() {
 }
 
 void SpriteRendererBackground::SetIndex(int index) {
-  if (!spriteRenderer || index < 0 || index >= static_cast<int>(sprites.size())) return;
+  if (!spriteRenderer) return;
+  if (index < 0 || index >= static_cast<int>(sprites.size())) {
+    // Scene data asked for a picture its list does not have: the sprite stays as it is.
+    engine::Log(gameObject->name + ": sprite index " + std::to_string(index) + " is outside its list of " +
+                std::to_string(sprites.size()));
+    return;
+  }
   spriteRenderer->sprite = sprites[index];
 }
 

@@ -60,6 +60,9 @@ TEST_F(Screenshots, EveryScreenInEveryLanguage) {
     engine::SceneManager::LoadScene("ChooseMap");
     RunSeconds(3);
     Shot("choosemap" + l);
+    TapNamed("BtnOpenBackUp");
+    RunSeconds(2);
+    Shot("backup" + l);
     StartBattle(2);
     RunSeconds(9);
     Shot("markers" + l);

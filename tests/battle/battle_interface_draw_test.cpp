@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -28,9 +29,13 @@ TEST_F(BattleInterfaceDrawTest, InterfaceKeepsItsScreenPlaceWhileTheBattleCamera
   auto shoot = [&](float size) {
     battle->orthographicSize = size;
     engine::Renderer2D::DrawScene();
-    const std::string file = ::testing::TempDir() + "interface-" + std::to_string(size) + ".png";
+    // Named by process: other test runs on this machine write their own.
+    const std::string file =
+        dataDir + "/interface-" + std::to_string(::getpid()) + "-" + std::to_string(static_cast<int>(size)) + ".png";
     EXPECT_TRUE(engine::Renderer2D::SavePng(file));
     SDL_Surface* raw = IMG_Load(file.c_str());
+    EXPECT_NE(raw, nullptr) << IMG_GetError();
+    if (!raw) return std::array<int, 3>{-1, -1, -1};
     SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);

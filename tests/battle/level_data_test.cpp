@@ -106,6 +106,21 @@ TEST_F(LevelDataTest, MalformedWaveTablesAreRefusedWithTheirFault) {
       {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": 0, "enemyID": 99999999999, "numberEnemy": 2,
            "timeAppearEnemy": 1}]}]})",
        "\"enemyID\" is out of range"},
+      {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": 0, "enemyID": 111, "numberEnemy": -3,
+           "timeAppearEnemy": 1}]}]})",
+       "wave 0 group 0: \"numberEnemy\" is -3, outside 0 to 1000"},
+      {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": 0, "enemyID": 111, "numberEnemy": 2000000,
+           "timeAppearEnemy": 1}]}]})",
+       "\"numberEnemy\" is 2000000, outside 0 to 1000"},
+      {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": -1, "enemyID": 111, "numberEnemy": 2,
+           "timeAppearEnemy": 1}]}]})",
+       "\"timeAppearTop\" is -1"},
+      {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": 0, "enemyID": 111, "numberEnemy": 2,
+           "timeAppearEnemy": 1e300}]}]})",
+       "\"timeAppearEnemy\" is 1e+300, outside 0 to 100000 seconds"},
+      {R"({"lisWave": [{"lisParaEnemyInWave": [{"timeAppearTop": 0, "enemyID": -111, "numberEnemy": 2,
+           "timeAppearEnemy": 1}]}]})",
+       "\"enemyID\" is negative"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -141,7 +156,8 @@ TEST_F(LevelDataTest, GroupsWithIdsOutsideTheSchemeAreSkipped) {
     EXPECT_EQ(e->GetComponent<Enemy_Data_InObj>()->indexEnemyGetData, 112);
     EXPECT_GT(e->GetComponent<Enemy_Data_InObj>()->heart, 1000);
   }
-  EXPECT_EQ(LogCount("group skipped"), 4);  // 5, 1134, 1101 and 0; 440 is another terrain, silent
+  EXPECT_EQ(LogCount("group skipped"), 5);  // 5, 1134, 1101, 440 and 0
+  EXPECT_EQ(LogCount("enemy id 440 has no known terrain prefix"), 1);
   EXPECT_EQ(LogCount("enemy id 5 has no two-digit terrain prefix"), 1);
   EXPECT_EQ(LogCount("enemy id 1134 is not in the stats table"), 1);
   ASSERT_GE(RunUntil([] { return CallEnemyAppear::isCallEnemyFinish; }, 100), 0);
@@ -200,19 +216,63 @@ TEST_F(LevelDataTest, BrokenMapTemplateIsBuiltBareAndTheBattleStillRuns) {
       "landAll": [{"x": 1}]})"}});
   CaptureLog();
   StartBattle(2);
-  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": a slot of \"landAll\" has no x and y"), 1);
+  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map2\": field landAll[0]: not a point"), 1);
   RunFrames(1);
   GameObject* bare = engine::World::Get().FindObjectOfType<CallMapToPlay>()->objMapInScene.Get();
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->transform.ChildCount(), 1);
   StartBattle(1);
-  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map1\": road 1 has no known \"kind\""), 1);
+  EXPECT_EQ(LogCount("map template \"Map/MapNormal/Map1\": field roads[1].kind: missing or not a known road kind"), 1);
   RunFrames(1);
   GameObject* map = engine::World::Get().FindObjectOfType<CallMapToPlay>()->objMapInScene.Get();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->transform.ChildCount(), 1);  // only "Rounds"
   EXPECT_EQ(map->transform.GetChild(0)->transform.GetChild(0)->transform.ChildCount(), 0);
   EXPECT_NE(Control(), nullptr);
+}
+
+TEST_F(LevelDataTest, HostileMapTemplateValuesAreRefusedBeforeAnythingIsBuilt) {
+  const std::string road = R"("kind": "land", "points": [{"x": -5, "y": 0}, {"x": 5, "y": 0}])";
+  struct Case {
+    std::string text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"roads": [{"kind": "land", "points": [{"x": 0, "y": 0, "typePointMove": 3}, {"x": 1, "y": 0}]}]})",
+       "roads[0].points[0].typePointMove: not a text"},
+      {R"({"roadController": {"numberPathEachRoad": 1e12}, "roads": [{)" + road + "}]}",
+       "roadController.numberPathEachRoad: outside"},
+      {R"({"roadController": {"numberPathEachRoad": 2.5}, "roads": [{)" + road + "}]}",
+       "roadController.numberPathEachRoad: not a whole number"},
+      {R"({"roadController": {"withOfLane": 1e300}, "roads": [{)" + road + "}]}", "roadController.withOfLane"},
+      {R"({"roads": [{"smootPoitMove": 1e-30, )" + road + "}]}", "roads[0].smootPoitMove: outside"},
+      {R"({"roads": [{"smootPoitMove": 0.0001, "kind": "land", "points": [{"x": -9000, "y": 0}, {"x": 9000, "y": 0}]}]})",
+       "roads[0].smootPoitMove: the lane would hold about"},
+      {R"({"roads": [{"kind": "land", "points": [{"x": 1e39, "y": 0}, {"x": 5, "y": 0}]}]})",
+       "roads[0].points[0]: x or y is not a finite number"},
+      {R"({"roads": [{"displayAlarm": "far", )" + road + "}]}", "roads[0].displayAlarm: not a number"},
+      {R"({"roads": [{"isMoveRacing": 1, )" + road + "}]}", "roads[0].isMoveRacing: not true or false"},
+      {R"({"roads": [{)" + road + R"(}], "walls": [{"points": [[0, 0], [1, "a"]]}]})",
+       "walls[0].points[1]: x or y is not a number"},
+      {R"({"roads": [{)" + road + R"(}], "width": -4})", "width: outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (&c == cases) {
+      UseAssets({{"Map/MapNormal/Map1", c.text}});
+    } else {
+      WriteFile(dataDir + "/assets/Map/MapNormal/Map1.json", c.text);
+    }
+    logLines.clear();
+    CaptureLog();
+    StartBattle(1);
+    EXPECT_EQ(LogCount(std::string("map template \"Map/MapNormal/Map1\": field ") + c.field), 1);
+    RunFrames(5);
+    GameObject* map = engine::World::Get().FindObjectOfType<CallMapToPlay>()->objMapInScene.Get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->transform.ChildCount(), 1);  // built bare: only "Rounds"
+    EXPECT_NE(Control(), nullptr);
+  }
 }
 
 TEST_F(LevelDataTest, TimingTableLookups) {

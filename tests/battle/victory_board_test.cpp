@@ -58,7 +58,7 @@ TEST_F(VictoryBoardTest, FiveStarsOneByOneThenTheCountersThenTheHeroBar) {
   GameObject* board = Board()->objBoardVictory.Get();
   EXPECT_TRUE(board->activeSelf());
   EXPECT_EQ(Text(board, "TexNameVictory"), "VICTORY");
-  EXPECT_TRUE(Board()->maskHero->activeSelf());  // no battle hero
+  EXPECT_FALSE(Board()->maskHero->activeSelf());  // the battle hero fought
 
   const Show s = Watch(5, 400);
   // The board's opening animation (0.5 s of real time) starts the stars; then one star every

@@ -167,3 +167,26 @@ TEST_F(FreeItemsTest, FromMapTwoAnOpenPopupCancelsEveryFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneServicesTest : public PlacementFixture {};
+
+// The battle's single services are handles: after a reload each names the new scene's object.
+TEST_F(SceneServicesTest, AReloadedBattleHandsItsServicesToTheNewObjects) {
+  FillBar({1});
+  StartBattle(1);
+  engine::Ref<GameObject> oldFly = BtnItemFlyFree::instan->gameObject;
+  engine::Ref<GameObject> oldControl = ChooseObjOnToPlayPutMap::instan->gameObject;
+  StartBattle(1);
+  RunFrames(1);
+  ASSERT_TRUE(BtnItemFlyFree::instan);
+  ASSERT_TRUE(ChooseObjOnToPlayPutMap::instan);
+  ASSERT_TRUE(Control_LandPutCannon::instan);
+  ASSERT_TRUE(ObjCannonManager::instan);
+  EXPECT_FALSE(oldFly);  // gone with its scene, and nothing points at it any more
+  EXPECT_FALSE(oldControl);
+  EXPECT_EQ(BtnItemFlyFree::instan->gameObject->SceneName(), "PlayGame");
+}
+
+}  // namespace

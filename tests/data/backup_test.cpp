@@ -77,6 +77,10 @@ TEST_F(BackUpBoard, BackUpAndRestoreRoundTrip) {
   EXPECT_EQ(Text("TexNumberQuarn"), "1500");
   EXPECT_EQ(Text("TexNumberHero"), "2");
   EXPECT_EQ(Status(), Tex::StatusBackUp());
+  // The board's automatic backup runs 2 s after the board starts; let it pass now, while no backup
+  // has succeeded, so that it cannot upload the changed progress below between the change and the
+  // restore (which made this test fail now and then under load).
+  RunSeconds(2.5f);
   ASSERT_TRUE(SignInByHand());
 
   BackUpByTaps();

@@ -186,6 +186,19 @@ TEST_F(StorageSafety, AFileThatCannotBeWrittenIsNeverMovedOrReplaced) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Files(), filesBefore);
   }
+
+  // No save yet, in a folder of another owner: told as well, and nothing is made there.
+  const fs::path folder = dir / "theirs";
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const int code = InChild([&] {
+    if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) return 10;
+    engine::SetLogSink([](const std::string&) {});
+    if (Storage::Open((folder / "prefs.db").string())) return 11;
+    return Storage::GetStatus().problem == Storage::Problem::Unreadable ? 0 : 12;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(StorageSafety, RefusedWritesAreLoggedOncePerEpisodeAndRetried) {

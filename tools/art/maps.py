@@ -144,8 +144,43 @@ def title_art(n):
     return land_art("BgStartGame%d" % n, w, h, lands, [[(x, y) for x, y in r] for r in roads], hard, extra)
 
 
+def choose_map_art():
+    """The map screen's background: islands of the campaign on the sea, joined by a dotted route."""
+    w, h = 18, 10.2
+    islands = [[[-8.6, -3.6], [-5.2, -4.4], [-2.6, -2.6], [-3.4, 0.6], [-6.4, 1.4], [-8.8, -0.6]],
+               [[-1.2, -1.6], [2.8, -3.2], [5.6, -1.2], [4.4, 1.8], [0.6, 2.2], [-1.8, 0.6]],
+               [[5.8, 2.0], [8.6, 1.2], [9.2, 4.4], [6.4, 4.8], [4.6, 3.6]],
+               [[-7.2, 2.6], [-3.8, 2.4], [-2.6, 4.6], [-6.6, 4.9]]]
+    route = [(-6.2, -1.6), (-3.4, -1.0), (0.2, 0.2), (2.6, -0.6), (4.2, 0.8), (7.0, 3.0)]
+
+    def extra(s, pal):
+        for (x1, y1), (x2, y2) in zip(route, route[1:]):
+            ax, ay = to_svg(x1, y1, w, h)
+            bx, by = to_svg(x2, y2, w, h)
+            n = int(math.hypot(bx - ax, by - ay) / 28)
+            for i in range(1, n):
+                t = i / n
+                s.circle(ax + (bx - ax) * t, ay + (by - ay) * t, 6, P["white"], stroke=P["ink"], width=2, opacity=0.9)
+        for x, y in route:
+            sx, sy = to_svg(x, y, w, h)
+            s.circle(sx + 4, sy + 4, 22, P["shadow"], opacity=0.3)
+            s.circle(sx, sy, 22, s.radial(P["goldLight"], P["goldDark"]), stroke=P["ink"], width=4)
+
+    return land_art("BgChooseMap", w, h, islands, [route], False, extra)
+
+
+def game_icon():
+    """The game's icon (256 pixels): the fortress on its green, in a rounded gold-rimmed tile."""
+    s = Svg(2.56, 2.56)
+    w = s.w
+    s.rect(6, 6, w - 12, w - 12, s.grad(P["blueLight"], P["blueDark"]), rx=48, stroke=P["ink"], width=10)
+    s.rect(22, 22, w - 44, w - 44, s.grad(P["grassLight"], P["grassDark"]), rx=34, stroke=P["gold"], width=8)
+    castle(s, w / 2, w / 2, w * 0.24)
+    return s
+
+
 def make_all():
-    made = []
+    made = [write("Icon", game_icon()), write("BgChooseMap", choose_map_art())]
     for path in sorted(glob.glob(os.path.join(ROOT, "assets", "Map", "*", "Map*.json"))):
         folder = os.path.basename(os.path.dirname(path))
         number = os.path.basename(path)[3:-5]

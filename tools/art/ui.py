@@ -70,7 +70,7 @@ BUTTONS = {
     "BtnLanguage": (3.2, 0.9, "blue"),
     "BtnOkLanguage": (2.4, 0.9, "green"),
     "BtnCloseLanguage": (2.4, 0.9, "crimson"),
-    "BtnCloseBoard": (2.4, 0.9, "crimson"),
+    "BtnCloseBoard": (2.4, 0.9, "green"),
     "BtnCloseUpdate": (2.4, 0.9, "crimson"),
     "BtnUpdateVersion": (3.4, 0.8, "green"),
     "BtnExitGame": (2.4, 0.9, "crimson"),
@@ -394,12 +394,15 @@ def make_all():
         made.append(write(name, board(w, h, look)))
     for name, (w, h, col) in BUTTONS.items():
         made.append(write(name, button(w, h, col)))
+        made.append(write(name + "Pressed", button(w, h, col, "pressed")))
+        made.append(write(name + "Dimmed", button(w, h, col, "dimmed")))
     for look in ("normal", "pressed", "dimmed"):
         suffix = "" if look == "normal" else look.capitalize()
         for col in ("green", "blue", "orange", "crimson"):
             made.append(write("UI/Button%s%s" % (col.capitalize(), suffix), button(2.4, 0.9, col, look)))
         made.append(write("UI/BtnClose" + suffix, close_button(look)))
     made.append(write("BtnCloseBackUp", close_button()))
+    made.append(write("BtnCloseBackUpPressed", close_button("pressed")))
     made.append(write("UI/IconMoney", coin()))
     made.append(write("UI/NotEnoughMoney", coin(1.0, cross=True)))
     made.append(write("UI/IconHeart", heart()))

@@ -1,0 +1,81 @@
+#pragma once
+// The battle hero's normal attack and its contact-damage adapter. The hero carries one attack
+// derived from HeroAttackParent; its targeting calls Attack every frame while it faces a target in
+// range and StopAttack when it loses it. Bursts run on game time: a burst's shots are
+// arrTimeOneBullet apart, bursts timeDelayBullets apart (all divided by 6 while the hero's armour
+// skill runs). Main thread only.
+#include <functional>
+#include <vector>
+
+#include "app/services/sound_service.h"
+#include "battle/battle_interfaces.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "heroes/hero_target.h"
+#include "heroes/sub_hero.h"
+
+/// Burst timing on game time: WhenAttack once per shot, WhenNotAttack every frame of a pause.
+class HeroBurst {
+ public:
+  float timeDelayBullets = 1;
+  std::vector<float> arrTimeOneBullet;
+  std::function<void()> WhenAttack, WhenNotAttack;
+
+  /// Called every frame while firing; the first call after a stop fires at once.
+  void Attack();
+  void StopAttack();
+
+ private:
+  double timeNext = 0;
+  int indexBullet = 0;
+  bool isRunning = false;
+};
+
+class HeroAttackParent : public engine::Component {
+ public:
+  TypeTerrain typeTerrain{true, true, true};
+  engine::Ref<engine::GameObject> objTarget;
+
+  void SetTarget(engine::GameObject* target) { objTarget = target; }
+  virtual void AttackFromAnimation() {}
+  virtual void Attack() = 0;
+  virtual void StopAttack() = 0;
+  /// Direct damage: −1 means the hero's normal damage with the armour factor; a missing target
+  /// means objTarget. A target without health is not hurt.
+  void MinusHeartTarget(float damage, engine::GameObject* target);
+};
+
+class HeroAttackMachineGun : public HeroAttackParent {
+ public:
+  /// How much of a burst passes before shots start to hurt.
+  float timeDelayMinusHeart = 0;
+  TypeObj typeObjThis = TypeObj::hero;
+  float timeDelayBullets = 1;
+  std::vector<float> arrTimeOneBullet;
+  engine::Ref<engine::GameObject> objGunAnimation;  // muzzle flash
+  Sub_Sound::Clips arrClipGun;
+  float stepDelay = 0;
+  HeroBurst attackScript;
+
+  void Start() override;
+  void Attack() override;
+  void StopAttack() override;
+  /// One shot.
+  virtual void WhenAttack();
+  void WhenNotAttack();
+
+ protected:
+  void Flash(bool on);
+};
+
+/// On every hero damage object (beams, bolts, blasts): enemies read the hero's damage from it.
+class Sub_HeroAttack : public engine::Component, public IGetDamage, public IGetTypeTerrain {
+ public:
+  TypeGetDamage typeGetDamage = TypeGetDamage::damageHero;
+
+  float GetDamage(engine::GameObject*) override;
+  TypeDamageAttack GetTypeDamageAttack() override;
+  TypeTerrain GetTypeTerrain() override;
+  float GetHeart();
+};

@@ -1,0 +1,208 @@
+#include "heroes/hero_move.h"
+
+#include "cannons/choose_obj_on_to_play_put_map.h"
+#include "engine/animation.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "heroes/hero_attack.h"
+#include "heroes/hero_target.h"
+#include "heroes/sub_hero.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+// ---- HeroMove ----
+
+void HeroMove::Start() {
+  if (engine::GameObject* body = traObjHeroAnimation.Get()) scaleMax = body->transform.localScale.x;
+  isStopMoveWhenDie = false;
+}
+
+void HeroMove::StartWalk(const Vector3& target) {
+  if (DataHeroInObj* d = DataHeroInObj::instan.Get()) d->isMoving = true;
+  TakeIdleSignAway();
+  isWalking = true;
+  MoveCircleTypeRocket::MoveToPosTarget(target);
+}
+
+void HeroMove::MoveToPosTarget(const Vector3& target) {
+  callBackWhenMoveFinish = nullptr;
+  StartWalk(target);
+}
+
+void HeroMove::MoveToPosTarget() {
+  callBackWhenMoveFinish = nullptr;
+  isWalking = true;
+  if (DataHeroInObj* d = DataHeroInObj::instan.Get()) d->isMoving = true;
+  TakeIdleSignAway();
+  MoveCircleTypeRocket::MoveToPosTarget();
+}
+
+void HeroMove::MoveToPosTarget(const Vector3& target, std::function<void()> callBack) {
+  StartWalk(target);
+  callBackWhenMoveFinish = std::move(callBack);
+}
+
+int HeroMove::GetSpeedMove() {
+  DataHeroInObj* d = DataHeroInObj::instan.Get();
+  return d && d->isX2Speed ? speedMove * 2 : speedMove;
+}
+
+void HeroMove::Update() {
+  if (isStopMoveWhenDie) return;
+  DataHeroInObj* d = DataHeroInObj::instan.Get();
+  if (!d || d->isAction) {
+    MoveCircleTypeRocket::Update();
+    return;
+  }
+  // A hero taken out of play ends its walk where it stands, once: the path goes with it.
+  if (!lisPosToMove.empty()) {
+    MoveFinish();
+    ResetLis();
+  }
+}
+
+void HeroMove::WhenMoving() {
+  if (Sub_Hero* hero = Sub_Hero::instan.Get())
+    if (HeroAttackParent* a = hero->heroAttackParentScript.Get()) a->StopAttack();
+  if (HeroRotateToTarget* r = heroRotateScript.Get()) r->SetEnabled(false);
+  if (DataHeroInObj* d = DataHeroInObj::instan.Get()) d->isMoving = true;
+  SetIdlePose(false);
+}
+
+void HeroMove::MoveFinish() {
+  if (!isWalking) return;
+  isWalking = false;
+  // A walked path ends on its last point (the mover's last step may stop just short of it).
+  if (!lisPosToMove.empty() && indexInLisMove >= static_cast<int>(lisPosToMove.size()))
+    transform().SetPosition(lisPosToMove.back());
+  if (DataHeroInObj* d = DataHeroInObj::instan.Get()) {
+    d->isMoving = false;
+    d->objTargetToAttack.Reset();
+  }
+  if (HeroRotateToTarget* r = heroRotateScript.Get()) r->SetEnabled(true);
+  SetIdlePose(true);
+  if (auto cb = std::move(callBackWhenMoveFinish)) {
+    callBackWhenMoveFinish = nullptr;
+    cb();
+  }
+  TakeIdleSignAway();
+  StartIdleSign();
+}
+
+void HeroMove::SetIdlePose(bool on) {
+  if (engine::GameObject* idle = aniIdle.Get())
+    if (auto* a = idle->GetComponent<engine::Animation>()) a->SetEnabled(on);
+}
+
+void HeroMove::StartIdleSign() {
+  if (isIdleStarted || !objAppearWhenHeroIdle || !gameObject->ActiveInHierarchy()) return;
+  isIdleStarted = true;
+  corDelay = StartCoroutine(DelayIdleIE());
+}
+
+void HeroMove::TakeIdleSignAway() {
+  StopCoroutine(corOffObjIdle);
+  if (gameObject->ActiveInHierarchy() && objAppearWhenHeroIdle && objAppearWhenHeroIdle->activeSelf())
+    corOffObjIdle = StartCoroutine(ShrinkIdleIE());
+  StopCoroutine(corDelay);
+  isIdleStarted = false;
+}
+
+engine::Routine HeroMove::DelayIdleIE() {
+  co_await engine::WaitForSeconds(3);
+  engine::GameObject* sign = objAppearWhenHeroIdle.Get();
+  if (!sign) co_return;
+  zScale = 0;
+  sign->transform.localScale = {0, 0, 1};
+  sign->SetActive(true);
+  while (zScale < 1) {
+    zScale += 0.06f;
+    if (zScale >= 1) zScale = 1;
+    sign->transform.localScale = {zScale, zScale, 1};
+    co_await engine::WaitForSeconds(0);
+  }
+}
+
+engine::Routine HeroMove::ShrinkIdleIE() {
+  engine::GameObject* sign = objAppearWhenHeroIdle.Get();
+  if (!sign) co_return;
+  float s = sign->transform.localScale.x;
+  while (s > 0) {
+    s -= 0.06f;
+    sign->transform.localScale = {s, s, 1};
+    co_await engine::WaitForSeconds(0);
+  }
+  sign->SetActive(false);
+}
+
+// ---- HeroCheckChoosed ----
+
+void HeroCheckChoosed::Start() {
+  dataHero = DataHeroInObj::instan.Get();
+  if (!heroMoveScript) heroMoveScript = GetComponent<HeroMove>();
+  if (engine::GameObject* ring = objRanger.Get()) {
+    const float r = dataHero ? dataHero->GetRanger() : 1;
+    ring->transform.localScale = {r / rateScale, r / rateScale, 0};
+  }
+}
+
+void HeroCheckChoosed::OnOffRanger(bool on) {
+  engine::GameObject* ring = objRanger.Get();
+  if (!ring) return;
+  if (on) {
+    ring->transform.SetPosition(transform().Position());
+    ring->transform.SetRotationZ(0);
+  }
+  ring->SetActive(on);
+}
+
+void HeroCheckChoosed::ChooseThis() {
+  isChoosed = true;
+  OnOffRanger(true);
+}
+
+void HeroCheckChoosed::ResetChoose() {
+  Sub_BoardHerroChoosed::CheckOffBoard();
+  isChoosed = false;
+  OnOffRanger(false);
+}
+
+void HeroCheckChoosed::ChoosePosInMap(const Vector3& pos) {
+  if (!isChoosed) return;
+  if (HeroMove* m = heroMoveScript.Get()) m->MoveToPosTarget(pos);
+  ResetChoose();
+}
+
+bool HeroCheckChoosed::IsPosCanMove(const Vector3& pos) const {
+  return Vector2::Distance(Vector2(pos), Vector2(transform().Position())) > 0.5f;
+}
+
+void HeroCheckChoosed::Update() {
+  using engine::Input;
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam || ChooseObjOnToPlayPutMap::isStopUpdate()) return;
+  const Vector3 world = cam->ScreenToWorldPoint(Input::mousePosition());
+  if (Input::GetMouseButtonDown(0) && !ChooseObjOnToPlayPutMap::isPuttingObj) {
+    const float d = Vector2::Distance(Vector2(world), Vector2(transform().Position()));
+    if (d < 0.5f) {
+      // A press on the hero starts a move drag: the placement controller owns the pointer.
+      isPressOnHero = true;
+      ChooseObjOnToPlayPutMap::isPuttingObj = true;
+      ChooseThis();
+    }
+  }
+  if (isPressOnHero && Input::GetMouseButtonUp(0)) {
+    isPressOnHero = false;
+    ChooseObjOnToPlayPutMap::isPuttingObj = false;
+    const Vector3 target{world.x, world.y, transform().Position().z};
+    if (IsPosCanMove(target)) {
+      ChoosePosInMap(target);
+    } else {
+      Sub_BoardHerroChoosed::OnBoard();
+      ResetChoose();
+    }
+  }
+}
