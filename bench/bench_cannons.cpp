@@ -16,6 +16,7 @@
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
 #include "battle/sub_data_map_play.h"
+#include "cannons/attack/cannon_targeting.h"
 #include "cannons/cannon_parts.h"
 #include "data/data_map_exp_star.h"
 #include "engine/assets.h"

@@ -1,7 +1,10 @@
 #include "cannons/cannon_parts.h"
 
 #include "app/services/effect_pool.h"
+#include "battle/end/end_game.h"
 #include "battle/sub_game_play.h"
+#include "cannons/attack/cannon_targeting.h"
+#include "cannons/attack/gun_kinds.h"
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -34,13 +37,6 @@ void Cannon_Ranger_Base::ColorRanger(TypeColorRanger c) {
 }
 
 // ---- Attack and health bases ----
-
-void Cannon_Attack_Base::Appear() {
-  if (auto* d = dataCannon.Get()) {
-    d->SetDamageWhenStart(typePowerUp == TypePowerUp::damage ? 1.6f : 1.f);
-    d->SetSpeedGunStart();
-  }
-}
 
 void Cannon_Attacked_Base::Appear() {
   if (auto* d = dataCannon.Get()) d->SetHeartStart(nullptr);
@@ -84,6 +80,24 @@ void Cannon_Control_Base::ChangColorRanger(TypeColorRanger c) {
     r->OnObjRanger();
     r->ColorRanger(c);
   }
+}
+
+void Cannon_Control_Base::AutoAttack() {
+  if (EndGame::isEndGame) return;
+  if (auto* a = cannonAttack.Get()) a->Attack();
+}
+
+void Cannon_Control_Base::StopAttack() {
+  if (auto* a = cannonAttack.Get()) a->StopAttack();
+}
+
+void Cannon_Control_Base::StopAttackOffRanger(bool isOffRanger) {
+  StopAttack();
+  if (isOffRanger) OffRanger();
+}
+
+void Cannon_Control_Base::SetNotRotateTarget() {
+  if (auto* r = cannonRotateToTarget.Get()) r->SetNotRotate();
 }
 
 // ---- Adapter ----

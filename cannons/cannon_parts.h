@@ -41,18 +41,11 @@ class Cannon_Ranger_Base : public Cannon_GetDataCommond {
   void ColorRanger(TypeColorRanger c);
 };
 
-/// The attack kind's base: every appearance refills the damage table with the slot's power
-/// (x 1.6 on a power slot) and copies the attack times.
-class Cannon_Attack_Base : public Cannon_GetDataCommond {
- public:
-  virtual void Appear();
-};
-
-/// The attack part of item 6's cannon; its own start runs from the adapter's appearance.
-class Cannon_Item6_Attack : public Cannon_Attack_Base {
- public:
-  virtual void AppearItem6() {}
-};
+// The attack, targeting and turning parts (cannons/attack/).
+class Cannon_Attack_Base;
+class Cannon_Item6_Attack;
+class Cannon_RotateToTarget_Base;
+class Cannon_FindChooseTargetAttack_Base;
 
 /// Health bar and death: every appearance refills the health of every level.
 class Cannon_Attacked_Base : public Cannon_GetDataCommond {
@@ -67,12 +60,6 @@ class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
 class Cannon_LevelUP_Base : public Cannon_GetDataCommond {};
 class Cannon_Hellfire_Base : public Cannon_GetDataCommond {};
 class Cannon_FixHeart_Base : public Cannon_GetDataCommond {};
-class Cannon_RotateToTarget_Base : public engine::Component {};
-class Cannon_FindChooseTargetAttack_Base : public FindTargetParent {
- public:
-  engine::Ref<Cannon_Data_InObj> dataCannon;
-  void Awake() override { dataCannon = GetComponent<Cannon_Data_InObj>(); }
-};
 
 /// Finds the cannon's other parts when it wakes.
 class Cannon_GetComponentToControl_Base : public Cannon_GetDataCommond {
@@ -102,6 +89,13 @@ class Cannon_Control_Base : public Cannon_GetComponentToControl_Base {
   void OnRanger();
   void OffRanger();
   void ChangColorRanger(TypeColorRanger c);
+  /// Unless the battle is over, one frame of the attack part's attack.
+  void AutoAttack();
+  void StopAttack();
+  /// Stops the attack and, when asked, hides the range circle.
+  void StopAttackOffRanger(bool isOffRanger);
+  /// The turret never turns (a kind whose beams turn by themselves).
+  void SetNotRotateTarget();
 };
 
 class Sub_Cannon : public engine::Component,

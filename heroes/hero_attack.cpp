@@ -24,7 +24,8 @@ void HeroBurst::Attack() {
     indexBullet = 0;
     timeNext = now;
   }
-  if (now < timeNext) {
+  // A shot due within a hair of now is due: summed frame times fall short of round gaps.
+  if (now + 1e-4 < timeNext) {
     if (indexBullet == 0 && WhenNotAttack) WhenNotAttack();
     return;
   }

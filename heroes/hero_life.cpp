@@ -40,15 +40,8 @@ engine::Vector3 PosFirstAppearHero::GetPosMoveToTarget() const {
 
 // ---- BtnHeroControl ----
 
-namespace {
-engine::Routine WaitThen(float seconds, std::function<void()> fn) {
-  co_await engine::WaitForSeconds(seconds);
-  fn();
-}
-}  // namespace
-
-void BtnHeroControl::LoadWhenDie(engine::Component& runner, std::function<void()> whenDone) {
-  runner.StartCoroutine(WaitThen(timeReborn, std::move(whenDone)));
+void BtnHeroControl::LoadWhenDie(engine::Component& runner, const std::string& method) {
+  runner.Invoke(method, timeReborn);
 }
 
 // ---- HeroReborn ----
@@ -92,20 +85,24 @@ void HeroDie::Die() {
   Sub_Efx::CallEfx(gameObject, {p.x, p.y, p.z - 1});
   Sub_Sound::PlaySoundSingleStatic(clipExploseDie, true);
   deleWhenDie.Invoke();
-  // The countdown runs on the hero's root: this part is hidden with the hero.
-  engine::Component* runner = Sub_Hero::instan.Get();
-  if (!runner) runner = this;
-  BtnHeroControl::LoadWhenDie(*runner, [this] {
-    if (Sub_Hero* hero = Sub_Hero::instan.Get()) hero->Appear(transform().Position());
-  });
-  runner->StartCoroutine(HideHeroIE());
+  // Named calls: they outlive the hiding of the hero (routines would end with it).
+  BtnHeroControl::LoadWhenDie(*this, "RebornTimeOver");
+  Invoke("HideHero", 1.1f);
 }
 
-engine::Routine HeroDie::HideHeroIE() {
-  co_await engine::WaitForSeconds(1.1f);
+void HeroDie::Awake() {
+  RegisterMethod("HideHero", [this] { HideHero(); });
+  RegisterMethod("RebornTimeOver", [this] { RebornTimeOver(); });
+}
+
+void HeroDie::RebornTimeOver() {
+  if (Sub_Hero* hero = Sub_Hero::instan.Get()) hero->Appear(transform().Position());
+}
+
+void HeroDie::HideHero() {
   Sub_Hero* hero = Sub_Hero::instan.Get();
   engine::GameObject* egg = objEgg.Get();
-  if (!hero) co_return;
+  if (!hero) return;
   if (egg) {
     egg->transform.SetParent(nullptr);
     egg->transform.SetPosition(hero->transform().Position());

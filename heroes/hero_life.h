@@ -4,6 +4,7 @@
 // once the rebirth countdown has run out. Waits are in game time; regeneration is counted per
 // frame (2 health a frame, 100 a second at 50 frames). Main thread only.
 #include <functional>
+#include <string>
 
 #include "app/services/sound_service.h"
 #include "engine/animation.h"
@@ -40,7 +41,9 @@ class PosFirstAppearHero : public engine::Component {
 class BtnHeroControl {
  public:
   static inline float timeReborn = 10;  // seconds of game time
-  static void LoadWhenDie(engine::Component& runner, std::function<void()> whenDone);
+  /// Calls the runner's named method `method` after the rebirth time (a named call outlives the
+  /// hiding of the dead hero).
+  static void LoadWhenDie(engine::Component& runner, const std::string& method);
   static void ScaleHeart() {}
   static void OpenSkill1() {}
   static void OpenSkill2() {}
@@ -75,9 +78,11 @@ class HeroDie : public engine::Component {
   void Die();
   /// Plays the egg's rebirth; calls back with the egg's position once the hero may walk again.
   void WhenAppear(std::function<void(engine::Vector3)> callBack);
+  void Awake() override;
 
  private:
-  engine::Routine HideHeroIE();
+  void HideHero();
+  void RebornTimeOver();
 };
 
 /// The health bar over the hero, regeneration and the blink below 45 % health.

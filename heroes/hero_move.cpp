@@ -75,6 +75,9 @@ void HeroMove::WhenMoving() {
 void HeroMove::MoveFinish() {
   if (!isWalking) return;
   isWalking = false;
+  // A walked path ends on its last point (the mover's last step may stop just short of it).
+  if (!lisPosToMove.empty() && indexInLisMove >= static_cast<int>(lisPosToMove.size()))
+    transform().SetPosition(lisPosToMove.back());
   if (DataHeroInObj* d = DataHeroInObj::instan.Get()) {
     d->isMoving = false;
     d->objTargetToAttack.Reset();

@@ -12,6 +12,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/cannon_attack_builders.h"
 #include "scenes/cannon_builders.h"
 
 using engine::GameObject;
@@ -62,18 +63,13 @@ GameObject* BuildCannon(int kind, GameObject* parent) {
   auto* adapter = root->AddComponent<Sub_Cannon>();
   adapter->arrClipAppear = Clips("CannonAppear");
   root->AddComponent<Cannon_Control_Base>()->isCannonItem = kind == 106;
-  if (kind == 106)
-    root->AddComponent<Cannon_Item6_Attack>();
-  else
-    root->AddComponent<Cannon_Attack_Base>();
   root->AddComponent<Cannon_Ranger_Base>()->objRanger = AddRangeCircle(root);
   root->AddComponent<Cannon_Attacked_Base>();
   root->AddComponent<Cannon_ChangePosition_Base>();
   root->AddComponent<Cannon_LevelUP_Base>();
   root->AddComponent<Cannon_Hellfire_Base>();
   root->AddComponent<Cannon_FixHeart_Base>();
-  root->AddComponent<Cannon_RotateToTarget_Base>();
-  root->AddComponent<Cannon_FindChooseTargetAttack_Base>();
+  AddCannonAttack(root, kind);
   return root;
 }
 
@@ -134,6 +130,7 @@ std::string ItemPrefabName(int index) {
 }
 
 void RegisterCannonPrefabs() {
+  RegisterCannonAttackPrefabs();
   for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 106})
     engine::Prefabs::Register(CannonPrefabName(kind), [kind](GameObject* parent) { return BuildCannon(kind, parent); });
   for (int index : {1, 2, 3, 4, 5, 7, 8, 111, 112})

@@ -14,6 +14,7 @@
 #include "heroes/hero_attack.h"
 #include "heroes/hero_life.h"
 #include "heroes/hero_move.h"
+#include "heroes/hero_rocket.h"
 #include "heroes/hero_target.h"
 #include "heroes/sub_data_hero.h"
 #include "heroes/sub_hero.h"
@@ -28,7 +29,8 @@ namespace {
 
 constexpr int kHeroOrder = 12;  // above the cannons; the hero adds 20 when it wakes
 
-// Per hero: burst gaps and pause, and when shots start to hurt.
+// Per hero: burst gaps and pause, and when shots start to hurt. A rocket gun's blast lasts a
+// tenth of its first gap.
 struct GunSetting {
   std::vector<float> gaps;
   float pause, delayMinusHeart;
@@ -68,6 +70,89 @@ engine::AnimationClip RebornClip() {
   return clip;
 }
 
+// A contact shape on "BulletCannon" carrying the hero's damage.
+void AddDamageShape(GameObject* o, float radius, bool on) {
+  o->layer = engine::LayerMask::NameToLayer("BulletCannon");
+  auto* c = o->AddComponent<engine::CircleCollider2D>();
+  c->radius = radius;
+  c->isTrigger = true;
+  c->SetEnabled(on);
+  o->AddComponent<Sub_HeroAttack>()->typeGetDamage = TypeGetDamage::damageHero;
+}
+
+// A laser bolt: its picture runs from the root (the muzzle end) along +x, one unit at scale 1.
+BulletLaze* AddBolt(int hero, int i) {
+  GameObject* root =
+      World::Get().CreateObject("BulletLaze" + std::to_string(hero) + "_" + std::to_string(i), nullptr, false);
+  GameObject* line = Child("Line", root, {0.5f, 0, 0});
+  Sprite(line, "Hero/Laze", {1, 0.08f}, kHeroOrder + 22);
+  GameObject* head = Child("Head", root, {});
+  AddDamageShape(head, 0.12f, false);
+  root->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxHitBullet;
+  auto* bolt = root->AddComponent<BulletLaze>();
+  bolt->traPosScale = head;
+  bolt->direcMove = {1, 0, 0};
+  bolt->speedMove = 0.3f;
+  bolt->speedScale = 0.3f;
+  bolt->disLaze = 1.2f;
+  bolt->high = 1;
+  return bolt;
+}
+
+RocketMove* AddRocket(int hero, int i) {
+  GameObject* root =
+      World::Get().CreateObject("RocketHero" + std::to_string(hero) + "_" + std::to_string(i), nullptr, false);
+  Sprite(root, "Hero/Rocket", {0.3f, 0.12f}, kHeroOrder + 22);
+  root->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
+  GameObject* trail = Child("Trail", root, {-0.2f, 0, 0});
+  Sprite(trail, "Hero/RocketTrail", {0.3f, 0.1f}, kHeroOrder + 21);
+  auto* rocket = root->AddComponent<RocketMove>();
+  rocket->objEfx = trail;
+  rocket->speedMove = 180;
+  rocket->typeMoveRocket = TypeMoveRocket::speedUp;
+  return rocket;
+}
+
+// Heroes 2 and 5 fire laser bolts, 4 and 6 rockets, 1 and 3 a machine gun.
+HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameObject* flash) {
+  const GunSetting& g = kGuns[hero - 1];
+  Sub_Sound::Clips shot;
+  if (auto clip = engine::AudioClips::Get("Hit")) shot.push_back(clip);
+  if (hero == 4 || hero == 6) {
+    auto* gun = root->AddComponent<HeroAttackRoket>();
+    gun->arrTimeOneBullet = g.gaps;
+    gun->timeDelayBullets = g.pause;
+    gun->objGunAnimation = flash;
+    gun->posAppearRocket1 = Child("PosRocket1", body, {0.3f, 0.15f, 0});
+    gun->posAppearRocket2 = Child("PosRocket2", body, {0.3f, -0.15f, 0});
+    auto* launcher = root->AddComponent<AttackTypeRocketHero>();
+    for (int i = 0; i < 6; ++i) launcher->arrRockMoveScript.emplace_back(AddRocket(hero, i));
+    gun->attackRocketScript = launcher;
+    GameObject* blast = World::Get().CreateObject("BlastHero" + std::to_string(hero), nullptr, false);
+    Sprite(blast, "Hero/Blast", {1, 1}, kHeroOrder + 21);
+    AddDamageShape(blast, 0.5f, true);
+    gun->objMinusHeartEnemy = blast;
+    gun->arrClipGun = shot;
+    if (auto clip = engine::AudioClips::Get("ExplosionSmall")) gun->arrClipRocketExplose.push_back(clip);
+    return gun;
+  }
+  HeroAttackMachineGun* gun = nullptr;
+  if (hero == 2 || hero == 5) {
+    auto* laze = root->AddComponent<HeroAttackMachineGunLaze>();
+    laze->arrTraPosBullet.emplace_back(flash);
+    for (int i = 0; i < 6; ++i) laze->arrBullet.emplace_back(AddBolt(hero, i));
+    gun = laze;
+  } else {
+    gun = root->AddComponent<HeroAttackMachineGun>();
+  }
+  gun->arrTimeOneBullet = g.gaps;
+  gun->timeDelayBullets = g.pause;
+  gun->timeDelayMinusHeart = g.delayMinusHeart;
+  gun->objGunAnimation = flash;
+  gun->arrClipGun = shot;
+  return gun;
+}
+
 HeroDie* AddLife(GameObject* root, HeroMove* move) {
   GameObject* dieObj = Child("Die", root, {});
   auto* die = dieObj->AddComponent<HeroDie>();
@@ -100,13 +185,7 @@ GameObject* BuildHero(int hero, GameObject* parent) {
   GameObject* flash = Child("GunFlash", body, {0.5f, 0, 0}, false);
   Sprite(flash, "Hero/GunFlash", {0.3f, 0.3f}, kHeroOrder + 1);
 
-  auto* gun = root->AddComponent<HeroAttackMachineGun>();
-  const GunSetting& g = kGuns[hero - 1];
-  gun->arrTimeOneBullet = g.gaps;
-  gun->timeDelayBullets = g.pause;
-  gun->timeDelayMinusHeart = g.delayMinusHeart;
-  gun->objGunAnimation = flash;
-  if (auto clip = engine::AudioClips::Get("Hit")) gun->arrClipGun.push_back(clip);
+  HeroAttackParent* gun = AddAttack(hero, root, body, flash);
 
   auto* move = root->AddComponent<HeroMove>();
   move->speedMove = 100;
@@ -159,16 +238,15 @@ void RegisterHeroPrefabs() {
 
 void AddHeroToBattle(GameObject* interfaceRoot, float barY) {
   using namespace battle_ui;
-  GameObject* ui = AddUiObject("HeroUI", interfaceRoot, {2.6f, barY, 0});
+  GameObject* ui = AddUiObject("HeroUI", interfaceRoot, {4.0f, barY, 0});
   GameObject* portrait = AddUiObject("IconHero", ui, {});
   auto* creator = World::Get().CreateObject("CallHeroAppear", nullptr, false)->AddComponent<CallHeroAppear>();
   creator->srIconHero = AddUiSprite(portrait, "Hero/Hero1", {0.9f, 0.9f}, 20);
   creator->texLevel = AddUiText("TexLevelHero", ui, {0.35f, -0.35f, 0}, 24, 22);
   for (int k = 0; k < 6; ++k) {
     // Slots 0..3 are the two skill buttons' icons (normal and reloading); 4 and 5 the board's.
-    GameObject* slot =
-        AddUiObject("IconSkill" + std::to_string(k), ui, {1.2f + 1.1f * (k % 2 == 0 ? 0 : 1), 0, 0}, k < 2);
-    if (k >= 2) slot->transform.localPosition = {1.2f + 1.1f * (k % 2), 0, 0.01f};
+    GameObject* slot = AddUiObject("IconSkill" + std::to_string(k), ui, {1.1f + 1.0f * (k % 2), 0, 0}, k < 2);
+    if (k >= 2) slot->transform.localPosition = {1.1f + 1.0f * (k % 2), 0, 0.01f};
     creator->srSkill.emplace_back(AddUiSprite(slot, "Hero/Skill1_1", {0.8f, 0.8f}, 20));
   }
   for (int hero = 1; hero <= 6; ++hero) {

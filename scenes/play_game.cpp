@@ -23,6 +23,7 @@
 #include "scenes/app_services.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_ui.h"
+#include "scenes/cannon_attack_builders.h"
 
 using engine::GameObject;
 using engine::World;
@@ -97,6 +98,7 @@ void BuildPlayGameContent() {
 
   AddBattleMusic();
   AddSpawner();
+  AddBattleEffects();
   AddIncomingEnemyMarkers();
   World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
   World::Get().CreateObject("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();

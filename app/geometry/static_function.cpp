@@ -1,6 +1,7 @@
 #include "app/geometry/static_function.h"
 
 #include <exception>
+#include <unordered_map>
 
 #include "engine/world.h"
 
@@ -19,17 +20,40 @@ float DistanceXY(const engine::Vector3& a, const engine::Vector3& b) {
   return engine::Vector2::Distance(engine::Vector2(a), engine::Vector2(b));
 }
 
+// The interfaces the life test reads. Finding one walks the object's components with a dynamic
+// cast each; cannons, rockets and chains ask about the same enemies many times a frame, so they
+// are kept per object while it lives with the same components.
+struct LifeParts {
+  Ref<GameObject> ref;
+  size_t components = 0;
+  IHeart* heart = nullptr;
+  ICanAttacked* attackable = nullptr;
+  IEnemyInTunnel* tunnel = nullptr;
+  IGetTypeTerrain* terrain = nullptr;
+};
+
+const LifeParts& PartsOf(GameObject& o) {
+  static std::unordered_map<const GameObject*, LifeParts> known;
+  auto it = known.find(&o);
+  if (it != known.end() && it->second.ref.Get() == &o && it->second.components == o.Components().size())
+    return it->second;
+  if (known.size() > 4096) std::erase_if(known, [](const auto& e) { return !e.second.ref; });
+  LifeParts& p = known[&o];
+  p = LifeParts{&o,
+                o.Components().size(),
+                o.GetComponent<IHeart>(),
+                o.GetComponent<ICanAttacked>(),
+                o.GetComponent<IEnemyInTunnel>(),
+                o.GetComponent<IGetTypeTerrain>()};
+  return p;
+}
+
 bool IsLifeUnchecked(GameObject& o) {
-  if (o.tag == "Ship") {
-    auto* heart = o.GetComponent<IHeart>();
-    return heart && heart->GetHeart() > 0;
-  }
-  auto* attackable = o.GetComponent<ICanAttacked>();
-  if (!attackable || !attackable->IsCanAttacked()) return false;
-  auto* heart = o.GetComponent<IHeart>();
-  if (!heart || !(heart->GetHeart() > 0)) return false;
-  auto* tunnel = o.GetComponent<IEnemyInTunnel>();
-  if (!tunnel || tunnel->GetIsInTunnel()) return false;
+  const LifeParts& p = PartsOf(o);
+  if (o.tag == "Ship") return p.heart && p.heart->GetHeart() > 0;
+  if (!p.attackable || !p.attackable->IsCanAttacked()) return false;
+  if (!p.heart || !(p.heart->GetHeart() > 0)) return false;
+  if (!p.tunnel || p.tunnel->GetIsInTunnel()) return false;
   return o.ActiveInHierarchy();
 }
 
@@ -62,6 +86,10 @@ bool Static_Function::IsObjInRanger(const Ref<GameObject>& objCheck, const GameO
 bool Static_Function::IsSameTypeTerrain(const TypeTerrain& enemy, const TypeTerrain& attacker) {
   return (enemy.isFly && attacker.isFly) || (enemy.isLand && attacker.isLand) || (enemy.isSea && attacker.isSea);
 }
+
+IGetTypeTerrain* Static_Function::GetTerrainOf(GameObject& o) { return PartsOf(o).terrain; }
+
+IHeart* Static_Function::GetHeartOf(GameObject& o) { return PartsOf(o).heart; }
 
 bool Static_Function::IsSameTypeTerrain(GameObject& enemy, GameObject& attacker) {
   return IsSameTypeTerrain(enemy.GetComponent<IGetTypeTerrain>()->GetTypeTerrain(),

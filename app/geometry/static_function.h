@@ -44,6 +44,11 @@ class Static_Function {
                             float ranger);
   /// Both records share a flag (fly, land or sea).
   static bool IsSameTypeTerrain(const TypeTerrain& enemy, const TypeTerrain& attacker);
+  /// The object's IGetTypeTerrain (nullptr when it has none), found once per object and kept while
+  /// its components stay the same.
+  static IGetTypeTerrain* GetTerrainOf(engine::GameObject& o);
+  /// The object's IHeart (nullptr when it has none), kept the same way.
+  static IHeart* GetHeartOf(engine::GameObject& o);
   /// The objects' IGetTypeTerrain records share a flag. Both must offer IGetTypeTerrain.
   static bool IsSameTypeTerrain(engine::GameObject& enemy, engine::GameObject& attacker);
 

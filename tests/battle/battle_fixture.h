@@ -17,6 +17,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "heroes/sub_hero.h"
 #include "screens/sub_choose_mode.h"
 #include "tests/support/game_fixture.h"
 
@@ -37,6 +38,11 @@ class BattleFixture : public GameFixture {
     engine::SceneManager::LoadScene("PlayGame");
     RunFrames(1);
     startTime = engine::Time::time;
+  }
+
+  /// Takes the battle hero out (hidden), for tests that count kills and pay the hero would change.
+  static void WithoutHero() {
+    if (auto* hero = Sub_Hero::instan.Get()) hero->gameObject->SetActive(false);
   }
 
   /// Copies the packaged assets into the data folder, overwrites `files` (asset path without

@@ -80,6 +80,7 @@ TEST_F(WaveScheduleTest, FirstCannonReleasesTheWaveAndTheGapsFollow) {
 
 TEST_F(WaveScheduleTest, LaterWavesWaitForClearingAndForAMarkerCall) {
   StartBattle(1);
+  WithoutHero();  // its kills would change the counts
   ASSERT_GT(RunUntilSpawned(1), 0);
   Sub_GamePlay::NextWaveFromCannon();
   ASSERT_GT(RunUntilSpawned(5), 0);
@@ -152,6 +153,7 @@ TEST_F(WaveScheduleTest, PauseStretchesAGapInRealTimeOnly) {
 
 TEST_F(WaveScheduleTest, LastWaveClearedGivesVictoryThreeSecondsLater) {
   StartBattle(1);
+  WithoutHero();  // its kills would change the counts
   ASSERT_GT(RunUntilSpawned(1), 0);
   Sub_GamePlay::NextWaveFromCannon();
   const int perWave[] = {5, 9, 14};

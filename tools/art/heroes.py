@@ -4,7 +4,9 @@ Hero/Hero<n>: hero n's walking machine (0.9 square), a rounded hull in the hero'
 gun reaching right, also the bar portrait; Hero/Egg: the egg a dead hero hatches from; Hero/EfxReborn:
 the ring of light of its hatching; Hero/GunFlash: the muzzle flash; Hero/IdleSign: the "waiting"
 bubble over an idle hero; Hero/BarBack and Hero/BarFill: the health bar over its head;
-Hero/Skill<n>_1 and Hero/Skill<n>_2: hero n's two skill icons on the battle bar."""
+Hero/Skill<n>_1 and Hero/Skill<n>_2: hero n's two skill icons on the battle bar; Hero/Laze: a laser
+bolt (one unit long at scale 1, stretched by the game); Hero/Rocket with Hero/RocketTrail; Hero/Blast:
+a rocket's impact."""
 from style import P, SHADOW, SHADOW_ALPHA, Svg, write
 
 # hero -> (colour, gun look)
@@ -105,6 +107,34 @@ def skill_icon(n, which):
     return s
 
 
+def laze():
+    s = Svg(1, 0.08)
+    s.rect(0, 0, s.w, s.h, P["violetLight"], rx=4)
+    s.rect(0, 2.5, s.w, 3, P["white"], rx=1.5)
+    return s
+
+
+def rocket():
+    s = Svg(0.3, 0.12)
+    s.rect(2, 2, 22, 8, P["steelLight"], rx=3, stroke=P["ink"], width=2)
+    s.poly([(24, 2), (29, 6), (24, 10)], P["crimson"], stroke=P["ink"], width=2)
+    return s
+
+
+def rocket_trail():
+    s = Svg(0.3, 0.1)
+    s.poly([(0, 5), (30, 1), (30, 9)], s.grad(P["goldLight"], P["orange"], vertical=False), opacity=0.85)
+    return s
+
+
+def blast():
+    s = Svg(1, 1)
+    c = s.w / 2
+    s.circle(c, c, 46, s.radial(P["goldLight"], P["orange"]), opacity=0.75)
+    s.circle(c, c, 24, P["white"], opacity=0.6)
+    return s
+
+
 def make_all():
     made = []
     for n in HEROES:
@@ -117,4 +147,8 @@ def make_all():
     made.append(write("Hero/IdleSign", idle_sign()))
     made.append(write("Hero/BarBack", bar(False)))
     made.append(write("Hero/BarFill", bar(True)))
+    made.append(write("Hero/Laze", laze()))
+    made.append(write("Hero/Rocket", rocket()))
+    made.append(write("Hero/RocketTrail", rocket_trail()))
+    made.append(write("Hero/Blast", blast()))
     return made

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws every generated picture under assets/sprites/ (python3 tools/art/make_art.py).
 
-The pictures are made from the parameters in enemies.py, ui.py, maps.py and cannons.py in the house style of
+The pictures are made from the parameters in enemies.py, ui.py, maps.py, cannons.py and attacks.py in the house style of
 style.py (see assets/sprites/README.md); the same code always writes the same files. Pictures drawn
 by hand live beside them and are never touched by this tool: it only writes the names its makers
 list."""
+import attacks
 import cannons
 import heroes
 import enemies
@@ -13,7 +14,8 @@ import ui
 
 
 def main():
-    made = enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all()
+    made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
+            attacks.make_all())
     print("%d pictures written" % len(made))
 
 
