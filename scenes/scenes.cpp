@@ -56,7 +56,11 @@ void BuildStartGame() {
   scenes::AddEventSystem();
   AddSceneFlow();
   scenes::AddAppWideControls();
-  scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
+  engine::GameObject* title = scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
+  auto* banner = World::Get().CreateObject("TitleBanner", title)->AddComponent<engine::SpriteRenderer>();
+  banner->sprite = "TitleBanner";
+  banner->size = {8, 1.7f};
+  banner->sortingOrder = 9;
   scenes::BuildStartGameContent(camera);
   scenes::FitLabelsToBoxes();
 }

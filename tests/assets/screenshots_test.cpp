@@ -10,6 +10,7 @@
 
 #include "battle/roads/direction_enemy_control.h"
 #include "engine/render_sdl.h"
+#include "engine/storage.h"
 #include "tests/battle/end_fixture.h"
 #include "text/tex.h"
 
@@ -49,6 +50,8 @@ class Screenshots : public EndFixture {
 TEST_F(Screenshots, EveryScreenInEveryLanguage) {
   for (int language : Languages()) {
     Tex::SetLanguage(language);
+    // Past the first run, which would choose English for the player.
+    engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);
     const std::string l = "_" + std::to_string(language);
     engine::SceneManager::LoadScene("StartGame");
     RunSeconds(3);
