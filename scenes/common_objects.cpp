@@ -91,10 +91,16 @@ engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, cons
 
 namespace {
 
-// The picture a text sits on: the nearest parent with a sprite.
+// The picture a text sits on: the nearest parent with a sprite, when the text stands within its
+// height (a caption under a marker is not written on it).
 const engine::SpriteRenderer* BoxOf(const engine::GameObject& o) {
-  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent())
-    if (auto* sr = p->GetComponent<engine::SpriteRenderer>(); sr && !sr->sprite.empty()) return sr;
+  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent()) {
+    auto* sr = p->GetComponent<engine::SpriteRenderer>();
+    if (!sr || sr->sprite.empty()) continue;
+    const float half = sr->size.y * std::fabs(p->transform.LossyScale().y) * 0.5f;
+    const bool on = std::fabs(o.transform.Position().y - p->transform.Position().y) <= half;
+    return on ? sr : nullptr;
+  }
   return nullptr;
 }
 
