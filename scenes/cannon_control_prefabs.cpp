@@ -113,9 +113,9 @@ void AddPanelIcons(GameObject* board, Cannon_UI_ObjComponent& ui, Cannon_UI_Butt
     display->cannonUIData.spr_LevelNormal.push_back("Cannon/LevelNormal" + std::to_string(i));
     display->cannonUIData.spr_LevelPro.push_back("Cannon/LevelPro" + std::to_string(i));
   }
-  ui.tra_ScaleHeart = Bar(board, "BarHeart", {0, 0.95f, 0}, 4.2f, {0.36f, 0.72f, 0.36f, 1});
-  ui.tra_TimeUplevel = Bar(board, "BarUpLevel", {0, 0.15f, 0}, 4.2f, {0.95f, 0.75f, 0.3f, 1});
-  ui.tra_TimeHoldHellFire = Bar(board, "BarHellFire", {-0.5f, -1.9f, 0}, 3.0f, {0.85f, 0.33f, 0.31f, 1});
+  ui.tra_ScaleHeart = Bar(board, "BarHeartCannon", {0, 0.95f, 0}, 4.2f, {0.36f, 0.72f, 0.36f, 1});
+  ui.tra_TimeUplevel = Bar(board, "BarUpLevelCannon", {0, 0.15f, 0}, 4.2f, {0.95f, 0.75f, 0.3f, 1});
+  ui.tra_TimeHoldHellFire = Bar(board, "BarHellFireCannon", {-0.5f, -1.9f, 0}, 3.0f, {0.85f, 0.33f, 0.31f, 1});
   ui.objBtnAutoHellfireOn =
       IconButton("BtnAutoHellfireOn", "UI/BtnAutoOn", board, {1.8f, -1.6f, 0}, btn, "NotAutoHellFire");
   ui.objBtnAutoHellfireOff =
