@@ -168,12 +168,16 @@ void BM_DrawFourRoadMapWith300Enemies(benchmark::State& state) {
     const int terrain = i < 200 ? 0 : (i < 250 ? 1 : 2);
     spawner.CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2}, 600 + 37 * i, nullptr, false);
   }
-  engine::World::Get().RunFrames(400);  // the opening zoom has ended
+  // Argument: frames played before drawing: 400, the opening zoom has ended; 60, it is running
+  // and every frame draws the map afresh.
+  engine::World::Get().RunFrames(static_cast<int>(state.range(0)));
   StartDrawing();
   MeasureFrames(state);
   StopDrawing();
 }
 BENCHMARK(BM_DrawFourRoadMapWith300Enemies)
+    ->Arg(400)
+    ->Arg(60)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)
     ->Repetitions(3)

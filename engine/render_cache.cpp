@@ -26,6 +26,7 @@ struct Cached {
   float left = 0, top = 0;  // world point of the picture's top-left corner
   std::uint64_t signature = 0;
   long lastUsed = 0;
+  float lastPpu = 0;  // the zoom of the camera's previous picture
 };
 
 struct CacheState {
@@ -232,7 +233,12 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
   for (const Renderer* r : items) Describe(*r, h);
   Cached& c = s.cameras[camera];
   c.lastUsed = s.frame;
+  // While the zoom changes from one picture to the next a cached picture would be drawn afresh
+  // every frame, which costs more than drawing the shapes directly: it is made once the zoom rests.
+  const bool zooming = c.lastPpu != view.ppu;
+  c.lastPpu = view.ppu;
   if (!c.texture || c.signature != h.h) {
+    if (zooming) return false;
     c.signature = 0;
     Rect box{0, 0, 0, 0};
     for (const Renderer* r : items) Grow(*r, box);

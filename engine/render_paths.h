@@ -53,8 +53,9 @@ using DrawOne = std::function<void(Renderer*, const CameraView&)>;
 /// picture, drawing them into it first when the cache is missing or stale: the zoom (pixels per
 /// unit), the background colour or anything drawn of one of the items (place, shape, colour,
 /// picture, material values) changed, or another list of items. The picture is opaque and copied
-/// without blending. False when the items cannot be cached (larger than 4096 pixels a side, or no
-/// render targets): the caller then draws them itself.
+/// without blending. False when the items are not to be cached now: larger than 4096 pixels a
+/// side, no render targets, or the zoom differs from the camera's previous picture (a zooming
+/// camera would redraw it every frame); the caller then draws them itself.
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
                          const std::vector<Renderer*>& items, const DrawOne& draw);
 /// The pixel format of the picture the renderer paints (the window's or the off-screen image's):

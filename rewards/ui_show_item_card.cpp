@@ -2,11 +2,43 @@
 
 #include <string>
 
+#include "app/flow/my_debug.h"
 #include "engine/render.h"
 #include "engine/world.h"
 
+namespace {
+bool HasIcon(int indexItem) { return (indexItem >= 1 && indexItem <= 8) || indexItem == 111 || indexItem == 112; }
+}  // namespace
+
+void UIShowItemCard::ResetLisDisplay() {
+  for (auto& ref : lisObjIcon) {
+    if (auto* o = ref.Get()) {
+      o->SetActive(false);
+      lisObjHidden.push_back(ref);
+    }
+  }
+  lisObjIcon.clear();
+  lisItemDisplay.clear();
+}
+
 void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
+  if (!HasIcon(indexItem)) {
+    MyDebug::Log("UIShowItemCard: no icon for item " + std::to_string(indexItem) + "; skipped");
+    return;
+  }
   lisItemDisplay.push_back({indexItem, number});
+  std::erase_if(lisObjHidden, [](const auto& r) { return !r.Get(); });
+  if (!lisObjHidden.empty()) {
+    engine::GameObject* icon = lisObjHidden.back().Get();
+    lisObjHidden.pop_back();
+    icon->name = "Item" + std::to_string(indexItem);
+    icon->GetComponent<engine::SpriteRenderer>()->sprite = "Item/Item" + std::to_string(indexItem);
+    if (auto* t = icon->GetComponentInChildren<engine::TextRenderer>(true)) t->text = "x" + std::to_string(number);
+    icon->SetActive(true);
+    lisObjIcon.emplace_back(icon);
+    LayOut();
+    return;
+  }
   engine::GameObject* icon = engine::World::Get().CreateObject("Item" + std::to_string(indexItem), gameObject);
   auto* sr = icon->AddComponent<engine::SpriteRenderer>();
   sr->sprite = "Item/Item" + std::to_string(indexItem);

@@ -15,10 +15,14 @@ class UIShowItemCard : public engine::Component {
   /// The icons shown, in the order they were added.
   std::vector<IntityObjItem> lisItemDisplay;
 
-  /// Adds one icon of the item with its count, then centres the row on this object.
+  /// Adds one icon of the item with its count, then centres the row on this object. Items 1 to 8
+  /// and the free items 111 and 112 have icons; any other index is logged and skipped.
   void AddToLisItemDisplay(int indexItem, int number);
+  /// Hides every icon and empties the row; the hidden icons are used again by later additions.
+  void ResetLisDisplay();
 
  private:
   std::vector<engine::Ref<engine::GameObject>> lisObjIcon;
+  std::vector<engine::Ref<engine::GameObject>> lisObjHidden;
   void LayOut();
 };

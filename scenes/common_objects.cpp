@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "app/flow/load_scene_start.h"
 #include "app/ui/event_button.h"
@@ -91,14 +92,50 @@ engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, cons
 
 namespace {
 
-// The picture a text sits on: the nearest parent with a sprite.
+// The picture a text sits on: the nearest parent with a sprite, when the text stands within its
+// height (a caption under a marker is not written on it).
 const engine::SpriteRenderer* BoxOf(const engine::GameObject& o) {
-  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent())
-    if (auto* sr = p->GetComponent<engine::SpriteRenderer>(); sr && !sr->sprite.empty()) return sr;
+  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent()) {
+    auto* sr = p->GetComponent<engine::SpriteRenderer>();
+    if (!sr || sr->sprite.empty()) continue;
+    const float half = sr->size.y * std::fabs(p->transform.LossyScale().y) * 0.5f;
+    const bool on = std::fabs(o.transform.Position().y - p->transform.Position().y) <= half;
+    return on ? sr : nullptr;
+  }
   return nullptr;
 }
 
 }  // namespace
+
+namespace {
+
+// Widgets given their own width while the current scene is built; FitLabelsToBoxes, at the end of
+// the build, leaves them alone and forgets them (only compared, never read).
+std::unordered_set<const TextInObj*>& OwnWidths() {
+  static std::unordered_set<const TextInObj*> widgets;
+  return widgets;
+}
+
+void FitWidget(TextInObj* widget, engine::TextRenderer* text, float room) {
+  const float scale = std::fabs(widget->transform().LossyScale().x);
+  if (scale <= 0 || room <= 0) return;
+  widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
+  // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
+  const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
+  widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
+  widget->maxSizeFont = std::max(1, text->fontSize);
+  widget->sizeTex = room * unitsPerWorld;
+  widget->FixSize(text);
+}
+
+}  // namespace
+
+void FitToWidth(TextInObj* label, float width) {
+  auto* text = label ? label->gameObject->GetComponent<engine::TextRenderer>() : nullptr;
+  if (!text) return;
+  FitWidget(label, text, width);
+  OwnWidths().insert(label);
+}
 
 void FitLabelsToBoxes() {
   for (const auto& o : engine::World::Get().Objects()) {
@@ -110,13 +147,7 @@ void FitLabelsToBoxes() {
     const float room = box->size.x * std::fabs(box->transform().LossyScale().x) * kLabelRoom;
     if (scale <= 0 || room <= 0) continue;
     if (auto* widget = o->GetComponent<TextInObj>()) {
-      widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
-      // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
-      const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
-      widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
-      widget->maxSizeFont = std::max(1, text->fontSize);
-      widget->sizeTex = room * unitsPerWorld;
-      widget->FixSize(text);
+      if (!OwnWidths().count(widget)) FitWidget(widget, text, room);
     } else {
       const float em = engine::TextMeasure::WidthEm(text->font, text->bold, text->text);
       const float perFontSize = em * text->characterSize / 10.f * scale;
@@ -124,6 +155,7 @@ void FitLabelsToBoxes() {
         text->fontSize = std::max(1, static_cast<int>(room / perFontSize));
     }
   }
+  OwnWidths().clear();
 }
 
 }  // namespace scenes

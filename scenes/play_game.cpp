@@ -13,6 +13,7 @@
 #include "battle/end/end_game.h"
 #include "battle/modes/call_enemy_drop_soldier.h"
 #include "battle/roads/sub_direction_enemy_move.h"
+#include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
 #include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
@@ -76,6 +77,8 @@ void AddBattleMusic() {
 }  // namespace
 
 void BuildPlayGameContent() {
+  // The stored map is the one source of the map played (an app restart leaves the static at 1).
+  Data_MapExpStar::SetMapCurrent(Sub_DataMapPlay::GetLevelMapPlay());
   // The scene's default speed must be known before the speed button wakes.
   World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
   AddMapHolder();

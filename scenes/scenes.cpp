@@ -8,6 +8,7 @@
 #include "scenes/backup_board.h"
 #include "scenes/battle_builders.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/choose_map.h"
 #include "scenes/cloud_services.h"
 #include "scenes/common_objects.h"
 #include "scenes/hero_builders.h"
@@ -55,7 +56,11 @@ void BuildStartGame() {
   scenes::AddEventSystem();
   AddSceneFlow();
   scenes::AddAppWideControls();
-  scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
+  engine::GameObject* title = scenes::AddLabel("Title", "BRAKMOOR", {0, 1, 0}, 72);
+  auto* banner = World::Get().CreateObject("TitleBanner", title)->AddComponent<engine::SpriteRenderer>();
+  banner->sprite = "TitleBanner";
+  banner->size = {8, 1.7f};
+  banner->sortingOrder = 9;
   scenes::BuildStartGameContent(camera);
   scenes::FitLabelsToBoxes();
 }
@@ -66,6 +71,7 @@ void BuildChooseMap() {
   AddSceneFlow();
   scenes::AddBackground("BgChooseMap");
   scenes::AddLabel("Title", Tex::SelectMap(), {0, 3.5f, 0}, 48);
+  scenes::BuildChooseMapContent(camera);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);

@@ -18,7 +18,6 @@
 #include "scenes/start_game_placeholder.h"
 #include "scenes/title_widgets.h"
 #include "screens/sub_board_exit_game.h"
-#include "screens/ui_choose_map.h"
 #include "text/language_board.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -193,7 +192,6 @@ void BuildStartGameContent(GameObject* camera) {
 }
 
 void AddMapScreenBack() {
-  Child("UIChooseMap")->AddComponent<UIChooseMap>();
   GameObject* back = AddTitleButton("BtnBack", nullptr, {-7.6f, 4.2f, 0}, {1.8f, 0.8f}, "<", 12, {TypePobup::None});
   auto* control = back->AddComponent<BtnBack>();
   back->GetComponent<Event_Button>()->myEvent = {{control, "ChooseThis", {}}};

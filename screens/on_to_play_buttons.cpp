@@ -4,19 +4,31 @@
 #include <string>
 
 #include "app/flow/load_scene_start.h"
+#include "app/services/sound_service.h"
 #include "battle/ui/battle_bar.h"
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "screens/choice_buttons.h"
 
 namespace {
 bool InBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
 }  // namespace
 
-bool BtnPlay::isPlayGame() { return engine::Storage::GetInt("BtnIsPlayGame", 0) == 1; }
-
 int ObjButtonOnToPlay_Parent::SlotNumber() const { return transform().GetSiblingIndex(); }
+
+void ObjButtonOnToPlay_Parent::ChooseThis(bool /*isClickInBtnOnToPlay*/) {
+  if (auto* clips = GetAudioClip::instan.Get()) Sub_Sound::PlaySoundSingleStatic(clips->click, true);
+  ListOnToPlay* row = lisOnToPlayScript.Get();
+  if (!row) return;
+  const int n = SlotNumber();
+  auto& moving = row->lisTraOnToPlay;
+  if (n < 0 || n >= static_cast<int>(moving.size())) return;
+  ObjOnBoardMove_Parent* mover = moving[static_cast<size_t>(n)].Get();
+  if (!mover) return;
+  if (auto* owner = mover->owner.Get()) owner->ChooseThis(true);
+}
 
 // ---- Cannon slot ----
 
@@ -36,6 +48,9 @@ void ObjButtonOnToPlayCannon::Awake() {
     if (SlotNumber() == 0) SetIndexCannon(1);
     if (SlotNumber() == 1) SetIndexCannon(4);
   } else if (!BtnPlay::isPlayGame()) {
+    // On the board every visit starts with empty cannon slots: the chosen icons fill them again,
+    // so a kind a stage rule now forbids never keeps its old slot.
+    if (!InBattle()) SetIndexCannon(-1);
     return;
   }
   const int kind = indexCannon();

@@ -10,6 +10,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/render.h"
+#include "screens/sub_ui_select_begin_play.h"
 #include "text/text_in_obj.h"
 
 /// The slot's index for placement.
@@ -26,16 +27,17 @@ class Sub_OnToPlay : public engine::Component, public I_IndexOnToPlay {
   int GetIndexObj() override { return indexThis - 1; }
 };
 
-/// The Play button's flag: a battle entered through Play ("BtnIsPlayGame" 1).
-class BtnPlay {
- public:
-  static bool isPlayGame();
-};
+class ListOnToPlay;
 
-class ObjButtonOnToPlay_Parent : public engine::Component {
+/// On the pre-battle board a tap on a slot sends its icon home (through the choice button that
+/// owns it); in the battle the slot is a battle-bar button.
+class ObjButtonOnToPlay_Parent : public engine::Component, public InterfaceClickDown {
  public:
   engine::Ref<Sub_OnToPlay> sub_OnToPlay;
+  /// The board's slot row (absent on the battle bar).
+  engine::Ref<ListOnToPlay> lisOnToPlayScript;
   void Awake() override { sub_OnToPlay = GetComponent<Sub_OnToPlay>(); }
+  void ChooseThis(bool isClickInBtnOnToPlay) override;
 
  protected:
   int SlotNumber() const;

@@ -1,10 +1,13 @@
 // Puts the menu screens' statics back to their values at app start, for a fresh run in the same process.
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
-#include "screens/btn_off_ui_select.h"
+#include "screens/board_panels.h"
 #include "screens/check_hero_up_static.h"
+#include "screens/choice_buttons.h"
+#include "screens/game_rulers.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/map_to_select.h"
+#include "screens/show_info_map.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_choose_mode.h"
@@ -19,8 +22,21 @@ namespace {
 void ResetStatics() {
   Sub_ChooseMode::modeIndex = 0;
   CheckHeroUpStatic::ResetRunState();
-  Sub_UISelectBeginPlay::deleWhenAppear.Clear();
-  MapToSelect::deleOffSprPlayMapBranch.Clear();
+  Sub_UISelectBeginPlay::ResetRunState();
+  MapToSelect::ResetRunState();
+  MapToSelect_TouchDisplayInfo::ResetRunState();
+  BtnPlay::ResetRunState();
+  BodeBtnSelectBegin::ResetRunState();
+  ObjMoveOnBoardCannon::ResetRunState();
+  DisplayLevelCannon::ResetRunState();
+  DisplayInforCannonOnBoard::ResetRunState();
+  ObjBtnNoNotShowInfoUp::ResetRunState();
+  ObjButtonUpCannonChoosed::ResetRunState();
+  DisplayInforItemOnBoard::ResetRunState();
+  ObjButtonBuyItemChoosed::ResetRunState();
+  LoadMapCache::ResetRunState();
+  ShowInfoMap::ResetRunState();
+  Board_SpecialMode::ResetRunState();
   Sub_BoardExitGame::ResetRunState();
   BtnOffUISelect::ResetRunState();
   Sub_Shop::ResetRunState();

@@ -22,7 +22,7 @@
 #include "rewards/sub_quest.h"
 #include "rewards/sub_rank.h"
 #include "rewards/sub_watch_video.h"
-#include "screens/btn_off_ui_select.h"
+#include "screens/sub_ui_select_begin_play.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"

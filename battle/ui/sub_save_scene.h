@@ -10,6 +10,9 @@ class Sub_SaveScene : public PopupBoardStandIn {
  public:
   /// The board of the scene: the first that wakes.
   static inline engine::Ref<Sub_SaveScene> instan;
+  /// Set by the map screen's Play: the battle was started there (the load-game board is offered
+  /// only then).
+  static inline bool isPlayFromBtnPlayChooseMap = false;
 
   /// Closes the board and removes its popup entry.
   void OffBoardSaveScene() { RemoveAndHide(TypePobup::BoardSaveScene); }
@@ -30,6 +33,7 @@ class Sub_SaveScene : public PopupBoardStandIn {
 
   static void ResetRunState() {
     instan.Reset();
+    isPlayFromBtnPlayChooseMap = false;
     lisCannon.clear();
     lisItem.clear();
   }

@@ -29,13 +29,13 @@
 #include "rewards/sub_quest.h"
 #include "rewards/sub_rank.h"
 #include "rewards/sub_watch_video.h"
-#include "screens/btn_off_ui_select.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_setting.h"
 #include "screens/sub_shop.h"
 #include "screens/sub_show_info_detail_skill.h"
+#include "screens/sub_ui_select_begin_play.h"
 #include "tests/support/game_fixture.h"
 #include "text/tex.h"
 
@@ -70,6 +70,16 @@ class BackKeyTest : public GameFixture {
     ControlClickPobup::AddPobupDisplayingCheckClick(kind);
     return board;
   }
+  /// The pre-battle board opened for map 1 through its own entry, with its close button.
+  static GameObject* OpenPreBattleBoard() {
+    GameObject* holder = World::Get().CreateObject("PreBattle");
+    GameObject* board = World::Get().CreateObject("Board", holder, false);
+    holder->AddComponent<Sub_UISelectBeginPlay>()->objUISelect = board;
+    World::Get().CreateObject("Close", holder)->AddComponent<BtnOffUISelect>();
+    Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(1, 0);
+    World::Get().RunFrames(2);
+    return board;
+  }
 };
 
 // Each board kind the key closes: the board of the kind on top is closed (its entry goes, it
@@ -81,7 +91,7 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
   };
   using K = TypePobup;
   const std::vector<Case> cases = {
-      {K::UISelectBeginFire, [] { return OpenStandIn<BtnOffUISelect>(K::UISelectBeginFire); }},
+      {K::UISelectBeginFire, [] { return OpenPreBattleBoard(); }},
       {K::Quest, [] { return OpenStandIn<Sub_Quest>(K::Quest); }},
       {K::BoardRank, [] { return OpenStandIn<Sub_Rank>(K::BoardRank); }},
       {K::Shop, [] { return OpenStandIn<Sub_Shop>(K::Shop); }},

@@ -27,10 +27,16 @@ float DrawnWidth(const engine::TextRenderer& t) {
   return em * static_cast<float>(t.fontSize) * t.characterSize / 10.f * std::fabs(t.transform().LossyScale().x);
 }
 
-// The picture a text sits on: the nearest parent with a sprite.
-const engine::SpriteRenderer* BoxOf(const GameObject& o) {
-  for (const GameObject* p = o.transform.Parent(); p; p = p->transform.Parent())
-    if (auto* sr = p->GetComponent<engine::SpriteRenderer>(); sr && !sr->sprite.empty()) return sr;
+// The picture a text sits on: the nearest parent with a sprite, when the text stands within its
+// height (a caption under a marker is not written on it).
+const engine::SpriteRenderer* BoxOf(const engine::GameObject& o) {
+  for (const engine::GameObject* p = o.transform.Parent(); p; p = p->transform.Parent()) {
+    auto* sr = p->GetComponent<engine::SpriteRenderer>();
+    if (!sr || sr->sprite.empty()) continue;
+    const float half = sr->size.y * std::fabs(p->transform.LossyScale().y) * 0.5f;
+    const bool on = std::fabs(o.transform.Position().y - p->transform.Position().y) <= half;
+    return on ? sr : nullptr;
+  }
   return nullptr;
 }
 
@@ -74,7 +80,8 @@ class TextFit : public GameFixture {
   }
   void Load(const std::string& scene, const std::string& where, std::vector<std::string>& faults) {
     engine::SceneManager::LoadScene(scene);
-    RunFrames(5);
+    // Long enough for the texts set once the scene has started (the battle's opening, the boards).
+    RunSeconds(3);
     CheckScene(where, faults);
   }
 };
@@ -86,11 +93,13 @@ TEST_F(TextFit, EveryLabelOfEveryBuiltSceneFitsItsBoxInEachLanguage) {
     const std::string lang = std::to_string(language);
     Load("StartGame", "StartGame language " + lang, faults);
     Load("ChooseMap", "ChooseMap language " + lang, faults);
-    Sub_ChooseMode::modeIndex = 0;
-    Sub_DataMapPlay::SetDataMapPlay(2);
-    Data_MapExpStar::SetTypeLevelPlay(1);
-    Data_MapExpStar::mapCurrent = 2;
-    Load("PlayGame", "PlayGame language " + lang, faults);
+    for (int map : {1, 2}) {
+      Sub_ChooseMode::modeIndex = 0;
+      Sub_DataMapPlay::SetDataMapPlay(map);
+      Data_MapExpStar::SetTypeLevelPlay(1);
+      Data_MapExpStar::mapCurrent = map;
+      Load("PlayGame", "PlayGame map " + std::to_string(map) + " language " + lang, faults);
+    }
   }
   std::string list;
   for (const auto& f : faults) list += "\n  " + f;

@@ -226,7 +226,8 @@ TEST_F(EndOfBattleTest, ContinueLeadsToTheTitleOnceAfterMap1ThenToTheMapScreen) 
     EXPECT_EQ(Scene(), expected);
   }
   EXPECT_EQ(Int("ContinueFirstD", -1), 9);
-  EXPECT_EQ(Int("FirstInstallApp"), 1);  // raised once, while it was 0
+  // Raised by the end board once, while it was 0, and by the map screen when it opened.
+  EXPECT_EQ(Int("FirstInstallApp"), 2);
 }
 
 TEST_F(EndOfBattleTest, TheBackKeyOnAnEndBoardDoesWhatItsButtonDoes) {

@@ -289,3 +289,107 @@ TEST_F(CannonAttacksTest, AnEnemyAtExactlyTheRangeIsKeptButNotAttacked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CannonAttacksTest, ShortTemplateListsAreLoggedAndUseTheirLastEntry) {
+  CaptureLog();
+  // A chain asked for five links with two segments draws the two it has and says so once.
+  GameObject* light = Cannon(6, {0, -2.5f, 0}, 4);
+  auto* chain = Part<Cannnon_Lightning_Attack>(light)->bullet.objBullet->GetComponent<Bullet_Lightning>();
+  chain->arr_traBulletLight.resize(2);
+  std::vector<GameObject*> row;
+  for (int i = 0; i < 5; ++i) row.push_back(Enemy(111, {0.3f * static_cast<float>(i), -4, 0}));
+  Aim(light, row[0]);
+  RunFrames(5);
+  int shown = 0;
+  for (const auto& s : chain->arr_traBulletLight) shown += s->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(LogCount("chain segments"), 1);
+  // A burst list shorter than the levels: level 4 fires as many shots as its last entry says.
+  World::Get().Destroy(light);
+  GameObject* gun = Cannon(1, {0, -2.5f, 0}, 4);
+  auto* attack = Part<Cannon_MachineGun_Attack>(gun);
+  attack->numberBulletInTurnFire = {2};
+  attack->timeDelayToFireOneBullet = {0.11f};
+  attack->attackTypeLazeScript = nullptr;  // bullets only, to count them
+  for (GameObject* e : row) Data(e)->heart = 0;
+  RunFrames(2);
+  GameObject* e = Enemy(111, {0, -4, 0});
+  Aim(gun, e);
+  Data(e)->heart = Data(e)->heartDefault = 1e9f;
+  const auto hits = HitFrames(e, 120);
+  ASSERT_GE(hits.size(), 3u);
+  EXPECT_EQ(hits[1] - hits[0], 6);
+  EXPECT_GT(hits[2] - hits[1], 6);  // two shots, then the burst ends
+}
+
+TEST_F(CannonAttacksTest, AWallStopsTheBeamAtTheWallAndFlashesIt) {
+  GameObject* laser = Cannon(3, {0, -4.5f, 0});
+  State(laser)->SetTypeTerrain({false, false, true});
+  GameObject* plane = Enemy(331, {0, -6, 0});
+  Aim(laser, plane);
+  GameObject* wall = World::Get().CreateObject("Wall");
+  wall->layer = engine::LayerMask::NameToLayer("WallNotGunThrough");
+  wall->transform.SetPosition({0, -5.2f, 0});
+  wall->AddComponent<engine::BoxCollider2D>()->size = {2, 0.2f};
+  auto* sr = wall->AddComponent<engine::SpriteRenderer>();
+  sr->SetEnabled(false);
+  wall->AddComponent<WallNotGunOver>();
+  const float full = Heart(plane);
+  RunFrames(20);
+  // The laser holds no wall test on air enemies: the machine gun does.
+  EXPECT_LT(Heart(plane), full);
+  World::Get().Destroy(laser);
+  GameObject* gun = Cannon(5, {0, -4.5f, 0});  // the burn beam tests for walls on every target
+  GameObject* e = Enemy(111, {0, -5.8f, 0});
+  Aim(gun, e);
+  Data(e)->heart = 1000;
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(Heart(e), 1000);
+  EXPECT_TRUE(sr->enabled());
+  const Bullet& beam = Part<Cannon_BurnFire_Attack>(gun)->bullet;
+  EXPECT_NEAR(beam.objBullet->transform.localScale.y, 0.6f, 0.05f);  // to the wall's near face
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CannonAttacksTest, RingsComeFromLevelThreeAndSecondSweepsToo) {
+  GameObject* light = Cannon(6, {0, -2.5f, 0}, 2);
+  GameObject* e = Enemy(111, {0, -4, 0});
+  Aim(light, e);
+  GameObject* ring = Part<Cannnon_Lightning_Attack>(light)->objBulletLightningCircle.Get();
+  bool seen = false;
+  for (int i = 0; i < 200; ++i) {
+    RunFrames(1);
+    seen = seen || ring->activeSelf();
+  }
+  EXPECT_FALSE(seen);
+  State(light)->SetLevelCannon(3);
+  RunFrames(1);
+  EXPECT_TRUE(ring->activeSelf());  // the first ring on the first frame at level 3
+  World::Get().Destroy(light);
+  GameObject* laser = Cannon(3, {0, -2.5f, 0});
+  GameObject* other = Enemy(111, {0.8f, -4, 0});
+  Aim(laser, e);
+  auto* attack = Part<Cannon_Laze_Attack>(laser);
+  bool second = false, first = false;
+  for (int i = 0; i < 150; ++i) {
+    RunFrames(1);
+    first = first || attack->bullet1->gameObject->activeSelf();
+    second = second || attack->bullet2->gameObject->activeSelf();
+  }
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  State(laser)->SetLevelCannon(3);
+  for (int i = 0; i < 150 && !second; ++i) {
+    RunFrames(1);
+    second = attack->bullet2->gameObject->activeSelf();
+  }
+  EXPECT_TRUE(second);
+  (void)other;
+}
+
+}  // namespace

@@ -120,7 +120,8 @@ TEST_F(BackUpBoard, BackUpAndRestoreRoundTrip) {
   EXPECT_EQ(Data_Item::GetNumberItem(2), 2);
   EXPECT_EQ(Storage::GetInt("LevelHero2"), 5);
   EXPECT_EQ(RateAutoPopup::GetMapPop(), 7);
-  EXPECT_EQ(Storage::GetInt("FirstInstallApp"), installs + 1);
+  // Raised by the restore and again by the map screen it reloads.
+  EXPECT_EQ(Storage::GetInt("FirstInstallApp"), installs + 2);
   EXPECT_EQ(Storage::GetInt("CheckTutorial"), 1);
   EXPECT_EQ(Storage::GetInt("CanClickRestoreBtn"), -1);
   EXPECT_EQ(Storage::GetInt("TickitWhell", -5), 0);

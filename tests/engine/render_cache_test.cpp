@@ -75,7 +75,6 @@ TEST_F(StaticCacheTest, StaticShapesAreDrawnOnceAndAgainWhenTheyOrTheZoomChange)
        0,
        0},
       {"hidden", [&] { road->gameObject->SetActive(false); }, {0, 0}, kBgR, kBgG, kBgB},
-      {"zoomed", [&] { camera->orthographicSize = 2.5f; }, {0, 0}, kBgR, kBgG, kBgB},
   };
   for (const Change& c : changes) {
     const long was = Builds();
@@ -85,6 +84,15 @@ TEST_F(StaticCacheTest, StaticShapesAreDrawnOnceAndAgainWhenTheyOrTheZoomChange)
     const float zoom = camera->orthographicSize / 5;
     ExpectColour(At({(c.look.x - 1) / zoom, c.look.y / zoom}), c.r, c.g, c.b, c.what);
   }
+  // A zoom: drawn directly while it changes from frame to frame, cached again once it rests.
+  const long beforeZoom = Builds();
+  camera->orthographicSize = 2.5f;
+  Paint();
+  EXPECT_EQ(Builds(), beforeZoom) << "zooming: drawn directly";
+  ExpectColour(At({-4, 4}), 204, 0, 0, "zooming: the land (world -1, 2), twice as large");
+  Paint();
+  EXPECT_EQ(Builds() - beforeZoom, 1) << "the zoom rests: cached again";
+  ExpectColour(At({-4, 4}), 204, 0, 0, "cached at the new zoom");
   ExpectColour(At({-4, 0}), kBgR, kBgG, kBgB, "the moved land left its old place");
 }
 

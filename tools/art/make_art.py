@@ -10,12 +10,13 @@ import cannons
 import heroes
 import enemies
 import maps
+import meta_screens
 import ui
 
 
 def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
-            attacks.make_all())
+            attacks.make_all() + meta_screens.make_all())
     print("%d pictures written" % len(made))
 
 

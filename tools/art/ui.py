@@ -326,6 +326,23 @@ def banner_wave():
     return s
 
 
+def title_banner():
+    """The ribbon the game's name is written on, on the title screen (8 x 1.7)."""
+    s = Svg(8, 1.7)
+    w, h = s.w, s.h
+    for side in (1, -1):
+        x = 90 if side == 1 else w - 90
+        s.poly([(x, 40), (x - side * 80, 56), (x - side * 46, h / 2 + 16), (x - side * 80, h - 24), (x, h - 40)],
+               P["crimsonDark"], stroke=P["ink"], width=OUTLINE_BOARD)
+    s.rect(90 + 6, 22 + 8, w - 180, h - 52, P["shadow"], rx=26, opacity=0.3)
+    s.rect(90, 22, w - 180, h - 52, s.grad(P["crimson"], P["crimsonDark"]), rx=26, stroke=P["ink"], width=OUTLINE_BOARD)
+    s.rect(110, 34, w - 220, h - 76, None, rx=18, stroke=P["gold"], width=5)
+    s.rect(130, 40, w - 260, 14, P["white"], rx=7, opacity=0.25)
+    for x in (150, w - 150):
+        s.poly(star_points(x, h / 2 - 4, 26, 11), P["gold"], stroke=P["ink"], width=3)
+    return s
+
+
 def flick_wave():
     s = Svg(2.2, 0.6)
     s.ellipse(s.w / 2, s.h / 2, s.w * 0.48, s.h * 0.42, s.radial(P["goldLight"], P["gold"]), opacity=0.8)
@@ -433,6 +450,7 @@ def make_all():
     made.append(write("UI/BarHpBack", bar(0.5, 0.1, None, None, back=True)))
     made.append(write("UI/BannerWave", banner_wave()))
     made.append(write("UI/FlickWave", flick_wave()))
+    made.append(write("TitleBanner", title_banner()))
     made.append(write("LoadingSign", loading_sign()))
     made.append(write("DarkNight", solid(4, 2.4, "#000000")))
     made.append(write("UI/Dim", solid(4, 2.4, "#000000", 0.6)))

@@ -1,0 +1,36 @@
+#pragma once
+// The map screen "ChooseMap": its background, counters, campaign map strip, map information board
+// and the pre-battle board that starts every battle from there.
+#include <string>
+#include <vector>
+
+#include "app/flow/control_click_pobup.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+class TextInObj;
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace scenes {
+
+/// Everything of the map screen except the camera, the event system and the scene flow objects.
+void BuildChooseMapContent(engine::GameObject* camera);
+/// The pre-battle board (hidden below the view until a map opens it).
+void BuildPreBattleBoard(engine::GameObject* camera);
+
+namespace choose_map {
+/// A picture at a local place.
+engine::SpriteRenderer* AddSprite(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                                  engine::Vector3 pos, engine::Vector2 size, int order);
+/// A text widget at a local place.
+TextInObj* AddText(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, int fontSize, int order,
+                   const std::string& text = "");
+/// A picture with a collider that the map screen's taps reach (no press effect).
+engine::GameObject* AddTapTarget(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                                 engine::Vector3 pos, engine::Vector2 size, int order,
+                                 std::vector<TypePobup> allowed = {TypePobup::None});
+}  // namespace choose_map
+
+}  // namespace scenes

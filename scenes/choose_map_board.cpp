@@ -1,0 +1,214 @@
+// The pre-battle board of the map screen: ten cannon and eight item choice buttons, the two slot
+// rows (5 cannon slots, 6 item slots; a slot's place among its siblings is its slot number), the
+// cannon and item panels with their action buttons, the map information strip, Play and close.
+// The board rests below the view and slides up when a map opens it.
+#include <cmath>
+
+#include "app/motion/move_obj_to_pos.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "rewards/ui_show_item_card.h"
+#include "scenes/choose_map.h"
+#include "screens/board_panels.h"
+#include "screens/choice_buttons.h"
+#include "screens/on_to_play_buttons.h"
+#include "screens/show_info_map.h"
+#include "text/text_in_obj.h"
+
+using engine::GameObject;
+using engine::World;
+
+namespace scenes {
+namespace {
+
+using namespace choose_map;
+
+constexpr int kOrder = 50;
+constexpr int kCannonSlots = 5;
+constexpr int kItemSlots = 6;
+constexpr int kItems = 8;
+
+// A board object that the board's own tap dispatcher reaches.
+template <class T>
+T* AddBoardButton(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
+                  engine::Vector2 size, int order) {
+  engine::SpriteRenderer* sr = AddSprite(name, parent, sprite, pos, size, order);
+  sr->gameObject->AddComponent<engine::BoxCollider2D>()->size = size;
+  return sr->gameObject->AddComponent<T>();
+}
+
+std::vector<engine::Ref<engine::SpriteRenderer>> AddPips(GameObject* parent, engine::Vector3 at, int order) {
+  std::vector<engine::Ref<engine::SpriteRenderer>> pips;
+  for (int i = 0; i < 5; ++i)
+    pips.emplace_back(AddSprite("Pip" + std::to_string(i), parent, "UI/PipEmpty",
+                                {at.x - 0.4f + 0.2f * i, at.y, -0.01f}, {0.18f, 0.18f}, order));
+  return pips;
+}
+
+// A row of slot buttons with their rest points.
+template <class Slot>
+ListOnToPlay* AddSlotRow(GameObject* board, const std::string& name, int slots, float x0, float y,
+                         const std::string& sprite) {
+  GameObject* holder = World::Get().CreateObject(name, board);
+  auto* row = holder->AddComponent<ListOnToPlay>();
+  GameObject* buttons = World::Get().CreateObject("Slots", holder);
+  for (int i = 0; i < slots; ++i) {
+    GameObject* slot =
+        AddSprite("Slot" + std::to_string(i), buttons, sprite, {x0 + 1.2f * i, y, 0}, {1.1f, 1.1f}, kOrder + 2)
+            ->gameObject;
+    slot->AddComponent<engine::BoxCollider2D>()->size = {1.1f, 1.1f};
+    slot->AddComponent<Sub_OnToPlay>();
+    auto* b = slot->AddComponent<Slot>();
+    b->lisOnToPlayScript = row;
+    if constexpr (std::is_same_v<Slot, ObjButtonOnToPlayItem>)
+      b->texNumberItem = AddText("Number", slot, {0.3f, -0.35f, -0.6f}, 20, kOrder + 9);
+    row->arr_TraCannonToPlay.emplace_back(slot);
+    GameObject* rest = World::Get().CreateObject("Rest", slot);
+    rest->transform.localPosition = {0, 0, 0};
+    row->arr_TraCannonToPlayGetPos.emplace_back(rest);
+  }
+  row->objDisplayWhenFull =
+      AddSprite("Full", holder, "UI/FullRow", {x0 + 1.2f * slots - 0.6f, y + 0.6f, -0.7f}, {0.8f, 0.5f}, kOrder + 9)
+          ->gameObject;
+  return row;
+}
+
+void AddChoiceButtons(GameObject* board, ListOnToPlay* cannons, ListOnToPlay* items) {
+  for (int k = 1; k <= 10; ++k) {
+    const int r = (k - 1) / 5, c = (k - 1) % 5;
+    auto* b =
+        AddBoardButton<ObjButtonOnBoardCannon>("Cannon" + std::to_string(k), board, "UI/ChoiceButton",
+                                               {-7.2f + 1.4f * c, 2.75f - 1.55f * r, 0}, {1.2f, 1.2f}, kOrder + 2);
+    b->indexObjToGetData = k;
+    b->idSetStateObj = "Cannon" + std::to_string(k);
+    b->lisOnToPlayScript = cannons;
+    b->arr_srToChangColor = {AddSprite("Icon", b->gameObject, "Cannon/Icon" + std::to_string(k), {0, 0.05f, -0.01f},
+                                       {0.95f, 0.95f}, kOrder + 3)};
+    b->tex_MoneyToBuy = AddText("Price", b->gameObject, {0, -0.45f, 0}, 18, kOrder + 5);
+    b->arr_srLevelCannon = AddPips(b->gameObject, {0, 0.72f, 0}, kOrder + 5);
+    b->objLock = AddSprite("Lock", b->gameObject, "UI/LockSmall", {0.38f, 0.35f, -0.02f}, {0.32f, 0.38f}, kOrder + 6)
+                     ->gameObject;
+    b->banObj = AddSprite("Ban", b->gameObject, "UI/Ban", {0, 0, -0.03f}, {1, 1}, kOrder + 7)->gameObject;
+    b->banObj->SetActive(false);
+    GameObject* mover = World::Get().CreateObject("Move", b->gameObject);
+    mover->AddComponent<ObjMoveOnBoardCannon>();
+    b->traMove = mover;
+  }
+  for (int k = 1; k <= kItems; ++k) {
+    const int r = (k - 1) / 4, c = (k - 1) % 4;
+    auto* b = AddBoardButton<ObjButtonOnBoardItem>("Item" + std::to_string(k), board, "UI/ChoiceButton",
+                                                   {1.6f + 1.4f * c, 2.75f - 1.55f * r, 0}, {1.2f, 1.2f}, kOrder + 2);
+    b->indexObjToGetData = k;
+    b->idSetStateObj = "Item" + std::to_string(k);
+    b->lisOnToPlayScript = items;
+    b->arr_srToChangColor = {AddSprite("Icon", b->gameObject, "Item/Item" + std::to_string(k), {0, 0.05f, -0.01f},
+                                       {0.9f, 0.9f}, kOrder + 3)};
+    b->textNumberItem = AddText("Number", b->gameObject, {0.32f, -0.38f, 0}, 20, kOrder + 5);
+    GameObject* mover = World::Get().CreateObject("Move", b->gameObject);
+    mover->AddComponent<ObjMoveOnBoardItem>();
+    b->traMove = mover;
+  }
+}
+
+void AddCannonPanel(GameObject* board) {
+  GameObject* panel =
+      AddSprite("PanelCannon", board, "UI/PanelInfo", {-4.4f, -0.95f, 0}, {7.8f, 2.9f}, kOrder + 1)->gameObject;
+  auto* info = panel->AddComponent<DisplayInforCannonOnBoard>();
+  panel->AddComponent<DisplayLevelCannon>();
+  info->srPictureChoosed =
+      AddSprite("Picture", panel, "Cannon/Icon1", {-3.0f, 0.35f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
+  info->texName = AddText("Name", panel, {-0.6f, 1.05f, 0}, 26, kOrder + 4);
+  info->arr_srLevel = AddPips(panel, {-3.0f, -0.55f, 0}, kOrder + 4);
+  for (int i = 0; i < 4; ++i)
+    info->arr_texStat.emplace_back(AddText("Stat" + std::to_string(i), panel,
+                                           {-1.2f + 2.4f * (i % 2), 0.45f - 0.45f * (i / 2), 0}, 20, kOrder + 4));
+  info->texMoneyToBuy = AddText("Price", panel, {-3.0f, -0.95f, 0}, 20, kOrder + 4);
+  auto* up = AddBoardButton<ObjButtonUpCannonChoosed>("BtnUpCannon", panel, "UI/BtnUp", {0.3f, -0.8f, -0.02f},
+                                                      {2.4f, 0.8f}, kOrder + 4);
+  up->arrSprBtn = {"UI/BtnUp", "UI/BtnUpConfirm"};
+  info->texAction = AddText("Text", up->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
+  info->boxAction = up->GetComponent<engine::BoxCollider2D>();
+  auto* no = AddBoardButton<ObjBtnNoNotShowInfoUp>("BtnNo", panel, "UI/BtnNo", {2.6f, -0.8f, -0.02f}, {1.4f, 0.8f},
+                                                   kOrder + 4);
+  no->texNo = AddText("Text", no->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
+}
+
+void AddItemPanel(GameObject* board) {
+  GameObject* panel =
+      AddSprite("PanelItem", board, "UI/PanelInfo", {4.4f, -0.95f, 0}, {7.8f, 2.9f}, kOrder + 1)->gameObject;
+  auto* info = panel->AddComponent<DisplayInforItemOnBoard>();
+  info->srPicture = AddSprite("Picture", panel, "Item/Item1", {-3.0f, 0.3f, -0.01f}, {1.2f, 1.2f}, kOrder + 3);
+  info->texName = AddText("Name", panel, {-0.6f, 1.05f, 0}, 26, kOrder + 4);
+  info->texDamage = AddText("Damage", panel, {-1.2f, 0.45f, 0}, 20, kOrder + 4);
+  info->texRanger = AddText("Ranger", panel, {1.2f, 0.45f, 0}, 20, kOrder + 4);
+  info->texNumberItem = AddText("Own", panel, {-1.2f, 0, 0}, 20, kOrder + 4);
+  info->texNote = AddText("Note", panel, {1.5f, 0, 0}, 16, kOrder + 4);
+  auto* buy = AddBoardButton<ObjButtonBuyItemChoosed>("BtnBuyItem", panel, "UI/BtnBuy", {0.3f, -0.8f, -0.02f},
+                                                      {2.4f, 0.8f}, kOrder + 4);
+  buy->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};
+  info->texBuy = AddText("Text", buy->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
+  info->boxBuy = buy->GetComponent<engine::BoxCollider2D>();
+}
+
+void AddMapInfo(GameObject* board) {
+  GameObject* holder = World::Get().CreateObject("ShowInfoMap", board);
+  holder->transform.localPosition = {0, -4.15f, 0};
+  auto* info = holder->AddComponent<ShowInfoMap>();
+  info->tex_NameMap = AddText("NameMap", board, {0, 4.27f, -0.01f}, 34, kOrder + 4);
+  info->srLevelMap = AddSprite("LevelMap", board, "UI/LevelMap1", {2.2f, 4.27f, -0.01f}, {0.6f, 0.6f}, kOrder + 4);
+  info->arr_SprLevelMap = {"UI/LevelMap1", "UI/LevelMap2", "UI/LevelMap3"};
+  info->texTip = AddText("Tip", holder, {-2.0f, 0, 0}, 18, kOrder + 4);
+  info->texNameGift = AddText("Gift", holder, {3.4f, 0.05f, 0}, 18, kOrder + 4);
+  AddSprite("IconExp", holder, "UI/IconExp", {4.7f, 0.05f, -0.01f}, {0.4f, 0.4f}, kOrder + 4);
+  info->texExp = AddText("Exp", holder, {5.3f, 0.05f, 0}, 18, kOrder + 4);
+  AddSprite("IconQuarn", holder, "UI/IconQuarn", {6.1f, 0.05f, -0.01f}, {0.35f, 0.35f}, kOrder + 4);
+  info->texQuarn = AddText("Quarn", holder, {6.7f, 0.05f, 0}, 18, kOrder + 4);
+  GameObject* row = World::Get().CreateObject("GiftItems", board);
+  row->transform.localPosition = {7.6f, 2.0f, -0.01f};
+  info->uiShowItem = row->AddComponent<UIShowItemCard>();
+}
+
+}  // namespace
+
+void BuildPreBattleBoard(GameObject* camera) {
+  auto& w = World::Get();
+  GameObject* holder = w.CreateObject("UISelectBeginPlay");
+  auto* control = holder->AddComponent<Sub_UISelectBeginPlay>();
+  holder->AddComponent<CheckClick>()->cameraCheck = camera->GetComponent<engine::Camera>();
+  GameObject* bg = AddSprite("BG", holder, "UI/Dim", {0, 0, -1.5f}, {100, 60}, kOrder - 1)->gameObject;
+  bg->SetActive(false);
+  // The board rests below the view and slides up to the middle.
+  GameObject* board = AddSprite("UISelect", holder, "UI/BoardSelect", {0, -11, -2}, {17, 9.6f}, kOrder)->gameObject;
+  board->AddComponent<engine::BoxCollider2D>()->size = {17, 9.6f};
+  auto* slide = board->AddComponent<MoveObjToPos>();
+  slide->posTarget = {0, -0.1f, -2};
+  control->objUISelect = board;
+  control->objBG = bg;
+  control->lisMoveObjToPosScript = {slide};
+  control->texNameBoardCannon = AddText("NameCannon", board, {-4.4f, 3.75f, 0}, 26, kOrder + 4);
+  control->texNameBoardItem = AddText("NameItem", board, {4.4f, 3.75f, 0}, 26, kOrder + 4);
+  // Play first: it stores "not from Play" before the slots read that flag.
+  auto* play =
+      AddBoardButton<BtnPlay>("BtnPlay", board, "UI/BtnPlayDimmed", {6.9f, -3.3f, -0.02f}, {2.6f, 1.0f}, kOrder + 4);
+  play->arrSprPlay = {"UI/BtnPlay", "UI/BtnPlayDimmed"};
+  AddBoardButton<BtnOffUISelect>("BtnOffUISelect", board, "UI/BtnClose", {7.95f, 4.25f, -0.02f}, {0.8f, 0.8f},
+                                 kOrder + 4)
+      ->aniEfxTargetMap = World::Get().Find("EfxTarget", true);
+  auto* borders = holder->AddComponent<BodeBtnSelectBegin>();
+  borders->tra_BorderCannon =
+      AddSprite("BorderCannon", board, "UI/BorderSelect", {0, 0, -0.05f}, {1.3f, 1.3f}, kOrder + 8)->gameObject;
+  borders->tra_BorderItem =
+      AddSprite("BorderItem", board, "UI/BorderSelect", {0, 0, -0.05f}, {1.3f, 1.3f}, kOrder + 8)->gameObject;
+  borders->tra_BorderCannon->SetActive(false);
+  borders->tra_BorderItem->SetActive(false);
+  ListOnToPlay* cannons =
+      AddSlotRow<ObjButtonOnToPlayCannon>(board, "ListCannon", kCannonSlots, -7.6f, -3.2f, "UI/SlotCannon");
+  ListOnToPlay* items = AddSlotRow<ObjButtonOnToPlayItem>(board, "ListItem", kItemSlots, -1.0f, -3.2f, "UI/SlotItem");
+  AddChoiceButtons(board, cannons, items);
+  AddCannonPanel(board);
+  AddItemPanel(board);
+  AddMapInfo(board);
+}
+
+}  // namespace scenes
