@@ -97,4 +97,46 @@ BENCHMARK(BM_FrameWith300EnemiesAndHero)
     ->Arg(4)
     ->Iterations(500);
 
+// The same crowd, the hero shown and hidden in alternating blocks of 25 frames, so that a busy
+// machine's noise falls on both halves alike: added_us is the hero's cost per frame.
+void BM_HeroCostInterleaved(benchmark::State& state) {
+  const int hero = static_cast<int>(state.range(0));
+  HeroBattle battle(hero);
+  Spawn300();
+  engine::GameObject* near = CheckLisEnemy::lisEnemyOn.size() > 150 ? CheckLisEnemy::lisEnemyOn[150].Get() : nullptr;
+  Sub_Hero* h = Sub_Hero::instan.Get();
+  if (!near || !h) {
+    state.SkipWithError("no hero or no crowd");
+    return;
+  }
+  h->transform().SetPosition(near->transform.Position() + engine::Vector3(0, 1, 0));
+  double with = 0, without = 0;
+  long withFrames = 0, withoutFrames = 0, shotFrames = 0;
+  for (auto _ : state) {
+    for (int shown = 1; shown >= 0; --shown) {
+      h->gameObject->SetActive(shown == 1);
+      for (int f = 0; f < 25; ++f) {
+        engine::World::Get().Frame();
+        const double t = engine::World::Get().Profile().total;
+        if (shown) {
+          with += t;
+          ++withFrames;
+          shotFrames += h->GetObjTarget() ? 1 : 0;
+        } else {
+          without += t;
+          ++withoutFrames;
+        }
+      }
+    }
+  }
+  const double w = with * 1e6 / static_cast<double>(withFrames);
+  const double wo = without * 1e6 / static_cast<double>(withoutFrames);
+  state.counters["with_us"] = w;
+  state.counters["without_us"] = wo;
+  state.counters["added_us"] = w - wo;
+  state.counters["engaged"] = static_cast<double>(shotFrames) / static_cast<double>(withFrames);
+  state.counters["live_min"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
+}
+BENCHMARK(BM_HeroCostInterleaved)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2)->Arg(4)->Iterations(20);
+
 }  // namespace

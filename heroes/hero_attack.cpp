@@ -7,42 +7,6 @@
 
 using engine::GameObject;
 
-namespace {
-// The armour skill makes every gap and pause six times shorter.
-float Pace(float seconds) {
-  Sub_Hero* hero = Sub_Hero::instan.Get();
-  return hero && hero->isSpeedAttackFast ? seconds / 6 : seconds;
-}
-}  // namespace
-
-// ---- HeroBurst ----
-
-void HeroBurst::Attack() {
-  const double now = engine::Time::time;
-  if (!isRunning) {
-    isRunning = true;
-    indexBullet = 0;
-    timeNext = now;
-  }
-  // A shot due within a hair of now is due: summed frame times fall short of round gaps.
-  if (now + 1e-4 < timeNext) {
-    if (indexBullet == 0 && WhenNotAttack) WhenNotAttack();
-    return;
-  }
-  if (WhenAttack) WhenAttack();
-  if (!isRunning) return;  // the shot stopped the attack
-  const int gaps = static_cast<int>(arrTimeOneBullet.size());
-  if (indexBullet < gaps) {
-    timeNext = now + Pace(arrTimeOneBullet[static_cast<size_t>(indexBullet)]);
-    ++indexBullet;
-  } else {
-    timeNext = now + Pace(timeDelayBullets);
-    indexBullet = 0;
-  }
-}
-
-void HeroBurst::StopAttack() { isRunning = false; }
-
 // ---- HeroAttackParent ----
 
 void HeroAttackParent::MinusHeartTarget(float damage, GameObject* target) {
@@ -56,10 +20,10 @@ void HeroAttackParent::MinusHeartTarget(float damage, GameObject* target) {
 
 void HeroAttackMachineGun::Start() {
   if (DataHeroInObj* d = DataHeroInObj::instan.Get()) typeTerrain = d->typeTerrain;
-  attackScript.timeDelayBullets = timeDelayBullets;
-  attackScript.arrTimeOneBullet = arrTimeOneBullet;
-  attackScript.WhenAttack = [this] { WhenAttack(); };
-  attackScript.WhenNotAttack = [this] { WhenNotAttack(); };
+  // The shot is the kind's own (the laser gun's override); the pauses clear the burst count.
+  attackScript = gameObject->AddComponent<AttackMachineGunParent>();
+  attackScript->SetUp(
+      timeDelayBullets, [this] { WhenAttack(); }, nullptr, [this] { WhenNotAttack(); }, arrTimeOneBullet);
   Flash(false);
 }
 
@@ -73,13 +37,13 @@ void HeroAttackMachineGun::Attack() {
     StopAttack();
     return;
   }
-  attackScript.Attack();
+  if (AttackMachineGunParent* burst = attackScript.Get()) burst->Attack();
 }
 
 void HeroAttackMachineGun::StopAttack() {
   stepDelay = 0;
   Flash(false);
-  attackScript.StopAttack();
+  if (AttackMachineGunParent* burst = attackScript.Get()) burst->StopAttack();
 }
 
 void HeroAttackMachineGun::WhenNotAttack() {

@@ -1,36 +1,20 @@
 #pragma once
 // The battle hero's normal attack and its contact-damage adapter. The hero carries one attack
 // derived from HeroAttackParent; its targeting calls Attack every frame while it faces a target in
-// range and StopAttack when it loses it. Bursts run on game time: a burst's shots are
-// arrTimeOneBullet apart, bursts timeDelayBullets apart (all divided by 6 while the hero's armour
-// skill runs). Main thread only.
+// range and StopAttack when it loses it. Bursts run on the shared burst component (game time:
+// a burst's shots are arrTimeOneBullet apart, bursts timeDelayBullets apart, all divided by 6
+// while the hero's armour skill runs), added when the attack starts. Main thread only.
 #include <functional>
 #include <vector>
 
 #include "app/services/sound_service.h"
 #include "battle/battle_interfaces.h"
+#include "cannons/attack/attack_frames.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "heroes/hero_target.h"
 #include "heroes/sub_hero.h"
-
-/// Burst timing on game time: WhenAttack once per shot, WhenNotAttack every frame of a pause.
-class HeroBurst {
- public:
-  float timeDelayBullets = 1;
-  std::vector<float> arrTimeOneBullet;
-  std::function<void()> WhenAttack, WhenNotAttack;
-
-  /// Called every frame while firing; the first call after a stop fires at once.
-  void Attack();
-  void StopAttack();
-
- private:
-  double timeNext = 0;
-  int indexBullet = 0;
-  bool isRunning = false;
-};
 
 class HeroAttackParent : public engine::Component {
  public:
@@ -56,7 +40,7 @@ class HeroAttackMachineGun : public HeroAttackParent {
   engine::Ref<engine::GameObject> objGunAnimation;  // muzzle flash
   Sub_Sound::Clips arrClipGun;
   float stepDelay = 0;
-  HeroBurst attackScript;
+  engine::Ref<AttackMachineGunParent> attackScript;
 
   void Start() override;
   void Attack() override;

@@ -84,10 +84,17 @@ void HeroAttackRoket::Awake() {
 
 void HeroAttackRoket::Start() {
   if (DataHeroInObj* d = DataHeroInObj::instan.Get()) typeTerrain = d->typeTerrain;
-  attackScript.timeDelayBullets = timeDelayBullets;
-  attackScript.arrTimeOneBullet = arrTimeOneBullet;
-  attackScript.WhenAttack = [this] { WhenAttack(); };
-  attackScript.WhenNotAttack = [] {};
+  attackScript = gameObject->AddComponent<AttackMachineGunParent>();
+  attackScript->SetUp(
+      timeDelayBullets, [this] { WhenAttack(); }, [] {}, arrTimeOneBullet);
+}
+
+void HeroAttackRoket::Attack() {
+  if (AttackMachineGunParent* burst = attackScript.Get()) burst->Attack();
+}
+
+void HeroAttackRoket::StopAttack() {
+  if (AttackMachineGunParent* burst = attackScript.Get()) burst->StopAttack();
 }
 
 void HeroAttackRoket::WhenAttack() {

@@ -49,12 +49,12 @@ class HeroAttackRoket : public HeroAttackParent {
   engine::Ref<engine::GameObject> objMinusHeartEnemy;  // the blast
   engine::Ref<AttackTypeRocketHero> attackRocketScript;
   Sub_Sound::Clips arrClipGun, arrClipRocketExplose;
-  HeroBurst attackScript;
+  engine::Ref<AttackMachineGunParent> attackScript;
 
   void Awake() override;
   void Start() override;
-  void Attack() override { attackScript.Attack(); }
-  void StopAttack() override { attackScript.StopAttack(); }
+  void Attack() override;
+  void StopAttack() override;
   void WhenAttack();
   /// The blast at the impact point; every impact restarts its hiding.
   void WhenRocketMoveFinish(const engine::Vector3& p);

@@ -353,3 +353,43 @@ TEST_F(CannonAttacksTest, AWallStopsTheBeamAtTheWallAndFlashesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CannonAttacksTest, RingsComeFromLevelThreeAndSecondSweepsToo) {
+  GameObject* light = Cannon(6, {0, -2.5f, 0}, 2);
+  GameObject* e = Enemy(111, {0, -4, 0});
+  Aim(light, e);
+  GameObject* ring = Part<Cannnon_Lightning_Attack>(light)->objBulletLightningCircle.Get();
+  bool seen = false;
+  for (int i = 0; i < 200; ++i) {
+    RunFrames(1);
+    seen = seen || ring->activeSelf();
+  }
+  EXPECT_FALSE(seen);
+  State(light)->SetLevelCannon(3);
+  RunFrames(1);
+  EXPECT_TRUE(ring->activeSelf());  // the first ring on the first frame at level 3
+  World::Get().Destroy(light);
+  GameObject* laser = Cannon(3, {0, -2.5f, 0});
+  GameObject* other = Enemy(111, {0.8f, -4, 0});
+  Aim(laser, e);
+  auto* attack = Part<Cannon_Laze_Attack>(laser);
+  bool second = false, first = false;
+  for (int i = 0; i < 150; ++i) {
+    RunFrames(1);
+    first = first || attack->bullet1->gameObject->activeSelf();
+    second = second || attack->bullet2->gameObject->activeSelf();
+  }
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  State(laser)->SetLevelCannon(3);
+  for (int i = 0; i < 150 && !second; ++i) {
+    RunFrames(1);
+    second = attack->bullet2->gameObject->activeSelf();
+  }
+  EXPECT_TRUE(second);
+  (void)other;
+}
+
+}  // namespace

@@ -188,14 +188,15 @@ TEST_F(HeroBattleTest, MachineGunBurstsInFramesAndStopsWhileWalking) {
   RunUntil([&] { return !target->hitFrames.empty(); }, 300);
   ASSERT_FALSE(target->hitFrames.empty());
   RunFrames(100);
-  // Hero 1: five shots 0.1 s apart, then 0.6 s of pause: a shot every 5 frames, 30 frames
-  // between bursts (at speed 1).
+  // Hero 1: five shots 0.1 s apart, then 0.6 s of pause, at speed 1. The shared burst rhythm
+  // fires once a gap has wholly passed on the summed frame clock: every 6th frame, and 31 frames
+  // after a burst's last shot.
   const auto& f = target->hitFrames;
   ASSERT_GE(f.size(), 10u);
   const long first = f[0];
   std::vector<long> rel;
   for (size_t i = 0; i < 10; ++i) rel.push_back(f[i] - first);
-  EXPECT_EQ(rel, (std::vector<long>{0, 5, 10, 15, 20, 50, 55, 60, 65, 70}));
+  EXPECT_EQ(rel, (std::vector<long>{0, 6, 12, 18, 24, 55, 61, 67, 73, 79}));
   EXPECT_EQ(target->hits[0], -104.f);
 
   // A walk stops the gun at once.
