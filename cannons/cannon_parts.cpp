@@ -5,6 +5,8 @@
 #include "battle/sub_game_play.h"
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/attack/gun_kinds.h"
+#include "cannons/control/cannon_change_position.h"
+#include "cannons/control/cannon_control_parts.h"
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -36,12 +38,6 @@ void Cannon_Ranger_Base::ColorRanger(TypeColorRanger c) {
   sr->color = c == TypeColorRanger::white ? color[0] : color[1];
 }
 
-// ---- Attack and health bases ----
-
-void Cannon_Attacked_Base::Appear() {
-  if (auto* d = dataCannon.Get()) d->SetHeartStart(nullptr);
-}
-
 // ---- Control ----
 
 void Cannon_GetComponentToControl_Base::Awake() {
@@ -65,7 +61,10 @@ void Cannon_Control_Base::Appear() {
   InfoCannonChoosed::ResetCannonChoosed();
 }
 
-void Cannon_Control_Base::ChooseThisCannon() { ChangColorRanger(TypeColorRanger::white); }
+void Cannon_Control_Base::ChooseThisCannon() {
+  ChangColorRanger(TypeColorRanger::white);
+  Cannon_UI_Control_Common::ChooseNewCannonOnUI(gameObject);
+}
 
 void Cannon_Control_Base::OnRanger() {
   if (auto* r = cannonRanger.Get()) r->OnObjRanger();
@@ -85,6 +84,7 @@ void Cannon_Control_Base::ChangColorRanger(TypeColorRanger c) {
 void Cannon_Control_Base::AutoAttack() {
   if (EndGame::isEndGame) return;
   if (auto* a = cannonAttack.Get()) a->Attack();
+  if (auto* h = cannonHellFire.Get()) h->CheckHellfire();
 }
 
 void Cannon_Control_Base::StopAttack() {

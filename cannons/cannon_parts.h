@@ -6,6 +6,7 @@
 //
 // Each part resets itself when the cannon appears (built, reused from its pool, or placed by the
 // map). The bases carry what every kind shares; the kinds' own parts derive from them. Main thread.
+#include <functional>
 #include <vector>
 
 #include "app/services/sound_service.h"
@@ -47,19 +48,13 @@ class Cannon_Item6_Attack;
 class Cannon_RotateToTarget_Base;
 class Cannon_FindChooseTargetAttack_Base;
 
-/// Health bar and death: every appearance refills the health of every level.
-class Cannon_Attacked_Base : public Cannon_GetDataCommond {
- public:
-  virtual void Appear();
-};
-
-class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
- public:
-  virtual void Appear() {}
-};
-class Cannon_LevelUP_Base : public Cannon_GetDataCommond {};
-class Cannon_Hellfire_Base : public Cannon_GetDataCommond {};
-class Cannon_FixHeart_Base : public Cannon_GetDataCommond {};
+// The level-up, special, repair, health, lock and moving parts (cannons/control/).
+class Cannon_Attacked_Base;
+class Cannon_ChangePosition_Base;
+class Cannon_LevelUP_Base;
+class Cannon_Hellfire_Base;
+class Cannon_FixHeart_Base;
+class Cannon_Lock;
 
 /// Finds the cannon's other parts when it wakes.
 class Cannon_GetComponentToControl_Base : public Cannon_GetDataCommond {
@@ -96,6 +91,27 @@ class Cannon_Control_Base : public Cannon_GetComponentToControl_Base {
   void StopAttackOffRanger(bool isOffRanger);
   /// The turret never turns (a kind whose beams turn by themselves).
   void SetNotRotateTarget();
+
+  // ---- The player's orders (cannons/control/cannon_orders.cpp) ----
+  /// The cannon leaves the battle: its parts reset, its removal effect plays, back to its pool.
+  void OffThisCannon();
+  /// Pays three fifths of the upgrade price and removes the cannon; item 6's cannon pays nothing.
+  void SellThisCannon();
+  void ChooseUpLevel();
+  void ChooseUpNow();
+  bool IsUpLeveling();
+  /// A level-up ended: new target and turret angle, the special's marker at level 1.
+  void UplevelFinish();
+  /// From level 1 on.
+  void ChooseHellFire();
+  void ChooseAutoHellFire();
+  void FixHeart(const std::function<void(bool)>& callBack);
+  /// Sets the mode and drops the target.
+  void ChooseTarget(TypeTarget t);
+  void ChooseTargetNewTyterrain(const TypeTerrain& t);
+  TypeTerrain GetTypetrrainCannonChoosed();
+  /// Starts moving the cannon to another place.
+  void ChangPosition();
 };
 
 class Sub_Cannon : public engine::Component,

@@ -19,7 +19,9 @@ void ResetStatics() {
   BtnItemBoomFree::ResetRunState();
   BtnItemFlyFree::ResetRunState();
   Data_Item::ResetRunState();
-  InfoCannonChoosed::objCannonChoosed.Reset();
+  InfoCannonChoosed::ResetRunState();
+  Cannon_UI_Control_Common::ResetRunState();
+  CameraUI::instan.Reset();
 }
 
 const engine::RunReset kRunReset("cannons", &ResetStatics);

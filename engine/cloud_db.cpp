@@ -22,7 +22,9 @@ using nlohmann::json;
 struct CloudDatabase::Worker {
   std::mutex mutex;
   std::condition_variable wake;
+  std::condition_variable idle;  // told when a job ends
   std::deque<std::function<void()>> jobs;
+  bool running = false;  // a job is out of the queue and not yet done
   bool stop = false;
   // Set by Shutdown: waiting jobs are dropped and a finishing one posts no answer.
   std::atomic<bool> shutDown{false};
@@ -38,8 +40,14 @@ struct CloudDatabase::Worker {
         if (jobs.empty() || shutDown) return;  // stopping, and every request made has been served
         job = std::move(jobs.front());
         jobs.pop_front();
+        running = true;
       }
       job();
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        running = false;
+      }
+      idle.notify_all();
     }
   }
 
@@ -100,6 +108,19 @@ std::shared_ptr<CloudDatabase> CloudDatabase::DefaultInstance() {
 }
 
 void CloudDatabase::ResetDefault() { DefaultSlot().reset(); }
+
+bool CloudDatabase::WaitUntilIdle(std::chrono::milliseconds limit) {
+  std::unique_lock<std::mutex> lock(worker->mutex);
+  // A stopped worker serves nothing more: waiting on it would only run out the limit.
+  return worker->idle.wait_for(lock, limit, [&] {
+    return (worker->jobs.empty() && !worker->running) || worker->shutDown || !worker->thread.joinable();
+  });
+}
+
+bool CloudDatabase::WaitForDefaultIdle(std::chrono::milliseconds limit) {
+  auto& db = DefaultSlot();
+  return !db || db->WaitUntilIdle(limit);
+}
 
 void CloudDatabase::ShutdownDefault() {
   auto& db = DefaultSlot();

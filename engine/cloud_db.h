@@ -28,6 +28,7 @@
 // that tag replaces the node only while it still holds what was read (the REST protocol's entity
 // tag with an if-match request; one transaction in the embedded file), and otherwise answers with
 // the node as it is now, so the caller can merge and try again.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -302,6 +303,14 @@ class CloudDatabase : public std::enable_shared_from_this<CloudDatabase> {
   static void ResetDefault();
   /// At exit: shuts the game's database down (Shutdown) and forgets it. Main thread only.
   static void ShutdownDefault();
+
+  /// Blocks until every request made so far has been served and its answer posted to the main
+  /// thread (it arrives at the next drain), or until `limit` of wall time has passed; true when
+  /// idle. Lets a test that steps frames get each answer at the same frame however busy the
+  /// machine is. Main thread only.
+  bool WaitUntilIdle(std::chrono::milliseconds limit);
+  /// WaitUntilIdle on the game's database; true at once when none has been made.
+  static bool WaitForDefaultIdle(std::chrono::milliseconds limit);
 
   /// Runs the backend's start-up check on the worker.
   CloudTask<DependencyStatus> CheckDependenciesAsync();

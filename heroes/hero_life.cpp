@@ -61,6 +61,7 @@ void HeroReborn::RunAnimationReborn(std::function<void(engine::Vector3)> callBac
 }
 
 void HeroReborn::ShowEfxReborn() {
+  Sub_Sound::PlaySoundSingleStatic(clipReborn, true);
   engine::GameObject* efx = objEfxReborn.Get();
   if (!efx) return;
   efx->transform.SetParent(nullptr);

@@ -57,6 +57,7 @@ class HeroReborn : public engine::Component {
   engine::Ref<engine::Animation> aniEgg;
   engine::Ref<engine::GameObject> objEfxReborn;
   std::function<void(engine::Vector3)> actionRebornFinish;
+  Sub_Sound::Clip clipReborn;  // played with the rebirth effect
 
   void Awake() override;
   void RunAnimationReborn(std::function<void(engine::Vector3)> callBack);

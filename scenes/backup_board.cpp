@@ -62,6 +62,10 @@ void AddProfileTexts(GameObject* board, BoardProfileAppear* p) {
   p->texNameLastBackups = AddMenuText("TexNameLastBackups", board, {-3, -1.7f, 0}, 26, o);
   p->texDateBackUp = AddMenuText("TexDateBackUp", board, {1.5f, -1.7f, 0}, 26, o);
   p->texStatus = AddMenuText("TexStatus", board, {0, -3.5f, 0}, 24, o);
+  // The row labels stand in columns beside their values.
+  for (TextInObj* label : {p->texNameMaps.Get(), p->texNameMaps1.Get(), p->texNameMaps2.Get(), p->texNameHeros.Get(),
+                           p->texNameQuarns.Get(), p->texNameExps.Get()})
+    FitToWidth(label, 2.2f);
 }
 
 }  // namespace

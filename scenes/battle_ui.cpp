@@ -195,6 +195,7 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   AddBattleBar(interfaceRoot);
   BuildPlacement(interfaceRoot);
   AddHeroToBattle(interfaceRoot, kBarY);
+  BuildCannonPanel(interfaceRoot);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};

@@ -24,5 +24,10 @@ void AddPlacementController(engine::Camera* cameraUI);
 void BuildPlacement(engine::GameObject* interfaceRoot);
 /// Makes a battle-bar slot a cannon slot button: price, picture, and a press that selects it.
 void MakeCannonSlot(engine::GameObject* slot);
+/// A cannon's control parts: level-up badge, special markers, repair, health bar, lock, moving
+/// marks and the tap that opens the panel.
+void AddCannonControlParts(engine::GameObject* root, int kind);
+/// The cannon panel and the interface camera's holder (battle scene, on the interface).
+void BuildCannonPanel(engine::GameObject* interfaceRoot);
 
 }  // namespace scenes

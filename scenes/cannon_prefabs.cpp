@@ -64,11 +64,7 @@ GameObject* BuildCannon(int kind, GameObject* parent) {
   adapter->arrClipAppear = Clips("CannonAppear");
   root->AddComponent<Cannon_Control_Base>()->isCannonItem = kind == 106;
   root->AddComponent<Cannon_Ranger_Base>()->objRanger = AddRangeCircle(root);
-  root->AddComponent<Cannon_Attacked_Base>();
-  root->AddComponent<Cannon_ChangePosition_Base>();
-  root->AddComponent<Cannon_LevelUP_Base>();
-  root->AddComponent<Cannon_Hellfire_Base>();
-  root->AddComponent<Cannon_FixHeart_Base>();
+  AddCannonControlParts(root, kind);
   AddCannonAttack(root, kind);
   return root;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "app/flow/load_scene_start.h"
 #include "app/ui/event_button.h"
@@ -106,6 +107,36 @@ const engine::SpriteRenderer* BoxOf(const engine::GameObject& o) {
 
 }  // namespace
 
+namespace {
+
+// Widgets given their own width while the current scene is built; FitLabelsToBoxes, at the end of
+// the build, leaves them alone and forgets them (only compared, never read).
+std::unordered_set<const TextInObj*>& OwnWidths() {
+  static std::unordered_set<const TextInObj*> widgets;
+  return widgets;
+}
+
+void FitWidget(TextInObj* widget, engine::TextRenderer* text, float room) {
+  const float scale = std::fabs(widget->transform().LossyScale().x);
+  if (scale <= 0 || room <= 0) return;
+  widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
+  // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
+  const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
+  widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
+  widget->maxSizeFont = std::max(1, text->fontSize);
+  widget->sizeTex = room * unitsPerWorld;
+  widget->FixSize(text);
+}
+
+}  // namespace
+
+void FitToWidth(TextInObj* label, float width) {
+  auto* text = label ? label->gameObject->GetComponent<engine::TextRenderer>() : nullptr;
+  if (!text) return;
+  FitWidget(label, text, width);
+  OwnWidths().insert(label);
+}
+
 void FitLabelsToBoxes() {
   for (const auto& o : engine::World::Get().Objects()) {
     if (o->IsDestroyPending()) continue;
@@ -116,13 +147,7 @@ void FitLabelsToBoxes() {
     const float room = box->size.x * std::fabs(box->transform().LossyScale().x) * kLabelRoom;
     if (scale <= 0 || room <= 0) continue;
     if (auto* widget = o->GetComponent<TextInObj>()) {
-      widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
-      // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
-      const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
-      widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
-      widget->maxSizeFont = std::max(1, text->fontSize);
-      widget->sizeTex = room * unitsPerWorld;
-      widget->FixSize(text);
+      if (!OwnWidths().count(widget)) FitWidget(widget, text, room);
     } else {
       const float em = engine::TextMeasure::WidthEm(text->font, text->bold, text->text);
       const float perFontSize = em * text->characterSize / 10.f * scale;
@@ -130,6 +155,7 @@ void FitLabelsToBoxes() {
         text->fontSize = std::max(1, static_cast<int>(room / perFontSize));
     }
   }
+  OwnWidths().clear();
 }
 
 }  // namespace scenes

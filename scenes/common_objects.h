@@ -35,6 +35,9 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
 engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer = "Default");
 /// Share of a button's or board's width that its label may fill (the rest is its rounded ends).
 inline constexpr float kLabelRoom = 0.86f;
+/// Fits the widget's texts into `width` world units from now on (its authored font size is the
+/// cap): for labels that share a picture with others, in columns. FitLabelsToBoxes leaves it so.
+void FitToWidth(TextInObj* label, float width);
 /// Fits every text that sits on a picture (a button, a board) into that picture's width: a text
 /// widget keeps its authored font size as its cap and from now on shrinks any text it is given
 /// that would run wider; a plain text is shrunk once. Call at the end of a scene's build, after

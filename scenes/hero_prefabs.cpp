@@ -117,7 +117,7 @@ RocketMove* AddRocket(int hero, int i) {
 HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameObject* flash) {
   const GunSetting& g = kGuns[hero - 1];
   Sub_Sound::Clips shot;
-  if (auto clip = engine::AudioClips::Get("Hit")) shot.push_back(clip);
+  if (auto clip = engine::AudioClips::Get("HeroShot")) shot.push_back(clip);
   if (hero == 4 || hero == 6) {
     auto* gun = root->AddComponent<HeroAttackRoket>();
     gun->arrTimeOneBullet = g.gaps;
@@ -165,6 +165,7 @@ HeroDie* AddLife(GameObject* root, HeroMove* move) {
   ani->AddClip(RebornClip());
   auto* reborn = egg->AddComponent<HeroReborn>();
   reborn->aniEgg = ani;
+  reborn->clipReborn = engine::AudioClips::Get("HeroReborn");
   GameObject* efx = Child("EfxReborn", egg, {}, false);
   Sprite(efx, "Hero/EfxReborn", {1.4f, 1.4f}, kHeroOrder + 2);
   efx->AddComponent<OffAfterShown>()->timeShow = 0.6f;

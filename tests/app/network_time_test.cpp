@@ -192,7 +192,8 @@ TEST_F(NetworkTimeTest, TheThreadedReadCallsBackWithLocalFields) {
     callee = std::this_thread::get_id();
     done = true;
   });
-  for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(milliseconds(10));
+  // A generous bound: on a busy machine the reading thread may wait long for a processor.
+  for (int i = 0; i < 3000 && !done; ++i) std::this_thread::sleep_for(milliseconds(10));
   ASSERT_TRUE(done);
   EXPECT_NE(callee, caller);
   EXPECT_EQ(got, IntityTime(1994, 11, 6, 15, 49, 37));

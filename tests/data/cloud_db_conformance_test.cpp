@@ -2,6 +2,7 @@
 // server on 127.0.0.1 that serves another embedded tree.
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/cloud_db.h"
 #include "engine/log.h"
@@ -76,6 +77,24 @@ TEST_P(CloudDbConformance, DependencyCheckIsAvailable) {
   auto t = db->CheckDependenciesAsync();
   ASSERT_TRUE(Await(t));
   EXPECT_EQ(t.Result(), engine::DependencyStatus::Available);
+}
+
+// Once idle, every request made has its answer waiting for the next frame, in order.
+TEST_P(CloudDbConformance, WhenIdleEveryAnswerArrivesAtTheNextFrame) {
+  std::vector<CloudTask<CloudSnapshot>> reads;
+  auto write = At("idle/a").SetRawJsonValueAsync("1");
+  for (int i = 0; i < 5; ++i) reads.push_back(At("idle/a").GetValueAsync());
+  ASSERT_TRUE(db->WaitUntilIdle(std::chrono::seconds(30)));
+  EXPECT_FALSE(write.IsCompleted()) << "answered only in a frame";
+  engine::World::Get().Frame();
+  EXPECT_TRUE(write.IsCompleted() && !write.IsFaulted());
+  for (const auto& r : reads) {
+    ASSERT_TRUE(r.IsCompleted());
+    EXPECT_EQ(r.Result().GetRawJsonValue().value_or("<missing>"), "1");
+  }
+  EXPECT_TRUE(db->WaitUntilIdle(std::chrono::milliseconds(0)));  // nothing more was asked
+  db->Shutdown();
+  EXPECT_TRUE(db->WaitUntilIdle(std::chrono::milliseconds(0)));  // a stopped worker is never waited on
 }
 
 TEST_P(CloudDbConformance, TreeRoundTripKeepsNestedRecordsAndLists) {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
@@ -74,11 +73,13 @@ class CloudFlow : public GameFixture {
     return t ? t->GetTex() : "<none>";
   }
 
-  /// Runs frames until `done` holds, giving the database's worker a little wall time each frame.
+  /// Runs frames until `done` holds. Before each frame the database's worker finishes what it was
+  /// asked (up to a generous wall-time bound), so every answer arrives at the frame after its
+  /// request however busy the machine is, and the frame bound counts game time only.
   bool Wait(const std::function<bool()>& done, int maxFrames = 2000) {
     for (int i = 0; i < maxFrames && !done(); ++i) {
+      engine::CloudDatabase::WaitForDefaultIdle(std::chrono::seconds(30));
       engine::World::Get().Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return done();
   }

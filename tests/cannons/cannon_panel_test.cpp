@@ -1,0 +1,256 @@
+// The cannon panel as a player uses it: a tap on a placed cannon opens it, its texts show the
+// prices and the buttons that can be used, and its buttons upgrade, sell, repair, change the
+// target mode and fire the special.
+#include <gtest/gtest.h>
+
+#include "cannons/creat_obj.h"
+#include "data/data_money_game.h"
+#include "tests/cannons/control_fixture.h"
+#include "text/tex.h"
+
+namespace {
+
+using engine::GameObject;
+
+class CannonPanelTest : public ControlFixture {};
+
+TEST_F(CannonPanelTest, ATapOnACannonOpensItsPanelWithPricesAndLiveButtons) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  EXPECT_FALSE(BoardShown());
+  Tap(gun);
+  RunFrames(2);
+  ASSERT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), gun);
+  EXPECT_TRUE(BoardShown());
+  EXPECT_EQ(Text(Ui().tex_Name), Tex::NameCannonMachineGun());
+  EXPECT_EQ(Text(Ui().tex_Sell), "Sell +12$");  // level 0 -> 1 costs 20; three fifths back
+  EXPECT_EQ(Text(Ui().tex_UpLevel), "Level Up - 20$");
+  EXPECT_TRUE(Live(Ui().tex_UpLevel));
+  EXPECT_EQ(Text(Ui().tex_FixHeart), "Full Blood");
+  EXPECT_FALSE(Live(Ui().tex_FixHeart));
+  EXPECT_EQ(Text(Ui().tex_HellFire), "HellFire");  // level 0: no special yet
+  EXPECT_FALSE(Live(Ui().tex_HellFire));
+  EXPECT_TRUE(Live(Ui().tex_ChangePosition));
+
+  Sub_GamePlay::SetMoneyStatic(19);  // short of the upgrade
+  RunFrames(1);
+  EXPECT_FALSE(Live(Ui().tex_UpLevel));
+  Data(gun)->AddHeart(-500);
+  Sub_GamePlay::SetMoneyStatic(0);
+  RunFrames(1);
+  EXPECT_EQ(Text(Ui().tex_FixHeart), "");  // damaged but no money to pay with
+  Sub_GamePlay::SetMoneyStatic(7);
+  RunFrames(1);
+  EXPECT_EQ(Text(Ui().tex_FixHeart), "  -7$");
+  EXPECT_TRUE(Live(Ui().tex_FixHeart));
+
+  Data(gun)->SetLevelCannon(4);
+  RunFrames(1);
+  EXPECT_EQ(Text(Ui().tex_UpLevel), "Max");
+  EXPECT_FALSE(Live(Ui().tex_UpLevel));
+  EXPECT_EQ(Text(Ui().tex_DamageUp), Text(Ui().tex_Damage) + "+" + Tex::Laze());
+
+  // A tap on the empty map closes the panel.
+  TapAt(ScreenOfWorld({-20, -20, 0}));
+  RunFrames(2);
+  EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), nullptr);
+  EXPECT_FALSE(BoardShown());
+}
+
+TEST_F(CannonPanelTest, UpgradingStepByStepToTheTopLevelWithUpNowAndTheBarAgreeingWithItsPercent) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  Tap(gun);
+  const int before = Data_MoneyGame::GetMoney();
+  TapText(Ui().tex_UpLevel);
+  EXPECT_TRUE(Data(gun)->GetIsUpLeveling());
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), before - 20);
+  RunGameSeconds(2);  // 4 s for level 0: about half way
+  EXPECT_EQ(Data(gun)->GetLevelCannon(), 0);
+  const float progress = Data(gun)->timeUpLevel;
+  EXPECT_GT(progress, 0.2f);
+  EXPECT_LT(progress, 0.7f);
+  Sub_GamePlay::SetMoneyStatic(0);  // short of finishing now: the percent, never above 99
+  RunFrames(1);
+  // The text and the bar are drawn from the same progress, filling the same way.
+  const float bar = Ui().tra_TimeUplevel->transform.localScale.x / Cannon_DisplayInformaiton_Common::scaleXTimeUp;
+  const int shown = Cannon_DisplayInformaiton_Common::PercentShown(bar);
+  EXPECT_EQ(Text(Ui().tex_UpLevel), Tex::PercentUp() + ": " + std::to_string(shown) + "%");
+  EXPECT_NEAR(bar, Data(gun)->timeUpLevel, 0.011f);
+  EXPECT_NEAR(shown / 100.f, bar, 0.011f);
+  for (float p : {0.f, 0.5f, 0.995f, 1.f, 1.01f}) EXPECT_LE(Cannon_DisplayInformaiton_Common::PercentShown(p), 99) << p;
+  RunGameSeconds(5);  // each step lasts whole frames: a little longer than 4 s
+  EXPECT_EQ(Data(gun)->GetLevelCannon(), 1);
+
+  Sub_GamePlay::SetMoneyStatic(5000);
+  for (int level = 1; level < 4; ++level) {
+    RunGameSeconds(1);  // the badge shrinks
+    TapText(Ui().tex_UpLevel);
+    ASSERT_TRUE(Data(gun)->GetIsUpLeveling()) << level;
+    RunFrames(3);
+    EXPECT_EQ(Text(Ui().tex_UpLevel).rfind(Tex::UpNow(), 0), 0u) << Text(Ui().tex_UpLevel);
+    const int money = Data_MoneyGame::GetMoney();
+    const int now = Data(gun)->GetMoneyUpNow();
+    TapText(Ui().tex_UpLevel);  // finish now
+    EXPECT_EQ(Data_MoneyGame::GetMoney(), money - now);
+    EXPECT_EQ(Data(gun)->GetLevelCannon(), level);  // still ten steps to wait
+    RunGameSeconds(1.5f);
+    EXPECT_EQ(Data(gun)->GetLevelCannon(), level + 1);
+  }
+  RunFrames(1);
+  EXPECT_EQ(Text(Ui().tex_UpLevel), "Max");
+}
+
+TEST_F(CannonPanelTest, FinishNowWithoutTheMoneyChangesNothing) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  gun->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
+  RunGameSeconds(0.5f);
+  Sub_GamePlay::SetMoneyStatic(0);
+  gun->GetComponent<Cannon_Control_Base>()->ChooseUpNow();
+  RunGameSeconds(1.5f);
+  EXPECT_EQ(Data(gun)->GetLevelCannon(), 0);  // a paid finish would have ended by now
+  EXPECT_TRUE(Data(gun)->GetIsUpLeveling());
+  RunGameSeconds(3);
+  EXPECT_EQ(Data(gun)->GetLevelCannon(), 1);
+}
+
+TEST_F(CannonPanelTest, TheTopVipTierUpgradesInElevenStepsAndShowsAtMostAFullBar) {
+  Data_MoneyGame::SetVip(3);
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  Tap(gun);
+  TapText(Ui().tex_UpLevel);
+  RunFrames(20);  // the badge has grown: one step shown
+  EXPECT_LE(Data(gun)->timeUpLevel, 1.f);
+  EXPECT_LE(Ui().tra_TimeUplevel->transform.localScale.x, Cannon_DisplayInformaiton_Common::scaleXTimeUp + 1e-5f);
+  RunGameSeconds(0.6f);  // 11 steps of 0.04 s
+  EXPECT_EQ(Data(gun)->GetLevelCannon(), 1);
+}
+
+TEST_F(CannonPanelTest, SellingPaysThreeFifthsOfTheUpgradePriceAndFreesTheSlot) {
+  StartWith({1});
+  struct Case {
+    int level, refund;
+  };
+  for (const Case& c : {Case{0, 12}, Case{2, 48}, Case{4, 96}}) {
+    GameObject* gun = Place(1, Slots("Untagged").at(0));
+    ASSERT_NE(gun, nullptr) << c.level;
+    Data(gun)->SetLevelCannon(c.level);
+    Tap(gun);
+    const int before = Data_MoneyGame::GetMoney();
+    TapText(Ui().tex_Sell);
+    EXPECT_EQ(Data_MoneyGame::GetMoney(), before + c.refund) << c.level;
+    EXPECT_FALSE(gun->activeSelf());
+    EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), nullptr);
+    RunFrames(2);
+    EXPECT_FALSE(BoardShown());
+    EXPECT_EQ(Data(gun)->GetLevelCannon(), 0);  // back in its pool, reset
+  }
+}
+
+TEST_F(CannonPanelTest, SellingItemSixsCannonClearsItsSelectionAndSpecial) {
+  StartWith({1});
+  GameObject* c = engine::Prefabs::Instantiate("Cannon/Cannon_106");
+  c->GetComponent<Sub_Cannon>()->Appear({0, 0, 5});
+  Data(c)->SetLevelCannon(1);
+  auto* control = c->GetComponent<Cannon_Control_Base>();
+  control->ChooseThisCannon();
+  control->ChooseHellFire();
+  EXPECT_TRUE(Data(c)->isHellfiring);
+  const int before = Data_MoneyGame::GetMoney();
+  control->SellThisCannon();
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), before);
+  EXPECT_FALSE(c->activeSelf());
+  EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), nullptr);
+  EXPECT_FALSE(Data(c)->isHellfiring);
+  Sub_CreatNewObj::OnOffLandStatic(false);  // must not pick the sold cannon again
+  EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), nullptr);
+}
+
+TEST_F(CannonPanelTest, RepairHealsWhatTheMoneyBuysOrToFull) {
+  StartWith({3});
+  GameObject* laser = Place(3, Slots("Untagged").at(0));
+  ASSERT_NE(laser, nullptr);
+  Tap(laser);
+  Cannon_Data_InObj* d = Data(laser);
+  const float full = d->GetHeartDefault();
+  d->AddHeart(-600);
+  Sub_GamePlay::SetMoneyStatic(10);
+  RunFrames(1);
+  TapText(Ui().tex_FixHeart);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), 0);
+  EXPECT_FLOAT_EQ(d->GetHeart(), full - 600 + 200);  // 10 x 20 / (5 / 5)
+  Sub_GamePlay::SetMoneyStatic(5000);
+  const int price = d->GetMoneyToFixFullHeart();
+  RunFrames(1);
+  TapText(Ui().tex_FixHeart);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), 5000 - price);
+  EXPECT_FLOAT_EQ(d->GetHeart(), full);
+  bool answered = true;
+  laser->GetComponent<Cannon_Control_Base>()->FixHeart([&answered](bool done) { answered = done; });
+  EXPECT_FALSE(answered);  // at full health nothing is paid
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), 5000 - price);
+}
+
+TEST_F(CannonPanelTest, TargetModesAndTerrainFiltersFollowTheButtons) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  Tap(gun);
+  const TypeTarget modes[4] = {TypeTarget::TargetNearest, TypeTarget::TargetNearExitMost, TypeTarget::TargetStrong,
+                               TypeTarget::TargetWeak};
+  for (int i : {2, 1, 3, 0}) {
+    TapText(Ui().tex_Target[i]);
+    EXPECT_EQ(Data(gun)->GetTypeTargetAttack(), modes[i]) << i;
+    EXPECT_EQ(Data(gun)->GetObjTarget(), nullptr);
+  }
+  // Land is the machine gun's terrain: turning it off leaves no flag.
+  RunFrames(1);
+  ASSERT_TRUE(Ui().objTerrainOn[1]->ActiveInHierarchy());
+  Tap(Ui().objTerrainOn[1].Get());
+  EXPECT_FALSE(Data(gun)->GetTypeTerrain(false).isLand);
+  RunFrames(1);
+  EXPECT_TRUE(Ui().objTerrainOff[1]->ActiveInHierarchy());
+  Tap(Ui().objTerrainOff[1].Get());
+  EXPECT_TRUE(Data(gun)->GetTypeTerrain(false).isLand);
+}
+
+TEST_F(CannonPanelTest, TheSpecialBoostsForEightSecondsThenRecharges) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  Tap(gun);
+  gun->GetComponent<Cannon_Control_Base>()->ChooseHellFire();
+  EXPECT_FALSE(Data(gun)->isHellfiring);  // level 0
+  EXPECT_FALSE(Live(Ui().tex_HellFire));
+  Data(gun)->SetLevelCannon(1);
+  gun->GetComponent<Cannon_Hellfire_Base>()->CheckHellfire();
+  RunFrames(1);
+  EXPECT_TRUE(Live(Ui().tex_HellFire));
+  TapText(Ui().tex_HellFire);
+  EXPECT_TRUE(Data(gun)->isHellfiring);
+  RunFrames(2);
+  EXPECT_EQ(Text(Ui().tex_HellFire), Tex::HellFiring());
+  RunGameSeconds(8.2f);
+  EXPECT_FALSE(Data(gun)->isHellfiring);
+  EXPECT_LT(Data(gun)->GetPersentHellFire(), 99.f);
+  RunGameSeconds(21);  // level 1 recharges in 20 s
+  EXPECT_FLOAT_EQ(Data(gun)->GetPersentHellFire(), 100);
+  EXPECT_TRUE(Data(gun)->isCanClickHellfire);
+  // Automatic: fired at the next check once ready.
+  RunFrames(1);
+  Tap(Ui().objBtnAutoHellfireOff.Get());
+  EXPECT_TRUE(Data(gun)->GetIsAutoHellFire());
+  gun->GetComponent<Cannon_Hellfire_Base>()->CheckHellfire();
+  EXPECT_TRUE(Data(gun)->isHellfiring);
+  RunFrames(1);
+  Tap(Ui().objBtnAutoHellfireOn.Get());
+  EXPECT_FALSE(Data(gun)->GetIsAutoHellFire());
+}
+
+}  // namespace
