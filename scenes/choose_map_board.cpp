@@ -158,8 +158,10 @@ void AddMapInfo(GameObject* board) {
   info->tex_NameMap = AddText("NameMap", board, {0, 4.27f, -0.01f}, 34, kOrder + 4);
   info->srLevelMap = AddSprite("LevelMap", board, "UI/LevelMap1", {2.2f, 4.27f, -0.01f}, {0.6f, 0.6f}, kOrder + 4);
   info->arr_SprLevelMap = {"UI/LevelMap1", "UI/LevelMap2", "UI/LevelMap3"};
-  info->texTip = AddText("Tip", holder, {-2.0f, 0, 0}, 18, kOrder + 4);
-  info->texNameGift = AddText("Gift", holder, {3.4f, 0.05f, 0}, 18, kOrder + 4);
+  info->srPreview = AddSprite("MapPreview", board, "Map/MapNormal1", {0, 2.2f, -0.01f}, {1.7f, 0.96f}, kOrder + 3);
+  info->blackMask = AddSprite("BlackMask", board, "UI/Dim", {0, 2.2f, -0.02f}, {1.7f, 0.96f}, kOrder + 3)->gameObject;
+  info->texTip = AddText("Tip", holder, {-3.6f, 0, 0}, 18, kOrder + 4);
+  info->texNameGift = AddText("Gift", holder, {2.5f, 0.05f, 0}, 16, kOrder + 4);
   AddSprite("IconExp", holder, "UI/IconExp", {4.7f, 0.05f, -0.01f}, {0.4f, 0.4f}, kOrder + 4);
   info->texExp = AddText("Exp", holder, {5.3f, 0.05f, 0}, 18, kOrder + 4);
   AddSprite("IconQuarn", holder, "UI/IconQuarn", {6.1f, 0.05f, -0.01f}, {0.35f, 0.35f}, kOrder + 4);

@@ -451,12 +451,24 @@ void ObjOnBoardMove_Parent::Update() {
       return;
     }
   } else {
-    if (row) row->SetOffObjDisplayWhenFull();
+    if (row) {
+      row->SetOffObjDisplayWhenFull();
+      // The rest point is followed while it moves (the board may still be sliding in).
+      const std::vector<engine::Vector3> points = row->GetlisPosOnToPlay();
+      const int place = indexThisInLisTraMoveOnToPlay;
+      if (place >= 0 && place < static_cast<int>(points.size()) && points[static_cast<size_t>(place)].x != -1000) {
+        const engine::Vector3 p = points[static_cast<size_t>(place)];
+        posTarget = {p.x, p.y, p.z - 0.5f};
+      }
+    }
     if (Dist2(at, posTarget) < 1e-10f) {
       DisplayOnToPlay(true);
       indexThisOld = indexThisInLisTraMoveOnToPlay;
       if (row)
-        if (auto* slot = row->SlotButton(indexThisInLisTraMoveOnToPlay)) icon->transform.SetParent(slot, true);
+        if (auto* slot = row->SlotButton(indexThisInLisTraMoveOnToPlay)) {
+          icon->transform.SetParent(slot, true);
+          icon->transform.localPosition = {0, 0, -0.5f};
+        }
       isStopMove = true;
       return;
     }

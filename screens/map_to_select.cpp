@@ -360,7 +360,8 @@ std::string MapToSelect_TouchDisplayInfo::GetTexForMapSelect(int map) {
 
 void MapToSelect_TouchDisplayInfo::OnOffBoardInfo(bool on, engine::GameObject* button, int map, bool fromButton) {
   if (on && fromButton && timeTouch >= timeTouchDisplayInfo) return;
-  indexClick = 0;
+  // A tap opens the board at its release, which counts: the next tap's release closes it.
+  indexClick = on && fromButton ? 1 : 0;
   engine::GameObject* board = traBoardInforMapSelect.Get();
   if (!board) return;
   board->SetActive(on);

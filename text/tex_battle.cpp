@@ -3,24 +3,25 @@
 #include "text/tex.h"
 
 // ---- Pre-battle board, shop and hero board ----
-std::string Tex::NameBoardCannon() { return Tl({"SELECT CANNON", "CHỌN PHÁO", ""}); }
-std::string Tex::NameBoardItem() { return Tl({"SELECT ITEM", "CHỌN VẬT PHẨM", ""}); }
+std::string Tex::NameBoardCannon() { return Tl({"SELECT CANNON", "CHỌN PHÁO", "ВЫБОР ПУШЕК"}); }
+std::string Tex::NameBoardItem() { return Tl({"SELECT ITEM", "CHỌN VẬT PHẨM", "ВЫБОР ПРЕДМЕТОВ"}); }
 std::string Tex::QUARNS() { return Tl({"QUARNS", "", ""}); }
 std::string Tex::ITEMS() { return Tl({"ITEMS", "VẬT PHẨM", ""}); }
-std::string Tex::ItemNormal() { return Tl({"Items", "Vật phẩm", ""}); }
+std::string Tex::ItemNormal() { return Tl({"Items", "Vật phẩm", "шт."}); }
 std::string Tex::EXP() { return Tl({"EXP", "", ""}); }
 std::string Tex::Up() { return Tl({"Up", "Nâng", "Улучшить"}); }
 std::string Tex::UpGrate() { return Tl({"UpGrate", "Nâng cấp", "Улучшение"}); }
 std::string Tex::LevelMax() { return Tl({"Max", "Tối đa", "Макс."}); }
 std::string Tex::Unlock() { return Tl({"Unlock", "Mở khóa", "Открыть"}); }
 std::string Tex::Buy() { return Tl({"BUY", "MUA", "КУПИТЬ"}); }
-std::string Tex::Own() { return Tl({"Own", "Đã có", ""}); }
+std::string Tex::Own() { return Tl({"Own", "Đã có", "Есть"}); }
 std::string Tex::Damage() { return Tl({"Damage", "Sát thương", "Урон"}); }
 std::string Tex::Ranger() { return Tl({"Ranger", "Tầm bắn", "Дальность"}); }
 // {0} is the battle's item limit, filled in by the caller; the colour tag is drawn as markup.
 std::string Tex::NoteLimitItems() {
   return Tl({"Note: You can bring up to<color=#24ff00> {0} </color>items.",
-             "Lưu ý: Bạn có thể mang tối đa<color=#24ff00> {0} </color>vật phẩm.", ""});
+             "Lưu ý: Bạn có thể mang tối đa<color=#24ff00> {0} </color>vật phẩm.",
+             "Можно взять не больше<color=#24ff00> {0} </color>предметов."});
 }
 std::string Tex::SpeedGun() { return Tl({"Speed Gun", "Tốc độ bắn", "Скорострельность"}); }
 std::string Tex::SpeedMove() { return Tl({"Speed Move", "Tốc độ di chuyển", "Скорость"}); }
@@ -79,16 +80,16 @@ std::string Tex::TargetWeakest() { return Tl({"Weakest Target", "Mục tiêu y�
 std::string Tex::TargetStrongest() { return Tl({"Strongest Target", "Mục tiêu mạnh nhất", "Сильнейшая цель"}); }
 
 // ---- Cannon names (kinds 1 to 10) and descriptions ----
-std::string Tex::NameCannonMachineGun() { return Tl({"MACHINE GUN", "SÚNG MÁY", ""}); }
-std::string Tex::NameCannonSlow() { return Tl({"SLOW", "LÀM CHẬM", ""}); }
-std::string Tex::NameCannonLaze() { return Tl({"LASER", "", ""}); }
-std::string Tex::NameCannonRocket() { return Tl({"ROCKET", "TÊN LỬA", ""}); }
-std::string Tex::NameCannonBurnBire() { return Tl({"BURN FIRE", "PHUN LỬA", ""}); }
-std::string Tex::NameCannonLinghting() { return Tl({"LINGHTNING", "SẤM SÉT", ""}); }
-std::string Tex::NameCannonSlowBomb() { return Tl({"SLOW BOMB", "BOM LÀM CHẬM", ""}); }
-std::string Tex::NameCannonSupportHeart() { return Tl({"SUPPORT", "HỖ TRỢ", ""}); }
-std::string Tex::NameCannonMultileLaze() { return Tl({"MULTI LAZER", "ĐA LASER", ""}); }
-std::string Tex::NameCannonMachineLighning() { return Tl({"S_LINGHT", "", ""}); }
+std::string Tex::NameCannonMachineGun() { return Tl({"MACHINE GUN", "SÚNG MÁY", "ПУЛЕМЁТ"}); }
+std::string Tex::NameCannonSlow() { return Tl({"SLOW", "LÀM CHẬM", "ЗАМЕДЛЕНИЕ"}); }
+std::string Tex::NameCannonLaze() { return Tl({"LASER", "", "ЛАЗЕР"}); }
+std::string Tex::NameCannonRocket() { return Tl({"ROCKET", "TÊN LỬA", "РАКЕТА"}); }
+std::string Tex::NameCannonBurnBire() { return Tl({"BURN FIRE", "PHUN LỬA", "ОГНЕМЁТ"}); }
+std::string Tex::NameCannonLinghting() { return Tl({"LINGHTNING", "SẤM SÉT", "МОЛНИЯ"}); }
+std::string Tex::NameCannonSlowBomb() { return Tl({"SLOW BOMB", "BOM LÀM CHẬM", "ЗАМЕДЛЯЮЩАЯ БОМБА"}); }
+std::string Tex::NameCannonSupportHeart() { return Tl({"SUPPORT", "HỖ TRỢ", "ПОДДЕРЖКА"}); }
+std::string Tex::NameCannonMultileLaze() { return Tl({"MULTI LAZER", "ĐA LASER", "МУЛЬТИЛАЗЕР"}); }
+std::string Tex::NameCannonMachineLighning() { return Tl({"S_LINGHT", "", "С-МОЛНИЯ"}); }
 std::string Tex::InforCannonMachineGun() { return Tl({"Sniper rifles", "Súng bắn tỉa", "Снайперская винтовка"}); }
 std::string Tex::InforCannonSlow() { return Tl({"Snow gun", "Súng băng", "Снежная пушка"}); }
 std::string Tex::InforCannonLaze() { return Tl({"Laser gun", "Súng laser", "Лазерная пушка"}); }
@@ -96,7 +97,9 @@ std::string Tex::InforCannonRocket() { return Tl({"Roket gun", "Súng tên lửa
 std::string Tex::InforCannonBurnFire() { return Tl({"Flamethrower", "Súng phun lửa", "Огнемёт"}); }
 std::string Tex::InforCannonLighting() { return Tl({"Lightning gun", "Súng sấm sét", "Молниевая пушка"}); }
 std::string Tex::InforCannonSlowBombs() { return Tl({"Slow bombs", "Bom làm chậm", "Замедляющие бомбы"}); }
-std::string Tex::InforCannonSupport() { return Tl({"Increase blood for allies", "Hồi máu cho đồng minh", "Лечит союзников"}); }
+std::string Tex::InforCannonSupport() {
+  return Tl({"Increase blood for allies", "Hồi máu cho đồng minh", "Лечит союзников"});
+}
 
 // ---- Map kinds ----
 std::string Tex::NameMapNormal() { return Tl({"Normal Map", "Bản đồ thường", ""}); }
@@ -108,7 +111,9 @@ std::string Tex::NameMapElessOneWave() { return Tl({"Enless OneWave", "Vô tận
 std::string Tex::NameMapElessWaveNotSave() { return Tl({"Enless WaveNotSave", "Vô tận không lưu", ""}); }
 std::string Tex::NameMapElessWaveSave() { return Tl({"Enless WaveSave", "Vô tận có lưu", ""}); }
 std::string Tex::NameMapKingMonsterControl() { return Tl({"King MonsterControl", "Vua quái vật", ""}); }
-std::string Tex::NameMapEachWaveOneHerroMonster() { return Tl({"EachWaveOneHerroMonster", "Mỗi đợt một quái anh hùng", ""}); }
+std::string Tex::NameMapEachWaveOneHerroMonster() {
+  return Tl({"EachWaveOneHerroMonster", "Mỗi đợt một quái anh hùng", ""});
+}
 
 // ---- Item names and descriptions: the name rows have no Russian cell ----
 std::string Tex::NameItem1() { return Tl({"LDC-055", "Landmine Consortium"}); }

@@ -34,24 +34,26 @@ std::vector<Entry> Hero1() {
            LabelSkill1()},
           {Tex::Tl({"Activate The Armor", "Kích hoạt giáp", "Активация брони"}),
            Tex::Tl({"The power will be increased several times in a period of time.",
-                    "Sức mạnh tăng lên nhiều lần trong một khoảng thời gian.", "На время сила возрастает в несколько раз."}),
+                    "Sức mạnh tăng lên nhiều lần trong một khoảng thời gian.",
+                    "На время сила возрастает в несколько раз."}),
            LabelSkill2()}};
 }
 
 std::vector<Entry> Hero2() {
-  return {InternalPower(false),
-          {Tex::Tl({"Machine Guns", "Súng máy", "Пулемёты"}),
-           Tex::Tl({"Put a machine gun in the air at any position on the map and shoot all types of enemies in the "
-                    "selected range with great damage.",
-                    "Đặt súng máy trên không ở bất kỳ vị trí nào trên bản đồ, bắn mọi loại kẻ địch trong vùng đã chọn với "
-                    "sát thương lớn.",
-                    "Ставит пулемёт в воздухе в любой точке карты; он наносит большой урон всем врагам в выбранной зоне."}),
-           LabelSkill2()},
-          {Tex::Tl({"Super Light", "Siêu ánh sáng", "Суперлуч"}),
-           Tex::Tl({"Super light shines at the enemies directly which make them decrease healthy point (HP) continuously.",
-                    "Siêu ánh sáng chiếu thẳng vào kẻ địch, làm chúng mất máu (HP) liên tục.",
-                    "Суперлуч бьёт прямо во врагов и непрерывно снижает их здоровье (HP)."}),
-           LabelSkill2()}};
+  return {
+      InternalPower(false),
+      {Tex::Tl({"Machine Guns", "Súng máy", "Пулемёты"}),
+       Tex::Tl({"Put a machine gun in the air at any position on the map and shoot all types of enemies in the "
+                "selected range with great damage.",
+                "Đặt súng máy trên không ở bất kỳ vị trí nào trên bản đồ, bắn mọi loại kẻ địch trong vùng đã chọn với "
+                "sát thương lớn.",
+                "Ставит пулемёт в воздухе в любой точке карты; он наносит большой урон всем врагам в выбранной зоне."}),
+       LabelSkill2()},
+      {Tex::Tl({"Super Light", "Siêu ánh sáng", "Суперлуч"}),
+       Tex::Tl({"Super light shines at the enemies directly which make them decrease healthy point (HP) continuously.",
+                "Siêu ánh sáng chiếu thẳng vào kẻ địch, làm chúng mất máu (HP) liên tục.",
+                "Суперлуч бьёт прямо во врагов и непрерывно снижает их здоровье (HP)."}),
+       LabelSkill2()}};
 }
 
 std::vector<Entry> Hero3() {
@@ -80,28 +82,30 @@ std::vector<Entry> Hero4() {
 }
 
 std::vector<Entry> Hero5() {
-  return {InternalPower(false),
-          {Tex::Tl({"Auto Robo", "Robot tự động", "Авторобот"}),
-           Tex::Tl({"Use four guillotines at the same time to seek and attack the nearest enemies in the selected range.",
-                    "Dùng bốn máy chém cùng lúc để tìm và tấn công kẻ địch gần nhất trong vùng đã chọn.",
-                    "Четыре гильотины сразу находят и атакуют ближайших врагов в выбранной зоне."}),
-           LabelSkill2()},
-          {Tex::Tl({"Burning Energy", "Năng lượng rực cháy", "Пылающая энергия"}),
-           Tex::Tl({"Super light in a straight line makes the enemy stun and lose blood.",
-                    "Siêu ánh sáng theo đường thẳng làm kẻ địch choáng và mất máu.",
-                    "Суперлуч по прямой оглушает врагов и отнимает у них здоровье."}),
-           LabelSkill2()}};
+  return {
+      InternalPower(false),
+      {Tex::Tl({"Auto Robo", "Robot tự động", "Авторобот"}),
+       Tex::Tl({"Use four guillotines at the same time to seek and attack the nearest enemies in the selected range.",
+                "Dùng bốn máy chém cùng lúc để tìm và tấn công kẻ địch gần nhất trong vùng đã chọn.",
+                "Четыре гильотины сразу находят и атакуют ближайших врагов в выбранной зоне."}),
+       LabelSkill2()},
+      {Tex::Tl({"Burning Energy", "Năng lượng rực cháy", "Пылающая энергия"}),
+       Tex::Tl({"Super light in a straight line makes the enemy stun and lose blood.",
+                "Siêu ánh sáng theo đường thẳng làm kẻ địch choáng và mất máu.",
+                "Суперлуч по прямой оглушает врагов и отнимает у них здоровье."}),
+       LabelSkill2()}};
 }
 
 std::vector<Entry> Hero6() {
-  return {InternalPower(false),
-          {Tex::Tl({"Alien Lase", "Tia laser", "Лазерный луч"}), LaserBeamDescription(), LabelSkill2()},
-          {Tex::Tl({"Storm Bomb", "Bom nguyên tử", "Атомная бомба"}),
-           Tex::Tl({"Adding blood to all the artillery and make an explosion which equivalent to the power of an atomic "
-                    "bomb, the enemy is destroyed.",
-                    "Hồi máu cho toàn bộ pháo và tạo vụ nổ mạnh ngang bom nguyên tử, tiêu diệt kẻ địch.",
-                    "Лечит всю артиллерию и устраивает взрыв мощностью с атомную бомбу, уничтожая врагов."}),
-           LabelSkill2()}};
+  return {
+      InternalPower(false),
+      {Tex::Tl({"Alien Lase", "Tia laser", "Лазерный луч"}), LaserBeamDescription(), LabelSkill2()},
+      {Tex::Tl({"Storm Bomb", "Bom nguyên tử", "Атомная бомба"}),
+       Tex::Tl({"Adding blood to all the artillery and make an explosion which equivalent to the power of an atomic "
+                "bomb, the enemy is destroyed.",
+                "Hồi máu cho toàn bộ pháo và tạo vụ nổ mạnh ngang bom nguyên tử, tiêu diệt kẻ địch.",
+                "Лечит всю артиллерию и устраивает взрыв мощностью с атомную бомбу, уничтожая врагов."}),
+       LabelSkill2()}};
 }
 
 }  // namespace
@@ -111,10 +115,14 @@ std::vector<std::vector<std::vector<std::string>>> Tex::lisInforSkillHero() {
 }
 
 std::vector<std::string> Tex::lisPraisePerfect() {
-  return {Tl({"INCREDIBLE", "KHÓ TIN", "НЕВЕРОЯТНО"}),   Tl({"WONDERFUL", "TUYỆT VỜI", "ЧУДЕСНО"}),
-          Tl({"MARVELOUS", "KỲ DIỆU", "ВОСХИТИТЕЛЬНО"}), Tl({"FANTASTIC", "PHI THƯỜNG", "ФАНТАСТИКА"}),
-          Tl({"EPIC", "HOÀNH TRÁNG", "ЭПИЧНО"}),          Tl({"BRILLIANT", "XUẤT SẮC", "БЛЕСТЯЩЕ"}),
-          Tl({"AMAZING", "KINH NGẠC", "ПОТРЯСАЮЩЕ"}),     Tl({"PERFECT", "HOÀN HẢO", "ИДЕАЛЬНО"}),
+  return {Tl({"INCREDIBLE", "KHÓ TIN", "НЕВЕРОЯТНО"}),
+          Tl({"WONDERFUL", "TUYỆT VỜI", "ЧУДЕСНО"}),
+          Tl({"MARVELOUS", "KỲ DIỆU", "ВОСХИТИТЕЛЬНО"}),
+          Tl({"FANTASTIC", "PHI THƯỜNG", "ФАНТАСТИКА"}),
+          Tl({"EPIC", "HOÀNH TRÁNG", "ЭПИЧНО"}),
+          Tl({"BRILLIANT", "XUẤT SẮC", "БЛЕСТЯЩЕ"}),
+          Tl({"AMAZING", "KINH NGẠC", "ПОТРЯСАЮЩЕ"}),
+          Tl({"PERFECT", "HOÀN HẢO", "ИДЕАЛЬНО"}),
           Tl({"YOU'RE A GENIUS", "BẠN LÀ THIÊN TÀI", "ВЫ ГЕНИЙ"})};
 }
 
@@ -141,20 +149,22 @@ std::vector<std::string> Tex::lisT() {
       Tl({"Upgrate the field guns as soon as possible.", "Hãy nâng cấp pháo càng sớm càng tốt.",
           "Улучшайте пушки как можно скорее."}),
       Tl({"Please use all the field guns.", "Hãy dùng tất cả các loại pháo.", "Используйте все виды пушек."}),
-      Tl({"Use “hellfire” reasonably.", "Dùng “hỏa ngục” hợp lý.", ""}),
+      Tl({"Use “hellfire” reasonably.", "Dùng “hỏa ngục” hợp lý.", "Используйте «Адский огонь» с умом."}),
       Tl({"Please observe the terrain carefully before playing.", "Hãy quan sát kỹ địa hình trước khi chơi.",
           "Внимательно изучите местность перед боем."}),
       Tl({"Note: Upgrate the field guns.", "Lưu ý: Nâng cấp pháo.", "Совет: улучшайте пушки."}),
-      Tl({"Put the field guns into the most favorable position.", "Đặt pháo vào vị trí có lợi nhất.", ""}),
-      Tl({"Do not give up!", "Đừng bỏ cuộc!", ""}),
+      Tl({"Put the field guns into the most favorable position.", "Đặt pháo vào vị trí có lợi nhất.",
+          "Ставьте пушки на самые выгодные позиции."}),
+      Tl({"Do not give up!", "Đừng bỏ cuộc!", "Не сдавайтесь!"}),
       Tl({"“Get money” to get more the field guns.", "“Nhận tiền” để có thêm pháo.",
           "«Получите деньги», чтобы ставить больше пушек."}),
-      Tl({"“Get coin” to get more items.", "“Nhận xu” để có thêm vật phẩm.", ""}),
+      Tl({"“Get coin” to get more items.", "“Nhận xu” để có thêm vật phẩm.",
+          "«Получите монеты», чтобы взять больше предметов."}),
       Tl({"Select “Target type” to elevate tatics.", "Chọn “Kiểu mục tiêu” để nâng cao chiến thuật.",
           "Выбирайте «Тип цели», чтобы улучшить тактику."}),
       Tl({"Focus on the feature of the field guns.", "Chú ý đặc điểm của từng loại pháo.",
           "Учитывайте особенности каждой пушки."}),
-      Tl({"Please use items.", "Hãy dùng vật phẩm.", ""}),
+      Tl({"Please use items.", "Hãy dùng vật phẩm.", "Используйте предметы."}),
       Tl({"Try to change strategy.", "Hãy thử đổi chiến thuật.", "Попробуйте сменить стратегию."}),
       Tl({"Do not forget time bombs in emergency situation.", "Đừng quên bom hẹn giờ khi nguy cấp.",
           "Не забывайте о бомбах с таймером в трудную минуту."}),
@@ -166,4 +176,4 @@ std::vector<std::string> Tex::lisT() {
   };
 }
 
-std::vector<std::string> Tex::listHackerTalk() { return {Tl({"Unavailable", "Không khả dụng", ""})}; }
+std::vector<std::string> Tex::listHackerTalk() { return {Tl({"Unavailable", "Không khả dụng", "Недоступно"})}; }

@@ -18,6 +18,7 @@
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
 #include "tests/battle/end_fixture.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -136,6 +137,28 @@ TEST_F(MapScreenLoop, AStageRuleKeepsAForbiddenCannonOffTheBar) {
   EXPECT_TRUE(FindPath("UISelect/Cannon1/Ban")->activeSelf());
   EXPECT_EQ(Int("idCannonBtnOnToPlay0", -1), -1);
   EXPECT_EQ(GameRulers::Load(2)->GetDescribe().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The map screen, its information board and the pre-battle board in each language (pictures only).
+TEST_F(MapScreenLoop, ScreensInEveryLanguage) {
+  if (!shots) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+  for (int language : {0, 1, 2}) {
+    Tex::SetLanguage(language);
+    const std::string l = "_" + std::to_string(language);
+    OpenMapScreen();
+    Tap(Find("Map2"));
+    RunFrames(2);
+    Shot("map_info" + l);
+    Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(1, 0);
+    RunSeconds(1);
+    TapNamed("UISelect/Cannon2");
+    TapNamed("UISelect/PanelCannon/BtnUpCannon");
+    Shot("board" + l);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The text table: lookup by the stored language with its fallbacks, read through real storage.
+#include "text/tex.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "engine/random.h"
 #include "engine/storage.h"
 #include "tests/support/game_fixture.h"
-#include "text/tex.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<Row> Rows() {
        "Радар показывает впереди много врагов, мне нужна ваша помощь."},
       {"NoteLimitItems", Tex::NoteLimitItems, "Note: You can bring up to<color=#24ff00> {0} </color>items.",
        "Lưu ý: Bạn có thể mang tối đa<color=#24ff00> {0} </color>vật phẩm.",
-       "Note: You can bring up to<color=#24ff00> {0} </color>items."},
+       "Можно взять не больше<color=#24ff00> {0} </color>предметов."},
       {"VideoNotReadyn", Tex::VideoNotReadyn, "Promo video not ready", "Video quảng cáo\nchưa sẵn sàng",
        "Promo video not ready"},
       {"MAP_PROTECTSHIP", Tex::MAP_PROTECTSHIP, "STAGE", "MÀN", "ЭТАП"},
@@ -106,9 +107,9 @@ TEST_F(TexTable, ListsHaveTheirSizesAndLanguages) {
   EXPECT_EQ(Tex::lisPraiseNormal().size(), 5u);
   const auto tips = Tex::lisT();
   ASSERT_EQ(tips.size(), 19u);
-  EXPECT_EQ(tips[4], "Use “hellfire” reasonably.");  // no Russian cell
+  EXPECT_EQ(tips[4], "Используйте «Адский огонь» с умом.");
   EXPECT_EQ(tips[17], "Победить непросто.");
-  EXPECT_EQ(Tex::listHackerTalk(), std::vector<std::string>{"Unavailable"});
+  EXPECT_EQ(Tex::listHackerTalk(), std::vector<std::string>{"Недоступно"});
 
   const auto skills = Tex::lisInforSkillHero();
   ASSERT_EQ(skills.size(), 6u);
