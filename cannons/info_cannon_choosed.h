@@ -59,11 +59,12 @@ struct Cannon_UI_ObjComponent {
 };
 
 struct Cannon_UI_Data {
-  engine::Color colorTargetCanChoose{1, 0.85f, 0.3f, 1};
-  engine::Color colorTargetNotChoose{0.75f, 0.75f, 0.75f, 1};
-  engine::Color colorTexDamageHellFire{1, 0.35f, 0.2f, 1};
-  engine::Color colorTexNormal{1, 1, 1, 1};
-  engine::Color colorTexUplevelDark{0.45f, 0.45f, 0.45f, 1};
+  // Dark enough to read on the panel's light board.
+  engine::Color colorTargetCanChoose{0.78f, 0.36f, 0.04f, 1};
+  engine::Color colorTargetNotChoose{0.5f, 0.46f, 0.4f, 1};
+  engine::Color colorTexDamageHellFire{0.8f, 0.15f, 0.1f, 1};
+  engine::Color colorTexNormal{0.15f, 0.12f, 0.2f, 1};
+  engine::Color colorTexUplevelDark{0.56f, 0.52f, 0.46f, 1};
   /// Badge per in-battle level and per shop level.
   std::vector<std::string> spr_LevelNormal, spr_LevelPro;
 };

@@ -83,15 +83,17 @@ void AddPanelTexts(GameObject* board, Cannon_UI_ObjComponent& ui, Cannon_UI_Butt
   const char* upNames[3] = {"TexDamageUp", "TexRangerUp", "TexSpeedUp"};
   for (int i = 0; i < 3; ++i) {
     const float y = 2.45f - 0.5f * static_cast<float>(i);
-    AddUiText(labels[i], board, {-1.3f, y, 0}, 28, kPanelOrder + 2)->SetTex(labelTexts[i]);
-    *now[i] = AddUiText(nowNames[i], board, {0.5f, y, 0}, 28, kPanelOrder + 2);
-    *up[i] = AddUiText(upNames[i], board, {1.7f, y, 0}, 28, kPanelOrder + 2);
+    TextInObj* label = AddUiText(labels[i], board, {-1.25f, y, 0}, 22, kPanelOrder + 2);
+    label->SetTex(labelTexts[i]);
+    label->SetColorText(0.15f, 0.12f, 0.2f, 1);
+    *now[i] = AddUiText(nowNames[i], board, {0.75f, y, 0}, 26, kPanelOrder + 2);
+    *up[i] = AddUiText(upNames[i], board, {1.85f, y, 0}, 26, kPanelOrder + 2);
   }
-  ui.tex_UpLevel = TextButton("TexUpLevel", board, {0, 0.45f, 0}, {4.4f, 0.45f}, 32, btn, "ChooseUpLevel");
-  ui.tex_Sell = TextButton("TexSell", board, {-1.2f, -0.35f, 0}, {2.2f, 0.45f}, 30, btn, "ChooseSell");
-  ui.tex_FixHeart = TextButton("TexFixHeart", board, {1.2f, -0.35f, 0}, {2.2f, 0.45f}, 30, btn, "ChooseFixHeart");
+  ui.tex_UpLevel = TextButton("TexUpLevel", board, {0, 0.45f, 0}, {4.4f, 0.45f}, 28, btn, "ChooseUpLevel");
+  ui.tex_Sell = TextButton("TexSell", board, {-1.2f, -0.35f, 0}, {2.2f, 0.45f}, 22, btn, "ChooseSell");
+  ui.tex_FixHeart = TextButton("TexFixHeart", board, {1.2f, -0.35f, 0}, {2.2f, 0.45f}, 22, btn, "ChooseFixHeart");
   ui.tex_ChangePosition =
-      TextButton("TexChangePosition", board, {-1.2f, -0.95f, 0}, {2.2f, 0.45f}, 30, btn, "ChooseMoveCannon");
+      TextButton("TexChangePosition", board, {-1.2f, -0.95f, 0}, {2.2f, 0.45f}, 26, btn, "ChooseMoveCannon");
   ui.tex_HellFire = TextButton("TexHellFire", board, {-0.5f, -1.6f, 0}, {3.2f, 0.45f}, 30, btn, "ChooseHellFire");
   ui.tex_XDamage = AddUiText("TexXDamage", board, {-0.5f, -2.15f, 0}, 26, kPanelOrder + 2);
   const char* targetNames[4] = {"TexTargetNeargest", "TexTargetNearExitMost", "TexTargetWeakest", "TexTargetStrongest"};
@@ -99,7 +101,7 @@ void AddPanelTexts(GameObject* board, Cannon_UI_ObjComponent& ui, Cannon_UI_Butt
                                   "ChooseTargetStrongest"};
   for (int i = 0; i < 4; ++i) {
     const Vector3 at{i % 2 == 0 ? -1.2f : 1.2f, -2.7f - 0.5f * static_cast<float>(i / 2), 0};
-    ui.tex_Target[i] = TextButton(targetNames[i], board, at, {2.3f, 0.42f}, 24, btn, targetActions[i]);
+    ui.tex_Target[i] = TextButton(targetNames[i], board, at, {2.3f, 0.42f}, 19, btn, targetActions[i]);
   }
 }
 

@@ -164,6 +164,12 @@ void Cannon_DisplayInformaiton_Common::Start() {
   const std::string targets[4] = {Tex::TargetNeargest(), Tex::TargetNearExitMost(), Tex::TargetWeakest(),
                                   Tex::TargetStrongest()};
   for (int i = 0; i < 4; ++i) SetText(cannonUI.tex_Target[i], targets[i]);
+  for (auto* t : {cannonUI.tex_Name.Get(), cannonUI.tex_XDamage.Get()}) Color(t, cannonUIData.colorTexNormal);
+  Color(cannonUI.tex_Sell.Get(), cannonUIData.colorTargetCanChoose);
+  Color(cannonUI.tex_Ranger.Get(), cannonUIData.colorTexNormal);
+  // The next level's values in green.
+  for (auto* t : {cannonUI.tex_DamageUp.Get(), cannonUI.tex_RangerUp.Get(), cannonUI.tex_SpeedUp.Get()})
+    if (t) t->SetColorText(0.2f, 0.52f, 0.15f, 1);
   SetText(cannonUI.tex_ChangePosition, Tex::Move());
   SetChoosable(cannonUI.tex_ChangePosition.Get(), true);
   if (GameObject* b = cannonUI.tra_ScaleHeart.Get(); b && scaleDefault < 0) scaleDefault = b->transform.localScale.x;
