@@ -15,6 +15,7 @@
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
 #include "screens/map_to_select.h"
+#include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
 #include "tests/battle/end_fixture.h"
@@ -159,6 +160,29 @@ TEST_F(MapScreenLoop, ScreensInEveryLanguage) {
     TapNamed("UISelect/PanelCannon/BtnUpCannon");
     Shot("board" + l);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The mode button, the protect-ship card and stage 1 (open and chosen on a new install) lead to the
+// pre-battle board in protect-ship mode at difficulty 2.
+TEST_F(MapScreenLoop, TheProtectShipStageOpensThePreBattleBoard) {
+  OpenMapScreen();
+  TapNamed("BtnChooseMode");
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardChooseMode);
+  TapNamed("ModeBoards/BoardChooseMode/BtnProtectShip");
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardProtectShip);
+  EXPECT_EQ(Board_SpecialMode::map, 1);
+  EXPECT_TRUE(FindPath("ModeBoards/BoardProtectShip/Stage1/Lock") == nullptr ||
+              !FindPath("ModeBoards/BoardProtectShip/Stage1/Lock")->activeSelf());
+  TapNamed("ModeBoards/BoardProtectShip/BtnFight");
+  RunSeconds(1);
+  EXPECT_EQ(Sub_ChooseMode::modeIndex, 1);
+  EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 2);
+  EXPECT_FALSE(Sub_UISelectBeginPlay::isOffUISelect);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
 }
 
 }  // namespace
