@@ -40,6 +40,7 @@ void Sub_Item::Appear(const engine::Vector3& pos) {
       break;
     case 111:
       transform().SetPosition(pos);
+      if (auto* bomb = GetComponent<ItemBoomFree>()) bomb->Appear();
       break;
     default:
       break;  // items 6, 7 and 8 start by themselves

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/flow/my_debug.h"
@@ -66,10 +68,73 @@ ContactBoxes& FrameContactBoxes() {
   return boxes;
 }
 
-IGetDamage* SourceOf(engine::Collider2D& shape) {
+IGetDamage* FindSourceOf(engine::Collider2D& shape) {
   if (GameObject* parent = shape.gameObject->transform.Parent())
     if (auto* s = parent->GetComponent<IGetDamage>()) return s;
   return shape.gameObject->GetComponent<IGetDamage>();
+}
+
+// What one object's component list looked like: components are only appended, each with a new
+// global order, and leave only at a flush, so the count and the last one's order change whenever
+// the list does.
+struct ListKey {
+  size_t count = 0;
+  std::uint64_t last = 0;
+  static ListKey Of(const GameObject* o) {
+    if (!o) return {};
+    const auto& list = o->Components();
+    return {list.size(), list.empty() ? 0 : list.back()->AddedOrder()};
+  }
+  bool operator==(const ListKey&) const = default;
+};
+
+// The damage source of each contact shape, found once and kept: the search is a cross cast over
+// the components of the shape's parent and the shape's object, and the same bullets touch enemies
+// frame after frame. A kept answer is used only while the shape, its parent and both component
+// lists are as they were and the source is still enabled on an active object; anything else (a
+// source disabled or being destroyed included) searches again, so the answer is always what the
+// search would give.
+class SourceCache {
+ public:
+  IGetDamage* SourceOf(engine::Collider2D& shape) {
+    Kept& k = kept[&shape];
+    GameObject* parent = shape.gameObject->transform.Parent();
+    if (k.shape.Get() == &shape && k.parent == parent && k.parentList == ListKey::Of(parent) &&
+        k.ownList == ListKey::Of(shape.gameObject) && (!k.source || k.holder->IsActiveAndEnabled()))
+      return k.source;
+    k.shape = &shape;
+    k.parent = parent;
+    k.parentList = ListKey::Of(parent);
+    k.ownList = ListKey::Of(shape.gameObject);
+    k.source = FindSourceOf(shape);
+    k.holder = dynamic_cast<engine::Component*>(k.source);
+    IGetDamage* found = k.source;
+    if (found && !k.holder) k.shape = nullptr;  // not a component: nothing tells when it goes, so never kept
+    PruneWhenGrown();
+    return found;
+  }
+
+ private:
+  struct Kept {
+    engine::Ref<engine::Collider2D> shape;  // tells a reused address from the shape it was
+    GameObject* parent = nullptr;
+    ListKey parentList, ownList;
+    IGetDamage* source = nullptr;
+    engine::Component* holder = nullptr;  // the source as a component, alive while `shape` is checked
+  };
+  // Shapes that are gone leave when the table has doubled since the last pruning.
+  void PruneWhenGrown() {
+    if (kept.size() < pruneAt) return;
+    std::erase_if(kept, [](const auto& entry) { return !entry.second.shape; });
+    pruneAt = std::max<size_t>(64, kept.size() * 2);
+  }
+  std::unordered_map<const engine::Collider2D*, Kept> kept;
+  size_t pruneAt = 64;
+};
+
+IGetDamage* SourceOf(engine::Collider2D& shape) {
+  static SourceCache cache;
+  return cache.SourceOf(shape);
 }
 
 bool IsItem(engine::Collider2D& shape) {
@@ -95,7 +160,8 @@ void Enemy_Attacked_Parent::Start() {
 GameObject* Enemy_Attacked_Parent::Bar() const { return tra_Heart ? tra_Heart->transform.Parent() : nullptr; }
 
 void Enemy_Attacked_Parent::SetAddHeart(const TypeTerrain& typeTerrain, float minusHeart) {
-  if (dataEnemy && Static_Function::IsSameTypeTerrain(typeTerrain, dataEnemy->GetTypeTerrain())) SetAddHeart(minusHeart);
+  if (dataEnemy && Static_Function::IsSameTypeTerrain(typeTerrain, dataEnemy->GetTypeTerrain()))
+    SetAddHeart(minusHeart);
 }
 
 void Enemy_Attacked_Parent::SetAddHeart(float minusHeart) {
@@ -117,8 +183,10 @@ void Enemy_Attacked_Parent::Appear() {
   if (dataEnemy) dataEnemy->SetHeartDefault([this] { CheckEnemyDie(); });
   ScaleParentTraHeart();
   if (GameObject* fill = tra_Heart.Get()) {
-    if (localScaeHeartDefault == posNull) localScaeHeartDefault = fill->transform.localScale;
-    else fill->transform.localScale = localScaeHeartDefault;
+    if (localScaeHeartDefault == posNull)
+      localScaeHeartDefault = fill->transform.localScale;
+    else
+      fill->transform.localScale = localScaeHeartDefault;
     localScaleHeart = fill->transform.localScale;
   }
   isInit = true;
@@ -235,8 +303,10 @@ void Enemy_Attacked_Parent::ApplyContact(engine::Collider2D& shape, IGetDamage& 
       if (!data.isSpeedMoveWithDefault()) break;
       isShowTime = true;
       timeSlow = Time::time + 6;
-      if (typeMinusSpeed == TypeMinusSpeed::normal) data.AddSpeedMoveToSlow(-SlowPoints(source.GetDamage(nullptr)));
-      else if (data.indexEnemyGetData != kBoss1130) data.SetSpeedMove(1);
+      if (typeMinusSpeed == TypeMinusSpeed::normal)
+        data.AddSpeedMoveToSlow(-SlowPoints(source.GetDamage(nullptr)));
+      else if (data.indexEnemyGetData != kBoss1130)
+        data.SetSpeedMove(1);
       break;
     default:
       break;

@@ -164,6 +164,19 @@ bool Collider2D::TouchesCircle(const Vector2& center, float radius) const {
     b2CollideCircles(&m, &g.circle, kIdentity, &query, kIdentity);
     return m.pointCount > 0;
   }
+  if (g.polygons.empty()) return false;
+  // The outline lies inside `box`: a box wholly outside the circle cannot touch it, and one wholly
+  // inside must. Both are decided with a margin far above rounding, so only shapes near the rim
+  // (on a crowded map, a small part of a wide search's candidates) need the exact test.
+  const float r = query.m_radius;
+  const float nx = std::max({box.min.x - center.x, 0.f, center.x - box.max.x});
+  const float ny = std::max({box.min.y - center.y, 0.f, center.y - box.max.y});
+  const float out = r * 1.001f + 1e-3f;
+  if (nx * nx + ny * ny > out * out) return false;
+  const float fx = std::max(std::fabs(box.min.x - center.x), std::fabs(box.max.x - center.x));
+  const float fy = std::max(std::fabs(box.min.y - center.y), std::fabs(box.max.y - center.y));
+  const float in = r * 0.999f - 1e-3f;
+  if (in > 0 && fx * fx + fy * fy < in * in) return true;
   for (const b2PolygonShape& p : g.polygons) {
     b2CollidePolygonAndCircle(&m, &p, kIdentity, &query, kIdentity);
     if (m.pointCount > 0) return true;

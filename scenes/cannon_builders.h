@@ -27,6 +27,8 @@ void MakeCannonSlot(engine::GameObject* slot);
 /// A cannon's control parts: level-up badge, special markers, repair, health bar, lock, moving
 /// marks and the tap that opens the panel.
 void AddCannonControlParts(engine::GameObject* root, int kind);
+/// An item template's behaviour parts (items 2..8, 111, 112) and its contact shapes.
+void AddItemBehaviour(engine::GameObject* root, int index);
 /// The cannon panel and the interface camera's holder (battle scene, on the interface).
 void BuildCannonPanel(engine::GameObject* interfaceRoot);
 

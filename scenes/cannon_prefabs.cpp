@@ -98,21 +98,8 @@ GameObject* BuildItem(int index, GameObject* parent) {
       }
       break;
     }
-    case 2:
-      root->AddComponent<Item2>();
-      AddContact(root, 0.1f, false);
-      break;
-    case 3:
-    case 5:
-      root->AddComponent<Item3_5>();
-      AddContact(root, 2.f, false);
-      break;
-    case 4:
-    case 112:
-      root->AddComponent<Item4>()->isItemFree = index == 112;
-      break;
     default:
-      AddContact(root, 2.f, false);
+      AddItemBehaviour(root, index);
       break;
   }
   return root;

@@ -135,6 +135,12 @@ void ZoomCamera::DoubleClickZoom(const Vector3& posMouse, const Vector3& posInPu
     return Vector2::Distance(a, b) < epsilon * rangerHand;
   };
   if (indexClick == 1 && engine::Time::time > timeClick2) reset();
+  // With no tap begun and the button neither pressed, held nor released, the pointer over an
+  // object would only move the stored press point, which the next press overwrites: the casts
+  // (most of this part's cost on a crowded map) wait for a frame where their answer counts.
+  const bool idle = indexClick == 0 && !isClickZoom && !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) &&
+                    !Input::GetMouseButtonUp(0);
+  if (idle) return;
   engine::Camera* cam = cameraZoomMove.Get();
   if (!cam || TapOnMapObject(*cam, posInPutCLick)) {
     reset();

@@ -9,6 +9,7 @@ import attacks
 import cannon_panel
 import cannons
 import heroes
+import item_effects
 import enemies
 import maps
 import meta_screens

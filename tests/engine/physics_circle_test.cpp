@@ -1,0 +1,76 @@
+// Circle overlaps of box shapes agree with the geometry: shapes wholly inside, wholly outside and
+// across the rim of wide and narrow circles, turned at many angles; empty shapes are never found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics.h"
+#include "engine/world.h"
+
+using namespace engine;
+
+namespace {
+
+class PhysicsCircleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { World::Get().Reset(); }
+  void TearDown() override { World::Get().Reset(); }
+};
+
+// Distance from `p` to a rectangle of half sizes (hx, hy) centred at `c`, turned by `deg`.
+float DistanceToBox(Vector2 p, Vector2 c, float hx, float hy, float deg) {
+  const float a = deg * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+  const float dx = p.x - c.x, dy = p.y - c.y;
+  const float lx = std::fabs(dx * cs + dy * sn) - hx, ly = std::fabs(-dx * sn + dy * cs) - hy;
+  const float ox = std::max(lx, 0.f), oy = std::max(ly, 0.f);
+  return std::sqrt(ox * ox + oy * oy);
+}
+
+TEST_F(PhysicsCircleTest, BoxesAgainstWideAndNarrowCircles) {
+  struct Box {
+    Collider2D* collider;
+    Vector2 at;
+    float deg;
+  };
+  std::vector<Box> boxes;
+  const float hx = 0.3f, hy = 0.15f;
+  for (int i = 0; i < 400; ++i) {
+    GameObject* o = World::Get().CreateObject("box");
+    const float ring = 0.5f + 0.035f * static_cast<float>(i % 200), turn = 0.37f * static_cast<float>(i);
+    o->transform.localPosition = {ring * std::cos(turn), ring * std::sin(turn), 0};
+    o->transform.localRotationZ = static_cast<float>(i * 23 % 360);
+    auto* b = o->AddComponent<BoxCollider2D>();
+    b->size = {2 * hx, 2 * hy};
+    boxes.push_back({b, {o->transform.localPosition.x, o->transform.localPosition.y}, o->transform.localRotationZ});
+  }
+  World::Get().Frame();
+  for (const float r : {0.05f, 0.4f, 1.5f, 3.f, 5.5f}) {
+    const Vector2 center{0.1f, -0.05f};
+    const std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(center, r, ~0);
+    int near = 0;
+    for (const Box& b : boxes) {
+      const float d = DistanceToBox(center, b.at, hx, hy, b.deg);
+      const bool hit = std::find(found.begin(), found.end(), b.collider) != found.end();
+      if (std::fabs(d - r) < 1e-4f) continue;  // on the rim: rounding decides
+      near += std::fabs(d - r) < 0.05f ? 1 : 0;
+      EXPECT_EQ(hit, d < r) << "r " << r << " box at " << b.at.x << ", " << b.at.y << " turned " << b.deg;
+    }
+    if (r > 1) EXPECT_GT(near, 0) << r;  // some shapes sit just inside or outside the rim
+  }
+}
+
+TEST_F(PhysicsCircleTest, EmptyShapesAreNeverFound) {
+  GameObject* flat = World::Get().CreateObject("flat");
+  flat->AddComponent<BoxCollider2D>()->size = {0, 0.5f};
+  GameObject* bare = World::Get().CreateObject("bare");
+  bare->AddComponent<PolygonCollider2D>()->points.clear();
+  GameObject* line = World::Get().CreateObject("line");
+  line->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {0.5f, 0}, {1, 0}};
+  World::Get().Frame();
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 5, ~0).empty());
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0.2f, 0.1f}, 0.5f, ~0).empty());
+}
+
+}  // namespace
