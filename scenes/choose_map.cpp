@@ -4,6 +4,7 @@
 
 #include "app/ui/event_button.h"
 #include "battle/load_map_from_resource.h"
+#include "battle/time_scale_in_game.h"
 #include "engine/assets.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -218,6 +219,10 @@ void AddModeBoards() {
 }  // namespace
 
 void BuildChooseMapContent(GameObject* camera) {
+  // The scene's name for the base game speed: the battle's faster speed never reaches the menus.
+  World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
+  TimeScaleInGame::nameScene = "ChooseMap";
+  engine::Time::timeScale = TimeScaleInGame::timeScaleDefault();
   AddSprite("BgSelectMap", nullptr, "UI/BgChooseMap", {0, 0, 5}, {17.8f, 10}, 0);
   AddCounters();
   AddPreviews();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
+#include "battle/time_scale_in_game.h"
 #include "cannons/data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "engine/render_sdl.h"
@@ -102,6 +103,8 @@ TEST_F(MapScreenLoop, AMapIsPlayedFromTheMapScreenAndTheNextOneOpens) {
   EXPECT_FALSE(Find("Map2")->Find("Lock")->activeSelf());
   EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 1), 5);
   EXPECT_EQ(Int("BtnIsPlayGame"), 0);
+  EXPECT_EQ(engine::Time::timeScale, 1.f);
+  EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), 1.f);
 }
 
 // A second opening within the delay keeps one popup entry, and closing removes it; the board root
