@@ -5,6 +5,7 @@
 
 #include "app/flow/my_debug.h"
 #include "engine/assets.h"
+#include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 
 namespace {

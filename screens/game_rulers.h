@@ -30,11 +30,3 @@ struct GameRulers {
   /// One English line per set flag, in the flags' order.
   std::vector<std::string> GetDescribe() const;
 };
-
-/// The protect-ship stage chosen on the stage board (1-based; 0 until one is chosen). It names the
-/// rules for as long as the game mode is protect ship, in the battle too.
-class Board_SpecialMode {
- public:
-  static inline int map = 0;
-  static void ResetRunState() { map = 0; }
-};

@@ -5,6 +5,7 @@
 #include "screens/check_hero_up_static.h"
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
+#include "screens/special_mode.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"

@@ -31,12 +31,12 @@ TEST_F(PauseSpeedTest, DefaultSpeedIs135BelowMap6AndOneFrom6) {
     EXPECT_EQ(Time::timeScale, c.speed) << "map " << c.map;
     EXPECT_EQ(Btn_X2Speed::timeScaleOld(), c.speed);
   }
-  // Outside the battle scene the last battle's scene name still counts until another scene records
-  // its own: the map-choice screen after map 2 keeps 1.35.
+  // The map-choice screen records its own scene name: after map 2 it runs at speed 1.
   StartBattle(2);
   engine::SceneManager::LoadScene("ChooseMap");
   RunFrames(1);
-  EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), 1.35f);
+  EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), 1.f);
+  EXPECT_EQ(Time::timeScale, 1.f);
 }
 
 TEST_F(PauseSpeedTest, SpeedButtonTogglesAndPressedWhilePausedChangesOnlyTheRememberedSpeed) {
@@ -60,9 +60,9 @@ TEST_F(PauseSpeedTest, LocksByIdIgnoreOtherIds) {
   StartBattle(1);
   Sub_GamePlay::Pause("idPauseBoardSetting");
   EXPECT_EQ(Time::timeScale, 0.f);
-  PauseButton()->PauseThis();               // the pause button is ignored under the board's lock
-  Sub_GamePlay::UnPause("BtnPauseGame");    // and so is its release
-  Sub_GamePlay::Pause("OnBoardBuyItem");    // another board's request too
+  PauseButton()->PauseThis();             // the pause button is ignored under the board's lock
+  Sub_GamePlay::UnPause("BtnPauseGame");  // and so is its release
+  Sub_GamePlay::Pause("OnBoardBuyItem");  // another board's request too
   EXPECT_EQ(Time::timeScale, 0.f);
   EXPECT_EQ(PauseButton()->idPauseOld, "idPauseBoardSetting");
   RunFrames(50);

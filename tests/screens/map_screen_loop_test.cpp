@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
+#include "battle/time_scale_in_game.h"
 #include "cannons/data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "engine/render_sdl.h"
@@ -15,6 +16,7 @@
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
 #include "screens/map_to_select.h"
+#include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
 #include "tests/battle/end_fixture.h"
@@ -101,6 +103,8 @@ TEST_F(MapScreenLoop, AMapIsPlayedFromTheMapScreenAndTheNextOneOpens) {
   EXPECT_FALSE(Find("Map2")->Find("Lock")->activeSelf());
   EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 1), 5);
   EXPECT_EQ(Int("BtnIsPlayGame"), 0);
+  EXPECT_EQ(engine::Time::timeScale, 1.f);
+  EXPECT_EQ(TimeScaleInGame::timeScaleDefault(), 1.f);
 }
 
 // A second opening within the delay keeps one popup entry, and closing removes it; the board root
@@ -159,6 +163,29 @@ TEST_F(MapScreenLoop, ScreensInEveryLanguage) {
     TapNamed("UISelect/PanelCannon/BtnUpCannon");
     Shot("board" + l);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The mode button, the protect-ship card and stage 1 (open and chosen on a new install) lead to the
+// pre-battle board in protect-ship mode at difficulty 2.
+TEST_F(MapScreenLoop, TheProtectShipStageOpensThePreBattleBoard) {
+  OpenMapScreen();
+  TapNamed("BtnChooseMode");
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardChooseMode);
+  TapNamed("ModeBoards/BoardChooseMode/BtnProtectShip");
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardProtectShip);
+  EXPECT_EQ(Board_SpecialMode::map, 1);
+  EXPECT_TRUE(FindPath("ModeBoards/BoardProtectShip/Stage1/Lock") == nullptr ||
+              !FindPath("ModeBoards/BoardProtectShip/Stage1/Lock")->activeSelf());
+  TapNamed("ModeBoards/BoardProtectShip/BtnFight");
+  RunSeconds(1);
+  EXPECT_EQ(Sub_ChooseMode::modeIndex, 1);
+  EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 2);
+  EXPECT_FALSE(Sub_UISelectBeginPlay::isOffUISelect);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
 }
 
 }  // namespace
