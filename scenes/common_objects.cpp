@@ -119,7 +119,9 @@ std::unordered_set<const TextInObj*>& OwnWidths() {
 void FitWidget(TextInObj* widget, engine::TextRenderer* text, float room) {
   const float scale = std::fabs(widget->transform().LossyScale().x);
   if (scale <= 0 || room <= 0) return;
-  widget->SetTexGizmos(widget->GetTex());  // wakes the widget, which settles its font and style
+  // Wakes the widget, which settles its font and style. The text is read from the renderer: an
+  // unwoken widget does not know its renderer yet and would answer an empty text.
+  widget->SetTexGizmos(text->text);
   // The widget's width unit per world unit of drawn width (see text/text_in_obj.h).
   const float unitsPerWorld = widget->sizeTexWithFontChoosed * 1.25f / scale;
   widget->typeFixSizeTex = TextInObj::TypeFixSize::fixAnchor;
