@@ -16,6 +16,7 @@
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
 #include "battle/sub_data_map_play.h"
+#include "bench/bench_maps.h"
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/cannon_parts.h"
 #include "data/data_map_exp_star.h"
@@ -31,28 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Four winding roads across the map (about 24 units each), 20 copies of each lane.
-std::string FourRoadMap() {
-  const char* kinds[] = {"land", "land", "sea", "sky"};
-  std::string roads;
-  for (int r = 0; r < 4; ++r) {
-    std::string points;
-    for (int i = 0; i <= 8; ++i) {
-      const float x = -10 + 2.5f * static_cast<float>(i);
-      const float y =
-          -3 + 2 * static_cast<float>(r) + 1.5f * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(r));
-      points += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}";
-    }
-    roads += (r ? "," : "") + std::string(R"({"kind":")") + kinds[r] + R"(","points":[)" + points + "]}";
-  }
-  return R"({"roadController":{"numberPathEachRoad":20,"withOfLane":0.44},"roads":[)" + roads + "]}";
-}
-
 void StartBattleWith300Enemies() {
   const fs::path root = fs::temp_directory_path() / ("bench-cannons-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
-  std::ofstream(root / "Map/MapNormal/Map1.json") << FourRoadMap();
+  std::ofstream(root / "Map/MapNormal/Map1.json") << bench::FourRoadMap();
   std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
       << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
   engine::Assets::SetRoot(root.string());

@@ -1,0 +1,27 @@
+// Map templates the benchmarks share.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+namespace bench {
+
+// Four winding roads across the map (about 24 units each: two on land, one at sea, one in the sky),
+// 20 copies of each lane: the busiest road layout the benchmarks measure.
+inline std::string FourRoadMap() {
+  const char* kinds[] = {"land", "land", "sea", "sky"};
+  std::string roads;
+  for (int r = 0; r < 4; ++r) {
+    std::string points;
+    for (int i = 0; i <= 8; ++i) {
+      const float x = -10 + 2.5f * static_cast<float>(i);
+      const float y =
+          -3 + 2 * static_cast<float>(r) + 1.5f * std::sin(static_cast<float>(i) * 0.9f + static_cast<float>(r));
+      points += (i ? "," : "") + std::string(R"({"x":)") + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}";
+    }
+    roads += (r ? "," : "") + std::string(R"({"kind":")") + kinds[r] + R"(","points":[)" + points + "]}";
+  }
+  return R"({"roadController":{"numberPathEachRoad":20,"withOfLane":0.44},"roads":[)" + roads + "]}";
+}
+
+}  // namespace bench
