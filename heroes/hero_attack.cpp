@@ -76,6 +76,65 @@ void HeroAttackMachineGun::WhenAttack() {
   Sub_Efx::CallEfx(TypeEfx::efxHitBullet, pos->GetPos(TypeGetPos::posCurrent, gameObject), 1);
 }
 
+// ---- HeroAttackBurnFire ----
+
+void HeroAttackBurnFire::Awake() {
+  RegisterMethod("SetOffBullet", [this] { SetOffBullet(); });
+}
+
+void HeroAttackBurnFire::Start() {
+  if (DataHeroInObj* d = DataHeroInObj::instan.Get()) typeTerrain = d->typeTerrain;
+  // The beam hurts by contact through its own damage component, so it needs no hit callback.
+  attackLazeScript = gameObject->AddComponent<AttackLazeParent>();
+  attackLazeScript->SetUp(bullet, nullptr);
+  SetOnOffBullet(false);
+}
+
+void HeroAttackBurnFire::Attack() {
+  GameObject* beam = bullet.objBullet.Get();
+  if (beam && beam->transform.localPosition.z < 0) {
+    // Parked by a stop: back to the muzzle before it is stretched again.
+    SetOnOffBullet(false);
+    const engine::Vector3 muzzle = traPosBullet ? traPosBullet->transform.Position() : transform().Position();
+    beam->transform.SetPosition({muzzle.x, muzzle.y, muzzle.z});
+  }
+  TickBoxTimer();
+  if (AttackLazeParent* laze = attackLazeScript.Get()) laze->Attack(objTarget.Get());
+  if (!isPlaySound) {
+    Sub_Sound::PlaySoundLoopStatic(arrClip);
+    isPlaySound = true;
+  }
+}
+
+void HeroAttackBurnFire::StopAttack() {
+  isPlaySound = false;
+  Sub_Sound::StopSoundLoopStatic(arrClip);
+  if (GameObject* beam = bullet.objBullet.Get()) {
+    const engine::Vector3 muzzle = traPosBullet ? traPosBullet->transform.Position() : transform().Position();
+    beam->transform.SetPosition({muzzle.x, muzzle.y, -100});
+  }
+  // The pending switch-off also runs when the attack resumes within it; the next Attack frame
+  // shows the beam again.
+  Invoke("SetOffBullet", 0.1f);
+}
+
+void HeroAttackBurnFire::SetOnOffBullet(bool on) {
+  AttackHelp::SetActive(bullet.objBullet, on);
+  if (on) return;
+  if (engine::BoxCollider2D* box = boxToMinusHeartEnemy.Get()) box->SetEnabled(false);
+  timeDelayOnBoxMinusHeartEnemy = 0;
+  isCheckOnBoxAttack = true;
+}
+
+// The second area's timer: it only runs; nothing switches the area on from it.
+void HeroAttackBurnFire::TickBoxTimer() {
+  const float now = static_cast<float>(engine::Time::time);
+  if (isCheckOnBoxAttack && now > timeDelayOnBoxMinusHeartEnemy)
+    isCheckOnBoxAttack = false;
+  else if (timeDelayOnBoxMinusHeartEnemy == 0)
+    timeDelayOnBoxMinusHeartEnemy = now + 0.4f;
+}
+
 // ---- Sub_HeroAttack ----
 
 float Sub_HeroAttack::GetDamage(GameObject*) {

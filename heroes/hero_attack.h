@@ -13,6 +13,7 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "heroes/hero_target.h"
 #include "heroes/sub_hero.h"
 
@@ -51,6 +52,35 @@ class HeroAttackMachineGun : public HeroAttackParent {
 
  protected:
   void Flash(bool on);
+};
+
+/// The continuous fire beam: held from the muzzle to a live target while the hero faces it; it
+/// hurts by contact through the beam's own Sub_HeroAttack, every frame an enemy touches it.
+/// StopAttack parks the beam at the muzzle (z −100) and hides it 0.1 s later; a loop clip runs
+/// while it fires.
+class HeroAttackBurnFire : public HeroAttackParent {
+ public:
+  engine::Ref<engine::GameObject> traPosBullet;  // muzzle
+  /// A second damage area; only ever disabled (when the beam is switched off).
+  engine::Ref<engine::BoxCollider2D> boxToMinusHeartEnemy;
+  Bullet bullet;
+  Sub_Sound::Clips arrClip;
+  bool isPlaySound = false;
+  engine::Ref<AttackLazeParent> attackLazeScript;
+  /// Game time point of the second area's timer (0 = unset).
+  float timeDelayOnBoxMinusHeartEnemy = 0;
+  bool isCheckOnBoxAttack = true;
+
+  void Awake() override;
+  void Start() override;
+  void Attack() override;
+  void StopAttack() override;
+  void SetOnOffBullet(bool on);
+  /// The delayed switch-off after a stop ("SetOffBullet").
+  void SetOffBullet() { SetOnOffBullet(false); }
+
+ private:
+  void TickBoxTimer();
 };
 
 /// On every hero damage object (beams, bolts, blasts): enemies read the hero's damage from it.

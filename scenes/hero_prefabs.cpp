@@ -113,8 +113,36 @@ RocketMove* AddRocket(int hero, int i) {
   return rocket;
 }
 
-// Heroes 2 and 5 fire laser bolts, 4 and 6 rockets, 1 and 3 a machine gun.
+// Hero 3's fire beam: its picture and contact box run from the muzzle along the body's heading
+// (local y), one unit at scale 1, stretched to the target. A second box beside it stays off.
+HeroAttackParent* AddBurnFire(GameObject* root, GameObject* body) {
+  auto* fire = root->AddComponent<HeroAttackBurnFire>();
+  GameObject* muzzle = Child("PosFire", body, {0, 0.4f, 0});
+  fire->traPosBullet = muzzle;
+  GameObject* beam = Child("BeamFire", muzzle, {}, false);
+  Sprite(Child("Pic", beam, {0, 0.5f, 0}), "Hero/BurnFire", {0.3f, 1}, kHeroOrder + 22);
+  beam->layer = engine::LayerMask::NameToLayer("BulletCannon");
+  auto* box = beam->AddComponent<engine::BoxCollider2D>();
+  box->size = {0.24f, 1};
+  box->offset = {0, 0.5f};
+  box->isTrigger = true;
+  beam->AddComponent<Sub_HeroAttack>()->typeGetDamage = TypeGetDamage::damageHero;
+  fire->bullet = {beam, 1};
+  GameObject* second = Child("BoxMinusHeart", muzzle, {0, 0.5f, 0});
+  second->layer = beam->layer;
+  auto* area = second->AddComponent<engine::BoxCollider2D>();
+  area->size = {0.6f, 1};
+  area->isTrigger = true;
+  area->SetEnabled(false);
+  second->AddComponent<Sub_HeroAttack>()->typeGetDamage = TypeGetDamage::damageHero;
+  fire->boxToMinusHeartEnemy = area;
+  if (auto clip = engine::AudioClips::Get("CannonFireLoop")) fire->arrClip.push_back(clip);
+  return fire;
+}
+
+// Heroes 2 and 5 fire laser bolts, 4 and 6 rockets, 3 a fire beam, 1 a machine gun.
 HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameObject* flash) {
+  if (hero == 3) return AddBurnFire(root, body);
   const GunSetting& g = kGuns[hero - 1];
   Sub_Sound::Clips shot;
   if (auto clip = engine::AudioClips::Get("HeroShot")) shot.push_back(clip);

@@ -1,12 +1,13 @@
 // The battle hero through the headless loop: its entrance at the map's marker, the stage rules and
 // modes without a hero, repair and regeneration, death and rebirth, walking where it is sent, and
-// its machine gun's timing in frames against a target in range.
+// its machine gun's timing in frames against a target in range, and hero 3's fire beam.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "battle/display_infor_when_play.h"
 #include "data/data_money_game.h"
+#include "enemies/enemy_data_in_obj.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "heroes/hero_attack.h"
@@ -260,3 +261,52 @@ TEST_F(HeroBattleTest, ADragFromTheHeroSendsItUnlessReleasedCloseBy) {
 }
 
 }  // namespace
+
+TEST_F(HeroBattleTest, FireBeamHurtsEveryFrameItHoldsAnEnemyAndHidesWhenItIsGone) {
+  engine::Storage::SetInt("HeroUsing", 3);
+  StartBattle(1);
+  Enter();
+  ASSERT_GT(RunUntilSpawned(1, 3000), 0);
+  GameObject* enemy = CheckLisEnemy::lisEnemyOn.empty() ? nullptr : CheckLisEnemy::lisEnemyOn.front().Get();
+  ASSERT_NE(enemy, nullptr);
+  IHeart* heart = enemy->GetComponent<IHeart>();
+  // Tough enough to outlive many frames of the beam.
+  Enemy_Data_InObj* data = enemy->GetComponent<Enemy_Data_InObj>();
+  ASSERT_NE(data, nullptr);
+  data->heart = data->heartDefault = 1e7f;
+  GameObject* beam = Find("BeamFire");
+  ASSERT_NE(beam, nullptr);
+  auto standBeside = [&] { Hero()->transform().SetPosition(enemy->transform.Position() + Vector3(0, 1.2f, 0)); };
+  for (int f = 0; f < 200 && !beam->activeSelf(); ++f) {
+    standBeside();
+    RunFrames(1);
+  }
+  ASSERT_TRUE(beam->activeSelf());
+  // Held on the enemy, the beam takes health off on every frame.
+  int hurtFrames = 0;
+  for (int f = 0; f < 20; ++f) {
+    const float before = heart->GetHeart();
+    standBeside();
+    RunFrames(1);
+    if (heart->GetHeart() < before) ++hurtFrames;
+  }
+  EXPECT_GE(hurtFrames, 18);
+
+  // The enemy leaves the range: the beam is parked and hidden, and hurts no more.
+  Hero()->transform().SetPosition(enemy->transform.Position() + Vector3(0, 8, 0));
+  RunFrames(10);
+  EXPECT_FALSE(beam->activeSelf());
+  const float left = heart->GetHeart();
+  RunFrames(5);
+  EXPECT_EQ(heart->GetHeart(), left);
+
+  // Back in range it holds the enemy again; when the enemy dies the beam is hidden.
+  for (int f = 0; f < 200 && !beam->activeSelf(); ++f) {
+    standBeside();
+    RunFrames(1);
+  }
+  ASSERT_TRUE(beam->activeSelf());
+  heart->AddHeart({true, true, true}, -1e9f);
+  RunFrames(10);
+  EXPECT_FALSE(beam->activeSelf());
+}

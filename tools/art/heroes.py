@@ -5,7 +5,8 @@ gun reaching right, also the bar portrait; Hero/Egg: the egg a dead hero hatches
 the ring of light of its hatching; Hero/GunFlash: the muzzle flash; Hero/IdleSign: the "waiting"
 bubble over an idle hero; Hero/BarBack and Hero/BarFill: the health bar over its head;
 Hero/Skill<n>_1 and Hero/Skill<n>_2: hero n's two skill icons on the battle bar; Hero/Laze: a laser
-bolt (one unit long at scale 1, stretched by the game); Hero/Rocket with Hero/RocketTrail; Hero/Blast:
+bolt (one unit long at scale 1, stretched by the game); Hero/BurnFire: hero 3's fire beam (one unit
+long along +y from its foot at scale 1, stretched by the game); Hero/Rocket with Hero/RocketTrail; Hero/Blast:
 a rocket's impact."""
 from style import P, SHADOW, SHADOW_ALPHA, Svg, write
 
@@ -114,6 +115,15 @@ def laze():
     return s
 
 
+def burn_fire():
+    s = Svg(0.3, 1)
+    c = s.w / 2
+    # Widest at the far end, where the flame spreads; the foot sits at the muzzle (bottom).
+    s.poly([(c - 4, s.h), (c + 4, s.h), (s.w - 2, 0), (2, 0)], s.grad(P["goldLight"], P["orange"]), opacity=0.85)
+    s.poly([(c - 2, s.h), (c + 2, s.h), (c + 6, 0), (c - 6, 0)], P["white"], opacity=0.55)
+    return s
+
+
 def rocket():
     s = Svg(0.3, 0.12)
     s.rect(2, 2, 22, 8, P["steelLight"], rx=3, stroke=P["ink"], width=2)
@@ -148,6 +158,7 @@ def make_all():
     made.append(write("Hero/BarBack", bar(False)))
     made.append(write("Hero/BarFill", bar(True)))
     made.append(write("Hero/Laze", laze()))
+    made.append(write("Hero/BurnFire", burn_fire()))
     made.append(write("Hero/Rocket", rocket()))
     made.append(write("Hero/RocketTrail", rocket_trail()))
     made.append(write("Hero/Blast", blast()))
