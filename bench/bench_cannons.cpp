@@ -33,13 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void StartBattleWith300Enemies() {
-  const fs::path root = fs::temp_directory_path() / ("bench-cannons-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
-  std::ofstream(root / "Map/MapNormal/Map1.json") << bench::FourRoadMap();
-  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
-      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
-  engine::Assets::SetRoot(root.string());
+  bench::UseFourRoadAssets("bench-cannons");
   engine::SetLogSink([](const std::string&) {});
   engine::World::Get().Reset();
   engine::Storage::Close();

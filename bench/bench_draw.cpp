@@ -59,13 +59,7 @@ void UseAssets(bool fourRoads) {
     engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
     return;
   }
-  const fs::path root = fs::temp_directory_path() / ("bench-draw-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
-  std::ofstream(root / "Map/MapNormal/Map1.json") << bench::FourRoadMap();
-  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
-      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
-  engine::Assets::SetRoot(root.string());
+  bench::UseFourRoadAssets("bench-draw");
 }
 
 SDL_Window* window = nullptr;

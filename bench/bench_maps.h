@@ -1,8 +1,14 @@
 // Map templates the benchmarks share.
 #pragma once
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "engine/assets.h"
 
 namespace bench {
 
@@ -22,6 +28,20 @@ inline std::string FourRoadMap() {
     roads += (r ? "," : "") + std::string(R"({"kind":")") + kinds[r] + R"(","points":[)" + points + "]}";
   }
   return R"({"roadController":{"numberPathEachRoad":20,"withOfLane":0.44},"roads":[)" + roads + "]}";
+}
+
+// The packaged assets copied to a temporary folder named by `tag` and the process, with campaign
+// map 1 replaced by the four-road map and a wave table whose one enemy waits for good; the assets
+// service reads from that folder afterwards.
+inline void UseFourRoadAssets(const std::string& tag) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / (tag + "-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
+  std::ofstream(root / "Map/MapNormal/Map1.json") << FourRoadMap();
+  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
+      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
+  engine::Assets::SetRoot(root.string());
 }
 
 }  // namespace bench

@@ -35,15 +35,7 @@ namespace fs = std::filesystem;
 
 // The packaged assets with campaign map 1 replaced by the four-road map and a wave table that
 // never calls an enemy.
-void UseBenchAssets() {
-  const fs::path root = fs::temp_directory_path() / ("bench-roads-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
-  std::ofstream(root / "Map/MapNormal/Map1.json") << bench::FourRoadMap();
-  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
-      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
-  engine::Assets::SetRoot(root.string());
-}
+void UseBenchAssets() { bench::UseFourRoadAssets("bench-roads"); }
 
 void FreshRun() {
   engine::SetLogSink([](const std::string&) {});
