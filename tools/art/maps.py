@@ -185,6 +185,8 @@ def make_all():
         folder = os.path.basename(os.path.dirname(path))
         number = os.path.basename(path)[3:-5]
         doc = json.load(open(path))
+        if "roads" not in doc:
+            continue  # not a map template (the map previews share the folder)
         w, h = doc.get("width", 19.2), doc.get("height", 10.8)
         lands = lands_of(doc, w, h)
         roads = [[(p["x"], p["y"]) for p in road["points"]] for road in doc["roads"]]
