@@ -16,6 +16,9 @@ using engine::Vector3;
 // ---- HeroMove ----
 
 void HeroMove::Start() {
+  auto* shadow = gameObject->AddComponent<Shadow>();
+  shadow->SetUp(eShadow);
+  shadowScript = shadow;
   if (engine::GameObject* body = traObjHeroAnimation.Get()) scaleMax = body->transform.localScale.x;
   isStopMoveWhenDie = false;
 }
@@ -55,13 +58,15 @@ void HeroMove::Update() {
   DataHeroInObj* d = DataHeroInObj::instan.Get();
   if (!d || d->isAction) {
     MoveCircleTypeRocket::Update();
-    return;
-  }
-  // A hero taken out of play ends its walk where it stands, once: the path goes with it.
-  if (!lisPosToMove.empty()) {
+  } else if (!lisPosToMove.empty()) {
+    // A hero taken out of play ends its walk where it stands, once: the path goes with it.
     MoveFinish();
     ResetLis();
   }
+  // The shadow follows the body's drawn size (it shrinks as the body grows on appearing).
+  Shadow* shadow = shadowScript.Get();
+  engine::GameObject* body = traObjHeroAnimation.Get();
+  if (shadow && body && scaleMax != 0) shadow->SetScaleShadow(body->transform.localScale.x, scaleMax);
 }
 
 void HeroMove::WhenMoving() {

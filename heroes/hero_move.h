@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/motion/path_mover.h"
+#include "app/motion/shadow.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -22,6 +23,8 @@ class HeroMove : public MoveCircleTypeRocket {
   engine::Ref<HeroRotateToTarget> heroRotateScript;
   engine::Ref<engine::GameObject> traObjHeroAnimation;
   engine::Ref<engine::GameObject> objAppearWhenHeroIdle;
+  EnemyShadow eShadow;               // set-up of the hero's shadow
+  engine::Ref<Shadow> shadowScript;  // made when the hero starts
   float scaleMax = 1;
   std::function<void()> callBackWhenMoveFinish;
   bool isStopMoveWhenDie = false;
