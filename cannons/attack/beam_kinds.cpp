@@ -20,23 +20,29 @@ float PlaneDistance(const Vector3& a, const Vector3& b) { return engine::Vector2
 
 }  // namespace
 
-// ---- Slow beam ----
+// ---- Held beams with a delayed direct hit ----
 
-void Cannon_Slow_Attack::WhenCannonRotateFixTarget(GameObject* target) {
+bool Cannon_AttackLaze_Parent::HoldDelayedBeam(GameObject* target, double& timeDelayMinusHeart, float delaySeconds) {
   if (!isPlaySoundAttack) {
-    // Direct hits wait as long as the beam's collider does, so the first frames only slow.
-    timeDelayMinusHeart = Time::time + (delayOnBoxScript ? delayOnBoxScript->timeDelay : 0.1f);
+    timeDelayMinusHeart = Time::time + delaySeconds;
     StartLoop();
   }
   OnOffBullet(true);
   Vector3 hit;
-  hitWall = AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit);
-  if (hitWall) {
+  if (AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit)) {
     AttackHelp::Stretch(bullet, hit);
-    return;
+    return true;
   }
   if (Time::time > timeDelayMinusHeart) MinusHeartTargetTypeLaze(target, 1);
   AttackHelp::Stretch(bullet, *target);
+  return false;
+}
+
+// ---- Slow beam ----
+
+void Cannon_Slow_Attack::WhenCannonRotateFixTarget(GameObject* target) {
+  // Direct hits wait as long as the beam's collider does, so the first frames only slow.
+  hitWall = HoldDelayedBeam(target, timeDelayMinusHeart, delayOnBoxScript ? delayOnBoxScript->timeDelay : 0.1f);
 }
 
 void Cannon_Slow_Attack::WhenCannonNormal() {
@@ -185,19 +191,8 @@ void Cannon_BurnFire_Attack::Awake() {
 }
 
 void Cannon_BurnFire_Attack::WhenCannonRotateFixTarget(GameObject* target) {
-  if (!isPlaySoundAttack) {
-    timeDelayMinusHeart = Time::time + (delayOnBoxScript ? delayOnBoxScript->timeDelay : 0.1f);
-    StartLoop();
-  }
-  OnOffBullet(true);
-  Vector3 hit;
-  hitWall = AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit);
-  if (hitWall) {
-    AttackHelp::Stretch(bullet, hit);
-    return;
-  }
-  if (Time::time > timeDelayMinusHeart) MinusHeartTargetTypeLaze(target, 1);
-  AttackHelp::Stretch(bullet, *target);
+  hitWall = HoldDelayedBeam(target, timeDelayMinusHeart, delayOnBoxScript ? delayOnBoxScript->timeDelay : 0.1f);
+  if (hitWall) return;
   GameObject* field = objBulletBurnSkill.Get();
   if (Level() < 3 || !field || field->activeSelf()) return;
   timeCreat += Time::deltaTime;

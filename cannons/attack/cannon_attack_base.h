@@ -85,6 +85,10 @@ class Cannon_AttackLaze_Parent : public Cannon_Attack_Base {
   bool isPlaySoundAttack = false;
   void StartLoop();
   void StopLoop();
+  /// One frame of a held beam whose direct hits wait `delaySeconds` after it first shows: starts
+  /// the loop and the wait on that first frame, stretches the beam to a wall in the way or to the
+  /// target, and hurts the target once the wait is over. Answers whether a wall stopped the beam.
+  bool HoldDelayedBeam(engine::GameObject* target, double& timeDelayMinusHeart, float delaySeconds);
 };
 
 class Cannon_AttackTypeMachineGun_Parent : public Cannon_Attack_Base {
