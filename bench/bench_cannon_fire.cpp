@@ -33,16 +33,7 @@ namespace fs = std::filesystem;
 
 void StartBattle(int enemies) {
   bench::UseFourRoadAssets("bench-fire");
-  engine::SetLogSink([](const std::string&) {});
-  engine::World::Get().Reset();
-  engine::Storage::Close();
-  engine::ResetRunStates();
-  RegisterGameScenes();
-  Sub_DataMapPlay::SetDataMapPlay(1);
-  Data_MapExpStar::mapCurrent = 1;
-  engine::SceneManager::LoadScene("PlayGame");
-  engine::World::Get().RunFrames(1);
-  if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
+  bench::StartHeldBattleOnMap1();
   // Two thirds on land, a sixth at sea, a sixth in the air, spread along their lanes.
   CallEnemyAppear& spawner = *CallEnemyAppear::instan.Get();
   for (int i = 0; i < enemies; ++i) {

@@ -34,16 +34,7 @@ namespace fs = std::filesystem;
 
 void StartBattleWith300Enemies() {
   bench::UseFourRoadAssets("bench-cannons");
-  engine::SetLogSink([](const std::string&) {});
-  engine::World::Get().Reset();
-  engine::Storage::Close();
-  engine::ResetRunStates();
-  RegisterGameScenes();
-  Sub_DataMapPlay::SetDataMapPlay(1);
-  Data_MapExpStar::mapCurrent = 1;
-  engine::SceneManager::LoadScene("PlayGame");
-  engine::World::Get().RunFrames(1);
-  if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
+  bench::StartHeldBattleOnMap1();
   // 200 on land, 50 at sea, 50 in the air, spread along their lanes past the start stretch.
   CallEnemyAppear& spawner = *CallEnemyAppear::instan.Get();
   for (int i = 0; i < 300; ++i) {

@@ -8,7 +8,15 @@
 #include <fstream>
 #include <string>
 
+#include "battle/control_game_play.h"
+#include "battle/sub_data_map_play.h"
+#include "data/data_map_exp_star.h"
 #include "engine/assets.h"
+#include "engine/log.h"
+#include "engine/run_reset.h"
+#include "engine/storage.h"
+#include "engine/world.h"
+#include "scenes/scenes.h"
 
 namespace bench {
 
@@ -42,6 +50,21 @@ inline void UseFourRoadAssets(const std::string& tag) {
   std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
       << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
   engine::Assets::SetRoot(root.string());
+}
+
+// A fresh run (world, storage and statics reset, logs silenced) that loads campaign map 1's battle
+// and holds its wave schedule, so a benchmark calls the enemies it wants itself.
+inline void StartHeldBattleOnMap1() {
+  engine::SetLogSink([](const std::string&) {});
+  engine::World::Get().Reset();
+  engine::Storage::Close();
+  engine::ResetRunStates();
+  RegisterGameScenes();
+  Sub_DataMapPlay::SetDataMapPlay(1);
+  Data_MapExpStar::mapCurrent = 1;
+  engine::SceneManager::LoadScene("PlayGame");
+  engine::World::Get().RunFrames(1);
+  if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
 }
 
 }  // namespace bench

@@ -109,12 +109,7 @@ class BenchBullet : public engine::Component, public IGetDamage, public IGetType
 // enough from the lanes' ends that every one still walks when the 500 frames end.
 void BM_FrameWithWalkingEnemies(benchmark::State& state) {
   UseBenchAssets();
-  FreshRun();
-  Sub_DataMapPlay::SetDataMapPlay(1);
-  Data_MapExpStar::mapCurrent = 1;
-  engine::SceneManager::LoadScene("PlayGame");
-  engine::World::Get().RunFrames(1);
-  if (auto* c = ControlGamePlay::instan.Get()) c->CancelInvoke("StartAppearEnemy");
+  bench::StartHeldBattleOnMap1();
   CallEnemyAppear& spawner = *CallEnemyAppear::instan.Get();
   const auto enemies = static_cast<int>(state.range(0));
   for (int i = 0; i < enemies; ++i) {
