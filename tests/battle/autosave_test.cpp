@@ -75,10 +75,13 @@ class AutosaveTest : public PlacementFixture {
     DragTo(BarCannon(kind), s->transform.Position());
     return CannonAt(s->transform.Position());
   }
-  static int ItemsOnMap() {
-    int n = 0;
-    for (auto* i : engine::World::Get().FindObjectsOfType<Sub_Item>()) n += i->gameObject->ActiveInHierarchy();
-    return n;
+  /// An active item of the kind standing on the point (the map's own items stand elsewhere).
+  static bool ItemAt(int kind, const Vector2& at) {
+    for (auto* i : engine::World::Get().FindObjectsOfType<Sub_Item>())
+      if (i->gameObject->ActiveInHierarchy() && i->GetIndexToGetData() == kind &&
+          Vector2::Distance(Vector2(i->transform().Position()), at) < 1e-3f)
+        return true;
+    return false;
   }
 
   /// Runs the battle as a player who taps every wave's markers and whose cannons kill whatever
@@ -341,7 +344,7 @@ TEST_F(AutosaveTest, ContinueAtWaveThreeAfterTheGameWasStartedAgain) {
   EXPECT_FLOAT_EQ(rocket2->GetComponent<Cannon_Data_InObj>()->GetRangerShort(-1), rocketRange);
   EXPECT_EQ(slow2->GetComponent<Sub_Cannon>()->GetLevel(), 1);
   EXPECT_EQ(slow2->GetComponent<Sub_Cannon>()->GetTypeTarget(), 4);
-  EXPECT_EQ(ItemsOnMap(), 1);
+  EXPECT_TRUE(ItemAt(1, {-8, 4}));
   // The wave starts at 3 and its save is written again with the restored state.
   PlayUntilWaveHooks(2);
   EXPECT_EQ(Control()->waveCurrent, 3);
@@ -355,9 +358,9 @@ TEST_F(AutosaveTest, ContinueAtWaveThreeAfterTheGameWasStartedAgain) {
 TEST_F(AutosaveTest, RestoreResumesAnUpgradeFreeAndKeepsTheHerosOwnFirstWalk) {
   Data_MapExpStar::mapCurrent = 3;
   Data_MapExpStar::SetTypeLevelPlay(1);
-  const Vector3 slot3{4, 0, 5};
+  const Vector3 slot1{-2, 1.5f, 5};
   Storage::SetString(SaveScene::SaveScene::KeyOfWave(2),
-                     "0;40;500;11;0_0_0;3:4_0_5:0:100:False:1:3:True/42:1_1_5:0:100;4:0_0_5/7:-3_-2_5");
+                     "0;40;500;11;0_0_0;3:-2_1.5_5:0:100:False:1:1:True/42:1_1_5:0:100;4:0_0_5/7:-3_-2_5");
   CaptureLog();
   StartBattle(3);
   const Vector3 walk = PosFirstAppearHero::instan->GetPosMoveToTarget();
@@ -367,7 +370,7 @@ TEST_F(AutosaveTest, RestoreResumesAnUpgradeFreeAndKeepsTheHerosOwnFirstWalk) {
   RunSeconds(0.5f);
   EXPECT_EQ(Data_MoneyGame::GetMoney(), 500);
   EXPECT_EQ(BtnItemFlyFree::instan->GetIndexTime(), 40);
-  GameObject* laser = CannonAt(slot3);
+  GameObject* laser = CannonAt(slot1);
   ASSERT_NE(laser, nullptr);
   EXPECT_TRUE(laser->GetComponent<Sub_Cannon>()->GetIsUpLeving());
   RunUntil([laser] { return !laser->GetComponent<Sub_Cannon>()->GetIsUpLeving(); }, 1000);
@@ -377,7 +380,7 @@ TEST_F(AutosaveTest, RestoreResumesAnUpgradeFreeAndKeepsTheHerosOwnFirstWalk) {
   EXPECT_EQ(walkAfter.x, walk.x);
   EXPECT_EQ(walkAfter.y, walk.y);
   EXPECT_EQ(LogCount("record skipped"), 2);  // cannon kind 42, item kind 4
-  EXPECT_EQ(ItemsOnMap(), 1);
+  EXPECT_TRUE(ItemAt(7, {-3, -2}));
 }
 
 // The 300-money video offer: no video is ever ready, so the first tap uses it up and pays nothing.
