@@ -163,6 +163,7 @@ void SetCannonInMap::DelayStart() {
   for (int i = 0; i < static_cast<int>(lisObjSpr.size()); ++i)
     if (GameObject* pip = lisObjSpr[static_cast<size_t>(i)].Get()) pip->SetActive(i < maxToShowSprLoad);
   cannon->LockThisSetUp();
+  lisLocked.emplace_back(cannon);
   Sub_GamePlay::deleWhenNewWave.Add(this, [this](int wave) { WhenNewWave(wave); });
 }
 
@@ -171,10 +172,28 @@ void SetCannonInMap::WhenNewWave(int wave) {
     for (int i = maxToShowSprLoad; i >= std::max(0, maxToShowSprLoad - wave); --i)
       if (i < static_cast<int>(lisObjSpr.size()))
         if (GameObject* pip = lisObjSpr[static_cast<size_t>(i)].Get()) pip->SetActive(false);
+  if (wave >= waveShowCannon) Unlock();
+}
+
+void SetCannonInMap::Unlock() {
+  Sub_Cannon* cannon = subCannonScript.Get();
+  std::erase_if(lisLocked, [cannon](const engine::Ref<Sub_Cannon>& r) { return !r || r.Get() == cannon; });
   // A cannon that has left the battle is not unlocked: it waits in its pool for a new build.
-  if (wave >= waveShowCannon)
-    if (auto* cannon = subCannonScript.Get(); cannon && cannon->gameObject->ActiveInHierarchy())
-      cannon->UnLockThisSetUp();
+  if (cannon && cannon->gameObject->ActiveInHierarchy()) cannon->UnLockThisSetUp();
+}
+
+bool SetCannonInMap::IsLockedCannonAt(const engine::Vector2& point, float radius) {
+  for (const auto& ref : lisLocked) {
+    Sub_Cannon* cannon = ref.Get();
+    if (!cannon || !cannon->gameObject->ActiveInHierarchy()) continue;
+    auto* shape = cannon->GetComponent<engine::Collider2D>();
+    if (!shape) continue;
+    engine::Bounds2D b = shape->Bounds();
+    b.min = b.min - engine::Vector2{radius, radius};
+    b.max = b.max + engine::Vector2{radius, radius};
+    if (b.Contains(point)) return true;
+  }
+  return false;
 }
 
 // ---- An item at the start ----

@@ -72,8 +72,17 @@ class SetCannonInMap : public MapPlacer {
   /// Hides the whole countdown (the pips' parent); nothing without pips.
   void DelayOffSprite();
 
+  /// A locked cannon stands without its shape, where the place service's shape queries do not see
+  /// it: it answers here whether one holds the point (within its shape, grown by `radius`), so no
+  /// cannon is put down on top of it.
+  static bool IsLockedCannonAt(const engine::Vector2& point, float radius);
+  static void ResetRunState() { lisLocked.clear(); }
+
  private:
   engine::GameObject* CountdownParent() const;
+  void Unlock();
+  /// The map's cannons locked now.
+  static inline std::vector<engine::Ref<Sub_Cannon>> lisLocked;
 };
 
 class SetItemInMap : public MapPlacer {

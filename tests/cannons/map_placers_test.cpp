@@ -10,6 +10,7 @@
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "cannons/set_pos_fix_cannon.h"
 #include "cannons/sub_item.h"
+#include "data/data_money_game.h"
 #include "engine/world.h"
 #include "tests/cannons/control_fixture.h"
 #include "text/tex.h"
@@ -45,6 +46,12 @@ class MapPlacersTest : public ControlFixture {
       if (c->ActiveInHierarchy() && Vector2::Distance(Vector2(c->transform.Position()), Vector2(at)) < 1e-3f) return c;
     return nullptr;
   }
+  static int CannonsAt(const Vector3& at) {
+    int n = 0;
+    for (GameObject* c : CannonsOnMap())
+      if (c->ActiveInHierarchy() && Vector2::Distance(Vector2(c->transform.Position()), Vector2(at)) < 0.3f) ++n;
+    return n;
+  }
   static bool ShapeOn(GameObject* c) { return c->GetComponent<engine::BoxCollider2D>()->enabled(); }
 };
 
@@ -68,6 +75,11 @@ TEST_F(MapPlacersTest, ALockedCannonCountsDownItsWavesAndStandsWithTenThousandHe
   EXPECT_FLOAT_EQ(Data(gun)->GetHeart(), 10000);
   EXPECT_EQ(Data(gun)->GetLevelCannon(), 1);
   EXPECT_EQ(gun->GetComponent<SetPosFixCannon>()->GetObjLandParent(), slot);
+  // Without its shape it still holds its slot: a drag onto it builds nothing.
+  const int money = Data_MoneyGame::GetMoney();
+  DragTo(CannonButton(1), slot->transform.Position());
+  EXPECT_EQ(CannonsAt(slot->transform.Position()), 1);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), money);
 
   Sub_GamePlay::deleWhenNewWave.Invoke(1);
   EXPECT_EQ(PipsShown(placer), 1);
