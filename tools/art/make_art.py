@@ -14,6 +14,7 @@ import enemies
 import maps
 import meta_screens
 import meta_screens_more
+import modes
 import save_board
 import ui
 
@@ -21,7 +22,7 @@ import ui
 def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
-            meta_screens_more.make_all())
+            meta_screens_more.make_all() + modes.make_all())
     print("%d pictures written" % len(made))
 
 
