@@ -362,9 +362,11 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
   // shape that touches the circle; the exact test decides the rest.
   const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y));
   const float out2 = out * out;
+  const Box box = QueryBox(center.x - r, center.y - r, center.x + r, center.y + r);
   return Collect(
       layerMask,
       [&](const Box& b) {
+        if (!b.Meets(box)) return false;
         const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
         const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
         return nx * nx + ny * ny <= out2;
