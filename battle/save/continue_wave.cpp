@@ -9,6 +9,7 @@
 #include "cannons/control/cannon_control_parts.h"
 #include "cannons/creat_obj.h"
 #include "cannons/land_put_cannon.h"
+#include "cannons/set_pos_fix_cannon.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -37,6 +38,22 @@ Cannon_GetDataCommond::TypePowerUp PowerOfSlot(const GameObject* slot) {
   if (!slot) return P::none;
   if (slot->tag == "LandRanger") return P::ranger;
   return slot->tag == "LandPower" ? P::damage : P::none;
+}
+
+// The cannon stands under its place from now on: on its slot at the slot's point, or, without a
+// slot, on the place found under it at its saved point. The saved depth is kept.
+void AnchorToPlace(GameObject* obj, const GameObject* slot, const Vector3& at) {
+  auto* fix = obj->GetComponent<SetPosFixCannon>();
+  if (!fix) return;
+  if (slot) {
+    const Vector3 p = slot->transform.Position();
+    fix->SetParentPosFixThis(const_cast<GameObject*>(slot), {p.x, p.y, at.z});
+  } else {
+    ObjCanPut place;
+    if (!Sub_CreatNewObj::GetObjCanPutCannonStatic(obj, place) || !place.objLand) return;
+    fix->SetParentPosFixThis(place.objLand.Get(), at);
+  }
+  fix->SetOnOffFixPosThis(true);
 }
 
 }  // namespace
@@ -137,6 +154,7 @@ void ShowWaveToPlayContinue::RestoreCannon(const IntityCannonSave& c) {
   // its cannon (it cannot be moved off).
   for (auto* part : obj->GetComponents<Cannon_GetDataCommond>()) part->typePowerUp = PowerOfSlot(slot);
   for (auto* appear : obj->GetComponents<IAppear>()) appear->Appear(c.posCannon);
+  AnchorToPlace(obj, slot, c.posCannon);
   Sub_SaveScene::AddCannon(obj);
   auto* cannon = obj->GetComponent<Sub_Cannon>();
   if (!cannon) return;

@@ -8,6 +8,7 @@
 #include "cannons/cannon_parts.h"
 #include "cannons/creat_obj.h"
 #include "cannons/land_put_cannon.h"
+#include "cannons/set_pos_fix_cannon.h"
 #include "cannons/sub_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
@@ -35,6 +36,15 @@ void ListOnce(std::vector<engine::Ref<GameObject>>& list, GameObject* o) {
 }
 
 bool IsLive(const engine::Ref<GameObject>& r) { return r && r.Get()->ActiveInHierarchy(); }
+
+// The slot under the cannon's anchor; a cannon without one is looked up by its point.
+int LandSlotOf(const GameObject& cannon) {
+  const auto* fix = cannon.GetComponent<SetPosFixCannon>();
+  const GameObject* parent = fix ? fix->GetObjLandParent() : nullptr;
+  if (!parent) return LandSlotAt(cannon.transform.Position());
+  const LandToPutCannon* land = Sub_CreatNewObj::GetLandUse();
+  return land ? land->GetIDLand(parent) : -1;
+}
 
 }  // namespace
 
@@ -97,7 +107,7 @@ IntityWaveSave SaveScene::CollectState() const {
     c.heartCannon = cannon->GetHeart();
     c.isAutoHellfire = cannon->GetIsAutoHellfire();
     c.typeTarget = cannon->GetTypeTarget();
-    c.idLandParent = LandSlotAt(c.posCannon);
+    c.idLandParent = LandSlotOf(*r.Get());
     c.isUpLeving = cannon->GetIsUpLeving();
     s.lisIntityCannon.push_back(c);
   }
