@@ -11,7 +11,6 @@
 #include "engine/world.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
-#include "screens/special_mode.h"
 #include "screens/ui_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -155,67 +154,6 @@ void AddPreviews() {
   cache->mapPreviewCastleDefense = {"Map/MapCastleDefense1"};
 }
 
-// A button of a mode board: it reacts only while its board is on top.
-GameObject* AddBoardTap(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
-                        engine::Vector2 size, TypePobup board, engine::Component* target, const std::string& action) {
-  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, 45, {board});
-  b->GetComponent<Event_Button>()->myEvent = {{target, action, {}}};
-  return b;
-}
-
-void AddModeBoards() {
-  GameObject* holder = World::Get().CreateObject("ModeBoards");
-  auto* choose = holder->AddComponent<Board_ChooseMode>();
-  auto* special = holder->AddComponent<Board_SpecialMode>();
-  // The mode-choice board: the protect-ship card.
-  GameObject* modes = AddSprite("BoardChooseMode", holder, "BoardPlaceholder", {0, 0, -3}, {9, 5.5f}, 44)->gameObject;
-  modes->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
-  choose->parentBoard = modes;
-  choose->texHeader = AddText("Header", modes, {0, 1.95f, 0}, 40, 46);
-  AddText("Card", modes, {0, 0.9f, 0}, 32, 46, Tex::HeaderModeProtectShip());
-  AddText("Mission", modes, {0, -0.1f, 0}, 22, 46,
-          "- " + Tex::MissionModeProtectShip1() + "\n- " + Tex::MissionModeProtectShip2() + "\n- " +
-              Tex::MissionModeProtectShip3());
-  GameObject* ok = AddBoardTap("BtnProtectShip", modes, "UI/BtnUp", {0, -1.6f, -0.1f}, {2.4f, 0.8f},
-                               TypePobup::BoardChooseMode, choose, "OffBoard");
-  ok->GetComponent<Event_Button>()->myEvent.push_back({special, "OnBoard", {}});
-  AddText("Label", ok, {0, 0.03f, 0}, 26, 47, Tex::Ok());
-  AddBoardTap("BtnCloseMode", modes, "UI/BtnClose", {4.0f, 2.25f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
-              choose, "OffBoard");
-  modes->SetActive(false);
-  // The protect-ship stage board.
-  GameObject* stages = AddSprite("BoardProtectShip", holder, "BoardPlaceholder", {0, 0, -3}, {9, 5.5f}, 44)->gameObject;
-  stages->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
-  special->parent = stages;
-  special->texHeader = AddText("Header", stages, {0, 1.95f, 0}, 40, 46);
-  special->textStage = AddText("Stage", stages, {1.6f, 0.9f, 0}, 30, 46);
-  special->texMission = AddText("Mission", stages, {1.6f, -0.1f, 0}, 20, 46);
-  special->effectSelect = AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.6f, 1.6f}, 45)->gameObject;
-  special->effectSelect->SetActive(false);
-  const int count = std::max(1, engine::Assets::CountInFolder("Map/MapProtectShip"));
-  for (int n = 1; n <= count; ++n) {
-    GameObject* b = AddBoardTap("Stage" + std::to_string(n), stages, "UI/MapButton",
-                                {-3.2f + 1.3f * ((n - 1) % 3), 0.6f - 1.3f * ((n - 1) / 3), -0.1f}, {1.1f, 1.1f},
-                                TypePobup::BoardProtectShip, nullptr, "");
-    auto* stage = b->AddComponent<ButtonStageProtectShip>();
-    b->GetComponent<Event_Button>()->myEvent = {{stage, "SelectStage", {}}};
-    stage->map = n;
-    stage->board_ProtectShip = special;
-    stage->mapText = AddText("Number", b, {0, 0, 0}, 30, 47);
-    stage->lockObj = AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, 47)->gameObject;
-  }
-  GameObject* fight = AddBoardTap("BtnFight", stages, "UI/BtnUp", {1.6f, -1.7f, -0.1f}, {2.4f, 0.8f},
-                                  TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
-  special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, 47);
-  AddBoardTap("BtnCloseStages", stages, "UI/BtnClose", {4.0f, 2.25f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardProtectShip,
-              special, "OffBoard");
-  stages->SetActive(false);
-  // The map screen's mode button.
-  GameObject* mode = AddTapTarget("BtnChooseMode", nullptr, "UI/BtnMode", {-6.2f, -4.1f, 0}, {3.0f, 0.9f}, 20);
-  mode->GetComponent<Event_Button>()->myEvent = {{choose, "OnBoard", {}}};
-  AddText("Label", mode, {0, 0.03f, 0}, 26, 21, Tex::CHOOSEMODE());
-}
-
 }  // namespace
 
 void BuildChooseMapContent(GameObject* camera) {
@@ -242,7 +180,7 @@ void BuildChooseMapContent(GameObject* camera) {
     AddMapButton(strip, n, places[static_cast<size_t>(n - 1)],
                  n < count ? places[static_cast<size_t>(n)] : places.back(), pointer);
   AddMapInfoBoard();
-  AddModeBoards();
+  BuildModeBoards();
   BuildPreBattleBoard(camera);
 }
 

@@ -17,6 +17,8 @@ namespace scenes {
 
 /// Everything of the map screen except the camera, the event system and the scene flow objects.
 void BuildChooseMapContent(engine::GameObject* camera);
+/// The mode panel, the mode-choice board and the protect-ship stage board.
+void BuildModeBoards();
 /// The pre-battle board (hidden below the view until a map opens it).
 void BuildPreBattleBoard(engine::GameObject* camera);
 

@@ -14,6 +14,7 @@
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_map_fx.h"
+#include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
 
 using engine::GameObject;
@@ -346,6 +347,8 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
     for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);
     for (GameObject* c : std::vector<GameObject*>(root->transform.Children()))
       if (c != rounds) engine::Destroy(c);
+  } else {
+    BuildMapPlacers(doc, root);  // the map's ready-made cannons and items
   }
   return root;
 }
