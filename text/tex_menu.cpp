@@ -87,6 +87,6 @@ std::string Tex::MissionModeCastleDefense2() { return Tl({"Protect castle", "B�
 std::string Tex::MissionModeCastleBrakmoor() { return Tl({"No items", "Không dùng vật phẩm", "Без предметов"}); }
 std::string Tex::HeaderModeUnknow() { return Tl({"UNKNOW", "CHƯA RÕ", "НЕИЗВЕСТНО"}); }
 std::string Tex::CommingSoon() { return Tl({"Comming soon!", "Sắp ra mắt!", "Скоро!"}); }
-std::string Tex::Stage() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }
+std::string Tex::Stage() { return Tl({"STAGE", "", ""}); }
 std::string Tex::MissionName() { return Tl({"MISSIONS", "NHIỆM VỤ", "ЗАДАЧИ"}); }
 std::string Tex::Fight() { return Tl({"FIGHT!", "CHIẾN!", "В БОЙ!"}); }
