@@ -113,6 +113,20 @@ TEST_F(MapPlacersTest, ALockedCannonOfTheFirstWaveOrOnATakenSpot) {
   }
 }
 
+TEST_F(MapPlacersTest, WithoutPipsALockedCannonStillWaitsForItsWave) {
+  StartWith({1});
+  GameObject* slot = Slots("Untagged").at(0);
+  auto* placer = Placer<SetCannonInMap>(slot->transform.Position());
+  placer->cannonPrefab = "Cannon/Cannon_1";
+  placer->waveAppear = 2;
+  RunGameSeconds(1.2);
+  GameObject* gun = CannonAt(slot->transform.Position());
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(Data(gun)->GetIsLock());
+  Sub_GamePlay::deleWhenNewWave.Invoke(1);
+  EXPECT_FALSE(Data(gun)->GetIsLock());
+}
+
 TEST_F(MapPlacersTest, AWaveCannonComesOneSecondAfterItsWaveUnlessItsSpotIsTaken) {
   StartWith({1});
   std::vector<GameObject*> plain = Slots("Untagged");

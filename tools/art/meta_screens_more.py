@@ -31,10 +31,42 @@ def items_cover():
     return s
 
 
+def branch_flag():
+    """A branch map: a pennant on a small stone base."""
+    s = Svg(0.75, 0.75)
+    s.ellipse(40, 62, 26, 9, P["shadow"], opacity=0.28)
+    s.ellipse(37, 58, 26, 10, s.grad(P["stoneLight"], P["stoneDark"]), stroke=P["ink"], width=OUTLINE)
+    s.line(30, 58, 30, 10, P["ink"], 7)
+    s.line(30, 58, 30, 10, P["woodLight"], 3)
+    s.poly([(32, 10), (66, 20), (32, 32)], s.grad(P["orangeLight"], P["orangeDark"]), stroke=P["ink"], width=OUTLINE)
+    return s
+
+
+def branch_play():
+    s = Svg(0.45, 0.45)
+    c = s.w / 2
+    s.circle(c + 2, c + 2, 20, P["shadow"], opacity=0.28)
+    s.circle(c, c, 20, s.grad(P["greenLight"], P["greenDark"]), stroke=P["ink"], width=OUTLINE)
+    s.poly([(c - 6, c - 9), (c + 9, c), (c - 6, c + 9)], P["white"])
+    return s
+
+
+def level_marker():
+    s = Svg(0.7, 0.7)
+    c = s.w / 2
+    s.circle(c, c, 30, None, P["ink"], 9)
+    s.circle(c, c, 30, None, P["goldLight"], 5)
+    s.poly([(c - 8, 2), (c + 8, 2), (c, 12)], P["gold"], stroke=P["ink"], width=2)
+    return s
+
+
 def make_all():
     made = [write("UI/ModeCard", board(4.4, 5.2, "parchment"))]
     made.append(write("UI/BoardStages", board(11, 7, "parchment")))
     made.append(write("UI/ItemsHacked", items_cover()))
+    made.append(write("UI/MapBranch", branch_flag()))
+    made.append(write("UI/BranchPlay", branch_play()))
+    made.append(write("UI/LevelMarker", level_marker()))
     return made
 
 
