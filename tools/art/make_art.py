@@ -8,6 +8,7 @@ list."""
 import attacks
 import cannon_panel
 import cannons
+import hero_skills
 import heroes
 import item_effects
 import enemies
@@ -17,7 +18,7 @@ import ui
 
 
 def main():
-    made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
+    made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() + hero_skills.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all())
     print("%d pictures written" % len(made))
 
