@@ -10,6 +10,7 @@
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "heroes/hero_board.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -130,7 +131,11 @@ void Cannon_UI_Control_Common::DisplayInforNewCannon(GameObject* cannon) {
 }
 
 void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {
-  if (GameObject* board = moveBoardUI.Get(); board && board->activeSelf() != isOn) board->SetActive(isOn);
+  GameObject* board = moveBoardUI.Get();
+  if (!board || board->activeSelf() == isOn) return;
+  board->SetActive(isOn);
+  // The cannon panel and the in-battle hero board are never open together.
+  if (isOn) Sub_BoardHerroChoosed::OffBoardStatic();
 }
 
 void Cannon_UI_Control_Common::OnOffObjUICommondStatic(bool isOn) {

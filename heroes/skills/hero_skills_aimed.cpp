@@ -60,7 +60,9 @@ void HeroSkillDropRobot::FlyRocket(const Vector3& pos) {
   rocket->transform().SetParent(nullptr);
   rocket->transform().SetPosition(transform().Position());
   rocket->gameObject->SetActive(true);
-  rocket->MoveToPosTarget1(Vector3{pos.x, pos.y, 0}, [this](Vector3 p, RocketMove* r) { MoveToPosFinish(p, r); });
+  const Vector3 target{pos.x, pos.y, 0};
+  // The turret or the blast goes where the player aimed (a curved flight may end a little short).
+  rocket->MoveToPosTarget1(target, [this, target](Vector3, RocketMove* r) { MoveToPosFinish(target, r); });
 }
 
 GameObject* HeroSkillDropRobot::TakeRobot() {
