@@ -12,6 +12,8 @@ class UIShowItemCard : public engine::Component {
   float spacing = 1.1f;
   /// Size of an icon.
   float sizeIcon = 0.9f;
+  /// Drawing order of the icons (their counts one above).
+  int sortingOrder = 30;
   /// The icons shown, in the order they were added.
   std::vector<IntityObjItem> lisItemDisplay;
 

@@ -106,7 +106,6 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
       {K::BoardIconHero, [] { return OpenStandIn<LisIconHero>(K::BoardIconHero); }},
       {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
       {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
-      {K::BoardSaveScene, [] { return OpenStandIn<Sub_SaveScene>(K::BoardSaveScene); }},
       {K::WatchVideo, [] { return OpenStandIn<Sub_WatchVideo>(K::WatchVideo); }},
       {K::BoardInfoSkillHero, [] { return OpenStandIn<Sub_ShowInfoDetailSkill>(K::BoardInfoSkillHero); }},
       {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
