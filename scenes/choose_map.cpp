@@ -272,6 +272,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   AddMapInfoBoard();
   BuildModeBoards();
   BuildPreBattleBoard(camera);
+  BuildRewardDisplays();
 }
 
 }  // namespace scenes

@@ -20,6 +20,8 @@ namespace scenes {
 void BuildChooseMapContent(engine::GameObject* camera, int mapCount = 0);
 /// The mode panel, the mode-choice board and the protect-ship stage board.
 void BuildModeBoards();
+/// The reward displays: the flying Quarn and exp, the item popup, the premium notice.
+void BuildRewardDisplays();
 /// The pre-battle board (hidden below the view until a map opens it).
 void BuildPreBattleBoard(engine::GameObject* camera);
 

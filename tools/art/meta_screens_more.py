@@ -60,6 +60,15 @@ def level_marker():
     return s
 
 
+def reward_popup():
+    """The "+n" popup of a granted item: a gold-rimmed dark plate."""
+    s = Svg(1.8, 0.9)
+    s.rect(8, 10, s.w - 12, s.h - 14, P["shadow"], rx=30, opacity=0.28)
+    s.rect(4, 4, s.w - 12, s.h - 14, s.grad(P["navy"], P["navyDark"]), rx=30, stroke=P["goldLight"], width=OUTLINE_BOARD)
+    s.ellipse(s.w / 2 - 30, 20, 50, 8, P["white"], opacity=0.25)
+    return s
+
+
 def make_all():
     made = [write("UI/ModeCard", board(4.4, 5.2, "parchment"))]
     made.append(write("UI/BoardStages", board(11, 7, "parchment")))
@@ -67,6 +76,8 @@ def make_all():
     made.append(write("UI/MapBranch", branch_flag()))
     made.append(write("UI/BranchPlay", branch_play()))
     made.append(write("UI/LevelMarker", level_marker()))
+    made.append(write("UI/RewardPopup", reward_popup()))
+    made.append(write("UI/BoardPremium", board(8, 4.4, "victory")))
     return made
 
 
