@@ -2,6 +2,7 @@
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
 #include "rewards/board_tournament.h"
+#include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
 #include "rewards/sub_board_gift_star.h"
@@ -18,6 +19,8 @@ namespace {
 void ResetStatics() {
   Sub_Quest::ResetRunState();
   Board_Tournament::ResetRunState();
+  Sub_EfxQuarnExp::ResetRunState();
+  Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
   Sub_DailyGift::ResetRunState();
   Sub_DailyPlay::ResetRunState();

@@ -10,6 +10,11 @@ namespace {
 bool HasIcon(int indexItem) { return (indexItem >= 1 && indexItem <= 8) || indexItem == 111 || indexItem == 112; }
 }  // namespace
 
+std::optional<std::string> ItemIconSprite(int indexItem) {
+  if (!HasIcon(indexItem)) return std::nullopt;
+  return "Item/Item" + std::to_string(indexItem);
+}
+
 void UIShowItemCard::ResetLisDisplay() {
   for (auto& ref : lisObjIcon) {
     if (auto* o = ref.Get()) {

@@ -1,10 +1,15 @@
 #pragma once
 // A row of item icons with their counts (the victory board's items won).
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "rewards/intity_gift.h"
+
+/// The icon of a battle item (1 to 8) or a free item (111, 112); none for any other index.
+std::optional<std::string> ItemIconSprite(int indexItem);
 
 class UIShowItemCard : public engine::Component {
  public:

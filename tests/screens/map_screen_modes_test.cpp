@@ -3,6 +3,8 @@
 // and the gift map's wait started by Play.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
@@ -10,6 +12,7 @@
 #include "battle/end/data_win5star.h"
 #include "data/data_map_exp_star.h"
 #include "engine/render.h"
+#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "rewards/gift_play.h"
 #include "screens/choice_buttons.h"
@@ -172,6 +175,46 @@ TEST_F(MapScreenModes, PlayOnAGiftMapStartsItsWait) {
   EXPECT_FALSE(GiftPlay::IsReady());
   Data_MapExpStar::SetTypeLevelPlay(2);
   EXPECT_TRUE(GiftPlay::IsReady());
+}
+
+}  // namespace
+
+namespace {
+
+// The mode board, the stage board and the covered items in each language (pictures only, written
+// with BRAKMOOR_SHOTS=<folder>).
+TEST_F(MapScreenModes, ModeScreensInEveryLanguage) {
+  const char* dir = std::getenv("BRAKMOOR_SHOTS");
+  if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
+  auto shot = [dir](const std::string& name) {
+    engine::World::Get().RunFrames(1);
+    EXPECT_TRUE(engine::Renderer2D::SavePng(std::string(dir) + "/" + name + ".png"));
+  };
+  for (int language : {0, 1, 2}) {
+    Tex::SetLanguage(language);
+    const std::string l = "_" + std::to_string(language);
+    Sub_ChooseMode::modeIndex = 0;
+    OpenMapScreen();
+    shot("map_screen" + l);
+    auto* choose = Find("ModeBoards")->GetComponent<Board_ChooseMode>();
+    choose->OnBoard();
+    RunSeconds(1);
+    shot("mode_board" + l);
+    choose->OffBoard();
+    RunSeconds(1.5f);
+    Find("ModeBoards")->GetComponent<Board_SpecialMode>()->OnBoard();
+    RunFrames(3);
+    shot("stage_board" + l);
+    Find("ModeBoards")->GetComponent<Board_SpecialMode>()->OffBoard();
+    Sub_ChooseMode::modeIndex = 1;
+    Board_SpecialMode::map = 3;
+    Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(3, 0);
+    RunSeconds(1.5f);
+    shot("items_covered" + l);
+  }
+  engine::Renderer2D::Shutdown();
 }
 
 }  // namespace
