@@ -5,10 +5,11 @@
 #include "screens/check_hero_up_static.h"
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
-#include "screens/special_mode.h"
 #include "screens/lis_icon_hero.h"
+#include "screens/map_strip.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
+#include "screens/special_mode.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_choose_mode.h"
@@ -25,6 +26,7 @@ void ResetStatics() {
   CheckHeroUpStatic::ResetRunState();
   Sub_UISelectBeginPlay::ResetRunState();
   MapToSelect::ResetRunState();
+  SeleceMap::SelectMap_Manager::ResetRunState();
   MapToSelect_TouchDisplayInfo::ResetRunState();
   BtnPlay::ResetRunState();
   BodeBtnSelectBegin::ResetRunState();

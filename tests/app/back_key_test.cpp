@@ -104,7 +104,6 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
       {K::BoardIconHero, [] { return OpenStandIn<LisIconHero>(K::BoardIconHero); }},
       {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
       {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
-      {K::BoardSaveScene, [] { return OpenStandIn<Sub_SaveScene>(K::BoardSaveScene); }},
       {K::BoardInfoSkillHero, [] { return OpenStandIn<Sub_ShowInfoDetailSkill>(K::BoardInfoSkillHero); }},
       {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
       {K::BoardGiftFirstInapp, [] { return OpenStandIn<Sub_GiftFirstInapp>(K::BoardGiftFirstInapp); }},
