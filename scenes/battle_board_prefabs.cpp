@@ -53,7 +53,9 @@ GameObject* AddBoard(const std::string& name, GameObject* holder, const std::str
   board->AddComponent<engine::BoxCollider2D>()->size = size;
   GameObject* dim = AddDimBehind(board, order, "UI");
   dim->layer = board->layer;
-  dim->AddComponent<engine::BoxCollider2D>()->size = {60, 40};
+  // The interface's view is fixed (10 high, 16:9 and wider): a veil a little larger covers it.
+  dim->GetComponent<engine::SpriteRenderer>()->size = {30, 16};
+  dim->AddComponent<engine::BoxCollider2D>()->size = {30, 16};
   slide = board->AddComponent<MoveObjToPos>();
   slide->traPosTarget = place;
   return board;

@@ -269,7 +269,9 @@ class InBattleBoardsShots : public InBattleBoardsTest {
 };
 
 TEST_F(InBattleBoardsShots, EveryBoardInEveryLanguage) {
-  for (int language : {0, 1, 2}) {
+  std::vector<int> languages{0, 1, 2};
+  if (const char* one = std::getenv("BRAKMOOR_SHOTS_LANGUAGE")) languages = {std::atoi(one)};
+  for (int language : languages) {
     Tex::SetLanguage(language);
     const std::string l = "_" + std::to_string(language);
     Data_Item::SetNumberItem(1, 10);
