@@ -121,7 +121,13 @@ void AddSettingBoard(GameObject* ui) {
   item->myEvent.push_back(BoundAction{getItem, "OnPressedButtonGetItemIngame", {}});
   getItem->texBtn = AddCaption(item, 30, kSettingOrder + 2);
 
-  Event_Button* load = AddBoardButton("BtnLoadGame", board, {0, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+  Event_Button* book = AddBoardButton("BtnEncyclopedia", board, {-2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+                                      "UI/BtnBoardBlue", nullptr, "", gate);
+  auto* encyclopedia = book->gameObject->AddComponent<Btn_Encyclopedia>();
+  book->myEvent.push_back(BoundAction{encyclopedia, "OnPressedButtonEncyclopedia", {}});
+  encyclopedia->texBtn = AddCaption(book, 30, kSettingOrder + 2);
+
+  Event_Button* load = AddBoardButton("BtnLoadGame", board, {2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
                                       "UI/BtnBoardOrange", setting, "OpenLoadWave", gate);
   setting->texNameBtnLoadGame = AddCaption(load, 30, kSettingOrder + 2);
 
