@@ -3,6 +3,8 @@
 // watched, and interstitial requests show nothing.
 #include <functional>
 
+#include "engine/storage.h"
+
 /// What one rewarded video grants.
 struct GiftAppterWatchVideo {
   GiftAppterWatchVideo() = default;
@@ -41,5 +43,8 @@ class Sub_Ads {
   /// the callback is never called.
   /// Would set the seconds before the next interstitial; nothing to time without a service.
   static void SetTimeAds(int /*seconds*/) {}
+  /// Switches the ads off for good: stores "ShowAdsBrakmoor" = 1.
+  static void SetNeverShowAds() { engine::Storage::SetInt("ShowAdsBrakmoor", 1); }
+  static bool IsNeverShowAds() { return engine::Storage::GetInt("ShowAdsBrakmoor", 0) == 1; }
   static void ShowVideoRiwardNow(const GiftAppterWatchVideo& /*gift*/, const std::function<void(bool)>& /*callBack*/) {}
 };

@@ -13,6 +13,7 @@
 #include "scenes/common_objects.h"
 #include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
+#include "scenes/map_boards.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
@@ -74,6 +75,7 @@ void BuildChooseMap() {
   scenes::BuildChooseMapContent(camera);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
+  scenes::BuildMapScreenBoards(camera);
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
   scenes::FitLabelsToBoxes();
 }

@@ -241,7 +241,7 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
     if (!done) {
       if (kind != 9 && kind != 10) {
         Play(true);
-        PlayerNeed::PNeed(TypePlayerNeed::quarn);
+        PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       }
       return;
     }
@@ -372,7 +372,7 @@ void ObjButtonBuyItemChoosed::ChooseThis(bool /*unused*/) {
   Data_MoneyGame::AddQuarn(-price, [this, item](bool done) {
     if (!done) {
       Play(false);
-      PlayerNeed::PNeed(TypePlayerNeed::quarn);
+      PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       return;
     }
     Play(false);

@@ -5,10 +5,10 @@
 #include "screens/check_hero_up_static.h"
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
-#include "screens/special_mode.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
+#include "screens/special_mode.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_choose_mode.h"
@@ -16,6 +16,7 @@
 #include "screens/sub_shop.h"
 #include "screens/sub_show_info_detail_skill.h"
 #include "screens/sub_ui_select_begin_play.h"
+#include "screens/tutorial_choose_map.h"
 #include "screens/ui_choose_map.h"
 
 namespace {
@@ -45,6 +46,11 @@ void ResetStatics() {
   Sub_Setting::ResetRunState();
   LisIconHero::ResetRunState();
   Sub_ShowInfoDetailSkill::ResetRunState();
+  Shop::UI_BoardControl::instan.Reset();
+  BoardHero::ControlBoardHero::instan.Reset();
+  UICommondBoardHero::instan.Reset();
+  Sub_ChangeName::ResetRunState();
+  Tutorial_ChooseMap::ResetRunState();
   UIChooseMap::ResetRunState();
 }
 

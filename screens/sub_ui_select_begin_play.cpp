@@ -14,6 +14,7 @@
 #include "engine/render.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "screens/tutorial_choose_map.h"
 #include "screens/show_info_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -228,6 +229,7 @@ void CheckClick::Update() {
     if (!c->enabled()) continue;
     if (auto* target = dynamic_cast<InterfaceClickDown*>(c.get())) {
       target->ChooseThis(false);
+      Tutorial_ChooseMap::ClickOkayStatic(hit->gameObject);
       return;
     }
   }

@@ -12,13 +12,14 @@ import heroes
 import item_effects
 import enemies
 import maps
+import meta_boards
 import meta_screens
 import ui
 
 
 def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
-            attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all())
+            attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + meta_boards.make_all())
     print("%d pictures written" % len(made))
 
 
