@@ -21,6 +21,7 @@
 #include "battle/roads/draw_path.h"
 #include "battle/roads/round_controller.h"
 #include "battle/roads/sub_direction_enemy_move.h"
+#include "battle/save/save_scene.h"
 #include "battle/sub_game_play.h"
 #include "battle/time_scale_in_game.h"
 #include "battle/ui/battle_bar.h"
@@ -66,6 +67,7 @@ void ResetStatics() {
   Sub_BoardBuyitem::ResetRunState();
   Sub_BoardGetQuarnWhenPlay::ResetRunState();
   Sub_SaveScene::ResetRunState();
+  SaveScene::ShowWaveToPlayContinue::ResetRunState();
   Sub_InfoDetailEnemy::ResetRunState();
 }
 

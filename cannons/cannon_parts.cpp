@@ -129,7 +129,7 @@ void Sub_Cannon::Appear(const engine::Vector3& pos) {
   transform().SetPosition(pos);
   auto* control = GetComponent<Cannon_Control_Base>();
   if (control) control->Appear();
-  Sub_GamePlay::NextWaveFromCannon();
+  if (!isPlacedByMap) Sub_GamePlay::NextWaveFromCannon();
   if (control && control->isCannonItem)
     if (auto* item6 = GetComponent<Cannon_Item6_Attack>()) item6->AppearItem6();
 }

@@ -130,6 +130,9 @@ class Sub_Cannon : public engine::Component,
   /// A fixed terrain of the kind (all flags false: the state's terrain is used).
   TypeTerrain typeTerrainThis;
   Sub_Sound::Clips arrClipAppear;
+  /// Set while a cannon the map places appears: it is not the player's first cannon, which
+  /// releases the battle's waiting wave.
+  bool isPlacedByMap = false;
 
   float GetDamage(engine::GameObject* objHit) override;
   TypeDamageAttack GetTypeDamageAttack() override;

@@ -11,6 +11,7 @@
 #include "cannons/choose_obj_on_to_play_put_map.h"
 #include "cannons/data_item.h"
 #include "cannons/info_cannon_choosed.h"
+#include "cannons/set_pos_fix_cannon.h"
 #include "engine/world.h"
 
 using engine::GameObject;
@@ -18,6 +19,22 @@ using engine::Vector2;
 using engine::Vector3;
 
 // ---- Creators ----
+
+namespace {
+
+// A made cannon stands under its place from now on. A pooled one put down with no place drops the
+// anchor of its earlier life, which would pull it back to that old place.
+void AnchorToPlace(GameObject* obj, GameObject* parent, const Vector3& at) {
+  auto* fix = obj->GetComponent<SetPosFixCannon>();
+  if (!fix) return;
+  if (parent)
+    fix->SetParentPosFixThis(parent, at);
+  else
+    fix->ReleaseAnchor();
+  fix->SetOnOffFixPosThis(true);
+}
+
+}  // namespace
 
 GameObject* CreatObjBase::Template() {
   if (objTemplate || objPrefab.empty()) return objTemplate.Get();
@@ -68,7 +85,7 @@ GameObject* CreatObjBase::CreatPrefabItem(const Vector3& p, TypeObjCreat typeObj
     obj->transform.SetPosition(at);
     obj->transform.SetRotationZ(0);
   }
-  (void)parent;  // fixing the cannon's panel anchor to its slot belongs to the panel
+  AnchorToPlace(obj, parent, at);
   if (auto* appear = obj->GetComponent<IAppear>()) appear->Appear(at);
   if (index == 106 || typeToSetData == TypeObjToSetData::cannon)
     Sub_SaveScene::AddCannon(obj);

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <exception>
-#include <unordered_map>
 
+#include "engine/object_table.h"
 #include "engine/physics.h"
 #include "heroes/sub_hero.h"
 
@@ -37,8 +37,6 @@ bool IsHero(const GameObject* o) { return o && o->GetComponent<Sub_Hero>(); }
 // with a dynamic cast each, several hundred nanoseconds on an enemy; every search of every cannon
 // asks again, so they are kept per object while it lives with the same components.
 struct Parts {
-  engine::Ref<GameObject> ref;
-  size_t components = 0;
   IGetTypeTerrain* terrain = nullptr;
   IHeart* heart = nullptr;
   ICanAttacked* attackable = nullptr;
@@ -47,20 +45,11 @@ struct Parts {
 };
 
 const Parts& PartsOf(GameObject* o) {
-  static std::unordered_map<const GameObject*, Parts> known;
-  auto it = known.find(o);
-  if (it != known.end() && it->second.ref.Get() == o && it->second.components == o->Components().size())
-    return it->second;
-  if (known.size() > 4096) std::erase_if(known, [](const auto& e) { return !e.second.ref; });
-  Parts& p = known[o];
-  p = Parts{o,
-            o->Components().size(),
-            o->GetComponent<IGetTypeTerrain>(),
-            o->GetComponent<IHeart>(),
-            o->GetComponent<ICanAttacked>(),
-            o->GetComponent<IEnemyInTunnel>(),
-            o->GetComponent<IGetDistanWithExit>()};
-  return p;
+  static engine::ObjectTable<Parts> known;
+  return known.Get(*o, [](GameObject& g) {
+    return Parts{g.GetComponent<IGetTypeTerrain>(), g.GetComponent<IHeart>(), g.GetComponent<ICanAttacked>(),
+                 g.GetComponent<IEnemyInTunnel>(), g.GetComponent<IGetDistanWithExit>()};
+  });
 }
 
 // Static_Function::IsObjLife on the kept parts.

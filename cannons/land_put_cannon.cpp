@@ -4,6 +4,7 @@
 
 #include "app/flow/my_debug.h"
 #include "app/geometry/static_function.h"
+#include "cannons/placers/map_placers.h"
 #include "data/data_map_exp_star.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -44,6 +45,7 @@ int LandToPutCannon::GetIDLand(const GameObject* land) const {
 
 // No cannon there, or only the hero.
 bool LandToPutCannon::IsFreeOfCannons(const Vector2& at) const {
+  if (SetCannonInMap::IsLockedCannonAt(at, rangerCheckPutCannon)) return false;
   const auto cannons =
       engine::Physics2D::OverlapCircleAll(at, rangerCheckPutCannon, Static_Function::GetMask(TypeLayer::Cannon));
   if (cannons.empty()) return true;
@@ -68,7 +70,9 @@ bool LandToPutCannon::GetObjCanPutCannon(GameObject* objDrag, ObjCanPut& out) {
     const auto cannons =
         engine::Physics2D::OverlapCircleAll(slot, rangerCheckPutCannon, Static_Function::GetMask(TypeLayer::Cannon));
     if (cannons.size() > 1) return false;
-    if (cannons.empty() || cannons[0]->gameObject->GetComponent<Sub_Hero>()) {
+    // A locked map cannon holds its slot without a shape.
+    const bool locked = SetCannonInMap::IsLockedCannonAt(slot, rangerCheckPutCannon);
+    if (!locked && (cannons.empty() || cannons[0]->gameObject->GetComponent<Sub_Hero>())) {
       out = ObjCanPut{land, true, disCheck};
       return true;
     }

@@ -6,6 +6,7 @@
 #include "cannons/data_item.h"
 #include "cannons/info_cannon_choosed.h"
 #include "cannons/land_put_cannon.h"
+#include "cannons/placers/map_placers.h"
 #include "engine/run_reset.h"
 
 namespace {
@@ -22,6 +23,7 @@ void ResetStatics() {
   InfoCannonChoosed::ResetRunState();
   Cannon_UI_Control_Common::ResetRunState();
   CameraUI::instan.Reset();
+  SetCannonInMap::ResetRunState();
 }
 
 const engine::RunReset kRunReset("cannons", &ResetStatics);

@@ -36,15 +36,14 @@ void Enemy_Data_InObj::AddHeart(float aHeart) {
   if (CallBackWhenHeartChange) CallBackWhenHeartChange();
 }
 
+float Enemy_Data_InObj::RateHeartInBattle() {
+  // Single precision throughout: the rate by wave grows in float steps (wave 14 gives exactly 1).
+  if (Sub_ChooseMode::modeIndex == 2) return static_cast<float>(Sub_GamePlay::GetWaveCurrent()) * 0.05f + 0.3f;
+  return Data_MapExpStar::RateHeartEnemyDefault();
+}
+
 void Enemy_Data_InObj::SetHeartDefault() {
-  const float hp = GetIntityEnemy().hp;
-  if (Sub_ChooseMode::modeIndex == 2) {
-    // Single precision throughout: the rate by wave grows in float steps (wave 14 gives exactly 1).
-    float rate = static_cast<float>(Sub_GamePlay::GetWaveCurrent()) * 0.05f + 0.3f;
-    heartDefault = rate * hp;
-  } else {
-    heartDefault = hp * Data_MapExpStar::RateHeartEnemyDefault();
-  }
+  heartDefault = GetIntityEnemy().hp * RateHeartInBattle();
   heart = heartDefault;
 }
 

@@ -55,6 +55,9 @@ class Enemy_Data_InObj : public engine::Component {
   /// Full and current hit points = the row's base × the battle's rate (castle defense: by wave;
   /// otherwise by map and difficulty).
   void SetHeartDefault();
+  /// The factor on the stats table's hit points for enemies set up now: in castle defense
+  /// 0.05 × the current wave + 0.3, elsewhere the campaign rate of the map and difficulty.
+  static float RateHeartInBattle();
   void SetHeartDefault(std::function<void()> callBackWhenHeartChange);
   void SetHeart(float value) { heart = value; }
 

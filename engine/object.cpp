@@ -207,6 +207,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint8_t work
   raw->work = work;
   raw->order = ++nextOrder;
   components.push_back(std::move(c));
+  ++componentsVersion;
   if (ActiveInHierarchy()) World::Get().WakeComponent(raw);
 }
 

@@ -45,7 +45,7 @@ constexpr std::uint8_t WorkOf() {
 using CallArg = std::variant<std::monostate, int, float, bool, std::string, Ref<GameObject>>;
 
 /// An object's physics layer (0..31). Reads and writes like an int; a write that changes it moves
-/// the object's registered 2D colliders to that layer's query tree at once, so queries never need
+/// the object's registered 2D colliders to that layer's query list at once, so queries never need
 /// to look for layer changes.
 class ObjectLayer {
  public:
@@ -244,6 +244,8 @@ class GameObject : public Object {
   bool IsDestroyPending() const { return destroyPending; }
   /// Increases with every object made: the order objects update in.
   std::uint64_t CreationOrder() const { return order; }
+  /// Changes whenever a component is added to the object or removed from it.
+  std::uint32_t ComponentsVersion() const { return componentsVersion; }
   /// The scene this object belongs to ("DontDestroyOnLoad" for app-wide objects).
   const std::string& SceneName() const { return sceneName; }
 
@@ -266,6 +268,7 @@ class GameObject : public Object {
   bool destroyHandled = false;
   bool keepOnLoad = false;
   std::uint64_t order = 0;  // creation order among all objects
+  std::uint32_t componentsVersion = 0;
   std::string sceneName;
   std::vector<std::unique_ptr<Component>> components;
 };

@@ -1,8 +1,6 @@
-// The broad-phase trees of the 2D colliders (one per layer), their lazy change check, and the 2D
+// The dense registry of the 2D colliders (one list per layer), its lazy change check, and the 2D
 // queries.
 #include "engine/physics.h"
-
-#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
@@ -49,29 +47,39 @@ struct TransformLevel {
   bool Same() const { return t->Parent() == parent && Diff() == 0; }
 };
 
-b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
-b2AABB ToB2(const Bounds2D& b) { return {ToB2(b.min), ToB2(b.max)}; }
-
-bool InMask(int layer, int mask) {
-  return layer >= 0 && layer < LayerMask::kLayerCount && (static_cast<unsigned>(mask) & (1u << layer)) != 0;
-}
-
-bool Eligible(const Collider2D* c, int mask) { return InMask(c->gameObject->layer, mask) && c->IsActiveAndEnabled(); }
-
-void SortByCreation(std::vector<Collider2D*>& v) {
-  std::sort(v.begin(), v.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->CreationOrder() < b->CreationOrder(); });
-}
-
 // The tap rule: smaller world z is nearer the camera; at equal depth the newer collider.
 bool NearerCamera(const Collider2D* a, float za, const Collider2D* b, float zb) {
   if (za != zb) return za < zb;
   return a->CreationOrder() > b->CreationOrder();
 }
 
-}  // namespace
+// ---- The registry ----
 
-// ---- The tree ----
+// A box in world units, as plain floats side by side; the queries' pre-test reads only these.
+struct Box {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool Meets(const Box& o) const { return minX <= o.maxX && maxX >= o.minX && minY <= o.maxY && maxY >= o.minY; }
+};
+
+// A query's box, widened by far more than rounding: the exact tests decide, the box only has to
+// keep every shape they could accept.
+Box QueryBox(float minX, float minY, float maxX, float maxY) {
+  float pad = 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + std::fabs(maxX) + std::fabs(maxY));
+  return {minX - pad, minY - pad, maxX + pad, maxY + pad};
+}
+
+// A collider a query found, with its creation order for the result order.
+struct Found {
+  std::uint64_t order;
+  Collider2D* collider;
+};
+
+void SortByCreation(std::vector<Found>& v) {
+  if (!std::is_sorted(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; }))
+    std::sort(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+}
+
+}  // namespace
 
 class PhysicsScene2D {
   struct Layer;
@@ -85,27 +93,22 @@ class PhysicsScene2D {
   PhysicsScene2D() { ObjectLayer::moved = &PhysicsScene2D::LayerChanged; }
 
   void Add(Collider2D* c) {
-    if (c->proxyId >= 0) return;
+    if (c->registryIndex >= 0) return;
     Insert(c, SlotOf(c->gameObject->layer));
     ++registered;
   }
 
   void Remove(Collider2D* c) {
-    if (c->proxyId < 0) return;
+    if (c->registryIndex < 0) return;
     Erase(c);
     if (--registered == 0) hasExtent = false;
   }
 
-  // Brings one collider's geometry, and its leaf when registered, up to its current transform.
+  // Brings one collider's geometry, and its registry entry when registered, up to its current
+  // transform.
   void Refresh(const Collider2D* c) {
-    Vector2 before = c->pose.position;
-    if (!c->Refresh() || c->proxyId < 0) return;
-    Layer& l = layers[static_cast<size_t>(c->treeLayer)];
-    auto slot = static_cast<size_t>(c->registryIndex);
-    Capture(l, slot, l.live[slot].collider);
-    // The displacement stretches the fat box along the motion, so steady movers re-insert less.
-    b2Vec2 moved = ToB2(c->pose.position - before);
-    if (l.tree.MoveProxy(c->proxyId, ToB2(c->box), moved)) GrowExtent(l.tree.GetFatAABB(c->proxyId));
+    if (!c->Refresh() || c->registryIndex < 0) return;
+    Capture(layers[static_cast<size_t>(c->listLayer)], static_cast<size_t>(c->registryIndex), c);
   }
 
   // The collider's exact tests, for the queries below.
@@ -115,39 +118,42 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Called before every query: the game moves objects freely, so the trees of the queried layers
-  // follow lazily. This loop is most of a query's cost, so it compares raw local values kept in
-  // dense arrays and computes world transforms only for colliders whose transforms or shapes
-  // changed. Colliders on layers outside the query's mask keep their leaves as they are; a later
-  // query on their layer brings them up to date. Layer changes need no check here: the layer
-  // setter moves the colliders at once (LayerChanged).
-  void Sync(int mask) {
+  // Every query walks the dense lists of the mask's layers once. The game moves objects freely,
+  // so each entry is first compared with the raw local values its geometry was built from (a few
+  // nanoseconds; world transforms are computed only for colliders whose transforms or shapes
+  // changed), and the same pass tests its box against the query's: a query has to look at every
+  // entry for changes anyway, so the box test costs next to nothing and no search tree is kept.
+  // `visit(collider, order)` gets the entries whose boxes pass `pre`, in no particular order.
+  // Colliders on layers outside the mask keep their entries as they are; a later query on their
+  // layer brings them up to date. Layer changes need no check here: the layer setter moves the
+  // colliders at once (LayerChanged).
+  template <class Pre, class Visit>
+  void Scan(int mask, Pre&& pre, Visit&& visit) {
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
-      if (!l.live.empty()) SyncLayer(l);
-    }
-  }
-
-  void SyncLayer(Layer& l) {
-    // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
-    const Entry* entries = l.live.data();
-    const Up* parents = l.ups.data();
-    const size_t n = l.live.size();
-    for (size_t i = 0; i < n; ++i) {
-      if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
-        Refresh(entries[i].collider);
-        Capture(l, i, entries[i].collider);
+      // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
+      const Entry* entries = l.live.data();
+      const Up* parents = l.ups.data();
+      const Box* boxes = l.boxes.data();
+      const size_t n = l.live.size();
+      for (size_t i = 0; i < n; ++i) {
+        if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
+          entries[i].collider->Refresh();
+          Capture(l, i, entries[i].collider);
+        }
+        if (pre(boxes[i])) [[unlikely]]
+          visit(entries[i].collider, entries[i].order);
       }
     }
   }
 
-  // The object's layer field was written: its registered colliders go to the new layer's tree.
+  // The object's layer field was written: its registered colliders go to the new layer's list.
   static void LayerChanged(GameObject* go) {
     PhysicsScene2D& scene = Get();
     const auto& components = go->Components();
     for (size_t i = 0; i < components.size(); ++i) {
       auto* c = dynamic_cast<Collider2D*>(components[i].get());
-      if (c && c->proxyId >= 0 && static_cast<size_t>(c->treeLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
+      if (c && c->registryIndex >= 0 && static_cast<size_t>(c->listLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
     }
   }
 
@@ -156,71 +162,33 @@ class PhysicsScene2D {
     Insert(c, SlotOf(c->gameObject->layer));
   }
 
-  // Visits the colliders whose leaves touch `box`, in the trees of the mask's layers.
-  template <class F>
-  void Query(int mask, const b2AABB& box, F&& visit) const {
-    struct Callback {
-      const b2DynamicTree* tree;
-      F* visit;
-      bool QueryCallback(int32 id) {
-        (*visit)(static_cast<Collider2D*>(tree->GetUserData(id)));
-        return true;
-      }
-    };
-    ForEachTree(mask, [&](const b2DynamicTree& tree) {
-      Callback cb{&tree, &visit};
-      tree.Query(&cb, box);
-    });
-  }
-
-  template <class F>
-  void RayCast(int mask, const b2RayCastInput& input, F&& visit) const {
-    struct Callback {
-      const b2DynamicTree* tree;
-      F* visit;
-      float RayCastCallback(const b2RayCastInput& in, int32 id) {
-        (*visit)(static_cast<Collider2D*>(tree->GetUserData(id)));
-        return in.maxFraction;  // keep going: ties at equal distance need every hit
-      }
-    };
-    ForEachTree(mask, [&](const b2DynamicTree& tree) {
-      Callback cb{&tree, &visit};
-      tree.RayCast(&cb, input);
-    });
-  }
-
   // An upper bound of the distance from `p` to any registered shape (for casts of unbounded length,
   // which are cut to this so that fractions keep their precision); negative when there is none.
-  float Reach(const b2Vec2& p) const {
+  float Reach(const Vector2& p) const {
     if (!hasExtent) return -1;
-    float dx = std::max(std::fabs(p.x - extent.lowerBound.x), std::fabs(p.x - extent.upperBound.x));
-    float dy = std::max(std::fabs(p.y - extent.lowerBound.y), std::fabs(p.y - extent.upperBound.y));
+    float dx = std::max(std::fabs(p.x - extent.minX), std::fabs(p.x - extent.maxX));
+    float dy = std::max(std::fabs(p.y - extent.minY), std::fabs(p.y - extent.maxY));
     return std::sqrt(dx * dx + dy * dy) + 1;
   }
 
  private:
-  // One tree per layer number, and one more for colliders on a layer outside 0..31, which no
+  // One list per layer number, and one more for colliders on a layer outside 0..31, which no
   // query finds but which must still be noticed when they come back to a real layer.
-  static constexpr size_t kTreeCount = LayerMask::kLayerCount;
+  static constexpr size_t kListCount = LayerMask::kLayerCount;
   static size_t SlotOf(int layer) {
-    return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kTreeCount;
+    return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kListCount;
   }
 
-  template <class F>
-  void ForEachTree(int mask, F&& visit) const {
-    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
-      const Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
-      if (!l.live.empty()) visit(l.tree);
-    }
-  }
-
-  void GrowExtent(const b2AABB& box) {
+  void GrowExtent(const Bounds2D& b) {
+    constexpr float kPad = 0.1f;
+    Box box{b.min.x - kPad, b.min.y - kPad, b.max.x + kPad, b.max.y + kPad};
     if (!hasExtent) {
       extent = box;
       hasExtent = true;
       return;
     }
-    extent.Combine(box);
+    extent = {std::min(extent.minX, box.minX), std::min(extent.minY, box.minY), std::max(extent.maxX, box.maxX),
+              std::max(extent.maxY, box.maxY)};
   }
 
   // What the change check reads for one registered collider, in one dense array of one cache
@@ -230,6 +198,7 @@ class PhysicsScene2D {
     Collider2D* collider = nullptr;
     const float* dims = nullptr;  // the radius, or the box's size (x, then y)
     std::uint64_t pos = 0, scale = 0, offset = 0;
+    std::uint64_t order = 0;  // the collider's creation order
     std::uint32_t rot = 0, dx = 0, dy = 0;
     std::uint8_t dimY = 0;  // index of the second size field in `dims`: 0 for a circle
     bool child = false;     // the parent's values in `ups`
@@ -243,50 +212,52 @@ class PhysicsScene2D {
     std::vector<TransformLevel> more;  // grandparents and beyond, nearest first
   };
 
-  // What follows are the dense arrays of one layer's tree.
+  // The dense arrays of one layer, all in the same order.
   struct Layer {
-    b2DynamicTree tree;
     std::vector<Entry> live;  // registered colliders, in no particular order
-    std::vector<Up> ups;      // one per entry of `live`
+    std::vector<Up> ups;
+    std::vector<Box> boxes;  // the tight world box of each, as last built
   };
 
-  // Makes a leaf for the collider in the tree of `slot`, at its current shape.
+  // Registers the collider in the list of `slot`, at its current shape.
   void Insert(Collider2D* c, size_t slot) {
     Layer& l = layers[slot];
     c->Refresh();
-    c->proxyId = l.tree.CreateProxy(ToB2(c->box), c);
-    c->treeLayer = static_cast<int>(slot);
+    c->listLayer = static_cast<int>(slot);
     c->registryIndex = static_cast<int>(l.live.size());
     ++c->gameObject->layer.registeredColliders;
     l.live.emplace_back();
     l.ups.emplace_back();
+    l.boxes.emplace_back();
     Capture(l, l.live.size() - 1, c);
-    GrowExtent(l.tree.GetFatAABB(c->proxyId));
   }
 
   void Erase(Collider2D* c) {
-    Layer& l = layers[static_cast<size_t>(c->treeLayer)];
-    l.tree.DestroyProxy(c->proxyId);
+    Layer& l = layers[static_cast<size_t>(c->listLayer)];
     auto slot = static_cast<size_t>(c->registryIndex);
     if (slot + 1 != l.live.size()) {
       l.live[slot] = std::move(l.live.back());
       l.ups[slot] = std::move(l.ups.back());
+      l.boxes[slot] = l.boxes.back();
       l.live[slot].collider->registryIndex = c->registryIndex;
     }
     l.live.pop_back();
     l.ups.pop_back();
+    l.boxes.pop_back();
     --c->gameObject->layer.registeredColliders;
-    c->proxyId = -1;
     c->registryIndex = -1;
-    c->treeLayer = -1;
+    c->listLayer = -1;
   }
 
-  void Capture(Layer& l, size_t i, Collider2D* c) {
+  // Takes the collider's current local values and its built box into entry `i`.
+  void Capture(Layer& l, size_t i, const Collider2D* cc) {
     static const float kNoSize[2] = {0, 0};
+    auto* c = const_cast<Collider2D*>(cc);  // the entry hands it back to queries
     Entry& e = l.live[i];
     const Transform* t = &c->gameObject->transform;
     e.go = c->gameObject;
     e.collider = c;
+    e.order = c->creationOrder;
     e.dims = kNoSize;
     e.dimY = 0;
     if (c->kind == Collider2D::Kind::Circle) e.dims = &static_cast<CircleCollider2D*>(c)->radius;
@@ -310,6 +281,8 @@ class PhysicsScene2D {
       for (const GameObject* p = u.level.parent; p; p = p->transform.Parent()) more.emplace_back().Take(&p->transform);
     }
     e.rest = !more.empty() || c->kind == Collider2D::Kind::Polygon;
+    l.boxes[i] = {c->box.min.x, c->box.min.y, c->box.max.x, c->box.max.y};
+    GrowExtent(c->box);
   }
 
   // Inlined into the loop (the call alone would cost a third of it); grandparents and polygon
@@ -335,9 +308,9 @@ class PhysicsScene2D {
     return e.collider->kind != Collider2D::Kind::Polygon || !e.collider->PolygonChanged();
   }
 
-  std::array<Layer, kTreeCount + 1> layers;
-  size_t registered = 0;  // colliders in all trees
-  b2AABB extent{};        // grows only, until the last collider leaves
+  std::array<Layer, kListCount + 1> layers;
+  size_t registered = 0;  // colliders in all lists
+  Box extent;             // grows only, until the last collider leaves
   bool hasExtent = false;
 };
 
@@ -362,24 +335,43 @@ Bounds2D Collider2D::Bounds() const {
 
 namespace {
 
-template <class Test>
-std::vector<Collider2D*> Collect(const b2AABB& box, int mask, Test&& test) {
-  PhysicsScene2D& scene = PhysicsScene2D::Get();
-  scene.Sync(mask);
+std::vector<Collider2D*> InCreationOrder(std::vector<Found>& found) {
+  SortByCreation(found);
   std::vector<Collider2D*> out;
-  scene.Query(mask, box, [&](Collider2D* c) {
-    if (Eligible(c, mask) && test(*c)) out.push_back(c);
-  });
-  SortByCreation(out);
+  out.reserve(found.size());
+  for (const Found& f : found) out.push_back(f.collider);
   return out;
+}
+
+// The colliders of the mask's layers whose boxes pass `pre` and that pass `test`, in creation order.
+template <class Pre, class Test>
+std::vector<Collider2D*> Collect(int mask, Pre&& pre, Test&& test) {
+  thread_local std::vector<Found> found;
+  found.clear();
+  PhysicsScene2D::Get().Scan(mask, pre, [&](Collider2D* c, std::uint64_t order) {
+    if (c->IsActiveAndEnabled() && test(*c)) found.push_back({order, c});
+  });
+  return InCreationOrder(found);
 }
 
 }  // namespace
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, int layerMask) {
-  float r = std::max(radius, 0.f);
-  b2AABB box{ToB2(center) - b2Vec2(r, r), ToB2(center) + b2Vec2(r, r)};
-  return Collect(box, layerMask, [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
+  const float r = std::max(radius, 0.f);
+  // A box farther from the centre than the radius (with a margin far above rounding) holds no
+  // shape that touches the circle; the exact test decides the rest.
+  const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y));
+  const float out2 = out * out;
+  const Box box = QueryBox(center.x - r, center.y - r, center.x + r, center.y + r);
+  return Collect(
+      layerMask,
+      [&](const Box& b) {
+        if (!b.Meets(box)) return false;
+        const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
+        const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
+        return nx * nx + ny * ny <= out2;
+      },
+      [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {
@@ -388,9 +380,10 @@ Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int la
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask) {
-  b2Vec2 p = ToB2(point);
-  return Collect(b2AABB{p, p}, layerMask,
-                 [&](const Collider2D& c) { return PhysicsScene2D::ContainsPoint(&c, point); });
+  const Box box = QueryBox(point.x, point.y, point.x, point.y);
+  return Collect(
+      layerMask, [&](const Box& b) { return b.Meets(box); },
+      [&](const Collider2D& c) { return PhysicsScene2D::ContainsPoint(&c, point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
@@ -418,12 +411,30 @@ struct CastHit {
   float z = 0;
 };
 
+// Whether the segment from `p` along `d` (scaled to its whole length) can meet the box: the slab
+// test, on the query's widened box.
+bool SegmentMeets(const Box& b, const Vector2& p, const Vector2& d) {
+  float t0 = 0, t1 = 1;
+  const float lo[2] = {b.minX, b.minY}, hi[2] = {b.maxX, b.maxY}, from[2] = {p.x, p.y}, along[2] = {d.x, d.y};
+  for (int k = 0; k < 2; ++k) {
+    if (along[k] == 0) {
+      if (from[k] < lo[k] || from[k] > hi[k]) return false;
+      continue;
+    }
+    float inv = 1 / along[k];
+    float a = (lo[k] - from[k]) * inv, c = (hi[k] - from[k]) * inv;
+    if (a > c) std::swap(a, c);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, c);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 // Casts from `start` along the unit vector `dir` (or a zero vector) for `length` world units;
 // `declared` is the caller's length, the base of the reported fractions.
 std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float length, float declared, int mask) {
   PhysicsScene2D& scene = PhysicsScene2D::Get();
-  scene.Sync(mask);
-  b2Vec2 p1 = ToB2(start);
   std::vector<CastHit> hits;
   auto add = [&](Collider2D* c, float distance) {
     RaycastHit2D h;
@@ -434,21 +445,39 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     hits.push_back({h, c->transform().Position().z});
   };
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
-  length = std::min(length, scene.Reach(p1));
+  // The reach is read with every moved collider of the mask's layers brought up to date first.
+  if (length > scene.Reach(start)) {
+    scene.Scan(
+        mask, [](const Box&) { return false; }, [](Collider2D*, std::uint64_t) {});  // moved ones count
+    length = std::min(length, scene.Reach(start));
+  }
   if (length <= 0 || dir.SqrMagnitude() == 0) {
-    scene.Query(mask, b2AABB{p1, p1}, [&](Collider2D* c) {
-      if (Eligible(c, mask) && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
-    });
+    const Box box = QueryBox(start.x, start.y, start.x, start.y);
+    scene.Scan(
+        mask, [&](const Box& b) { return b.Meets(box); },
+        [&](Collider2D* c, std::uint64_t) {
+          if (c->IsActiveAndEnabled() && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
+        });
   } else {
-    b2RayCastInput input{p1, p1 + length * ToB2(dir), 1.0f};
-    scene.RayCast(mask, input, [&](Collider2D* c) {
-      if (!Eligible(c, mask)) return;
-      float distance = 0;
-      if (PhysicsScene2D::ContainsPoint(c, start))
-        add(c, 0);
-      else if (PhysicsScene2D::CastRay(c, start, dir, length, distance))
-        add(c, distance);
-    });
+    const Vector2 end = start + dir * length;
+    const Box around = QueryBox(std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x),
+                                std::max(start.y, end.y));
+    const float pad = around.maxX - std::max(start.x, end.x);
+    const Vector2 d = end - start;
+    scene.Scan(
+        mask,
+        [&](const Box& b) {
+          const Box wide{b.minX - pad, b.minY - pad, b.maxX + pad, b.maxY + pad};
+          return b.Meets(around) && SegmentMeets(wide, start, d);
+        },
+        [&](Collider2D* c, std::uint64_t) {
+          if (!c->IsActiveAndEnabled()) return;
+          float distance = 0;
+          if (PhysicsScene2D::ContainsPoint(c, start))
+            add(c, 0);
+          else if (PhysicsScene2D::CastRay(c, start, dir, length, distance))
+            add(c, distance);
+        });
   }
   std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
     if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;

@@ -1,5 +1,5 @@
 #pragma once
-// Physics for queries only: named layers, 2D colliders in one broad-phase tree per layer with
+// Physics for queries only: named layers, 2D colliders in one dense list per layer with
 // exact shape tests (circle and point overlaps, line and ray casts, tap picking), 3D boxes for the
 // menu tap fallback, and a velocity body for fling scrolling.
 //
@@ -12,10 +12,11 @@
 // Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
 // Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
 // colliders added inside a World batch take part once the batch ends and they wake. Each query
-// first checks the registered colliders of the mask's layers for a changed transform or shape (a
-// few nanoseconds each) and rebuilds only those that changed; it then visits only the trees of the
-// mask's layers. Writing an object's `layer` moves its colliders to the new layer's tree at once,
-// and enabling, disabling, showing or hiding a collider adds or removes its leaf at once.
+// walks the registered colliders of the mask's layers once: it checks each for a changed
+// transform or shape (a few nanoseconds each), rebuilds only those that changed, and tests their
+// boxes in the same pass; other layers are not visited. Writing an object's `layer` moves its
+// colliders to the new layer's list at once, and enabling, disabling, showing or hiding a
+// collider adds or removes it at once.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -52,9 +53,9 @@ struct Bounds2D {
 };
 
 struct ColliderGeometry;  // world shapes of one collider (physics.cpp)
-class PhysicsScene2D;     // the broad-phase trees (physics.cpp)
+class PhysicsScene2D;     // the per-layer lists (physics.cpp)
 
-/// Base of the 2D colliders. Registered with its layer's query tree while enabled on an active object.
+/// Base of the 2D colliders. Registered with its layer's query list while enabled on an active object.
 /// Derived components that override OnEnable / OnDisable / OnDestroy must call these.
 class Collider2D : public Component {
  public:
@@ -103,10 +104,9 @@ class Collider2D : public Component {
   bool CastRay(const Vector2& start, const Vector2& dir, float length, float& distance) const;
 
   const Kind kind;
-  int treeLayer = -1;  // the layer whose tree holds the leaf (32 for a layer out of range)
+  int listLayer = -1;  // the layer whose list holds it (32 for a layer out of range)
   const std::uint64_t creationOrder;
-  int proxyId = -1;        // leaf in its layer's tree, -1 while not registered
-  int registryIndex = -1;  // slot in its layer's dense list of registered colliders
+  int registryIndex = -1;  // slot in its layer's dense list, -1 while not registered
   mutable Pose pose;
   mutable Bounds2D box;  // the tight world box of the built geometry
   mutable bool built = false;
@@ -160,7 +160,7 @@ struct RaycastHit2D {
 
 /// 2D queries over all registered colliders.
 ///
-/// Overlap queries return colliders in creation order (CreationOrder), whatever the tree's order.
+/// Overlap queries return colliders in creation order (CreationOrder), whatever the lists' order.
 /// Casts report the nearest hit; a collider that contains the start point is hit at distance 0.
 /// Hits at the same distance are ordered by the pick rule of PickAtPoint.
 class Physics2D {

@@ -76,7 +76,7 @@ void AddConvex(ColliderGeometry& g, Bounds2D& box, b2Vec2* v, int n) {
 Collider2D::Collider2D(Kind k)
     : kind(k), creationOrder(NextCreationOrder()), geometry(std::make_unique<ColliderGeometry>()) {}
 
-// Leaves the query tree in case no OnDisable ran (an object dropped without its teardown).
+// Leaves the query list in case no OnDisable ran (an object dropped without its teardown).
 Collider2D::~Collider2D() { Collider2D::OnDisable(); }
 
 Collider2D::Pose Collider2D::CurrentPose() const {
@@ -346,7 +346,7 @@ std::vector<PolygonCollider2D::Triangle> PolygonCollider2D::Triangulate(const st
 
 namespace {
 
-// Never destroyed, like the 2D tree; kept in creation order so ties go to the older box.
+// Never destroyed, like the 2D lists; kept in creation order so ties go to the older box.
 std::vector<BoxCollider3D*>& Boxes() {
   static auto* boxes = new std::vector<BoxCollider3D*>;
   return *boxes;

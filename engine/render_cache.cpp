@@ -23,10 +23,12 @@ constexpr long kForgetFrames = 300;  // a camera's picture not used this long is
 struct Cached {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
-  float left = 0, top = 0;  // world point of the picture's top-left corner
-  std::uint64_t signature = 0;
+  float left = 0, top = 0;      // world point of the picture's top-left corner
+  std::uint64_t signature = 0;  // what was drawn into it, the zoom aside
+  float ppu = 0;                // the zoom it was drawn at (pixels per world unit)
   long lastUsed = 0;
-  float lastPpu = 0;  // the zoom of the camera's previous picture
+  float lastPpu = 0;                // the zoom of the camera's previous picture
+  std::uint64_t lastSignature = 0;  // and what its static shapes were
 };
 
 struct CacheState {
@@ -228,25 +230,33 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
   }
   if (items.empty()) return true;
   Hash h;
-  h.F(view.ppu);
   h.Col(view.background);
   for (const Renderer* r : items) Describe(*r, h);
   Cached& c = s.cameras[camera];
   c.lastUsed = s.frame;
-  // While the zoom changes from one picture to the next a cached picture would be drawn afresh
-  // every frame, which costs more than drawing the shapes directly: it is made once the zoom rests.
   const bool zooming = c.lastPpu != view.ppu;
+  const bool steady = c.lastSignature == h.h;
   c.lastPpu = view.ppu;
-  if (!c.texture || c.signature != h.h) {
-    if (zooming) return false;
+  c.lastSignature = h.h;
+  const bool same = c.texture && c.signature == h.h;
+  // While the zoom changes from frame to frame the picture is not drawn afresh each time: the
+  // kept one is stretched to the new zoom, and drawn again only once the zoom has grown or shrunk
+  // fourfold since it was drawn, or when the zoom comes to rest (sharp again). Shapes that change
+  // while the zoom changes are drawn directly.
+  const float stretch = same ? view.ppu / c.ppu : 1;
+  const bool stretched = same && c.ppu != view.ppu && zooming && stretch >= 0.25f && stretch <= 4;
+  if (!stretched && !(same && c.ppu == view.ppu)) {
+    if (zooming && !steady) return false;
     c.signature = 0;
     Rect box{0, 0, 0, 0};
     for (const Renderer* r : items) Grow(*r, box);
     if (!Build(renderer, c, view, box, items, draw)) return false;
     c.signature = h.h;
+    c.ppu = view.ppu;
   }
+  const float scale = view.ppu / c.ppu;
   const SDL_FRect dst{(c.left - view.eye.x) * view.ppu + view.halfW, view.halfH - (c.top - view.eye.y) * view.ppu,
-                      static_cast<float>(c.w), static_cast<float>(c.h)};
+                      static_cast<float>(c.w) * scale, static_cast<float>(c.h) * scale};
   SDL_RenderCopyF(renderer, c.texture, nullptr, &dst);
   return true;
 }

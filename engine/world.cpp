@@ -137,6 +137,7 @@ void World::Destroy(GameObject* obj) {
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending) return;
   c->destroyPending = true;
+  ++c->gameObject->componentsVersion;  // lookups skip it from now on
   markedParts.push_back(c);
   destroyQueued = true;
 }
@@ -242,7 +243,10 @@ void World::EraseDestroyed() {
     if (!c->gameObject->destroyPending) owners.push_back(c->gameObject);
   std::sort(owners.begin(), owners.end());
   owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-  for (GameObject* o : owners) std::erase_if(o->components, gone);
+  for (GameObject* o : owners) {
+    std::erase_if(o->components, gone);
+    ++o->componentsVersion;
+  }
   if (!marked.empty()) {
     std::erase_if(objects, [&](const std::unique_ptr<GameObject>& o) {
       if (!o->destroyPending) return false;

@@ -1,6 +1,8 @@
 // Puts the reward boards' statics back to their values at app start, for a fresh run in the same process.
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
+#include "rewards/board_tournament.h"
+#include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
 #include "rewards/sub_board_gift_star.h"
@@ -16,6 +18,9 @@ namespace {
 
 void ResetStatics() {
   Sub_Quest::ResetRunState();
+  Board_Tournament::ResetRunState();
+  Sub_EfxQuarnExp::ResetRunState();
+  Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
   Sub_DailyGift::ResetRunState();
   Sub_DailyPlay::ResetRunState();

@@ -10,6 +10,11 @@ namespace {
 bool HasIcon(int indexItem) { return (indexItem >= 1 && indexItem <= 8) || indexItem == 111 || indexItem == 112; }
 }  // namespace
 
+std::optional<std::string> ItemIconSprite(int indexItem) {
+  if (!HasIcon(indexItem)) return std::nullopt;
+  return "Item/Item" + std::to_string(indexItem);
+}
+
 void UIShowItemCard::ResetLisDisplay() {
   for (auto& ref : lisObjIcon) {
     if (auto* o = ref.Get()) {
@@ -44,14 +49,14 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
   sr->sprite = "Item/Item" + std::to_string(indexItem);
   sr->size = {sizeIcon, sizeIcon};
   sr->sortingLayerName = "UI";
-  sr->sortingOrder = 30;
+  sr->sortingOrder = sortingOrder;
   engine::GameObject* count = engine::World::Get().CreateObject("Number", icon);
   count->transform.localPosition = {sizeIcon * 0.35f, -sizeIcon * 0.35f, -0.01f};
   auto* text = count->AddComponent<engine::TextRenderer>();
   text->text = "x" + std::to_string(number);
   text->fontSize = 24;
   text->sortingLayerName = "UI";
-  text->sortingOrder = 31;
+  text->sortingOrder = sortingOrder + 1;
   lisObjIcon.emplace_back(icon);
   LayOut();
 }

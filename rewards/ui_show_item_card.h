@@ -1,10 +1,15 @@
 #pragma once
 // A row of item icons with their counts (the victory board's items won).
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "rewards/intity_gift.h"
+
+/// The icon of a battle item (1 to 8) or a free item (111, 112); none for any other index.
+std::optional<std::string> ItemIconSprite(int indexItem);
 
 class UIShowItemCard : public engine::Component {
  public:
@@ -12,6 +17,8 @@ class UIShowItemCard : public engine::Component {
   float spacing = 1.1f;
   /// Size of an icon.
   float sizeIcon = 0.9f;
+  /// Drawing order of the icons (their counts one above).
+  int sortingOrder = 30;
   /// The icons shown, in the order they were added.
   std::vector<IntityObjItem> lisItemDisplay;
 

@@ -1,20 +1,23 @@
 // The battle's end boards on the interface: the victory board (stars, items, counters, hero panel,
-// Retry and Continue) and the defeat board (tip, load-wave entry, Retry and Back to map). Both
+// Retry and Continue) and the defeat board (tip, Retry or load wave, Back to map). Both
 // lie in front of the tap blocker, so their buttons take taps while it is shown.
 #include <string>
 
 #include "app/motion/anim_event_hooks.h"
 #include "app/motion/texture_scroll.h"
 #include "battle/control_game_play.h"
+#include "battle/end/check_on_btn_load_game.h"
 #include "battle/end/display_exp_hero_end_game.h"
 #include "battle/end/end_boards.h"
 #include "battle/end/end_game.h"
 #include "battle/end/ui_victory.h"
+#include "battle/ui/sub_save_scene.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/render.h"
 #include "rewards/run_number.h"
 #include "rewards/ui_show_item_card.h"
+#include "scenes/battle_save_board.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/common_objects.h"
 #include "text/typewriter.h"
@@ -132,7 +135,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   end.objVictory = root;
 }
 
-void AddDefeatBoard(GameObject* ui, EndGame& end) {
+void AddDefeatBoard(GameObject* ui, EndGame& end, Sub_SaveScene* saveBoard) {
   GameObject* root = AddUiObject("Defeat", ui, {0, 0, kBoardDepth}, false);
   AddUiSprite(root, "UI/BoardDefeat", {9.5f, 7}, kBoardOrder);
   AddDimBehind(root, kBoardOrder, "UI");
@@ -148,18 +151,19 @@ void AddDefeatBoard(GameObject* ui, EndGame& end) {
   typing->tex = tipText;
   tip->AddComponent<TexDefeat>()->texRun = typing;
 
-  // The load-wave board itself comes with the continue-from-a-saved-wave screen; its holder waits here.
-  GameObject* loadWave = AddUiObject("BoardLoadWave", root, {0, 0, -0.05f}, false);
-  Event_Button* open = AddUiButton("BtnLoadWave", root, {0, -0.4f, 0}, {3.4f, 0.9f}, kBoardOrder + 5, nullptr,
-                                   "CheckOnBoardDefeat", {TypePobup::Endgame});
-  auto* toggle = open->gameObject->AddComponent<ClickLoadGameInDefeat>();
-  toggle->objBoardDefeat = loadWave;
-  open->myEvent.push_back(BoundAction{toggle, "CheckOnBoardDefeat", {}});
-  defeat->texLoadWave = AddUiText("TexLoadWave", open->gameObject, {}, 32, kBoardOrder + 6);
-
-  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", root, {-2, -2.2f}, "PlayAgain"));
-  AddEndButton<BtnContinue>("BtnContinue", root, {2, -2.2f}, "Continue")->typeDisplayTex =
-      BtnContinue::TypeTexContinue::BackToMap;
+  // Retry and the load-wave button share a place: the board shows one of them.
+  Event_Button* loadWave = AddUiButton("BtnLoadWave", root, {-2, -2.2f, 0}, {3.4f, 0.9f}, kBoardOrder + 5, saveBoard,
+                                       "OnBoardSaveScene", {TypePobup::Endgame});
+  defeat->texLoadWave = AddUiText("TexLoadWave", loadWave->gameObject, {}, 32, kBoardOrder + 6);
+  FitToWidth(defeat->texLoadWave.Get(), 3.4f * kLabelRoom);
+  BtnPlayAgain* retry = AddEndButton<BtnPlayAgain>("BtnPlayAgain", root, {-2, -2.2f}, "PlayAgain");
+  AddVideoSign(retry);
+  BtnContinue* back = AddEndButton<BtnContinue>("BtnContinue", root, {2, -2.2f}, "Continue");
+  back->typeDisplayTex = BtnContinue::TypeTexContinue::BackToMap;
+  auto* choice = root->AddComponent<CheckOnBtnLoadGame>();
+  choice->objBtnRestart = retry->gameObject;
+  choice->objBtnLoadGame = loadWave->gameObject;
+  choice->objBtnBackToMap = back->gameObject;
   end.objGameOver = root;
 }
 
@@ -170,8 +174,10 @@ void BuildBattleEndBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   if (!end) return;
   end->arrClipWin = {engine::AudioClips::Get("Victory")};
   end->arrClipDefeat = {engine::AudioClips::Get("Defeat")};
+  // The load-wave board first: the defeat board's button opens it.
+  Sub_SaveScene* saveBoard = BuildSaveBoard(interfaceRoot);
   AddVictoryBoard(interfaceRoot, *end);
-  AddDefeatBoard(interfaceRoot, *end);
+  AddDefeatBoard(interfaceRoot, *end, saveBoard);
 }
 
 }  // namespace scenes

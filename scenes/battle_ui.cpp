@@ -21,6 +21,7 @@
 #include "scenes/battle_ui_parts.h"
 #include "scenes/cannon_builders.h"
 #include "scenes/hero_builders.h"
+#include "screens/item_for_play_hacked.h"
 
 namespace scenes {
 
@@ -149,6 +150,7 @@ void AddBattleBar(GameObject* ui) {
   GameObject* items = AddUiObject("BtnLisItem", bar, {-7.8f + 1.2f * 6, kBarY, 0});
   AddUiSprite(items, "UI/BtnLisItem", {1, 1}, kInfoOrder);
   items->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+  items->AddComponent<CheckOffItems>();
   auto* anchor = bar->AddComponent<AnchorPointsNew>();
   bar->AddComponent<SortBtnOnToPlay>()->anchor = anchor;
 

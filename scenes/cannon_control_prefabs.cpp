@@ -3,11 +3,13 @@
 // cannon panel on the interface.
 #include <string>
 
+#include "app/motion/move_obj_to_pos.h"
 #include "app/ui/event_button.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/control/cannon_change_position.h"
 #include "cannons/control/cannon_control_parts.h"
 #include "cannons/info_cannon_choosed.h"
+#include "cannons/set_pos_fix_cannon.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kMarkOrder = 12;  // above the cannon's body
 constexpr int kPanelOrder = 40;
+constexpr float kPanelSlide = 6.5f;  // from its place to beyond the screen's right edge
 
 GameObject* Mark(GameObject* parent, const std::string& name, const std::string& sprite, Vector3 at,
                  engine::Vector2 size, bool active) {
@@ -154,6 +157,8 @@ void AddCannonControlParts(GameObject* root, int kind) {
   auto* attacked = root->AddComponent<Cannon_Attacked_Base>();
   attacked->traHearPicture = Mark(root, "HeartBar", "Cannon/HealthBar", {0, 0.55f, 0}, {0.8f, 0.1f}, false);
   attacked->arrClipDie = Clip("CannonDie");
+  // Keeps the cannon under the place it was put on.
+  root->AddComponent<SetPosFixCannon>();
   auto* move = root->AddComponent<Cannon_ChangePosition_Base>();
   move->objPictureChangPos = Mark(root, "Moving", "Cannon/Moving", {}, {1, 1}, false);
   move->traPedestal = Mark(root, "Pedestal", "Cannon/Pedestal", {}, {0.9f, 0.9f}, true);
@@ -186,8 +191,13 @@ void BuildCannonPanel(GameObject* interfaceRoot) {
   if (auto* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr)
     camObj->AddComponent<CameraUI>()->cam = cam;
   GameObject* holder = battle_ui::AddUiObject("CannonUI", interfaceRoot, {});
-  GameObject* board = battle_ui::AddUiObject("BoardCannon", holder, {5.9f, 0.35f, -0.5f}, true);
+  // The board rests beyond the right edge and slides in to its place when a cannon is chosen.
+  GameObject* board = battle_ui::AddUiObject("BoardCannon", holder, {5.9f + kPanelSlide, 0.35f, -0.5f}, true);
   battle_ui::AddUiSprite(board, "UI/CannonPanel", {5.2f, 7.4f}, kPanelOrder);
+  auto* slide = board->AddComponent<MoveObjToPos>();
+  slide->typeMoveObj.typeMoveFinish = TypeMoveFnish::thisObjOff;
+  slide->speedMove = 0.35f;
+  slide->posTarget = board->transform.Position() - Vector3(kPanelSlide, 0, 0);
   auto* btn = holder->AddComponent<Cannon_UI_Button_Common>();
   btn->clipSell = Clip("CannonSell");
   btn->clipFixHeart = Clip("CannonRepair");

@@ -2,16 +2,20 @@
 // button per map template, in order), the map information board and the preview lists.
 #include "scenes/choose_map.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/ui/event_button.h"
+#include "app/ui/swipe_map.h"
 #include "battle/load_map_from_resource.h"
 #include "battle/time_scale_in_game.h"
 #include "engine/assets.h"
+#include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "screens/map_strip.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
-#include "screens/special_mode.h"
 #include "screens/ui_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -68,6 +72,7 @@ using namespace choose_map;
 constexpr int kStrip = 10;
 // The maps and their difficulty boxes also take taps while the map-screen tutorial leads there.
 const std::vector<TypePobup> kMapTaps{TypePobup::None, TypePobup::Tutorial};
+constexpr const char* kBranchList = "Map/MapBranches";
 
 void AddCounters() {
   GameObject* bar = World::Get().CreateObject("Counters");
@@ -79,6 +84,13 @@ void AddCounters() {
   ui->texExp = AddText("TexExp", bar, {-0.9f, 0, 0}, 30, 21, "0");
   AddSprite("IconStar", bar, "UI/StarCampaign", {1.0f, 0, 0}, {0.55f, 0.55f}, 20);
   ui->texStar = AddText("TexStar", bar, {1.8f, 0, 0}, 30, 21, "0");
+  // The three difficulties, the current one marked.
+  GameObject* marker = AddSprite("LevelMarker", bar, "UI/LevelMarker", {0, 0, -0.1f}, {0.7f, 0.7f}, 22)->gameObject;
+  auto* level = marker->AddComponent<SetPosBtnNormalHardVeryHard>();
+  for (int d = 1; d <= 3; ++d)
+    level->arrTraLevelBtn.emplace_back(AddSprite("Level" + std::to_string(d), bar, "UI/LevelMap" + std::to_string(d),
+                                                 {3.2f + 0.75f * (d - 1), 0, 0}, {0.5f, 0.5f}, 21)
+                                           ->gameObject);
 }
 
 // One row of five empty stars in a difficulty box.
@@ -158,95 +170,112 @@ void AddPreviews() {
   cache->mapPreviewCastleDefense = {"Map/MapCastleDefense1"};
 }
 
-// A button of a mode board: it reacts only while its board is on top.
-GameObject* AddBoardTap(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
-                        engine::Vector2 size, TypePobup board, engine::Component* target, const std::string& action) {
-  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, 45, {board});
-  b->GetComponent<Event_Button>()->myEvent = {{target, action, {}}};
-  return b;
+// The background scrolls with the strip, tinted by difficulty.
+void AddBackground(GameObject* strip) {
+  GameObject* root = World::Get().CreateObject("BgSelectMap");
+  root->transform.localPosition = {0, 0, 5};
+  auto* bg = root->AddComponent<BgSelectMap3d>();
+  bg->renderThis = AddSprite("Picture", root, "UI/BgChooseMap", {0, 0, 0}, {17.8f, 10}, 0);
+  bg->renderNext = AddSprite("PictureNext", root, "UI/BgChooseMap", {17.8f, 0, 0}, {17.8f, 10}, 0);
+  bg->traBG = strip;
+  bg->speed = 0.02f;
+  bg->arrColor = {{1, 1, 1, 1}, {1, 0.88f, 0.8f, 1}, {0.95f, 0.75f, 0.75f, 1}};
 }
 
-void AddModeBoards() {
-  GameObject* holder = World::Get().CreateObject("ModeBoards");
-  auto* choose = holder->AddComponent<Board_ChooseMode>();
-  auto* special = holder->AddComponent<Board_SpecialMode>();
-  // The mode-choice board: the protect-ship card.
-  GameObject* modes = AddSprite("BoardChooseMode", holder, "BoardPlaceholder", {0, 0, -3}, {9, 5.5f}, 44)->gameObject;
-  modes->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
-  choose->parentBoard = modes;
-  choose->texHeader = AddText("Header", modes, {0, 1.95f, 0}, 40, 46);
-  AddText("Card", modes, {0, 0.9f, 0}, 32, 46, Tex::HeaderModeProtectShip());
-  AddText("Mission", modes, {0, -0.1f, 0}, 22, 46,
-          "- " + Tex::MissionModeProtectShip1() + "\n- " + Tex::MissionModeProtectShip2() + "\n- " +
-              Tex::MissionModeProtectShip3());
-  GameObject* ok = AddBoardTap("BtnProtectShip", modes, "UI/BtnUp", {0, -1.6f, -0.1f}, {2.4f, 0.8f},
-                               TypePobup::BoardChooseMode, choose, "OffBoard");
-  ok->GetComponent<Event_Button>()->myEvent.push_back({special, "OnBoard", {}});
-  AddText("Label", ok, {0, 0.03f, 0}, 26, 47, Tex::Ok());
-  AddBoardTap("BtnCloseMode", modes, "UI/BtnClose", {4.0f, 2.25f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
-              choose, "OffBoard");
-  modes->SetActive(false);
-  // The protect-ship stage board.
-  GameObject* stages = AddSprite("BoardProtectShip", holder, "BoardPlaceholder", {0, 0, -3}, {9, 5.5f}, 44)->gameObject;
-  stages->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
-  special->parent = stages;
-  special->texHeader = AddText("Header", stages, {0, 1.95f, 0}, 40, 46);
-  special->textStage = AddText("Stage", stages, {1.6f, 0.9f, 0}, 30, 46);
-  special->texMission = AddText("Mission", stages, {1.6f, -0.1f, 0}, 20, 46);
-  special->effectSelect = AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.6f, 1.6f}, 45)->gameObject;
-  special->effectSelect->SetActive(false);
-  const int count = std::max(1, engine::Assets::CountInFolder("Map/MapProtectShip"));
-  for (int n = 1; n <= count; ++n) {
-    GameObject* b = AddBoardTap("Stage" + std::to_string(n), stages, "UI/MapButton",
-                                {-3.2f + 1.3f * ((n - 1) % 3), 0.6f - 1.3f * ((n - 1) / 3), -0.1f}, {1.1f, 1.1f},
-                                TypePobup::BoardProtectShip, nullptr, "");
-    auto* stage = b->AddComponent<ButtonStageProtectShip>();
-    b->GetComponent<Event_Button>()->myEvent = {{stage, "SelectStage", {}}};
-    stage->map = n;
-    stage->board_ProtectShip = special;
-    stage->mapText = AddText("Number", b, {0, 0, 0}, 30, 47);
-    stage->lockObj = AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, 47)->gameObject;
+// Branch maps: "Map/MapBranches.json" lists [{"map": n, "name": "..."}]; each hangs a branch
+// button above its campaign map. No file: no branches.
+void AddBranches(GameObject* strip) {
+  if (!engine::Assets::Exists(kBranchList)) return;
+  nlohmann::json list;
+  if (!engine::Assets::LoadJson(kBranchList, list) || !list.is_array()) {
+    engine::Log(std::string("\"") + kBranchList + "\" is not a list of branches; no branch maps");
+    return;
   }
-  GameObject* fight = AddBoardTap("BtnFight", stages, "UI/BtnUp", {1.6f, -1.7f, -0.1f}, {2.4f, 0.8f},
-                                  TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
-  special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, 47);
-  AddBoardTap("BtnCloseStages", stages, "UI/BtnClose", {4.0f, 2.25f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardProtectShip,
-              special, "OffBoard");
-  stages->SetActive(false);
-  // The map screen's mode button.
-  GameObject* mode = AddTapTarget("BtnChooseMode", nullptr, "UI/BtnMode", {-6.2f, -4.1f, 0}, {3.0f, 0.9f}, 20);
-  mode->GetComponent<Event_Button>()->myEvent = {{choose, "OnBoard", {}}};
-  AddText("Label", mode, {0, 0.03f, 0}, 26, 21, Tex::CHOOSEMODE());
+  for (const nlohmann::json& e : list) {
+    const int map = e.is_object() && e.contains("map") && e["map"].is_number_integer() ? e["map"].get<int>() : 0;
+    if (map < 1 || map > strip->transform.ChildCount()) {
+      engine::Log("a branch map without a campaign map of its number is left out");
+      continue;
+    }
+    GameObject* button = strip->transform.GetChild(map - 1);
+    auto* owner = button->GetComponent<MapToSelect>();
+    if (!owner) continue;
+    GameObject* b =
+        AddTapTarget("MapBranch", button, "UI/MapBranch", {0.95f, 0.95f, -0.1f}, {0.75f, 0.75f}, kStrip + 3);
+    auto* branch = b->AddComponent<SeleceMap::MapBranch>();
+    b->GetComponent<Event_Button>()->myEvent = {{branch, "ChooseMapBrach", {}}};
+    branch->mapToSelectScript = owner;
+    branch->objSprPlay =
+        AddSprite("Play", b, "UI/BranchPlay", {0, 0.6f, -0.05f}, {0.45f, 0.45f}, kStrip + 5)->gameObject;
+    GameObject* name = World::Get().CreateObject("Name", b);
+    name->transform.localPosition = {0, -0.5f, -0.01f};
+    auto* t = name->AddComponent<engine::TextRenderer>();
+    t->text = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : std::string();
+    t->fontSize = 18;
+    t->sortingOrder = kStrip + 5;
+    branch->textNameThis = t;
+  }
+}
+
+// The swipe of a strip wider than the view: the content moves between its two soft limits (the
+// first map at the left edge, the last at the right edge) and glides a targeted map to the middle.
+void AddStripSwipe(GameObject* strip, float width) {
+  constexpr float kView = 11;
+  if (width <= kView) return;
+  auto marker = [](const std::string& name, float x) {
+    GameObject* o = World::Get().CreateObject(name);
+    o->transform.localPosition = {x, 0, 0};
+    return o;
+  };
+  auto* body = strip->AddComponent<engine::Rigidbody2D>();
+  body->drag = 3;
+  GameObject* holder = World::Get().CreateObject("SwipeMapLarge");
+  auto* swipe = holder->AddComponent<SwipeMapLarge>();
+  swipe->selectMapObject = strip;
+  swipe->posMoveLeft = marker("PosMoveLeft", kView - width);
+  swipe->posMoveRight = marker("PosMoveRight", 0);
+  swipe->posAnchorLeft = marker("PosAnchorLeft", kView - width - 4);
+  swipe->posAnchorRight = marker("PosAnchorRight", 4);
+  swipe->posWhenOn = marker("PosWhenOn", 0);
+}
+
+void AddMapStrip(GameObject* strip, int count) {
+  strip->AddComponent<SeleceMap::SelectMap_Manager>()->selectMapUIScript =
+      strip->AddComponent<SeleceMap::SelectMap_UI>();
+  GameObject* pointer =
+      AddSprite("TapHere", nullptr, "UI/TapHint", {0, 0, -0.2f}, {0.5f, 0.5f}, kStrip + 8)->gameObject;
+  pointer->SetActive(false);
+  // The maps wind left to right, spread over the view while they fit, 2.75 apart beyond.
+  const float spacing = count > 1 ? std::max(2.75f, 11.f / static_cast<float>(count - 1)) : 0;
+  std::vector<engine::Vector3> places;
+  for (int n = 0; n < count; ++n)
+    places.push_back({count > 1 ? -5.5f + spacing * static_cast<float>(n) : 0, n % 2 == 0 ? 0.9f : 1.7f, 0});
+  for (int n = 1; n <= count; ++n)
+    AddMapButton(strip, n, places[static_cast<size_t>(n - 1)],
+                 n < count ? places[static_cast<size_t>(n)] : places.back(), pointer);
+  // The target marker moves with the strip; it comes after the maps, whose places are their numbers.
+  GameObject* marker = AddSprite("EfxTarget", strip, "UI/MapTarget", {0, 0, 0.02f}, {2, 2}, kStrip - 1)->gameObject;
+  MapToSelect::aniEfxTarget = marker;
+  AddBranches(strip);
+  AddStripSwipe(strip, spacing * static_cast<float>(count - 1));
 }
 
 }  // namespace
 
-void BuildChooseMapContent(GameObject* camera) {
+void BuildChooseMapContent(GameObject* camera, int mapCount) {
   // The scene's name for the base game speed: the battle's faster speed never reaches the menus.
   World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
   TimeScaleInGame::nameScene = "ChooseMap";
   engine::Time::timeScale = TimeScaleInGame::timeScaleDefault();
-  AddSprite("BgSelectMap", nullptr, "UI/BgChooseMap", {0, 0, 5}, {17.8f, 10}, 0);
+  GameObject* strip = World::Get().CreateObject("SelectMap_Manager");
+  AddBackground(strip);
   AddCounters();
   AddPreviews();
-  GameObject* marker = AddSprite("EfxTarget", nullptr, "UI/MapTarget", {0, 0, 0.02f}, {2, 2}, kStrip - 1)->gameObject;
-  MapToSelect::aniEfxTarget = marker;
-  GameObject* pointer =
-      AddSprite("TapHere", nullptr, "UI/TapHint", {0, 0, -0.2f}, {0.5f, 0.5f}, kStrip + 8)->gameObject;
-  pointer->SetActive(false);
-  GameObject* strip = World::Get().CreateObject("SelectMap_Manager");
-  const int count = std::max(1, LoadMapFromResource::GetNumberMapNormal());
-  // The maps wind across the view, left to right.
-  std::vector<engine::Vector3> places;
-  for (int n = 0; n < count; ++n)
-    places.push_back({-5.5f + 11.f * (count > 1 ? static_cast<float>(n) / static_cast<float>(count - 1) : 0.5f),
-                      n % 2 == 0 ? 0.9f : 1.7f, 0});
-  for (int n = 1; n <= count; ++n)
-    AddMapButton(strip, n, places[static_cast<size_t>(n - 1)],
-                 n < count ? places[static_cast<size_t>(n)] : places.back(), pointer);
+  AddMapStrip(strip, mapCount > 0 ? mapCount : std::max(1, LoadMapFromResource::GetNumberMapNormal()));
   AddMapInfoBoard();
-  AddModeBoards();
+  BuildModeBoards();
   BuildPreBattleBoard(camera);
+  BuildRewardDisplays();
 }
 
 }  // namespace scenes

@@ -16,7 +16,12 @@ class SpriteRenderer;
 namespace scenes {
 
 /// Everything of the map screen except the camera, the event system and the scene flow objects.
-void BuildChooseMapContent(engine::GameObject* camera);
+/// The strip has one button per campaign map template, or `mapCount` buttons when above 0.
+void BuildChooseMapContent(engine::GameObject* camera, int mapCount = 0);
+/// The mode panel, the mode-choice board and the protect-ship stage board.
+void BuildModeBoards();
+/// The reward displays: the flying Quarn and exp, the item popup, the premium notice.
+void BuildRewardDisplays();
 /// The pre-battle board (hidden below the view until a map opens it).
 void BuildPreBattleBoard(engine::GameObject* camera);
 

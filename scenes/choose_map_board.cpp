@@ -12,9 +12,11 @@
 #include "scenes/choose_map.h"
 #include "screens/board_panels.h"
 #include "screens/choice_buttons.h"
+#include "screens/item_for_play_hacked.h"
 #include "screens/on_to_play_buttons.h"
 #include "screens/show_info_map.h"
 #include "text/text_in_obj.h"
+#include "text/typewriter.h"
 
 using engine::GameObject;
 using engine::World;
@@ -134,7 +136,7 @@ void AddCannonPanel(GameObject* board) {
   no->texNo = AddText("Text", no->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
 }
 
-void AddItemPanel(GameObject* board) {
+GameObject* AddItemPanel(GameObject* board) {
   GameObject* panel =
       AddSprite("PanelItem", board, "UI/PanelInfo", {4.4f, -0.95f, 0}, {7.8f, 2.9f}, kOrder + 1)->gameObject;
   auto* info = panel->AddComponent<DisplayInforItemOnBoard>();
@@ -149,6 +151,34 @@ void AddItemPanel(GameObject* board) {
   buy->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};
   info->texBuy = AddText("Text", buy->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
   info->boxBuy = buy->GetComponent<engine::BoxCollider2D>();
+  return panel;
+}
+
+// The cover over the items half when no item may be brought: it takes the taps on the item
+// buttons and panel, and a dim one over the item slots.
+void AddItemsCover(GameObject* board, ListOnToPlay* items, GameObject* itemPanel) {
+  auto* cover = board->AddComponent<ItemForPlayHacked>();
+  cover->parentInfo = itemPanel;
+  for (auto& slot : items->arr_TraCannonToPlay)
+    if (GameObject* o = slot.Get()) cover->listItemToPlay.emplace_back(o->GetComponent<engine::BoxCollider2D>());
+  GameObject* hacked =
+      AddSprite("ItemsHacked", board, "UI/ItemsHacked", {4.4f, 0.85f, -1.0f}, {8.2f, 6.0f}, kOrder + 12)->gameObject;
+  hacked->AddComponent<engine::BoxCollider2D>()->size = {8.2f, 6.0f};
+  GameObject* talk = World::Get().CreateObject("TextHackerTalk", hacked);
+  talk->transform.localPosition = {0, -1.9f, -0.01f};
+  auto* text = talk->AddComponent<engine::TextRenderer>();
+  text->fontSize = 30;
+  text->sortingOrder = kOrder + 13;
+  auto* typing = talk->AddComponent<RunTex>();
+  typing->tex = text;
+  cover->hackedObject = hacked;
+  cover->textHackerTalk = typing;
+  GameObject* slots =
+      AddSprite("CoverItemToPlay", board, "UI/Dim", {2.0f, -3.2f, -1.0f}, {7.4f, 1.3f}, kOrder + 12)->gameObject;
+  slots->AddComponent<engine::BoxCollider2D>()->size = {7.4f, 1.3f};
+  cover->objCoverItemToPlay = slots;
+  hacked->SetActive(false);
+  slots->SetActive(false);
 }
 
 void AddMapInfo(GameObject* board) {
@@ -209,7 +239,7 @@ void BuildPreBattleBoard(GameObject* camera) {
   ListOnToPlay* items = AddSlotRow<ObjButtonOnToPlayItem>(board, "ListItem", kItemSlots, -1.0f, -3.2f, "UI/SlotItem");
   AddChoiceButtons(board, cannons, items);
   AddCannonPanel(board);
-  AddItemPanel(board);
+  AddItemsCover(board, items, AddItemPanel(board));
   AddMapInfo(board);
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/roads/intity_path.h"
 #include "battle/roads/lane_curve.h"
+#include "scenes/map_placer_builders.h"
 
 using nlohmann::json;
 
@@ -220,6 +221,7 @@ bool CheckMapTemplate(const json& doc, std::string& field, std::string& why) {
   ok = ok && Others(doc, c);
   field = c.field;
   why = c.why;
+  if (ok) ok = CheckMapPlacers(doc, field, why);
   return ok;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/world.h"
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
+#include "scenes/battle_map_fx.h"
+#include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
 
 using engine::GameObject;
@@ -193,11 +195,8 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     GameObject* obj = Child(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
-    if (std::string(key) == "landPolygons") {
-      auto* land = obj->AddComponent<engine::MeshRenderer>();
-      land->material = "Material/MaterialsLand";
-      land->staticShape = true;
-    }
+    if (std::string(key) == "landPolygons") BuildLandPlane(obj);
+    if (std::string(key) == "walls" && !BuildWallFlash(o, obj, why)) return false;
   }
   return true;
 }
@@ -348,6 +347,8 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
     for (GameObject* c : std::vector<GameObject*>(controller->transform.Children())) engine::Destroy(c);
     for (GameObject* c : std::vector<GameObject*>(root->transform.Children()))
       if (c != rounds) engine::Destroy(c);
+  } else {
+    BuildMapPlacers(doc, root);  // the map's ready-made cannons and items
   }
   return root;
 }

@@ -23,6 +23,7 @@
 #include "engine/world.h"
 #include "scenes/app_services.h"
 #include "scenes/battle_builders.h"
+#include "scenes/battle_map_fx.h"
 #include "scenes/battle_ui.h"
 #include "scenes/cannon_attack_builders.h"
 
@@ -95,9 +96,10 @@ void BuildPlayGameContent() {
   control->btnX2SpeedScript = speed;
   play->AddComponent<CheckLisEnemy>();
   play->AddComponent<DataEnemySetUp>();
-  play->AddComponent<Sub_DirectionEnemyMove>();
+  AddRoutePreview(*play->AddComponent<Sub_DirectionEnemyMove>());
   // Information texts, battle bar, tap blocker and end boards, wired to the controller.
   BuildBattleBoards(ui, *control);
+  AddEnemyStripAndBoard(ui);
 
   AddBattleMusic();
   AddSpawner();

@@ -116,6 +116,10 @@ TypeStateOnBoard ObjButtonOnBoard_Parent::GetState() {
     if (stored == "typeChoosed") engine::Storage::SetString(StateKey(idSetStateObj), "typeToChoose");
     return TypeStateOnBoard::typeLock;
   }
+  if (!IsCannon() && GameRulers::ItemsForbiddenNow()) {
+    if (stored == "typeChoosed") engine::Storage::SetString(StateKey(idSetStateObj), "typeToChoose");
+    return TypeStateOnBoard::typeLock;
+  }
   if (auto* b = banObj.Get()) b->SetActive(false);
   if (stored == "typeChoosed") return TypeStateOnBoard::typeChoosed;
   if (stored == "typeLock") return TypeStateOnBoard::typeLock;
@@ -296,6 +300,15 @@ void ObjButtonOnBoardItem::StartStep() {
   typeSave = GetState();
   ShowNumber();
   ObjButtonOnBoard_Parent::StartStep();
+}
+
+// Items are locked only by the rules (or by having no record): once the rules let items in
+// again, a stored lock is lifted.
+void ObjButtonOnBoardItem::EnableStep() {
+  ObjButtonOnBoard_Parent::EnableStep();
+  if (!started || GameRulers::ItemsForbiddenNow() || Data_Item::GetIntityItem(indexObjToGetData).nameItem == "NULL")
+    return;
+  if (GetState() == TypeStateOnBoard::typeLock) SetState(TypeStateOnBoard::typeToChoose);
 }
 
 void ObjButtonOnBoardItem::ShowNumber() {

@@ -126,6 +126,7 @@ class ObjButtonOnBoardItem : public ObjButtonOnBoard_Parent {
 
  protected:
   void StartStep() override;
+  void EnableStep() override;
 };
 
 /// The icon mover on a choice button's child.

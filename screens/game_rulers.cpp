@@ -71,3 +71,9 @@ std::vector<std::string> GameRulers::GetDescribe() const {
     if (this->*(f.field)) lines.emplace_back(f.line);
   return lines;
 }
+
+bool GameRulers::ItemsForbiddenNow() {
+  if (Sub_ChooseMode::modeIndex == 2) return true;
+  const auto rules = Current();
+  return rules && rules->cannotUseItems;
+}

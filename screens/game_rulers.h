@@ -25,6 +25,9 @@ struct GameRulers {
   static std::optional<GameRulers> Load(int stage);
   /// The rules in force: in protect-ship mode those of the chosen stage, otherwise none.
   static std::optional<GameRulers> Current();
+  /// True when no item may be brought into the battle being prepared: the current rules forbid
+  /// items, or the mode is castle defense.
+  static bool ItemsForbiddenNow();
   /// True when the rules forbid cannon kind 1..10.
   bool IsCannonForbidden(int kind) const;
   /// One English line per set flag, in the flags' order.

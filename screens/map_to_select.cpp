@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/flow/control_click_pobup.h"
+#include "app/ui/swipe_map.h"
 #include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "engine/input.h"
@@ -10,6 +11,7 @@
 #include "engine/render.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "screens/map_strip.h"
 #include "screens/show_info_map.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
@@ -172,8 +174,11 @@ void MapToSelect::Awake() {
 void MapToSelect::Start() {
   if (auto* c = traConnectScale.Get()) c->SetActive(false);
   const int d = Data_MapExpStar::typeLevelPlay();
-  if (auto* sr = srStateThis.Get(); sr && d >= 1 && d <= static_cast<int>(arrSprLevelMap.size()))
-    sr->sprite = arrSprLevelMap[static_cast<size_t>(d - 1)];
+  // The strip's shared faces, when it has them, else the button's own.
+  const SeleceMap::SelectMap_UI* ui = GetComponentInParent<SeleceMap::SelectMap_UI>();
+  const std::vector<std::string>& faces = ui && !ui->arrSprLevelMap.empty() ? ui->arrSprLevelMap : arrSprLevelMap;
+  if (auto* sr = srStateThis.Get(); sr && d >= 1 && d <= static_cast<int>(faces.size()))
+    sr->sprite = faces[static_cast<size_t>(d - 1)];
   if (auto* t = texNameThis.Get()) t->SetTex(std::to_string(mapIndex()));
   if (Data_MapExpStar::GetMapMax() == 1 && mapIndex() == 1) {
     if (auto* l = objLock.Get()) l->SetActive(false);
@@ -202,6 +207,7 @@ void MapToSelect::Appear() {
   if (auto* sr = srStateThis.Get(); sr && arrSprState.size() > 1) sr->sprite = arrSprState[1];
   if (n == max - 1) {
     if (engine::Storage::GetInt(EfxKey(n), 0) == 0 && panel) {
+      SwipeMapLarge::MoveToPosWhenSetOnStatic(gameObject);
       panel->DisplayStarStepByStep(n, [this, n] {
         engine::Storage::SetInt(EfxKey(n), 1);
         StartCoroutine(RunTraConnect());
@@ -287,6 +293,11 @@ void MapToSelect::SetPosAniEfxTarget(engine::GameObject* obj) {
     marker->transform.SetPosition({p.x, p.y, m.z});
     marker->SetActive(true);
   }
+  if (n >= 4) {
+    SwipeMapLarge::MoveToPosWhenSetOnStatic(obj);
+  } else {
+    SwipeMapLarge::MoveToPosStatic(p);
+  }
   if (obj == gameObject) {
     ScaleStar();
   } else {
@@ -296,6 +307,7 @@ void MapToSelect::SetPosAniEfxTarget(engine::GameObject* obj) {
 
 void MapToSelect::SetMapTarget() {
   if (auto* sr = srStateThis.Get(); sr && arrSprState.size() > 2) sr->sprite = arrSprState[2];
+  SwipeMapLarge::MoveToPosWhenSetOnStatic(gameObject);
   if (auto* marker = aniEfxTarget.Get()) {
     const engine::Vector3 p = transform().Position();
     marker->transform.SetPosition({p.x, p.y, marker->transform.Position().z});

@@ -6,6 +6,7 @@
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
 #include "screens/lis_icon_hero.h"
+#include "screens/map_strip.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
 #include "screens/special_mode.h"
@@ -26,6 +27,7 @@ void ResetStatics() {
   CheckHeroUpStatic::ResetRunState();
   Sub_UISelectBeginPlay::ResetRunState();
   MapToSelect::ResetRunState();
+  SeleceMap::SelectMap_Manager::ResetRunState();
   MapToSelect_TouchDisplayInfo::ResetRunState();
   BtnPlay::ResetRunState();
   BodeBtnSelectBegin::ResetRunState();

@@ -1,9 +1,15 @@
 #include "screens/special_mode.h"
 
+#include <cmath>
+
 #include "app/flow/control_click_pobup.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "data/data_map_exp_star.h"
+#include "engine/render.h"
+#include "engine/world.h"
 #include "heroes/call_hero_appear.h"
 #include "screens/game_rulers.h"
+#include "screens/mode_cards.h"
 #include "screens/protect_ship_data.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
@@ -16,14 +22,60 @@ Board_ChooseMode::Board_ChooseMode() {
 }
 
 void Board_ChooseMode::OnBoard() {
+  if (state == State::open) return;
+  state = State::open;
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardChooseMode);
   if (auto* b = parentBoard.Get()) b->SetActive(true);
   if (auto* t = texHeader.Get()) t->SetTex(Tex::CHOOSEMODE());
+  Fade(kCoverAlpha, nullptr);
+  for (auto& r : allMoveObjects)
+    if (MoveObjToPos* m = r.Get()) {
+      // A slide that went back last time turned itself off.
+      m->gameObject->SetActive(true);
+      m->StartMoveToTargetInThis(false, nullptr);
+    }
 }
 
 void Board_ChooseMode::OffBoard() {
+  if (state != State::open) return;
+  state = State::closing;
+  endsCounted = 0;
+  int slides = 0;
+  for (auto& r : allMoveObjects)
+    if (MoveObjToPos* m = r.Get(); m && m->gameObject->ActiveInHierarchy()) ++slides;
+  const int needed = slides + 1;
+  Fade(0, [this, needed] { CountClosingEnd(needed); });
+  for (auto& r : allMoveObjects)
+    if (MoveObjToPos* m = r.Get(); m && m->gameObject->ActiveInHierarchy())
+      m->StartMoveWithTargetIsPosOrigin(true, [this, needed](engine::GameObject*) { CountClosingEnd(needed); });
+}
+
+void Board_ChooseMode::CountClosingEnd(int needed) {
+  if (state != State::closing || ++endsCounted < needed) return;
+  state = State::shut;
   ControlClickPobup::OffPobupTop(TypePobup::BoardChooseMode);
   if (auto* b = parentBoard.Get()) b->SetActive(false);
+}
+
+void Board_ChooseMode::Fade(float target, std::function<void()> done) {
+  corFade.Stop();
+  if (!gameObject->ActiveInHierarchy() || !bgCoverRenderer) {
+    if (auto* sr = bgCoverRenderer.Get()) sr->color.a = target;
+    if (done) done();
+    return;
+  }
+  corFade = StartCoroutine(FadeRoutine(target, std::move(done)));
+}
+
+engine::Routine Board_ChooseMode::FadeRoutine(float target, std::function<void()> done) {
+  while (engine::SpriteRenderer* sr = bgCoverRenderer.Get()) {
+    const float step = kFadeSpeed * engine::Time::deltaTime;
+    const float a = sr->color.a;
+    sr->color.a = std::abs(target - a) <= step ? target : a + (target > a ? step : -step);
+    if (sr->color.a == target) break;
+    co_await engine::NextFrame();
+  }
+  if (done) done();
 }
 
 Board_SpecialMode::Board_SpecialMode() {
@@ -59,6 +111,7 @@ void Board_SpecialMode::SelectMap(int stage, engine::GameObject* button) {
   CallHeroAppear::stageSpecialMode = stage;
   if (auto* t = textStage.Get()) t->SetTex("STAGE " + std::to_string(stage));
   SetDescribe(stage);
+  if (auto* info = stageInformations.Get()) info->SetInfo(stage - 1);
   if (auto* e = effectSelect.Get(); e && button) {
     e->SetActive(false);
     const engine::Vector3 p = button->transform.Position();

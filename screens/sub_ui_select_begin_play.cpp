@@ -14,8 +14,10 @@
 #include "engine/render.h"
 #include "engine/storage.h"
 #include "engine/world.h"
-#include "screens/tutorial_choose_map.h"
+#include "rewards/gift_play.h"
+#include "screens/game_rulers.h"
 #include "screens/show_info_map.h"
+#include "screens/tutorial_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -23,6 +25,9 @@ engine::Event<> Sub_UISelectBeginPlay::deleWhenAppear;
 engine::Event<> BtnPlay::deleWhenPlayGame;
 
 namespace {
+// The battle bar's item slots ("idItemBtnOnToPlay" 0 to 5).
+constexpr int kItemSlotKeys = 6;
+
 void PlayClick() {
   if (auto* clips = GetAudioClip::instan.Get()) Sub_Sound::PlaySoundSingleStatic(clips->click, true);
 }
@@ -75,7 +80,13 @@ void Sub_UISelectBeginPlay::ShowContent() {
   if (auto* t = texNameBoardItem.Get()) t->SetTex(Tex::NameBoardItem());
   if (auto* t = texNameBoardCannon.Get()) t->SetTex(Tex::NameBoardCannon());
   if (auto* o = objBG.Get()) o->SetActive(true);
-  if (auto* o = objUISelect.Get()) o->SetActive(true);
+  if (auto* o = objUISelect.Get()) {
+    // The board's parts read the mode and the stage rules each time they are enabled; a board
+    // still up (never closed in this visit, or still sliding out) is enabled afresh so that a
+    // stage chosen since then counts.
+    if (o->activeSelf()) o->SetActive(false);
+    o->SetActive(true);
+  }
   for (auto& ref : lisMoveObjToPosScript)
     if (auto* m = ref.Get()) m->StartMove(false, nullptr);
 }
@@ -172,6 +183,10 @@ void BtnPlay::ChooseThis(bool /*isClickInBtnOnToPlay*/) {
   PlayClick();
   Sub_SaveScene::isPlayFromBtnPlayChooseMap = true;
   deleWhenPlayGame.Invoke();
+  if (Data_MapExpStar::isPlayMapGift) GiftPlay::SetTimeTargetNextGift();
+  // The item icons cannot reach a slot while items are forbidden; no stored item slot may either.
+  if (GameRulers::ItemsForbiddenNow())
+    for (int n = 0; n < kItemSlotKeys; ++n) engine::Storage::SetInt("idItemBtnOnToPlay" + std::to_string(n), -1);
   SetIsPlayGame(true);
   Sub_UISelectBeginPlay::isOffUISelect = true;
   Sub_DoorLoading::hasTip = true;

@@ -50,15 +50,15 @@ std::string Tex::Giveyouagift() { return Tl({"give you a gift", "tặng bạn m�
 // ---- Map choice, modes and stages ----
 std::string Tex::GROUPBrakmoor() { return Tl({"GROUP", "NHÓM", "ГРУППА"}); }
 std::string Tex::Shop() { return Tl({"SHOP", "CỬA HÀNG", "МАГАЗИН"}); }
-std::string Tex::CAMPAIN() { return Tl({"TOURNAMENT", "GIẢI ĐẤU", ""}); }
-std::string Tex::CHOOSEMODE() { return Tl({"CHOOSE MODE", "CHỌN CHẾ ĐỘ", ""}); }
+std::string Tex::CAMPAIN() { return Tl({"TOURNAMENT", "GIẢI ĐẤU", "ТУРНИР"}); }
+std::string Tex::CHOOSEMODE() { return Tl({"CHOOSE MODE", "CHỌN CHẾ ĐỘ", "ВЫБОР РЕЖИМА"}); }
 std::string Tex::Ok() { return Tl({"OK", "ĐỒNG Ý", "ОК"}); }
 std::string Tex::Select() { return Tl({"SELECT", "CHỌN", "ВЫБРАТЬ"}); }
 std::string Tex::InUse() { return Tl({"IN USE", "ĐANG DÙNG", "В БОЮ"}); }
 std::string Tex::MAP() { return Tl({"MAP", "BẢN ĐỒ", "КАРТА"}); }
 std::string Tex::MAP_PROTECTSHIP() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }
 std::string Tex::MAP_CASTLEDEFENSE() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }
-std::string Tex::WinToReceive() { return Tl({"Win To Receive", "Thắng để nhận", ""}); }
+std::string Tex::WinToReceive() { return Tl({"Win To Receive", "Thắng để nhận", "Победите, чтобы получить"}); }
 std::string Tex::Gift5Star() { return Tl({"5 STARS GIFT", "QUÀ 5 SAO", "ПОДАРОК ЗА 5 ЗВЁЗД"}); }
 std::string Tex::ViewMap() { return Tl({"VIEW MAP", "XEM BẢN ĐỒ", "ОБЗОР КАРТЫ"}); }
 std::string Tex::Reset() { return Tl({"Reset", "Đặt lại", "Сброс"}); }
@@ -77,17 +77,17 @@ std::string Tex::Normal() { return Tl({"NORMAL", "THƯỜNG", "ОБЫЧНЫЙ"})
 std::string Tex::Hard() { return Tl({"HARD", "KHÓ", "СЛОЖНЫЙ"}); }
 std::string Tex::VeryHard() { return Tl({"VERY HARD", "RẤT KHÓ", "ОЧЕНЬ СЛОЖНЫЙ"}); }
 std::string Tex::COOMINGSOON() { return Tl({"COMING SOON", "SẮP RA MẮT", "СКОРО"}); }
-std::string Tex::HeaderSpecialMode() { return Tl({"SPECIAL MODE", "CHẾ ĐỘ ĐẶC BIỆT", ""}); }
-std::string Tex::HeaderModeProtectShip() { return Tl({"PROTECT SHIP", "BẢO VỆ TÀU", ""}); }
-std::string Tex::MissionModeProtectShip1() { return Tl({"Don't let 5 enemies escape", "Không để 5 kẻ địch thoát", ""}); }
-std::string Tex::MissionModeProtectShip2() { return Tl({"Protect command ship", "Bảo vệ tàu chỉ huy", ""}); }
-std::string Tex::MissionModeProtectShip3() { return Tl({"No items", "Không dùng vật phẩm", ""}); }
-std::string Tex::HeaderModeCastleDefese() { return Tl({"CASTLE DEFENSE", "THỦ THÀNH", ""}); }
-std::string Tex::MissionModeCastleDefense1() { return Tl({"You cannot use the hero", "Không được dùng anh hùng", ""}); }
-std::string Tex::MissionModeCastleDefense2() { return Tl({"Protect castle", "Bảo vệ thành", ""}); }
-std::string Tex::MissionModeCastleBrakmoor() { return Tl({"No items", "Không dùng vật phẩm", ""}); }
-std::string Tex::HeaderModeUnknow() { return Tl({"UNKNOW", "CHƯA RÕ", ""}); }
-std::string Tex::CommingSoon() { return Tl({"Comming soon!", "", ""}); }
+std::string Tex::HeaderSpecialMode() { return Tl({"SPECIAL MODE", "CHẾ ĐỘ ĐẶC BIỆT", "ОСОБЫЙ РЕЖИМ"}); }
+std::string Tex::HeaderModeProtectShip() { return Tl({"PROTECT SHIP", "BẢO VỆ TÀU", "ЗАЩИТА КОРАБЛЯ"}); }
+std::string Tex::MissionModeProtectShip1() { return Tl({"Don't let 5 enemies escape", "Không để 5 kẻ địch thoát", "Не упустите 5 врагов"}); }
+std::string Tex::MissionModeProtectShip2() { return Tl({"Protect command ship", "Bảo vệ tàu chỉ huy", "Защитите командный корабль"}); }
+std::string Tex::MissionModeProtectShip3() { return Tl({"No items", "Không dùng vật phẩm", "Без предметов"}); }
+std::string Tex::HeaderModeCastleDefese() { return Tl({"CASTLE DEFENSE", "THỦ THÀNH", "ОБОРОНА ЗАМКА"}); }
+std::string Tex::MissionModeCastleDefense1() { return Tl({"You cannot use the hero", "Không được dùng anh hùng", "Герой недоступен"}); }
+std::string Tex::MissionModeCastleDefense2() { return Tl({"Protect castle", "Bảo vệ thành", "Защитите замок"}); }
+std::string Tex::MissionModeCastleBrakmoor() { return Tl({"No items", "Không dùng vật phẩm", "Без предметов"}); }
+std::string Tex::HeaderModeUnknow() { return Tl({"UNKNOW", "CHƯA RÕ", "НЕИЗВЕСТНО"}); }
+std::string Tex::CommingSoon() { return Tl({"Comming soon!", "Sắp ra mắt!", "Скоро!"}); }
 std::string Tex::Stage() { return Tl({"STAGE", "", ""}); }
-std::string Tex::MissionName() { return Tl({"MISSIONS", "", ""}); }
-std::string Tex::Fight() { return Tl({"FIGHT!", "", ""}); }
+std::string Tex::MissionName() { return Tl({"MISSIONS", "NHIỆM VỤ", "ЗАДАЧИ"}); }
+std::string Tex::Fight() { return Tl({"FIGHT!", "CHIẾN!", "В БОЙ!"}); }

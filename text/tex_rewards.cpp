@@ -43,9 +43,10 @@ std::string Tex::ContentBtnVip() {
 }
 std::string Tex::GIFTPREMIUM() {
   return Tl({"You get the benefit of permanently removing ads and receiving double the rewards.",
-             "Bạn được xóa quảng cáo vĩnh viễn và nhận gấp đôi phần thưởng.", ""});
+             "Bạn được xóa quảng cáo vĩnh viễn và nhận gấp đôi phần thưởng.",
+             "Реклама отключена навсегда, а награды удвоены."});
 }
-std::string Tex::GIFTPREMIUMTITLE() { return Tl({"Exclusive premium rewards", "Phần thưởng cao cấp độc quyền", ""}); }
+std::string Tex::GIFTPREMIUMTITLE() { return Tl({"Exclusive premium rewards", "Phần thưởng cao cấp độc quyền", "Эксклюзивные премиум-награды"}); }
 std::string Tex::NameBoardGiftStar() {
   return Tl({"ACCUMULATE STARS TO RECEIVE REWARD", "TÍCH LŨY SAO ĐỂ NHẬN THƯỞNG", "СОБИРАЙТЕ ЗВЁЗДЫ РАДИ НАГРАДЫ"});
 }

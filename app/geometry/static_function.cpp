@@ -1,8 +1,8 @@
 #include "app/geometry/static_function.h"
 
 #include <exception>
-#include <unordered_map>
 
+#include "engine/object_table.h"
 #include "engine/world.h"
 
 using engine::GameObject;
@@ -24,8 +24,6 @@ float DistanceXY(const engine::Vector3& a, const engine::Vector3& b) {
 // cast each; cannons, rockets and chains ask about the same enemies many times a frame, so they
 // are kept per object while it lives with the same components.
 struct LifeParts {
-  Ref<GameObject> ref;
-  size_t components = 0;
   IHeart* heart = nullptr;
   ICanAttacked* attackable = nullptr;
   IEnemyInTunnel* tunnel = nullptr;
@@ -33,19 +31,11 @@ struct LifeParts {
 };
 
 const LifeParts& PartsOf(GameObject& o) {
-  static std::unordered_map<const GameObject*, LifeParts> known;
-  auto it = known.find(&o);
-  if (it != known.end() && it->second.ref.Get() == &o && it->second.components == o.Components().size())
-    return it->second;
-  if (known.size() > 4096) std::erase_if(known, [](const auto& e) { return !e.second.ref; });
-  LifeParts& p = known[&o];
-  p = LifeParts{&o,
-                o.Components().size(),
-                o.GetComponent<IHeart>(),
-                o.GetComponent<ICanAttacked>(),
-                o.GetComponent<IEnemyInTunnel>(),
-                o.GetComponent<IGetTypeTerrain>()};
-  return p;
+  static engine::ObjectTable<LifeParts> known;
+  return known.Get(o, [](GameObject& g) {
+    return LifeParts{g.GetComponent<IHeart>(), g.GetComponent<ICanAttacked>(), g.GetComponent<IEnemyInTunnel>(),
+                     g.GetComponent<IGetTypeTerrain>()};
+  });
 }
 
 bool IsLifeUnchecked(GameObject& o) {

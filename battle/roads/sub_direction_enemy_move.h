@@ -1,9 +1,12 @@
 #pragma once
 // The holder of the wave-release flags, read by the wave schedule, the enemies and the markers'
-// countdown rings. The route preview that goes with it is not in the battle yet: its switch does
-// nothing.
+// countdown rings, and the switch of the route preview.
 #include "engine/handle.h"
 #include "engine/object.h"
+
+namespace DirectionEnemyMove {
+class DispayDirectionEnemyMove;
+}
 
 class Sub_DirectionEnemyMove : public engine::Component {
  public:
@@ -14,8 +17,11 @@ class Sub_DirectionEnemyMove : public engine::Component {
   /// A released wave was called again: its waiting enemies leave at once.
   static inline bool isOkAppearEnemyNow = false;
 
+  /// The route preview; the switch does nothing without one.
+  engine::Ref<DirectionEnemyMove::DispayDirectionEnemyMove> displayScript;
+
   /// Shows or hides the route preview of the incoming enemies.
-  void OnOffDirecMoveWhenPause(bool /*isOn*/) {}
+  void OnOffDirecMoveWhenPause(bool isOn);
   /// A wave call: on a released wave its waiting enemies leave at once (the movers' count of
   /// marked start points starts again and the route preview hides); otherwise the wave is released.
   void OffDirectCallEnemyMove();

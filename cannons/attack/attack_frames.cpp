@@ -81,21 +81,6 @@ void AttackMachineGunParent::StopAttack() {
   timeOneBullet = 0;
 }
 
-// ---- Walls ----
-
-void WallNotGunOver::Awake() {
-  RegisterMethod("OffWallIE", [this] {
-    if (auto* sr = GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
-  });
-}
-
-void WallNotGunOver::OnWall() {
-  auto* sr = GetComponent<engine::SpriteRenderer>();
-  if (!sr || sr->enabled()) return;
-  sr->SetEnabled(true);
-  Invoke("OffWallIE", 0.5f);
-}
-
 // ---- Helpers ----
 
 namespace AttackHelp {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_interfaces.h"
+#include "battle/map_fx/walls.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -65,14 +66,6 @@ class AttackMachineGunParent : public engine::Component {
   void Attack();
   /// The next Attack fires at once.
   void StopAttack();
-};
-
-/// A wall that stops cannon fire (layer "WallNotGunThrough"): a hit flashes its picture.
-class WallNotGunOver : public engine::Component {
- public:
-  /// A hidden picture shows for 0.5 s of game time; a running flash is not restarted.
-  void OnWall();
-  void Awake() override;
 };
 
 /// The muzzle flashes of a cannon body, shown while it fires.

@@ -36,6 +36,7 @@ Vector3 FingerOnMap(float z) {
 void Cannon_ChangePosition_Base::Awake() {
   Cannon_GetDataCommond::Awake();
   cannonControl = GetComponent<Cannon_Control_Base>();
+  setPosFixThis = GetComponent<SetPosFixCannon>();
   // A fly-back that covers no share of the way would never arrive.
   if (speedAutoMovePosOld <= 0) {
     engine::LogError("Cannon move: fly-back speed must be above 0; using 0.2");
@@ -45,6 +46,7 @@ void Cannon_ChangePosition_Base::Awake() {
 
 void Cannon_ChangePosition_Base::Appear() {
   cannonControl = GetComponent<Cannon_Control_Base>();
+  setPosFixThis = GetComponent<SetPosFixCannon>();
   posOldSave = transform().Position();
   if (GameObject* p = traPedestal.Get()) p->SetActive(true);
   scaleDefault = transform().localScale;
@@ -65,11 +67,22 @@ void Cannon_ChangePosition_Base::ResetChangePos() {
   CheckCannonChangPos::isChangingPositionCannon = false;
   Sub_CreatNewObj::OnOffLandStatic(false);
   Sub_CreatNewObj::OnOffSprLand(false);
+  // A move that ends in any way ends with the cannon under its place (the new one after a set-down).
+  if (auto* fix = setPosFixThis.Get()) {
+    fix->SetOnOffFixPosThis(true);
+    if (GameObject* anchor = fix->GetTraSetPosCannon()) transform().SetPosition(anchor->transform.Position());
+  }
   posOldSave = transform().Position();
   if (GameObject* pic = objPictureChangPos.Get()) pic->SetActive(false);
   transform().localScale = scaleDefault;
   if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
   SetEnabled(false);
+}
+
+Vector3 Cannon_ChangePosition_Base::Home() const {
+  const SetPosFixCannon* fix = setPosFixThis.Get();
+  const GameObject* anchor = fix ? fix->GetTraSetPosCannon() : nullptr;
+  return anchor ? anchor->transform.Position() : posOldSave;
 }
 
 void Cannon_ChangePosition_Base::ChangePosFinish() {
@@ -93,6 +106,7 @@ bool Cannon_ChangePosition_Base::IsAcceptable() const {
 
 void Cannon_ChangePosition_Base::FollowFinger() {
   isMoveToPosOld = false;
+  if (auto* fix = setPosFixThis.Get()) fix->SetOnOffFixPosThis(false);
   const Vector3 finger = FingerOnMap(transform().Position().z);
   if (isFixPos) {
     if (Vector2::Distance(Vector2(finger), Vector2(transform().Position())) <= disCheck) return;
@@ -122,11 +136,16 @@ void Cannon_ChangePosition_Base::FollowFinger() {
 
 void Cannon_ChangePosition_Base::Release() {
   isFixPos = false;
-  const bool nearHome = Vector2::Distance(Vector2(transform().Position()), Vector2(posOldSave)) < 0.5f;
+  const bool nearHome = Vector2::Distance(Vector2(transform().Position()), Vector2(Home())) < 0.5f;
   if (nearHome || isCheckPut || !IsAcceptable()) {
+    // Flies back untied from its place, so the way home is seen; arrival ties it again.
     isMoveToPosOld = true;
     isCheckClick = false;
   } else {
+    if (auto* fix = setPosFixThis.Get())
+      fix->SetParentPosFixThis(objCanPutWhenChangePos.objLand.Get(), transform().Position());
+    else
+      posOldSave = transform().Position();
     ChangePosFinish();
   }
   if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
@@ -134,7 +153,8 @@ void Cannon_ChangePosition_Base::Release() {
 
 void Cannon_ChangePosition_Base::FlyBack() {
   const Vector3 pos = transform().Position();
-  const Vector3 home{posOldSave.x, posOldSave.y, pos.z};
+  const Vector3 h = Home();
+  const Vector3 home{h.x, h.y, pos.z};
   if (Vector2::Distance(Vector2(pos), Vector2(home)) > engine::Time::fixedDeltaTime) {
     const float k = std::clamp(speedAutoMovePosOld, 0.f, 1.f);
     transform().SetPosition(pos + (home - pos) * k);
@@ -153,7 +173,8 @@ void Cannon_ChangePosition_Base::Update() {
   }
   if (pic) pic->SetActive(true);
   if (Input::GetMouseButton(0) && FingerOnCancelButton()) {
-    transform().SetPosition({posOldSave.x, posOldSave.y, transform().Position().z});
+    const Vector3 home = Home();
+    transform().SetPosition({home.x, home.y, transform().Position().z});
     ChangePosFinish();
     return;
   }
@@ -172,5 +193,5 @@ void Cannon_ChangePosition_Base::Update() {
   if (isCheckClick && Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0)) FollowFinger();
   if (isCheckClick && Input::GetMouseButtonUp(0)) Release();
   if (isMoveToPosOld) FlyBack();
-  if (GameObject* p = traPedestal.Get()) p->transform.SetPosition(posOldSave);
+  if (GameObject* p = traPedestal.Get()) p->transform.SetPosition(Home());
 }

@@ -5,6 +5,7 @@
 // power slot, no place, within 0.5 of home) sends it flying back. Main thread.
 #include "cannons/cannon_parts.h"
 #include "cannons/land_put_cannon.h"
+#include "cannons/set_pos_fix_cannon.h"
 
 class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
  public:
@@ -13,6 +14,8 @@ class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
   float scaleToPut = 1.2f;
   engine::Ref<engine::GameObject> objPictureChangPos;
   engine::Ref<engine::GameObject> traPedestal;
+  /// The cannon's anchor on its place; home is the anchor's position while it has one.
+  engine::Ref<SetPosFixCannon> setPosFixThis;
   engine::Vector3 posOldSave;
   engine::Vector3 scaleDefault{1, 1, 1};
   bool isCheckPut = false;
@@ -27,7 +30,10 @@ class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
   virtual void Appear();
   /// Starts a move (called by the control part).
   void Begin();
+  /// Ends a move; the cannon is tied to its place again.
   void ResetChangePos();
+  /// Where the cannon goes back to: its anchor, else the position it last stood at.
+  engine::Vector3 Home() const;
   void ChangePosFinish();
   void Awake() override;
   void Update() override;

@@ -59,6 +59,14 @@ void Cannon_LevelUP_Base::UpLevelCannon() {
   cor_IETimeDelayUp = StartCoroutine(TimeDelayUplevel());
 }
 
+void Cannon_LevelUP_Base::ResumeUpLevel() {
+  Cannon_Data_InObj* d = dataCannon.Get();
+  if (!d || d->GetIsUpLeveling() || d->CheckLevelMax(d->GetLevelCannon())) return;
+  d->SetIsUpLeveling(true);
+  persend = 0;
+  cor_IETimeDelayUp = StartCoroutine(TimeDelayUplevel());
+}
+
 void Cannon_LevelUP_Base::UpNow() {
   Cannon_Data_InObj* d = dataCannon.Get();
   if (!d || !d->GetIsUpLeveling()) return;

@@ -30,6 +30,9 @@ class Cannon_LevelUP_Base : public Cannon_GetDataCommond {
 
   /// Nothing while one runs, at level 4 or without the money; else pays and starts the routine.
   void UpLevelCannon();
+  /// Starts the level-up steps again from 0 without paying (a level-up running when a wave was
+  /// saved and restored: it was paid in the earlier battle). Nothing while one runs or at level 4.
+  void ResumeUpLevel();
   /// Pays the finish-now price; only an accepted payment ends the progress steps.
   void UpNow();
   void ResetLevelUp();

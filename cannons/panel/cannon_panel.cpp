@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/motion/move_obj_to_pos.h"
+#include "battle/intro/tutorial_play_game.h"
 #include "battle/sub_game_play.h"
 #include "battle/time_scale_in_game.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
@@ -130,7 +132,20 @@ void Cannon_UI_Control_Common::DisplayInforNewCannon(GameObject* cannon) {
 }
 
 void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {
-  if (GameObject* board = moveBoardUI.Get(); board && board->activeSelf() != isOn) board->SetActive(isOn);
+  GameObject* board = moveBoardUI.Get();
+  if (!board) return;
+  auto* slide = board->GetComponent<MoveObjToPos>();
+  if (!slide) {
+    if (board->activeSelf() != isOn) board->SetActive(isOn);
+    return;
+  }
+  // Asked every frame while nothing is chosen: a slide already under way is left to run.
+  if (isOn) {
+    if (!board->activeSelf()) board->SetActive(true);
+    if (!(slide->posToMove == slide->posTarget)) slide->StartMove(false, slide->posTarget, nullptr);
+  } else if (board->activeSelf() && !(slide->posToMove == slide->posThisWhenNotMove)) {
+    slide->StartMoveWithTargetIsPosOrigin(true, nullptr);  // hidden on arrival
+  }
 }
 
 void Cannon_UI_Control_Common::OnOffObjUICommondStatic(bool isOn) {
@@ -204,8 +219,15 @@ void Cannon_DisplayInformaiton_Common::SetUpWhenChooseNewCannon() {
 
 void Cannon_DisplayInformaiton_Common::Update() {
   GameObject* chosen = InfoCannonChoosed::objCannonChoosed.Get();
-  Cannon_Data_InObj* d = chosen ? chosen->GetComponent<Cannon_Data_InObj>() : nullptr;
-  if (!d || !chosen->ActiveInHierarchy()) {
+  Cannon_Data_InObj* d = chosen && chosen->ActiveInHierarchy() ? chosen->GetComponent<Cannon_Data_InObj>() : nullptr;
+  // From its fifth step the first battle's tutorial explains the panel: it stays up, showing the
+  // last chosen cannon, while the tutorial's own taps clear the selection.
+  isTutorial = Tutorial_PlayGame::IsTutorialPlayGame() && Tutorial_PlayGame::indexNext > 3;
+  if (isTutorial && !d) {
+    d = InfoCannonChoosed::cannonData.Get();
+    if (!d || !d->gameObject->ActiveInHierarchy()) return;
+  }
+  if (!d) {
     if (GameObject* old = objCannonChoosedOld.Get())
       if (auto* c = old->GetComponent<Cannon_Control_Base>()) c->OffRanger();
     CheckClickDownBtnWhenPlayGame::isChangPosCannon = false;

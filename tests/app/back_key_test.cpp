@@ -105,7 +105,6 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
       {K::BoardGiftPlay8h, [] { return OpenStandIn<Sub_BoardGiftPlay>(K::BoardGiftPlay8h); }},
       {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
       {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
-      {K::BoardSaveScene, [] { return OpenStandIn<Sub_SaveScene>(K::BoardSaveScene); }},
       {K::WatchVideo, [] { return OpenStandIn<Sub_WatchVideo>(K::WatchVideo); }},
       {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
       {K::BoardGiftFirstInapp, [] { return OpenStandIn<Sub_GiftFirstInapp>(K::BoardGiftFirstInapp); }},

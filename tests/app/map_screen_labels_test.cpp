@@ -17,6 +17,8 @@ TEST_F(MapScreenLabels, TheModeButtonShowsItsCaption) {
   ASSERT_GE(RunUntil([] { return Scene() == "StartGame" && Sub_DoorLoading::IsOpenFinish(); }, 300), 0);
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { engine::SceneManager::LoadScene("ChooseMap"); });
   ASSERT_GE(RunUntil([] { return Scene() == "ChooseMap" && Sub_DoorLoading::IsOpenFinish(); }, 300), 0);
+  // The mode panel slides in 2 s after the screen starts.
+  RunSeconds(2.5f);
   engine::GameObject* mode = Find("BtnChooseMode");
   ASSERT_NE(mode, nullptr);
   auto* label = mode->GetComponentInChildren<engine::TextRenderer>();

@@ -2,6 +2,7 @@
 // another place through the panel's Move button.
 #include <gtest/gtest.h>
 
+#include "cannons/set_pos_fix_cannon.h"
 #include "data/data_money_game.h"
 #include "engine/world.h"
 #include "tests/cannons/control_fixture.h"
@@ -81,6 +82,9 @@ TEST_F(CannonHealthMoveTest, MovingACannonSetsItOnAPlainSlotAndSendsItBackFromAP
   ASSERT_GE(plain.size(), 2u);
   GameObject* gun = Place(1, plain[0]);
   ASSERT_NE(gun, nullptr);
+  auto* anchor = gun->GetComponent<SetPosFixCannon>();
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_EQ(anchor->GetObjLandParent(), plain[0]);  // stands under the slot it was put on
   Tap(gun);
   TapText(Ui().tex_ChangePosition);
   EXPECT_TRUE(Data(gun)->isChangePosition);
@@ -92,9 +96,13 @@ TEST_F(CannonHealthMoveTest, MovingACannonSetsItOnAPlainSlotAndSendsItBackFromAP
   ASSERT_FALSE(power.empty());
   const Vector3 home = gun->transform.Position();
   DragTo(gun, power[0]->transform.Position());
+  // The way home is seen: the anchor does not pull the cannon back at once.
+  EXPECT_GT(engine::Vector2::Distance(engine::Vector2(gun->transform.Position()), engine::Vector2(home)), 0.5f);
   RunSeconds(1);
   EXPECT_LT(engine::Vector2::Distance(engine::Vector2(gun->transform.Position()), engine::Vector2(home)), 1e-3f);
   EXPECT_FALSE(Data(gun)->isChangePosition);
+  EXPECT_EQ(anchor->GetObjLandParent(), plain[0]);
+  EXPECT_TRUE(anchor->isOnSetPos);
 
   Tap(gun);
   TapText(Ui().tex_ChangePosition);
@@ -107,6 +115,16 @@ TEST_F(CannonHealthMoveTest, MovingACannonSetsItOnAPlainSlotAndSendsItBackFromAP
   EXPECT_FALSE(CheckCannonChangPos::isChangingPositionCannon);
   EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), gun);  // shown on the panel again
   EXPECT_TRUE(BoardShown());
+  EXPECT_EQ(anchor->GetObjLandParent(), plain[1]);
+  // Sold and built again from its pool on the first slot: the anchor goes with it.
+  TapText(Ui().tex_Sell);
+  ASSERT_FALSE(gun->activeSelf());
+  EXPECT_EQ(Place(1, plain[0]), gun);
+  RunFrames(2);
+  EXPECT_EQ(anchor->GetObjLandParent(), plain[0]);
+  EXPECT_LT(engine::Vector2::Distance(engine::Vector2(gun->transform.Position()),
+                                      engine::Vector2(plain[0]->transform.Position())),
+            1e-3f);
 }
 
 TEST_F(CannonHealthMoveTest, ACannonOnAPowerSlotCannotBeMoved) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/motion/move_obj_to_pos.h"
 #include "battle/sub_game_play.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/control/cannon_change_position.h"
@@ -54,10 +55,30 @@ class ControlFixture : public PlacementFixture {
     auto* box = t ? t->gameObject->GetComponent<engine::BoxCollider2D>() : nullptr;
     return box && box->enabled() && t->gameObject->ActiveInHierarchy();
   }
+  static MoveObjToPos* Slide() {
+    auto* ui = Cannon_UI_Control_Common::instan.Get();
+    return ui && ui->moveBoardUI ? ui->moveBoardUI->GetComponent<MoveObjToPos>() : nullptr;
+  }
+  /// The panel is up or sliding in.
   static bool BoardShown() {
     auto* ui = Cannon_UI_Control_Common::instan.Get();
-    return ui && ui->moveBoardUI && ui->moveBoardUI->activeSelf();
+    MoveObjToPos* slide = Slide();
+    return ui && ui->moveBoardUI && ui->moveBoardUI->activeSelf() && slide && slide->posToMove == slide->posTarget;
   }
-  void TapText(const engine::Ref<TextInObj>& t) { Tap(t->gameObject); }
+  /// Waits for the panel's slide to end, so its texts stand where a finger finds them.
+  void WaitPanelAtRest() {
+    RunUntil(
+        [] {
+          MoveObjToPos* s = Slide();
+          return !s || !s->gameObject->activeSelf() ||
+                 engine::Vector2::Distance(engine::Vector2(s->transform().Position()), engine::Vector2(s->posToMove)) <=
+                     s->epsilon;
+        },
+        120);
+  }
+  void TapText(const engine::Ref<TextInObj>& t) {
+    WaitPanelAtRest();
+    Tap(t->gameObject);
+  }
   static Cannon_Data_InObj* Data(engine::GameObject* c) { return c->GetComponent<Cannon_Data_InObj>(); }
 };

@@ -96,6 +96,43 @@ TEST_F(StaticCacheTest, StaticShapesAreDrawnOnceAndAgainWhenTheyOrTheZoomChange)
   ExpectColour(At({-4, 0}), kBgR, kBgG, kBgB, "the moved land left its old place");
 }
 
+// A zoom over many frames (the battle's opening zoom, a pinch) stretches the kept picture instead
+// of drawing the shapes each frame; it is drawn afresh when the zoom has changed fourfold, when it
+// rests, or directly while the shapes themselves change.
+TEST_F(StaticCacheTest, AZoomOverManyFramesStretchesTheKeptPicture) {
+  AddStaticMesh("Land", {-2, 0}, 2, Color(0, 0.6f, 0, 1), 0);
+  MeshRenderer* road = AddStaticMesh("Road", {1, 0}, 1, Color(0.8f, 0, 0, 1), 1);
+  // The zoom moves from the first frame on: the picture is drawn once the shapes are seen steady.
+  float size = 5;
+  const long before = Builds();
+  for (int frame = 0; frame < 20; ++frame) {
+    size -= 0.1f;
+    camera->orthographicSize = size;
+    Paint();
+    const float zoom = size / 5;
+    ExpectColour(At({-3 / zoom, 0}), 0, 153, 0, "land while zooming, frame " + std::to_string(frame));
+    ExpectColour(At({1.5f / zoom, 0}), 204, 0, 0, "road while zooming, frame " + std::to_string(frame));
+    ExpectBackground({-3 / zoom, 2.5f / zoom}, "above the land, frame " + std::to_string(frame));
+  }
+  EXPECT_LE(Builds() - before, 2) << "twenty frames of zoom: the kept picture is stretched";
+  Paint();
+  EXPECT_EQ(Builds() - before, 2) << "the zoom rests: drawn sharp at the new zoom";
+  // Past fourfold: drawn afresh at the new zoom instead of stretched further.
+  camera->orthographicSize = size / 5;
+  Paint();
+  EXPECT_EQ(Builds() - before, 3);
+  ExpectColour(At({0.2f / (size / 25), 0}), 204, 0, 0, "road after a fivefold zoom");
+  // Shapes changing during the zoom are drawn directly, the picture kept aside.
+  const long was = Builds();
+  for (int frame = 0; frame < 3; ++frame) {
+    camera->orthographicSize = size / 5 + 0.1f * static_cast<float>(frame + 1);
+    road->color = Color(0.8f, 0, 0.1f * static_cast<float>(frame), 1);
+    Paint();
+  }
+  EXPECT_EQ(Builds(), was);
+  ExpectColour(At({0.2f / ((size / 5 + 0.3f) / 5), 0}), 204, 0, 51, "the changing road, drawn directly");
+}
+
 TEST_F(StaticCacheTest, OnlyTheStaticShapesThatOpenThePictureAreCached) {
   AddSprite("Under", {0, 0}, {2, 2}, -5)->sortingLayerName = "Background";  // dynamic, drawn first
   AddStaticMesh("Land", {0, 0}, 3, Color(0, 0.6f, 0, 1), 0);

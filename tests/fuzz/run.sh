@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_map_template fuzz_wave_table fuzz_clips fuzz_settings fuzz_cloud_records)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_map_template fuzz_wave_table fuzz_clips fuzz_settings fuzz_cloud_records fuzz_save_string)
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON -DSANITIZE=ON >/dev/null || exit 2
 cmake --build build-fuzz -j"${JOBS:-8}" --target "${targets[@]}" >build-fuzz/fuzz-build.log 2>&1 ||
@@ -23,6 +23,7 @@ seeds_of() {
     fuzz_clips) echo clips json ;;
     fuzz_settings) echo settings settings ;;
     fuzz_cloud_records) echo cloud_records json ;;
+    fuzz_save_string) echo save_string save ;;
   esac
 }
 

@@ -175,7 +175,9 @@ TEST_F(MapScreenLoop, TheProtectShipStageOpensThePreBattleBoard) {
   OpenMapScreen();
   TapNamed("BtnChooseMode");
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardChooseMode);
-  TapNamed("ModeBoards/BoardChooseMode/BtnProtectShip");
+  RunSeconds(1);
+  TapNamed("ModeBoards/BoardChooseMode/CardProtectShip/BtnProtectShip");
+  RunSeconds(1.5f);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardProtectShip);
   EXPECT_EQ(Board_SpecialMode::map, 1);
   EXPECT_TRUE(FindPath("ModeBoards/BoardProtectShip/Stage1/Lock") == nullptr ||

@@ -5,7 +5,8 @@ scaled by the game: health, upgrade and special progress); UI/BtnCancelPos: the 
 UI/BtnAutoOn / UI/BtnAutoOff: the automatic special switch; UI/TerrainFly|Land|Sea On|Off: the
 terrain filters; UI/LockMove: the lock over the Move text; Cannon/LevelNormal<n> (0..4) and
 Cannon/LevelPro<n> (0..4): the level badges; Cannon/HealthBar, Cannon/Lock, Cannon/HellFireReady,
-Cannon/HellFireing, Cannon/Moving and Cannon/Pedestal: a placed cannon's markers."""
+Cannon/HellFireing, Cannon/Moving and Cannon/Pedestal: a placed cannon's markers; Cannon/CountdownPip:
+one lit lamp of a map cannon's wave countdown."""
 from style import P, SHADOW, SHADOW_ALPHA, Svg, star_points, write
 
 
@@ -99,13 +100,22 @@ def ring_mark(col, opacity):
     return s
 
 
+def countdown_pip():
+    s = Svg(0.22, 0.22)
+    c = s.w / 2
+    s.circle(c, c, c - 3, s.grad(P["goldLight"], P["goldDark"]), stroke=P["ink"], width=3)
+    s.circle(c - 4, c - 4, 4, P["white"], opacity=0.7)
+    return s
+
+
 def make_all():
     made = [write("UI/CannonPanel", board()), write("UI/CannonPanelBar", bar()),
             write("UI/BtnCancelPos", round_button("crimson", "x")),
             write("UI/BtnAutoOn", round_button("green", "on")), write("UI/BtnAutoOff", round_button("steel", "off")),
             write("UI/LockMove", lock(0.4)), write("Cannon/HealthBar", health_bar()), write("Cannon/Lock", lock()),
             write("Cannon/HellFireReady", flame(False)), write("Cannon/HellFireing", flame(True)),
-            write("Cannon/Moving", ring_mark("white", 0.8)), write("Cannon/Pedestal", ring_mark("ink", 0.4))]
+            write("Cannon/Moving", ring_mark("white", 0.8)), write("Cannon/Pedestal", ring_mark("ink", 0.4)),
+            write("Cannon/CountdownPip", countdown_pip())]
     for kind in ("Fly", "Land", "Sea"):
         made.append(write("UI/Terrain%sOn" % kind, terrain(kind, True)))
         made.append(write("UI/Terrain%sOff" % kind, terrain(kind, False)))

@@ -105,6 +105,28 @@ def lands_of(doc, w, h):
     return []
 
 
+def walls_of(doc, w, h):
+    """The template's walls as stone blocks on the land art (their flash is a picture of its own)."""
+    outlines = [o["points"] for o in doc.get("walls", [])]
+
+    def extra(s, pal):
+        for pts in outlines:
+            d = polygon_d(pts, w, h)
+            s.path(d, P["shadow"], opacity=0.3)
+            s.path(d, s.grad(P["stoneLight"], P["stoneDark"]), stroke=P["ink"], width=4)
+            xs, ys = [to_svg(x, y, w, h) for x, y in pts], None
+            top = min(p[1] for p in xs)
+            bottom = max(p[1] for p in xs)
+            left = min(p[0] for p in xs)
+            right = max(p[0] for p in xs)
+            y = top + 20
+            while y < bottom - 8:
+                s.line(left + 6, y, right - 6, y, P["stoneDark"], 2.5)
+                y += 20
+
+    return extra if outlines else None
+
+
 def castle(s, cx, cy, size):
     """The player's fortress for the title: walls, four towers, a keep and a flag."""
     st = {"fill": P["stone"], "dark": P["stoneDark"], "light": P["stoneLight"]}
@@ -192,7 +214,7 @@ def make_all():
         roads = [[(p["x"], p["y"]) for p in road["points"]] for road in doc["roads"]]
         for hard in (False, True):
             name = "Map/%s%s%s" % (folder, number, "Hard" if hard else "")
-            made.append(write(name, land_art(name, w, h, lands, roads, hard)))
+            made.append(write(name, land_art(name, w, h, lands, roads, hard, walls_of(doc, w, h))))
     for n in (1, 2, 3):
         made.append(write("BgStartGame%d" % n, title_art(n)))
     return made

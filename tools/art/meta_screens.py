@@ -9,20 +9,22 @@ from ui import board, button
 
 
 def background():
+    """Seamless from its right edge to its left: the map screen scrolls it with the strip."""
     s = Svg(17.8, 10)
     s.rect(0, 0, s.w, s.h, s.grad(P["sky"], P["grassLight"]))
-    # rolling hills, lit from the top left
+    # rolling hills, lit from the top left; 20 waves of 89 units repeat exactly over the width
     for i, (y, col) in enumerate(((560, P["grassLight"]), (680, P["grass"]), (820, P["grassDark"]))):
         d = "M0,%d " % y
-        for k in range(0, 19):
-            x = k * 100
-            d += "Q%d,%d %d,%d " % (x + 50, y - 60 + 30 * ((k + i) % 3), x + 100, y)
+        for k in range(0, 20):
+            x = k * 89
+            d += "Q%.1f,%d %.1f,%d " % (x + 44.5, y - 60 + 30 * ((k + i) % 4), x + 89, y)
         d += "L%d,%d L0,%d Z" % (s.w, s.h, s.h)
         s.path(d, col)
-    # a winding earth road joining the maps
-    s.path("M-20,720 C300,600 420,820 700,700 S1100,560 1300,700 S1700,760 1800,640", None, P["earthDark"], 46)
-    s.path("M-20,720 C300,600 420,820 700,700 S1100,560 1300,700 S1700,760 1800,640", None, P["earthLight"], 30)
-    for x, y in ((120, 520), (1650, 500), (900, 900), (400, 940), (1400, 930)):
+    # a winding earth road that leaves the right edge where it enters the left one
+    road = "M0,700 C150,620 295,620 445,620 S740,700 890,700 S1185,780 1335,780 S1630,780 1780,700"
+    s.path(road, None, P["earthDark"], 46)
+    s.path(road, None, P["earthLight"], 30)
+    for x, y in ((260, 520), (1520, 500), (900, 900), (400, 940), (1400, 930)):
         s.circle(x + 6, y + 8, 34, P["shadow"], opacity=0.28)
         s.circle(x, y, 34, s.grad(P["grassLight"], P["grassDark"]), stroke=P["ink"], width=OUTLINE)
     return s

@@ -1,0 +1,64 @@
+// Headless pictures of the battle map's effects for reviewing them: run with
+// BRAKMOOR_SHOTS=<folder> to write a battle at its start (the route preview), mid-wave (the enemy
+// strip), paused with the detail board open, and a wall flashing. Skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "battle/map_fx/walls.h"
+#include "battle/roads/direction_enemy_control.h"
+#include "battle/ui/sub_info_detail_enemy.h"
+#include "battle/ui/sub_infor_enemy.h"
+#include "engine/render_sdl.h"
+#include "tests/battle/end_fixture.h"
+#include "text/tex.h"
+
+namespace {
+
+class BattleFxShots : public EndFixture {
+ protected:
+  void SetUp() override {
+    EndFixture::SetUp();
+    const char* dir = std::getenv("BRAKMOOR_SHOTS");
+    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+    folder = dir;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
+  }
+  void TearDown() override {
+    engine::Renderer2D::Shutdown();
+    EndFixture::TearDown();
+  }
+  void Shot(const std::string& name) {
+    RunFrames(1);
+    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
+  }
+  std::string folder;
+};
+
+TEST_F(BattleFxShots, StartStripBoardAndWall) {
+  for (int map : {1, 2, 3}) {
+    StartBattle(map);
+    RunSeconds(6);
+    Shot("fx_start_map" + std::to_string(map));
+  }
+  StartBattle(2);
+  for (int s = 0; s < 16; ++s) {
+    RunSeconds(1);
+    if (auto* marker = Find("DirectionEnemy0"); marker && marker->activeSelf())
+      marker->transform.Parent()->GetComponent<DirectionEnemyControl>()->OffAllDirec();
+  }
+  Shot("fx_strip");
+  if (auto* c = Sub_InforEnemy::instan->controlInforEnemyScript.Get()) c->ChooseShowInforDetail();
+  RunSeconds(1);
+  Shot("fx_detail_board");
+  Sub_InfoDetailEnemy::instan->OffBoard();
+  RunSeconds(1);
+  if (auto* wall = engine::World::Get().FindObjectOfType<WallNotGunOver>()) wall->OnWall();
+  RunFrames(1);
+  Shot("fx_wall_flash");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The mid-battle save string as local storage hands it back: any text must be refused or read,
+// and a save that reads must write back to a text that reads to the same save.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/save/save_format.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+bool Same(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+bool Same(const IntityWaveSave& a, const IntityWaveSave& b) {
+  if (a.numberItemBoomFree != b.numberItemBoomFree || a.numberItemFlyFree != b.numberItemFlyFree ||
+      a.money != b.money || a.heartWave != b.heartWave || a.wave != b.wave || !Same(a.posHeroAppear, b.posHeroAppear) ||
+      a.lisIntityCannon.size() != b.lisIntityCannon.size() || a.lisIntityItemSave.size() != b.lisIntityItemSave.size())
+    return false;
+  for (size_t i = 0; i < a.lisIntityCannon.size(); ++i) {
+    const IntityCannonSave& x = a.lisIntityCannon[i];
+    const IntityCannonSave& y = b.lisIntityCannon[i];
+    if (x.index != y.index || x.level != y.level || x.heartCannon != y.heartCannon || !Same(x.posCannon, y.posCannon) ||
+        x.isAutoHellfire != y.isAutoHellfire || x.typeTarget != y.typeTarget || x.idLandParent != y.idLandParent ||
+        x.isUpLeving != y.isUpLeving)
+      return false;
+  }
+  for (size_t i = 0; i < a.lisIntityItemSave.size(); ++i)
+    if (a.lisIntityItemSave[i].index != b.lisIntityItemSave[i].index ||
+        !Same(a.lisIntityItemSave[i].posItem, b.lisIntityItemSave[i].posItem))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::ScratchDir();  // quiet logs
+  const std::string text = fuzz::Text(data, size);
+  IntityWaveSave save;
+  std::string error;
+  std::vector<std::string> skipped;
+  if (!SaveScene::ParseSaveString(text, 3, save, error, skipped)) {
+    if (error.empty()) std::abort();  // a refusal always says why
+    return 0;
+  }
+  // What was read is what the writer writes: it reads back whole, with nothing left to skip.
+  const std::string again = SaveScene::WriteSaveString(save);
+  IntityWaveSave back;
+  std::vector<std::string> skippedAgain;
+  if (!SaveScene::ParseSaveString(again, 3, back, error, skippedAgain) || !skippedAgain.empty() || !Same(save, back))
+    std::abort();
+  if (SaveScene::WriteSaveString(back) != again) std::abort();
+  return 0;
+}
