@@ -12,6 +12,7 @@
 #include "enemies/sub_enemy.h"
 #include "engine/input.h"
 #include "engine/physics.h"
+#include "heroes/hero_buttons.h"
 #include "heroes/sub_hero.h"
 #include "screens/on_to_play_buttons.h"
 #include "screens/player_need.h"
@@ -109,7 +110,12 @@ void ChooseObjOnToPlayPutMap::ObjBtnChoosed(GameObject* button) {
   isLandOn = false;
   isSetPosEfxObjChoosed = true;
   int marker = 1;
-  if (auto* item = button->GetComponent<ObjButtonOnToPlayItem>()) {
+  CallBackControlHero = nullptr;
+  auto* heroButton = button->GetComponent<BtnHeroOnToPlay>();
+  if (heroButton) {
+    CallBackWhenPutFinish = nullptr;
+    marker = SelectHeroButton(*heroButton);
+  } else if (auto* item = button->GetComponent<ObjButtonOnToPlayItem>()) {
     MyDebug::Log("Check buy item");
     if (item->GetNumberItemThis() <= 0) {
       PlayerNeed::PNeed(TypePlayerNeed::item);
@@ -140,12 +146,20 @@ void ChooseObjOnToPlayPutMap::ObjBtnChoosed(GameObject* button) {
     indexClick = 0;
     objclickedOld = button;
   }
-  ClearHeroChoice();
+  if (!heroButton) {
+    heroCheckPosScript.Reset();
+    ClearHeroChoice();
+  } else if (typeObjMoving != TypeObjMoving::posToHeroMove) {
+    ClearHeroChoice();
+  }
   ++indexClick;
   isHerMove = false;
   ShowMarker(marker, button);
   posMouseDown = posDefault;
-  SelectCreator(button);
+  if (heroButton)
+    PrepareHeroDrag();
+  else
+    SelectCreator(button);
 }
 
 void ChooseObjOnToPlayPutMap::SelectCreator(GameObject* button) {
@@ -280,10 +294,11 @@ void ChooseObjOnToPlayPutMap::ClickTwo() {
   GameObject* hero = Sub_Hero::instan ? Sub_Hero::instan->gameObject : nullptr;
   disMHero = hero ? Vector2::Distance(Vector2(posMouse), Vector2(hero->transform.Position())) : 10;
   disMHeroBtn = Vector2::Distance(Vector2(FingerUi()), Vector2(posMouseDown));
-  const bool live = disMHeroBtn > distanSetMove;
+  // A hero drag must also leave the bar's hero group and the hero itself behind.
+  const bool live = disMHeroBtn > distanSetMove && (!isHero || (disMHeroBtn > 1.28f && disMHero > 0.5f));
   if (live) {
     ++indexClick;
-    if (auto* sr = srObjChoosed.Get()) sr->color = {1, 1, 1, 1};
+    if (auto* sr = srObjChoosed.Get(); sr && !isHero) sr->color = {1, 1, 1, 1};
   }
   auto* cannon = obj->GetComponent<CreateObjCannon>();
   if (live && Input::GetMouseButton(0)) {
@@ -294,6 +309,10 @@ void ChooseObjOnToPlayPutMap::ClickTwo() {
     obj->transform.SetPosition({posMouse.x, posMouse.y, 0});
     obj->SetActive(true);
     if (isLandOn) Sub_CreatNewObj::OnOffLandStatic(true);
+    if (isHero) {
+      if (HeroCheckPosMouse* check = heroCheckPosScript.Get()) check->SetSprite(-1);
+      if (!isSkillHero) return;
+    }
     ObjCanPut place;
     if (Sub_CreatNewObj::GetObjCanPutCannonStatic(obj, place)) {
       objCanPut = place.objLand;
@@ -324,7 +343,7 @@ void ChooseObjOnToPlayPutMap::ClickTwo() {
   // Back near the button after a live drag: the drop would cancel.
   if (Input::GetMouseButton(0)) {
     obj->transform.SetPosition({posMouse.x, posMouse.y, 0});
-    if (isItem) {
+    if (isItem || isHero) {
       obj->SetActive(false);
     } else if (auto* sr = srObjChoosed.Get()) {
       sr->color = {1, 1, 1, 0.4f};
@@ -344,6 +363,10 @@ void ChooseObjOnToPlayPutMap::PutOrCancel() {
     return;
   }
   isFixPos = false;
+  if (isHero) {
+    PutHero();
+    return;
+  }
   CreatObjBase* creator = Creator();
   GameObject* made = nullptr;
   if (creator && (isItem || objCanPut)) {

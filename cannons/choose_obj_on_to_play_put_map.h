@@ -1,12 +1,10 @@
 #pragma once
 // The placement drag controller: runs every drag that starts on a battle-bar button (a cannon, a
-// battle item, a free item). A press selects the button and prepares the object that follows the
-// finger; moving the finger beyond distanSetMove from the button starts the drag; for what is put
-// on land (cannons and the items that place cannons) the land slots show and the game slows to
-// 0.2; releasing on an accepted place creates the object, releasing near the button or on no
-// accepted place cancels. The bar's buttons stand in the interface camera's world, where the
-// distances to them are measured.
-// Main thread only.
+// battle item, a free item, the hero's move and skill buttons). A press selects the button and prepares the object that
+// follows the finger; moving the finger beyond distanSetMove from the button starts the drag; for what is put on land
+// (cannons and the items that place cannons) the land slots show and the game slows to 0.2; releasing on an accepted
+// place creates the object, releasing near the button or on no accepted place cancels. The bar's buttons stand in the
+// interface camera's world, where the distances to them are measured. Main thread only.
 #include <functional>
 #include <vector>
 
@@ -18,6 +16,8 @@
 #include "engine/render.h"
 
 class CreatObjBase;
+class BtnHeroOnToPlay;
+class HeroCheckPosMouse;
 
 class ChooseObjOnToPlayPutMap : public engine::Component {
  public:
@@ -60,6 +60,10 @@ class ChooseObjOnToPlayPutMap : public engine::Component {
   /// The finger in the battle's world.
   engine::Vector3 posMouseOnScreen, posMouse;
   std::function<void()> CallBackWhenPutFinish;
+  /// A hero button's release at a map point.
+  std::function<void(engine::Vector3)> CallBackControlHero;
+  engine::Ref<HeroCheckPosMouse> heroCheckPosScript;
+  float rangerSkillHero = 0;
   engine::Ref<engine::SpriteRenderer> srObjChoosed;
   bool isSameButton = false;
   /// How far the finger may move from a snapped object before the snap is released.
@@ -89,6 +93,11 @@ class ChooseObjOnToPlayPutMap : public engine::Component {
   void ClickTwo();
   void PutOrCancel();
   void SelectCreator(engine::GameObject* button);
+  /// The hero button's part of a press (choose_obj_on_to_play_hero.cpp); answers the marker.
+  int SelectHeroButton(BtnHeroOnToPlay& button);
+  void PrepareHeroDrag();
+  /// The release of a live hero drag beyond the button.
+  void PutHero();
   void ShowMarker(int index, engine::GameObject* button);
   void Cancel();
   void SetRangerColor(bool ok);

@@ -38,12 +38,6 @@ engine::Vector3 PosFirstAppearHero::GetPosMoveToTarget() const {
   return GetTraPosAppear();
 }
 
-// ---- BtnHeroControl ----
-
-void BtnHeroControl::LoadWhenDie(engine::Component& runner, const std::string& method) {
-  runner.Invoke(method, timeReborn);
-}
-
 // ---- HeroReborn ----
 
 void HeroReborn::Awake() {
@@ -245,7 +239,10 @@ void HeroAppear::Appear(const engine::Vector3& pos) {
   posReborn = pos;
   HeroDie* die = heroDieScript.Get();
   auto reborn = [this](engine::Vector3 eggPos) {
-    if (Sub_Hero* hero = Sub_Hero::instan.Get()) hero->SetHeartDefault();
+    if (Sub_Hero* hero = Sub_Hero::instan.Get()) {
+      hero->ResetSkills();
+      hero->SetHeartDefault();
+    }
     if (HeroAttacked* a = heroAttacked.Get()) a->Appear();
     transform().SetPosition(posReborn);
     transform().SetPosition(eggPos);

@@ -14,6 +14,7 @@
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/routine.h"
+#include "heroes/hero_buttons.h"
 
 class HeroMove;
 class HeroDie;
@@ -34,20 +35,6 @@ class PosFirstAppearHero : public engine::Component {
   void SetPosMoveToTarget(const engine::Vector3& pos);
   engine::Vector3 GetPosMoveToTarget() const;
   static void ResetRunState() { instan.Reset(); }
-};
-
-/// The rebirth countdown of the move button. Until the battle buttons exist it waits its
-/// rebirth time on the dead hero's part and then calls back; skills have nothing to lock.
-class BtnHeroControl {
- public:
-  static inline float timeReborn = 10;  // seconds of game time
-  /// Calls the runner's named method `method` after the rebirth time (a named call outlives the
-  /// hiding of the dead hero).
-  static void LoadWhenDie(engine::Component& runner, const std::string& method);
-  static void ScaleHeart() {}
-  static void OpenSkill1() {}
-  static void OpenSkill2() {}
-  static void TutorialSkillHero(bool) {}
 };
 
 /// On the egg: plays its rebirth clip ("isReborn"), whose events are ShowEfxReborn and then

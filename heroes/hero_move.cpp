@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "heroes/hero_attack.h"
 #include "heroes/hero_target.h"
+#include "heroes/skills/hero_skill_parent.h"
 #include "heroes/sub_hero.h"
 
 using engine::Vector2;
@@ -170,6 +171,7 @@ void HeroCheckChoosed::ChooseThis() {
 }
 
 void HeroCheckChoosed::ResetChoose() {
+  isChoosedOnHero = false;
   Sub_BoardHerroChoosed::CheckOffBoard();
   isChoosed = false;
   OnOffRanger(false);
@@ -185,6 +187,14 @@ bool HeroCheckChoosed::IsPosCanMove(const Vector3& pos) const {
   return Vector2::Distance(Vector2(pos), Vector2(transform().Position())) > 0.5f;
 }
 
+void HeroCheckChoosed::AttackSkill1(const Vector3& pos) {
+  if (HeroSkillParent* s = heroSkill1.Get()) s->AttackSkill(pos, TypeSkillHero::skill1);
+}
+
+void HeroCheckChoosed::AttackSkill2(const Vector3& pos) {
+  if (HeroSkillParent* s = heroSkill2.Get()) s->AttackSkill(pos, TypeSkillHero::skill2);
+}
+
 void HeroCheckChoosed::Update() {
   using engine::Input;
   engine::Camera* cam = engine::Camera::main();
@@ -193,21 +203,24 @@ void HeroCheckChoosed::Update() {
   if (Input::GetMouseButtonDown(0) && !ChooseObjOnToPlayPutMap::isPuttingObj) {
     const float d = Vector2::Distance(Vector2(world), Vector2(transform().Position()));
     if (d < 0.5f) {
-      // A press on the hero starts a move drag: the placement controller owns the pointer.
-      isPressOnHero = true;
+      // A press on the hero: a drag walks it there, a release on it opens the hero board. The
+      // placement controller's flag keeps the camera and the tap dispatcher off the pointer.
+      isPressOnHero = isChoosedOnHero = true;
       ChooseObjOnToPlayPutMap::isPuttingObj = true;
       ChooseThis();
+    } else if (isChoosed && isChoosedOnHero) {
+      // A press elsewhere ends a selection made on the hero (the board stays when touched).
+      ResetChoose();
     }
   }
   if (isPressOnHero && Input::GetMouseButtonUp(0)) {
     isPressOnHero = false;
     ChooseObjOnToPlayPutMap::isPuttingObj = false;
     const Vector3 target{world.x, world.y, transform().Position().z};
-    if (IsPosCanMove(target)) {
-      ChoosePosInMap(target);
-    } else {
+    const float d = Vector2::Distance(Vector2(target), Vector2(transform().Position()));
+    if (d < 1)
       Sub_BoardHerroChoosed::OnBoard();
-      ResetChoose();
-    }
+    else
+      ChoosePosInMap(target);
   }
 }

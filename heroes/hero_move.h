@@ -1,9 +1,10 @@
 #pragma once
 // Selecting and moving the battle hero: the selected state with its range circle, the walk along
 // a curved path (counted in path points per frame, so tied to 50 frames per second), and the idle
-// sign that pops up over a hero that has had nothing to do for 3 s. A press on the hero followed
-// by a release more than 0.5 from it sends the hero there; a release within 1 opens the hero
-// board. Main thread only.
+// sign that pops up over a hero that has had nothing to do for 3 s. The bar's move button sends
+// the hero through the placement controller; a press on the hero itself followed by a release 1
+// or more from it sends it there too, a release within 1 opens the in-battle hero board (a later
+// press elsewhere deselects it). Main thread only.
 #include <functional>
 
 #include "app/motion/path_mover.h"
@@ -72,9 +73,13 @@ class HeroCheckChoosed : public engine::Component {
   /// Only while selected: walk there, then deselect.
   void ChoosePosInMap(const engine::Vector3& pos);
   void OnOffRanger(bool on);
+  /// Fire the template's skill 1 / skill 2 at `pos`.
+  void AttackSkill1(const engine::Vector3& pos);
+  void AttackSkill2(const engine::Vector3& pos);
   /// A point more than 0.5 from the hero (x, y) can be walked to.
   bool IsPosCanMove(const engine::Vector3& pos) const;
 
  private:
   bool isPressOnHero = false;
+  bool isChoosedOnHero = false;  // selected by a press on the hero itself
 };

@@ -17,6 +17,10 @@ void ResetStatics() {
   PosFirstAppearHero::ResetRunState();
   HeroDie::deleWhenDie.Clear();
   BtnHeroControl::timeReborn = 10;
+  BtnHeroControl::ResetRunState();
+  HeroCheckPosMouse::ResetRunState();
+  EfxObjChoosedSkill1::ResetRunState();
+  ButtonHero_Activation::stageSpecialMode = 1;
   CallHeroAppear::stageSpecialMode = 1;
 }
 

@@ -9,6 +9,7 @@
 #include "heroes/hero_attack.h"
 #include "heroes/hero_life.h"
 #include "heroes/hero_move.h"
+#include "heroes/skills/hero_skill_parent.h"
 #include "heroes/sub_data_hero.h"
 
 // ---- DataHeroInObj ----
@@ -187,4 +188,20 @@ void Sub_Hero::ResetChoose() {
 }
 void Sub_Hero::ChoosePosInMap(const engine::Vector3& pos) {
   if (auto* c = heroCheckChooseScript.Get()) c->ChoosePosInMap(pos);
+}
+
+void Sub_Hero::AttackSkill1(const engine::Vector3& pos) {
+  timeSkillAttack = 0;
+  if (auto* c = heroCheckChooseScript.Get()) c->AttackSkill1(pos);
+}
+void Sub_Hero::AttackSkill2(const engine::Vector3& pos) {
+  timeSkillAttack = 0;
+  if (auto* c = heroCheckChooseScript.Get()) c->AttackSkill2(pos);
+}
+void Sub_Hero::ResetSkills() {
+  timeSkillAttack = 0;
+  HeroCheckChoosed* c = heroCheckChooseScript.Get();
+  if (!c) return;
+  if (HeroSkillParent* s = c->heroSkill1.Get()) s->ResetSkill();
+  if (HeroSkillParent* s = c->heroSkill2.Get()) s->ResetSkill();
 }

@@ -120,6 +120,24 @@ class Sub_Hero : public engine::Component,
 
   float GetDamage(TypeGetDamage t);
   void SetIsCanAttacked(bool v) { isCanAttacked = v; }
+  /// Progress := 0, then the skill fires at `pos` (the release point, or the button for a tap).
+  void AttackSkill1(const engine::Vector3& pos);
+  void AttackSkill2(const engine::Vector3& pos);
+  /// Both skills stop and give back what they changed on the hero (at the rebirth).
+  void ResetSkills();
+  float GetRangerSkill(TypeSkillHero t) const { return dataHero ? dataHero->GetRangerSkill(t) : 0; }
+  bool CheckIsPutOnLand(TypeGetDamage t) const { return dataHero && dataHero->IsCheckPutLand(t); }
+  float GetTimeAttackSkill1() const { return dataHero ? dataHero->GetTimeAttackSkill1() : 0; }
+  float GetTimeAttackSkill2() const { return dataHero ? dataHero->GetTimeAttackSkill2() : 0; }
+  TypeClickSkill GetTypeClickBtnSkill1() const {
+    return dataHero ? dataHero->GetTypeClickSkill1() : TypeClickSkill::oneClickUse;
+  }
+  TypeClickSkill GetTypeClickBtnSkill2() const {
+    return dataHero ? dataHero->GetTypeClickSkill2() : TypeClickSkill::oneClickUse;
+  }
+  int GetNumberMaxSkill(TypeSkillHero t) const { return dataHero ? dataHero->GetNumberMaxSkill(t) : 0; }
+  float GetTimeLoadSkill1() const { return dataHero ? dataHero->GetTimeLoadSkill1() : 0; }
+  float GetTimeLoadSkill2() const { return dataHero ? dataHero->GetTimeLoadSkill2() : 0; }
   void SetHeartDefault();
   void FixHeart(const std::function<void(bool)>& callBack);
   /// Damage to the target through the hero's attack: skill 1, skill 2, or (none) the normal damage
@@ -150,21 +168,4 @@ class Sub_Hero : public engine::Component,
   static void ResetRunState() { instan.Reset(); }
 };
 
-/// The in-battle hero information board. Not built yet: no scene holds one.
-class Sub_BoardHerroChoosed : public engine::Component {
- public:
-  static inline engine::Ref<Sub_BoardHerroChoosed> instan;
-  /// True unless the touch lies on the board; without a board body every touch is outside.
-  bool IsOff() const { return true; }
-  /// Hides a shown board and clears its selection; nothing to hide yet.
-  void OffNotNeedCheck() {}
-  /// Opens the board (nothing to open yet).
-  static void OnBoard() {}
-  /// Closes the board when the touch is off it (nothing to close yet).
-  static void CheckOffBoard() {}
-
-  void Awake() override {
-    if (!instan) instan = this;
-  }
-  static void ResetRunState() { instan.Reset(); }
-};
+#include "heroes/hero_board.h"  // IWYU pragma: export (the board is reached with the hero)

@@ -31,8 +31,9 @@ using namespace battle_ui;
 constexpr int kStripOrder = 20;
 constexpr int kBoardOrder = 120;
 constexpr float kBoardDepth = -1.5f;  // in front of the bar and the map's taps
-// The row under the information texts: the eleventh icon stands at x 8.3.
-constexpr Vector3 kAnchor{2.1f, 3.55f, 0};
+// Top right, under the information texts and clear of the first battle's restore button: the
+// eleventh icon stands at x 8.3.
+constexpr Vector3 kAnchor{2.1f, 2.8f, 0};
 constexpr float kDisX = 0.62f;
 
 // The drawn body size of an enemy (the art's table) and its turret's side (0: none).
@@ -101,12 +102,13 @@ InfoDetailEnemy* AddCard(GameObject* grid, int id) {
   AddEnemyPicture(o, id, {0, 0.4f, -0.01f}, 0.8f, kBoardOrder + 3);
   auto* card = o->AddComponent<InfoDetailEnemy>();
   card->texName = AddUiText("TexName", o, {0, -0.28f, 0}, 20, kBoardOrder + 5);
-  TextInObj* times = AddUiText("TexX", o, {-0.62f, -0.66f, 0}, 20, kBoardOrder + 5);
+  // "x 12" on the left, the heart and up to eight digits of hit points on the right.
+  TextInObj* times = AddUiText("TexX", o, {-0.66f, -0.66f, 0}, 20, kBoardOrder + 5);
   times->SetTex("x");
-  card->texNumber = AddUiText("TexNumber", o, {-0.38f, -0.66f, 0}, 22, kBoardOrder + 5);
-  GameObject* heart = AddUiObject("IconHeart", o, {0.12f, -0.66f, -0.01f});
-  AddUiSprite(heart, "UI/IconHeart", {0.26f, 0.26f}, kBoardOrder + 4);
-  card->texHeart = AddUiText("TexHeart", o, {0.52f, -0.66f, 0}, 22, kBoardOrder + 5);
+  card->texNumber = AddUiText("TexNumber", o, {-0.56f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
+  GameObject* heart = AddUiObject("IconHeart", o, {-0.1f, -0.66f, -0.01f});
+  AddUiSprite(heart, "UI/IconHeart", {0.24f, 0.24f}, kBoardOrder + 4);
+  card->texHeart = AddUiText("TexHeart", o, {0.04f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
   return card;
 }
 

@@ -237,6 +237,7 @@ GameObject* BuildHero(int hero, GameObject* parent) {
   GameObject* ring = Child("Ranger", root, {}, false);
   Sprite(ring, "Cannon/Ranger", {2, 2}, kHeroOrder - 2);
   choose->objRanger = ring;
+  AddHeroSkills(hero, root, body, *choose);
 
   GameObject* bar = Child("BarHeart", root, {0, 0.62f, 0}, false);
   Sprite(bar, "Hero/BarBack", {0.8f, 0.14f}, kHeroOrder + 3);
@@ -263,6 +264,7 @@ std::string HeroPrefabName(int hero) { return "Hero/Hero_" + std::to_string(hero
 void RegisterHeroPrefabs() {
   for (int hero = 1; hero <= 6; ++hero)
     engine::Prefabs::Register(HeroPrefabName(hero), [hero](GameObject* parent) { return BuildHero(hero, parent); });
+  RegisterHeroSkillPrefabs();
 }
 
 void AddHeroToBattle(GameObject* interfaceRoot, float barY) {
@@ -272,12 +274,8 @@ void AddHeroToBattle(GameObject* interfaceRoot, float barY) {
   auto* creator = World::Get().CreateObject("CallHeroAppear", nullptr, false)->AddComponent<CallHeroAppear>();
   creator->srIconHero = AddUiSprite(portrait, "Hero/Hero1", {0.9f, 0.9f}, 20);
   creator->texLevel = AddUiText("TexLevelHero", ui, {0.35f, -0.35f, 0}, 24, 22);
-  for (int k = 0; k < 6; ++k) {
-    // Slots 0..3 are the two skill buttons' icons (normal and reloading); 4 and 5 the board's.
-    GameObject* slot = AddUiObject("IconSkill" + std::to_string(k), ui, {1.1f + 1.0f * (k % 2), 0, 0}, k < 2);
-    if (k >= 2) slot->transform.localPosition = {1.1f + 1.0f * (k % 2), 0, 0.01f};
-    creator->srSkill.emplace_back(AddUiSprite(slot, "Hero/Skill1_1", {0.8f, 0.8f}, 20));
-  }
+  // Slots 0 to 3: the two variants of skill 1 and of skill 2; 4 and 5: the hero board's icons.
+  AddHeroBarGroup(ui, portrait, interfaceRoot, *creator);
   for (int hero = 1; hero <= 6; ++hero) {
     const std::string h = std::to_string(hero);
     creator->lisSprSkill.push_back({"Hero/Skill" + h + "_1", "Hero/Skill" + h + "_2"});

@@ -12,6 +12,7 @@
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "heroes/hero_board.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -137,12 +138,17 @@ void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {
   auto* slide = board->GetComponent<MoveObjToPos>();
   if (!slide) {
     if (board->activeSelf() != isOn) board->SetActive(isOn);
+    // The cannon panel and the in-battle hero board are never open together.
+    if (isOn) Sub_BoardHerroChoosed::OffBoardStatic();
     return;
   }
   // Asked every frame while nothing is chosen: a slide already under way is left to run.
   if (isOn) {
+    const bool opening = !board->activeSelf() || !(slide->posToMove == slide->posTarget);
     if (!board->activeSelf()) board->SetActive(true);
     if (!(slide->posToMove == slide->posTarget)) slide->StartMove(false, slide->posTarget, nullptr);
+    // The cannon panel and the in-battle hero board are never open together.
+    if (opening) Sub_BoardHerroChoosed::OffBoardStatic();
   } else if (board->activeSelf() && !(slide->posToMove == slide->posThisWhenNotMove)) {
     slide->StartMoveWithTargetIsPosOrigin(true, nullptr);  // hidden on arrival
   }

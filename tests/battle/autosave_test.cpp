@@ -330,6 +330,10 @@ TEST_F(AutosaveTest, ContinueAtWaveThreeAfterTheGameWasStartedAgain) {
   EXPECT_EQ(Data_MoneyGame::GetMoney(), saved.money);
   EXPECT_EQ(BtnItemBoomFree::instan->GetNumberItem(), saved.numberItemBoomFree);
   EXPECT_EQ(BtnItemBoomFree::instan->GetNumberItem(), 1);
+  // The hero's first walk goes to where it stood.
+  EXPECT_EQ(PosFirstAppearHero::instan->GetPosMoveToTarget().x, saved.posHeroAppear.x);
+  EXPECT_EQ(PosFirstAppearHero::instan->GetPosMoveToTarget().y, saved.posHeroAppear.y);
+  EXPECT_FALSE(saved.posHeroAppear.x == 0 && saved.posHeroAppear.y == 0);
   const std::vector<Vector3> at = {Slot(0)->transform.Position(), Slot(5)->transform.Position(),
                                    Slot(2)->transform.Position()};
   GameObject* gun2 = CannonAt(at[0]);

@@ -51,6 +51,16 @@ TEST_F(BattleFxShots, StartStripBoardAndWall) {
       marker->transform.Parent()->GetComponent<DirectionEnemyControl>()->OffAllDirec();
   }
   Shot("fx_strip");
+  // A crowded wave, to see the strip and the board full.
+  std::vector<ParameterSortEnemy> groups;
+  for (int id : {112, 113, 1110, 1120, 1130, 221, 226, 331, 336, 3310, 3311, 118}) {
+    ParameterSortEnemy g;
+    g.enemyID = id;
+    g.numberEnemy = id % 7 + 1;
+    groups.push_back(g);
+  }
+  Sub_InforEnemy::ShowEnemyInWaveStatic(groups);
+  Shot("fx_strip_full");
   if (auto* c = Sub_InforEnemy::instan->controlInforEnemyScript.Get()) c->ChooseShowInforDetail();
   RunSeconds(1);
   Shot("fx_detail_board");

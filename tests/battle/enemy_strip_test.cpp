@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/flow/control_click_pobup.h"
+#include "battle/roads/direction_enemy_control.h"
 #include "battle/ui/sub_info_detail_enemy.h"
 #include "battle/ui/sub_infor_enemy.h"
 #include "enemies/enemy_data_in_obj.h"
@@ -66,6 +67,26 @@ TEST_F(EnemyStripTest, GroupsAddTheirCountsAndTheLastKillRemovesTheIcon) {
   Sub_InforEnemy::ShowEnemyInWaveStatic({Group(222, 2)});
   EXPECT_EQ(Shown(), (std::vector<int>{222002}));
   EXPECT_TRUE(Strip()->objBtn->activeSelf());
+}
+
+// Map 2 played through its waves with every enemy killed as it comes: no number ever goes below
+// zero, the strip empties as each wave is cleared and the next wave's kinds appear.
+TEST_F(EnemyStripTest, ABattleFillsAndEmptiesTheStripWaveByWave) {
+  std::vector<int> most;
+  bool negative = false, emptied = false;
+  for (int s = 0; s < 120 && Sub_GamePlay::GetWaveCurrent() < 2; ++s) {
+    RunSeconds(1);
+    if (auto* markers = DirectionEnemyControl::instan.Get()) markers->OffAllDirec();  // call each wave
+    const std::vector<int> shown = Shown();
+    if (shown.size() > most.size()) most = shown;
+    for (const auto& r : Sub_InforEnemy::GetLisInfoEnemyOn()) negative = negative || r->numberEnemy < 0;
+    if (!most.empty() && shown.empty()) emptied = true;
+    KillAll();
+  }
+  EXPECT_FALSE(negative);
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(Sub_GamePlay::GetWaveCurrent(), 2);
+  EXPECT_EQ(most, (std::vector<int>{111006, 331003}));  // wave 2's two kinds at their full counts
 }
 
 // Two groups of one kind, the previous wave's leftovers and enemies added before their group was

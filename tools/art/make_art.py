@@ -9,6 +9,7 @@ import attacks
 import battle_fx
 import cannon_panel
 import cannons
+import hero_skills
 import heroes
 import item_effects
 import enemies
@@ -23,7 +24,8 @@ import ui
 def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
-            meta_screens_more.make_all() + battle_fx.make_all() + meta_boards.make_all())
+            meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
+            meta_boards.make_all())
     print("%d pictures written" % len(made))
 
 

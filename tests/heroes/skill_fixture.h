@@ -1,0 +1,82 @@
+#pragma once
+// Battles with a chosen hero and its bar buttons: taps and drags of the hero group through the
+// headless loop, standing targets on the enemy layer that record their hits, and the skill
+// buttons' reload state.
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/storage.h"
+#include "heroes/hero_buttons.h"
+#include "heroes/hero_move.h"
+#include "heroes/sub_hero.h"
+#include "tests/cannons/placement_fixture.h"
+#include "text/text_in_obj.h"
+
+// A standing target on the enemy layer that records every hit and the frame it came in.
+class SkillDummy : public engine::Component,
+                   public IHeart,
+                   public IGetPos,
+                   public ICanAttacked,
+                   public IGetTypeTerrain,
+                   public IEnemyInTunnel {
+ public:
+  float heart = 1e9f;
+  std::vector<long> hitFrames;
+  std::vector<float> hits;
+  void AddHeart(const TypeTerrain&, float v) override {
+    heart += v;
+    hits.push_back(v);
+    hitFrames.push_back(engine::Time::frameCount);
+  }
+  float GetHeart() override { return heart; }
+  engine::Vector3 GetPos(TypeGetPos, engine::GameObject*) override { return transform().Position(); }
+  bool IsCanAttacked() override { return true; }
+  TypeTerrain GetTypeTerrain() override { return {true, false, false}; }
+  bool GetIsInTunnel() override { return false; }
+  float Lost() const { return 1e9f - heart; }
+};
+
+class SkillFixture : public PlacementFixture {
+ protected:
+  /// A battle on map 1 with hero `hero` in use, past its entrance and first walk, at speed 1.
+  void StartWithHero(int hero, int map = 1) {
+    engine::Storage::SetInt("HeroUsing", hero);
+    engine::Storage::SetInt("CanUseHero" + std::to_string(hero), 1);
+    StartBattle(map);
+    RunSeconds(12);
+    engine::Time::timeScale = 1;
+  }
+  static Sub_Hero* Hero() { return Sub_Hero::instan.Get(); }
+  static DataHeroInObj* Data() { return DataHeroInObj::instan.Get(); }
+  static engine::Vector3 HeroPos() { return Hero()->transform().Position(); }
+  static BtnHeroControl* Group() { return BtnHeroControl::instan.Get(); }
+  /// "BtnSkill1Tap", "BtnSkill2Drag", ...: the variant the hero's skill uses is the shown one.
+  static engine::GameObject* SkillButton(int slot) {
+    for (const char* v : {"Tap", "Drag"}) {
+      engine::GameObject* b = Find("BtnSkill" + std::to_string(slot) + v);
+      if (b && b->activeSelf()) return b;
+    }
+    return nullptr;
+  }
+  static LoadToBtnCanUse* Bar(int slot) { return SkillButton(slot)->GetComponent<BtnHeroOnToPlay>()->loadScript.Get(); }
+  static bool Ready(int slot) {
+    LoadToBtnCanUse* bar = Bar(slot);
+    return !bar->gameObject->activeSelf() && bar->boxBtn->enabled();
+  }
+  static std::string Percent(int slot) { return Bar(slot)->texPercentLoad->GetTex(); }
+
+  static SkillDummy* DummyAt(const engine::Vector3& p, const std::string& layer = "Enemy") {
+    engine::GameObject* o = engine::World::Get().CreateObject("Dummy");
+    o->layer = engine::LayerMask::NameToLayer(layer);
+    o->transform.localPosition = {p.x, p.y, 0};
+    o->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
+    return o->AddComponent<SkillDummy>();
+  }
+
+  /// Presses the bar button, drags to the map point and releases there.
+  void DragButtonTo(engine::GameObject* button, const engine::Vector3& to) { DragTo(button, to, 10, 2); }
+  /// Taps a point of the map.
+  void TapMap(const engine::Vector3& world) { TapAt(ScreenOfWorld(world)); }
+};
