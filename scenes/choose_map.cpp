@@ -9,6 +9,7 @@
 #include "battle/load_map_from_resource.h"
 #include "battle/time_scale_in_game.h"
 #include "engine/assets.h"
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -84,6 +85,15 @@ void AddCounters() {
   ui->texExp = AddText("TexExp", bar, {-0.9f, 0, 0}, 30, 21, "0");
   AddSprite("IconStar", bar, "UI/StarCampaign", {1.0f, 0, 0}, {0.55f, 0.55f}, 20);
   ui->texStar = AddText("TexStar", bar, {1.8f, 0, 0}, 30, 21, "0");
+  auto clips = [](std::initializer_list<const char*> names) {
+    SoundInGame::Clips list;
+    for (const char* n : names) list.push_back(engine::AudioClips::Get(n));
+    return list;
+  };
+  ui->arrClipQuarnPlus = clips({"QuarnTickUp1", "QuarnTickUp2"});
+  ui->arrClipQuarnMinus = clips({"QuarnTickDown"});
+  ui->arrClipExpPlus = clips({"ExpTickUp1", "ExpTickUp2"});
+  ui->arrClipExpMinus = clips({"ExpTickDown"});
   // The three difficulties, the current one marked.
   GameObject* marker = AddSprite("LevelMarker", bar, "UI/LevelMarker", {0, 0, -0.1f}, {0.7f, 0.7f}, 22)->gameObject;
   auto* level = marker->AddComponent<SetPosBtnNormalHardVeryHard>();

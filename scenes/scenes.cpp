@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "scenes/app_services.h"
 #include "scenes/backup_board.h"
+#include "scenes/battle_board_prefabs.h"
 #include "scenes/battle_builders.h"
 #include "scenes/cannon_builders.h"
 #include "scenes/choose_map.h"
@@ -46,6 +47,8 @@ void BuildBoot() {
   scenes::AddFontService();
   // Cloud database, sign-in, achievements and followed players, for the whole run.
   scenes::AddCloudServices();
+  // The advertising facade: no ad network here, so it only answers that no video is ready.
+  scenes::AddAdServices();
   // Back key, system bars, reminders and the first-run language, for the whole run.
   scenes::AddAppWideControls();
   // Tells the player when progress cannot reach the save file.
@@ -75,6 +78,7 @@ void BuildChooseMap() {
   scenes::BuildChooseMapContent(camera);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
+  scenes::AddWatchVideoBoard(nullptr, false);
   scenes::BuildMapScreenBoards(camera);
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
   scenes::FitLabelsToBoxes();

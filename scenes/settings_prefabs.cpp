@@ -27,13 +27,13 @@ constexpr int kOrder = 70;
 constexpr int kIconOrder = 85;
 
 Slider* AddVolumeSlider(GameObject* board, const std::string& name, float y, const std::string& icon) {
-  GameObject* o = AddSprite(name, board, "UI/SliderTrack", {0.6f, y, -0.02f}, {4, 0.24f}, kOrder + 3)->gameObject;
-  o->AddComponent<engine::BoxCollider2D>()->size = {4.4f, 0.6f};
+  GameObject* o = AddSprite(name, board, "UI/SliderTrack", {0.5f, y, -0.02f}, {5.6f, 0.3f}, kOrder + 3)->gameObject;
+  o->AddComponent<engine::BoxCollider2D>()->size = {6.0f, 0.7f};
   auto* slider = o->AddComponent<Slider>();
-  slider->trackStart = -1.8f;
-  slider->trackEnd = 1.8f;
-  slider->handle = AddSprite("Knob", o, "UI/SliderKnob", {1.8f, 0, -0.02f}, {0.5f, 0.5f}, kOrder + 4)->gameObject;
-  AddSprite("Icon", board, icon, {-2.35f, y, -0.02f}, {0.55f, 0.55f}, kOrder + 3);
+  slider->trackStart = -2.6f;
+  slider->trackEnd = 2.6f;
+  slider->handle = AddSprite("Knob", o, "UI/SliderKnob", {2.6f, 0, -0.02f}, {0.55f, 0.55f}, kOrder + 4)->gameObject;
+  AddSprite("Icon", board, icon, {-2.9f, y, -0.02f}, {0.6f, 0.6f}, kOrder + 3);
   return slider;
 }
 
@@ -88,26 +88,26 @@ void BuildSettings(GameObject* menu) {
   AddNameBoard();
   GameObject* holder = engine::World::Get().CreateObject("Sub_Setting");
   auto* setting = holder->AddComponent<Sub_Setting>();
-  GameObject* board = AddBoardFace("BoardSetting", holder, "UI/BoardSetting", {0, 12, -4}, {8, 6.2f}, kOrder);
+  GameObject* board = AddBoardFace("BoardSetting", holder, "UI/BoardSetting", {0, 12, -4}, {9, 7}, kOrder);
   auto* slide = board->AddComponent<MoveObjToPos>();
   slide->posTarget = {0, -0.2f, -4};
   setting->moveBoardSetting = slide;
   auto* captions = board->AddComponent<TextBoardSetting>();
   constexpr TypePobup gate = TypePobup::BoardSetting;
-  captions->texNameBoard = AddText("Title", board, {0, 2.55f, 0}, 32, kOrder + 3);
-  setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.25f, "UI/IconSound");
-  setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.35f, "UI/IconMusic");
+  captions->texNameBoard = AddText("Title", board, {0, 3.0f, 0}, 32, kOrder + 3);
+  setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.5f, "UI/IconSound");
+  setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.4f, "UI/IconMusic");
   GameObject* backup =
-      AddBoardButton("BtnBackup", board, "UI/BtnBuy", {-1.7f, -0.85f, -0.02f}, {2.4f, 0.8f}, kOrder + 3, gate);
+      AddBoardButton("BtnBackup", board, "UI/BtnBuy", {-1.7f, -1.2f, -0.02f}, {2.4f, 0.8f}, kOrder + 3, gate);
   captions->texBackup = AddText("Label", backup, {0, 0.04f, 0}, 24, kOrder + 5);
   if (auto* backUpBoard = engine::World::Get().FindObjectOfType<Sub_BoardBackUp>(true))
     backup->GetComponent<Event_Button>()->myEvent = {{backUpBoard, "OnBoard", {}}};
   GameObject* avatar =
-      AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -0.85f, -0.02f}, {2.8f, 0.8f}, kOrder + 3, gate);
+      AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -1.2f, -0.02f}, {2.8f, 0.8f}, kOrder + 3, gate);
   avatar->GetComponent<Event_Button>()->myEvent = {{chooser, "OnBoardChooseIcon", {}}};
   AddText("Label", avatar, {0, 0.04f, 0}, 20, kOrder + 5, Tex::NAMEBOARDICON());
   GameObject* close =
-      AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {3.6f, 2.7f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, gate);
+      AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, gate);
   close->GetComponent<Event_Button>()->myEvent = {{setting, "OffMoveSetting", {}}};
   GameObject* open = AddMenuEntry("BtnSetting", menu, "UI/MenuSetting", {-8.0f, -0.35f, 0}, Tex::Setting());
   open->GetComponent<Event_Button>()->myEvent = {{setting, "OnSetting", {}}};

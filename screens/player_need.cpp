@@ -23,21 +23,9 @@ const char* NeedName(TypePlayerNeed need) {
   return "?";
 }
 
-// The battle's boards are reached by their bound opener's name, so a battle scene without the
-// board (or with a board that has no opener yet) simply opens nothing.
-template <class T>
-void OpenByName(const engine::Ref<T>& instan, const std::string& method) {
-  T* board = instan.Get();
-  if (!board || !board->HasMethod(method)) {
-    MyDebug::Log("No battle board answers " + method);
-    return;
-  }
-  board->CallMethod(method);
-}
-
 void OpenItemBoard() {
   Data_Item::UnlockBuyIngame = true;
-  OpenByName(Sub_BoardBuyitem::instan, "OnBoardBuyItem");
+  Sub_BoardBuyitem::OnBoardBuyItem();
 }
 
 }  // namespace
@@ -51,7 +39,7 @@ void PlayerNeed::PNeed(TypePlayerNeed need) {
       break;
     case TypePlayerNeed::moreQuarn:
       if (inBattle)
-        OpenByName(Sub_BoardGetQuarnWhenPlay::instan, "OnBoard");
+        Sub_BoardGetQuarnWhenPlay::OnBoardStatic();
       else
         Sub_Shop::AppearShopStatic(0);
       break;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/flow/control_click_pobup.h"
-#include "app/motion/move_obj_to_pos.h"
 #include "app/flow/loading_door.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
@@ -84,9 +84,9 @@ class BackKeyTest : public GameFixture {
 };
 
 // Each board kind the key closes: the board of the kind on top is closed (its entry goes, it
-// hides) and the entry under it stays. The map screen's own boards (hero board, settings, avatar
-// chooser, skill panel) slide or shrink out: tests/screens/map_boards_test.cpp closes them in the
-// real scene.
+// hides) and the entry under it stays. The map screen's own boards (shop, hero board, settings,
+// avatar chooser, skill panel) slide or shrink out: tests/screens/map_boards_test.cpp closes them
+// in the real scene.
 TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
   struct Case {
     TypePobup kind;
@@ -97,15 +97,12 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
       {K::UISelectBeginFire, [] { return OpenPreBattleBoard(); }},
       {K::Quest, [] { return OpenStandIn<Sub_Quest>(K::Quest); }},
       {K::BoardRank, [] { return OpenStandIn<Sub_Rank>(K::BoardRank); }},
-      {K::BoardBuyItemOnPlay, [] { return OpenStandIn<Sub_BoardBuyitem>(K::BoardBuyItemOnPlay); }},
       {K::BoardDailyGift, [] { return OpenStandIn<Sub_DailyGift>(K::BoardDailyGift); }},
-      {K::GetQuarnWhenPlay, [] { return OpenStandIn<Sub_BoardGetQuarnWhenPlay>(K::GetQuarnWhenPlay); }},
       {K::DailyPlay, [] { return OpenStandIn<Sub_DailyPlay>(K::DailyPlay); }},
       {K::InfoDetailEnemyWhenPlay, [] { return OpenStandIn<Sub_InfoDetailEnemy>(K::InfoDetailEnemyWhenPlay); }},
       {K::BoardGiftPlay8h, [] { return OpenStandIn<Sub_BoardGiftPlay>(K::BoardGiftPlay8h); }},
       {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
       {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
-      {K::WatchVideo, [] { return OpenStandIn<Sub_WatchVideo>(K::WatchVideo); }},
       {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
       {K::BoardGiftFirstInapp, [] { return OpenStandIn<Sub_GiftFirstInapp>(K::BoardGiftFirstInapp); }},
   };
@@ -132,12 +129,20 @@ TEST_F(BackKeyTest, SettingsKindPrefersTheBattleBoardAndMissingBoardsAreNotCalle
   World::Get().CreateObject("MapSettingHolder")->AddComponent<Sub_Setting>()->moveBoardSetting =
       mapBoard->GetComponent<MoveObjToPos>();
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
-  GameObject* battleBoard = OpenStandIn<Sub_BoardSetting>(TypePobup::BoardSetting);
+  auto* battleBoard = World::Get().CreateObject("Sub_BoardSetting")->AddComponent<Sub_BoardSetting>();
   RunFrames(1);
+  battleBoard->AppearBoard();
+  ASSERT_EQ(ControlClickPobup::lisPobDisplaying.size(), 2u);
   Back();
-  EXPECT_FALSE(battleBoard->activeSelf());
+  EXPECT_FALSE(battleBoard->IsOpen());
   EXPECT_TRUE(mapBoard->activeSelf());
   EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+  // Once the battle's board is gone the kind goes to the map screen's board.
+  engine::Destroy(battleBoard->gameObject);
+  Back();
+  RunFrames(30);  // the map screen's board slides out, then hides
+  EXPECT_FALSE(mapBoard->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::None);
 
   for (TypePobup kind : {TypePobup::Shop, TypePobup::BoardVIP, TypePobup::BoardBackUp}) {
     ControlClickPobup::AddPobupDisplayingCheckClick(kind);
@@ -250,22 +255,23 @@ TEST_F(BackKeyTest, TheEndOfBattleBoardLeadsToTheMapScreen) {
 
 TEST_F(BackKeyTest, InABattleItOpensThePauseBoardAndClosesItAgain) {
   StartAtOpenTitle();
+  // Any popup shown in the run makes the next scene open the door by itself.
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("PlayGame"); });
   ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
-  Back();  // no pause board in this battle: nothing
-  EXPECT_EQ(Top(), TypePobup::None);
-
-  GameObject* holder = World::Get().CreateObject("Sub_BoardSetting");
-  GameObject* board = World::Get().CreateObject("Board", holder, false);
-  holder->AddComponent<Sub_BoardSetting>()->objBoard = board;
-  RunFrames(1);
-  Back();
+  const float speed = engine::Time::timeScale;
+  ASSERT_GT(speed, 0.f);
+  Back();  // the battle's settings board opens and holds the pause
+  GameObject* board = Find("BoardSetting");
+  ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->activeSelf());
   EXPECT_EQ(Top(), TypePobup::BoardSetting);
+  EXPECT_EQ(engine::Time::timeScale, 0.f);
   Back();
-  EXPECT_FALSE(board->activeSelf());
   EXPECT_EQ(Top(), TypePobup::None);
+  EXPECT_EQ(engine::Time::timeScale, speed);
+  RunFrames(40);  // slid out, then hidden
+  EXPECT_FALSE(board->activeSelf());
 }
 
 TEST_F(BackKeyTest, LaterCopiesRemoveThemselves) {

@@ -108,16 +108,26 @@ TEST_F(MapBoards, TheShopOverThePreBattleBoardBringsItBackAndOverTheMapDoesNot) 
   EXPECT_EQ(Top(), TypePobup::None);
 }
 
-TEST_F(MapBoards, InTheBattleExpIsIgnoredAndAnItemShortageUnlocksTheItemBoard) {
+TEST_F(MapBoards, InTheBattleTheShortagesOpenTheBattleBoardsAndExpIsIgnored) {
   StartBattle(1);
+  RunSeconds(1);
   ASSERT_EQ(Scene(), "PlayGame");
   const size_t before = ControlClickPobup::lisPobDisplaying.size();
   PlayerNeed::PNeed(TypePlayerNeed::moreExp);
+  RunFrames(5);
   EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), before);
   EXPECT_FALSE(Data_Item::UnlockBuyIngame);
   // No advertising service: the shortage opens the item board at once, and the unlock holds.
   PlayerNeed::PNeed(TypePlayerNeed::item);
+  RunFrames(5);
   EXPECT_TRUE(Data_Item::UnlockBuyIngame);
+  EXPECT_EQ(Top(), TypePobup::BoardBuyItemOnPlay);
+  BackKey(60);
+  // A Quarn shortage opens the battle's Quarn board, not the shop.
+  PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
+  RunFrames(5);
+  EXPECT_EQ(Top(), TypePobup::GetQuarnWhenPlay);
+  EXPECT_EQ(Sub_Shop::instan.Get(), nullptr);
 }
 
 // Each board of the map screen closes by its own button and by the back key.

@@ -74,20 +74,6 @@ def arrow_down():
     return s
 
 
-def slider_track():
-    s = Svg(4, 0.24)
-    s.rect(4, 4, s.w - 8, s.h - 8, s.grad(P["night"], P["steelDark"]), rx=8, stroke=P["ink"], width=3)
-    return s
-
-
-def slider_knob():
-    s = Svg(0.5, 0.5)
-    c = s.w / 2
-    s.circle(c + 3, c + 3, 21, P["shadow"], opacity=0.28)
-    s.circle(c, c, 21, s.grad(P["orangeLight"], P["orangeDark"]), stroke=P["ink"], width=OUTLINE)
-    return s
-
-
 def badge():
     s = Svg(0.36, 0.36)
     c = s.w / 2
@@ -124,22 +110,6 @@ def menu_icon(kind):
     return s
 
 
-def sound_icon(music):
-    s = Svg(0.55, 0.55)
-    c = s.w / 2
-    s.circle(c + 3, c + 3, 25, P["shadow"], opacity=0.28)
-    s.circle(c, c, 25, s.grad(P["blueLight"], P["blueDark"]), stroke=P["ink"], width=OUTLINE)
-    if music:
-        s.circle(c - 7, c + 10, 7, P["white"])
-        s.rect(c - 2, c - 14, 4, 24, P["white"])
-        s.poly([(c + 2, c - 14), (c + 13, c - 8), (c + 2, c - 4)], P["white"])
-    else:
-        s.poly([(c - 14, c - 6), (c - 6, c - 6), (c + 4, c - 15), (c + 4, c + 15), (c - 6, c + 6), (c - 14, c + 6)],
-               P["white"])
-        s.path("M%f,%f q8,10 0,20" % (c + 9, c - 10), None, P["white"], 3.5)
-    return s
-
-
 def make_all():
     made = []
     for name, (w, h) in (("UI/BoardShop", (12.4, 7.8)), ("UI/BoardHeroList", (5.0, 7.8)),
@@ -159,11 +129,7 @@ def make_all():
     made.append(write("UI/BtnInfo", info_button()))
     made.append(write("UI/BtnPlus", plus_button()))
     made.append(write("UI/ArrowSkill", arrow_down()))
-    made.append(write("UI/SliderTrack", slider_track()))
-    made.append(write("UI/SliderKnob", slider_knob()))
     made.append(write("UI/Badge", badge()))
-    made.append(write("UI/IconSound", sound_icon(False)))
-    made.append(write("UI/IconMusic", sound_icon(True)))
     for kind, name in (("shop", "UI/MenuShop"), ("hero", "UI/MenuHero"), ("setting", "UI/MenuSetting")):
         made.append(write(name, menu_icon(kind)))
     made.append(write("UI/BtnShopBuy", button(2.6, 0.8, "green")))
