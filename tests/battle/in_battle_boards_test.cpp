@@ -88,6 +88,24 @@ TEST_F(InBattleBoardsTest, PauseButtonOpensTheSettingsBoardWhichHoldsThePauseUnt
   EXPECT_FALSE(Find("BoardSetting")->activeSelf());
 }
 
+TEST_F(InBattleBoardsTest, EncyclopediaAndLoadWaveHandTheBattleToTheirOwnBoards) {
+  StartWithItems({});
+  Setting()->AppearBoard();
+  RunFrames(30);
+  Tap(Find("BtnEncyclopedia"));
+  EXPECT_FALSE(Setting()->IsOpen());
+  EXPECT_EQ(Top(), TypePobup::InfoDetailEnemyWhenPlay);
+  EXPECT_EQ(Btn_Pause::instan->idPauseOld, "PauseShowInfoDetailEnemy");
+  EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+
+  StartWithItems({});
+  Setting()->AppearBoard();
+  RunFrames(30);
+  Tap(Find("BtnLoadGame"));
+  EXPECT_FALSE(Setting()->IsOpen());
+  EXPECT_EQ(Top(), TypePobup::BoardSaveScene);
+}
+
 TEST_F(InBattleBoardsTest, SlidersShowAndSetTheVolumes) {
   StartWithItems({});
   scenes::AddSoundService();  // the app's sound service, made by the first scene
@@ -269,7 +287,9 @@ class InBattleBoardsShots : public InBattleBoardsTest {
 };
 
 TEST_F(InBattleBoardsShots, EveryBoardInEveryLanguage) {
-  for (int language : {0, 1, 2}) {
+  std::vector<int> languages{0, 1, 2};
+  if (const char* one = std::getenv("BRAKMOOR_SHOTS_LANGUAGE")) languages = {std::atoi(one)};
+  for (int language : languages) {
     Tex::SetLanguage(language);
     const std::string l = "_" + std::to_string(language);
     Data_Item::SetNumberItem(1, 10);
