@@ -53,7 +53,9 @@ GameObject* AddBoard(const std::string& name, GameObject* holder, const std::str
   board->AddComponent<engine::BoxCollider2D>()->size = size;
   GameObject* dim = AddDimBehind(board, order, "UI");
   dim->layer = board->layer;
-  dim->AddComponent<engine::BoxCollider2D>()->size = {60, 40};
+  // The interface's view is fixed (10 high, 16:9 and wider): a veil a little larger covers it.
+  dim->GetComponent<engine::SpriteRenderer>()->size = {30, 16};
+  dim->AddComponent<engine::BoxCollider2D>()->size = {30, 16};
   slide = board->AddComponent<MoveObjToPos>();
   slide->traPosTarget = place;
   return board;
@@ -119,7 +121,13 @@ void AddSettingBoard(GameObject* ui) {
   item->myEvent.push_back(BoundAction{getItem, "OnPressedButtonGetItemIngame", {}});
   getItem->texBtn = AddCaption(item, 30, kSettingOrder + 2);
 
-  Event_Button* load = AddBoardButton("BtnLoadGame", board, {0, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+  Event_Button* book = AddBoardButton("BtnEncyclopedia", board, {-2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+                                      "UI/BtnBoardBlue", nullptr, "", gate);
+  auto* encyclopedia = book->gameObject->AddComponent<Btn_Encyclopedia>();
+  book->myEvent.push_back(BoundAction{encyclopedia, "OnPressedButtonEncyclopedia", {}});
+  encyclopedia->texBtn = AddCaption(book, 30, kSettingOrder + 2);
+
+  Event_Button* load = AddBoardButton("BtnLoadGame", board, {2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
                                       "UI/BtnBoardOrange", setting, "OpenLoadWave", gate);
   setting->texNameBtnLoadGame = AddCaption(load, 30, kSettingOrder + 2);
 

@@ -71,6 +71,8 @@ namespace {
 using namespace choose_map;
 
 constexpr int kStrip = 10;
+// The maps and their difficulty boxes also take taps while the map-screen tutorial leads there.
+const std::vector<TypePobup> kMapTaps{TypePobup::None, TypePobup::Tutorial};
 constexpr const char* kBranchList = "Map/MapBranches";
 
 void AddCounters() {
@@ -119,7 +121,7 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
   stars->tra_TutoClick = pointer;
   for (int d = 1; d <= 3; ++d) {
     GameObject* box = AddTapTarget("BoxLevel" + std::to_string(d), panel, "UI/BoxLevel", {0, 0.55f - 0.55f * d, 0},
-                                   {2.6f, 0.5f}, kStrip + 2);
+                                   {2.6f, 0.5f}, kStrip + 2, kMapTaps);
     box->GetComponent<Event_Button>()->myEvent = {{map, "ChoseMode", d}};
     stars->lisBox.emplace_back(box->GetComponent<engine::BoxCollider2D>());
     stars->arrSr.emplace_back(box->GetComponent<engine::SpriteRenderer>());
@@ -137,7 +139,8 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
 
 // Map n's button; the strip's children are the maps in order.
 void AddMapButton(GameObject* strip, int n, engine::Vector3 pos, engine::Vector3 next, GameObject* pointer) {
-  GameObject* b = AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip);
+  GameObject* b = AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip,
+                               kMapTaps);
   auto* map = b->AddComponent<MapToSelect>();
   b->GetComponent<Event_Button>()->myEvent = {{map, "ChooseThis", {}}};
   map->srStateThis = b->GetComponent<engine::SpriteRenderer>();

@@ -14,6 +14,7 @@
 #include "scenes/common_objects.h"
 #include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
+#include "scenes/map_boards.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
@@ -78,6 +79,7 @@ void BuildChooseMap() {
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
   scenes::AddWatchVideoBoard(nullptr, false);
+  scenes::BuildMapScreenBoards(camera);
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
   scenes::FitLabelsToBoxes();
 }

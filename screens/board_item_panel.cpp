@@ -180,7 +180,7 @@ void ObjButtonBuyItemChoosed::ChooseThis(bool /*unused*/) {
   Data_MoneyGame::AddQuarn(-price, [this, item](bool done) {
     if (!done) {
       Play(false);
-      PlayerNeed::PNeed(TypePlayerNeed::quarn);
+      PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       return;
     }
     Sub_Sound::PlaySoundSingleStatic(clipBuyItemOk, true);

@@ -305,7 +305,7 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
     if (!done) {
       if (kind != 9 && kind != 10) {
         Play(true);
-        PlayerNeed::PNeed(TypePlayerNeed::quarn);
+        PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       }
       return;
     }

@@ -59,6 +59,7 @@ std::string Tex::CAMPAIN() { return Tl({"TOURNAMENT", "GIẢI ĐẤU", "ТУРН
 std::string Tex::CHOOSEMODE() { return Tl({"CHOOSE MODE", "CHỌN CHẾ ĐỘ", "ВЫБОР РЕЖИМА"}); }
 std::string Tex::Ok() { return Tl({"OK", "ĐỒNG Ý", "ОК"}); }
 std::string Tex::Select() { return Tl({"SELECT", "CHỌN", "ВЫБРАТЬ"}); }
+std::string Tex::InUse() { return Tl({"IN USE", "ĐANG DÙNG", "В БОЮ"}); }
 std::string Tex::MAP() { return Tl({"MAP", "BẢN ĐỒ", "КАРТА"}); }
 std::string Tex::MAP_PROTECTSHIP() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }
 std::string Tex::MAP_CASTLEDEFENSE() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }

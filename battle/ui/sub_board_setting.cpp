@@ -9,6 +9,8 @@
 #include "battle/sub_game_play.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
+#include "battle/ui/sub_info_detail_enemy.h"
+#include "battle/ui/sub_infor_enemy.h"
 #include "battle/ui/sub_save_scene.h"
 #include "data/data_map_exp_star.h"
 #include "engine/physics.h"
@@ -97,7 +99,16 @@ void Sub_BoardSetting::WhenFocusChanged(bool hasFocus) {
 
 void Btn_LabelSetting::SetLabel(const std::string& label) { SetText(texBtn, label); }
 
+Btn_Encyclopedia::Btn_Encyclopedia() {
+  RegisterMethod("OnPressedButtonEncyclopedia", [this] { OnPressedButtonEncyclopedia(); });
+}
 void Btn_Encyclopedia::Start() { SetLabel(Tex::Encyclopedia()); }
+
+// The detail board pauses under its own lock, so this board lets go of the pause first.
+void Btn_Encyclopedia::OnPressedButtonEncyclopedia() {
+  if (Sub_BoardSetting* board = Sub_BoardSetting::instan.Get()) board->OffBoard();
+  Sub_InfoDetailEnemy::ShowInforEnemyStatic(Sub_InforEnemy::GetLisInfoEnemyOn());
+}
 void Btn_Tips::Start() { SetLabel(Tex::Tips()); }
 
 Btn_GetQuarn::Btn_GetQuarn() {

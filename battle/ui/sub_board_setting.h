@@ -62,7 +62,10 @@ class Btn_LabelSetting : public engine::Component {
 
 class Btn_Encyclopedia : public Btn_LabelSetting {
  public:
+  Btn_Encyclopedia();
   void Start() override;
+  /// Closes the settings board and shows the enemy details of the wave on the map.
+  void OnPressedButtonEncyclopedia();
 };
 
 class Btn_GetQuarn : public Btn_LabelSetting {
