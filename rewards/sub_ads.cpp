@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/data_map_exp_star.h"
+#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/run_reset.h"
 #include "engine/settings.h"
@@ -51,6 +52,11 @@ void Sub_Ads::ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, CallBack call
     return;
   }
   if (callBack) callBack(false);
+}
+
+bool Sub_Ads::IsLoadVideoNow() {
+  const ApplovinAds* ads = ApplovinAds::Instance.Get();
+  return ads && ads->IsRewardedAdReady() && engine::Device::IsNetworkReachable();
 }
 
 void Sub_Ads::ShowVideoRiward(const GiftAppterWatchVideo& gift, CallBack callBack) {

@@ -54,10 +54,11 @@ class Sub_Ads : public engine::Component {
   static engine::Ref<Sub_Ads> Instance;
   static inline bool isInitVideoGoogle = false;
 
-  /// Whether a rewarded video is ready to play: always false here.
-  static bool IsLoadVideoNow() { return false; }
+  /// Whether a rewarded video is ready to play: the wrapper has one loaded and the network is
+  /// reachable. Never, with this build's wrapper.
+  static bool IsLoadVideoNow();
   /// The same, for the offer buttons and badges that show themselves only with a video ready.
-  static bool IsLoadVideo() { return false; }
+  static bool IsLoadVideo() { return IsLoadVideoNow(); }
   /// Opens the watch-video board of the scene for the offer. Without a board in the scene the
   /// callback answers false at once.
   static void ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, CallBack callBack);
@@ -100,9 +101,12 @@ class ApplovinAds : public engine::Component {
   std::function<void()> onCloseRewardedVideo;
   Sub_Ads::CallBack onCompleteRewardedVideo;
 
+  /// Whether a rewarded video is loaded: never, as no ad network is connected (a test may put a
+  /// wrapper of its own in the scene).
+  virtual bool IsRewardedAdReady() const { return false; }
   /// Keeps both callbacks. No video is loaded (no network is connected), so the show fails: at the
   /// end of this frame onComplete answers false.
-  void ShowRewardedVideo(Sub_Ads::CallBack onComplete, std::function<void()> onClose);
+  virtual void ShowRewardedVideo(Sub_Ads::CallBack onComplete, std::function<void()> onClose);
   void ShowInterstitialVideo() {}
   void ShowAppOpenVideo() {}
   void RewardedInit() {}

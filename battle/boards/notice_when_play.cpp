@@ -40,6 +40,15 @@ void Notice_WhenPlay::OffBoardShop() { isBoardShopAppeared = false; }
 
 void Notice_WhenPlay::SetCoverVideoInShop() { Show(objDarkVideoInShop, !Sub_Ads::IsLoadVideo()); }
 
+// Boards pause the battle, and a paused battle runs no fixed steps: the badges are put away
+// under a board every frame, so none stays up (or tappable later) behind it.
+void Notice_WhenPlay::Update() {
+  if (ControlClickPobup::GetPobupDisplaying() == TypePobup::None) return;
+  Show(objNoticeMoney, false);
+  Show(objNoticeHeart, false);
+  Show(objCoins, true);
+}
+
 void Notice_WhenPlay::FixedUpdate() {
   if (ControlClickPobup::GetPobupDisplaying() != TypePobup::None) {
     Show(objNoticeMoney, false);

@@ -32,6 +32,8 @@ class Notice_WhenPlay : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
+  /// Under any board (the battle is then paused): both badges hidden, the Quarn shown.
+  void Update() override;
   /// The check of one fixed step (none run while the battle is paused).
   void FixedUpdate() override;
 

@@ -17,13 +17,17 @@
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
+#include "cannons/btn_item_free.h"
 #include "cannons/data_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/physics.h"
+#include "engine/random.h"
 #include "engine/render.h"
 #include "engine/render_sdl.h"
 #include "engine/storage.h"
+#include "rewards/sub_ads.h"
+#include "rewards/sub_watch_video.h"
 #include "scenes/app_services.h"
 #include "tests/battle/end_fixture.h"
 #include "text/tex.h"
@@ -309,6 +313,98 @@ TEST_F(InBattleBoardsShots, EveryBoardInEveryLanguage) {
     ShopWhenPlay::BoardShopGetQuarn::instan->WatchVideoQuarn();
     Shot("board_video" + l);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A wrapper with a video always loaded, answering every show with `answer`: the offers as they
+// behave once an ad network is connected.
+class ReadyAds : public ApplovinAds {
+ public:
+  bool answer = true;
+  bool IsRewardedAdReady() const override { return true; }
+  void ShowRewardedVideo(Sub_Ads::CallBack onComplete, std::function<void()> /*onClose*/) override {
+    if (onComplete) onComplete(answer);
+  }
+};
+
+class VideoOffersTest : public InBattleBoardsTest {
+ protected:
+  void StartWithReadyVideo() {
+    StartWithItems({1});
+    GameObject* o = engine::World::Get().CreateObject("Sub_Ads");
+    o->AddComponent<Sub_Ads>();
+    o->AddComponent<ReadyAds>();
+    engine::Random::Seed(5);
+    Data_MoneyGame::SetMoney(100);
+    Sub_GamePlay::SetHeartStatic(3);
+    RunFrames(1);
+  }
+  static Notice_WhenPlay* Notice() { return Find("Notice_WhenPlay")->GetComponent<Notice_WhenPlay>(); }
+  static bool Shown(const char* name) { return Find(name)->activeSelf(); }
+};
+
+TEST_F(VideoOffersTest, BadgesFollowMoneyHeartsAndTheCapCountingEachOfferOnce) {
+  StartWithReadyVideo();
+  RunSeconds(3);
+  EXPECT_TRUE(Shown("NoticeHeart"));
+  EXPECT_EQ(Notice()->indexAddHeart, 1);  // one badge up through six checks is one offer
+
+  // Each board hides the badges; each reappearance is a new offer, up to four in the battle.
+  for (int i = 0; i < 6; ++i) {
+    Sub_BoardBuyitem::OnBoardBuyItem();
+    RunFrames(2);
+    EXPECT_FALSE(Shown("NoticeHeart"));
+    EXPECT_FALSE(Shown("NoticeMoney"));
+    Sub_BoardBuyitem::OffBoard();
+    RunSeconds(2);
+  }
+  EXPECT_EQ(Notice()->indexAddHeart, 4);
+  EXPECT_FALSE(Shown("NoticeHeart"));
+  EXPECT_TRUE(Shown("NoticeMoney"));
+
+  Data_MoneyGame::SetMoney(9000);
+  RunFrames(2);
+  EXPECT_FALSE(Shown("NoticeHeart"));
+  EXPECT_FALSE(Shown("NoticeMoney"));
+}
+
+TEST_F(VideoOffersTest, WithTwentyHeartsOnlyTheMoneyBadgeShows) {
+  StartWithReadyVideo();
+  Sub_GamePlay::SetHeartStatic(20);
+  RunSeconds(3);
+  EXPECT_TRUE(Shown("NoticeMoney"));
+  EXPECT_FALSE(Shown("NoticeHeart"));
+  EXPECT_EQ(Notice()->indexAddHeart, 0);
+}
+
+TEST_F(VideoOffersTest, AWatchedVideoGrantsTheOfferOnce) {
+  StartWithReadyVideo();
+  auto* offers = Find("Notice_WhenPlay")->GetComponent<WatchingAdWhenPlay>();
+  offers->AddHeart();
+  Sub_WatchVideo* board = Sub_WatchVideo::instan.Get();
+  ASSERT_EQ(board->lisTraTexOn.size(), 1u);
+  EXPECT_EQ(board->lisTraTexOn[0].Get(), board->texAddHeart->gameObject);
+  board->ClickOk();
+  EXPECT_EQ(Sub_GamePlay::GetHeartStatic(), 4);
+
+  // More than three free bombs charged: the random gift is always the money.
+  BtnItemBoomFree::instan->numberLoadFinish = 4;
+  for (int i = 0; i < 5; ++i) {
+    offers->Gift();
+    ASSERT_EQ(board->lisTraTexOn.size(), 1u);
+    EXPECT_EQ(board->lisTraTexOn[0].Get(), board->texMoneyPlaying->gameObject);
+    board->OffBoard();
+  }
+  offers->AddMoney();
+  board->ClickOk();
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), 400);
+
+  // The Quarn board's video button is uncovered while a video is ready.
+  Sub_BoardGetQuarnWhenPlay::OnBoardStatic();
+  EXPECT_FALSE(Find("ObjDarkVideoInShop")->activeSelf());
 }
 
 }  // namespace
