@@ -142,6 +142,23 @@ TEST_F(HeroSkillsTest, DeathStopsTheReloadsAndTheRebirthOpensBothSkills) {
   EXPECT_FALSE(Hero()->isNotMinusHeart);
 }
 
+TEST_F(HeroSkillsTest, OnMapOneTheSkillHintMakesSkillTwoReadyAgainRightAfterItsAction) {
+  StartWithHero(1);
+  GameObject* hint = Find("TutorialSkill");
+  ASSERT_FALSE(hint->activeSelf());
+  // The hint stays only while the hero has something to fight.
+  DummyAt(HeroPos() + Vector3(1, 0, 0));
+  RunFrames(5);
+  BtnHeroControl::TutorialSkillHero(true);
+  RunFrames(2);
+  ASSERT_TRUE(hint->activeSelf());
+  Tap(SkillButton(2));
+  EXPECT_FALSE(hint->activeSelf());
+  // The armour's 10 s of action, then ready at once instead of 45 s of reload.
+  const int frames = RunUntil([] { return Ready(2); }, 1000);
+  EXPECT_NEAR(frames, 500, 5);
+}
+
 // ---- Charges ----
 
 TEST_F(HeroSkillsTest, FireballChargesAreCappedArmedByTheReleaseAndSpentByTaps) {
