@@ -18,6 +18,7 @@ import maps
 import meta_boards
 import meta_screens
 import meta_screens_more
+import modes
 import save_board
 import ui
 
@@ -27,6 +28,7 @@ def main():
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
             battle_boards.make_all() + meta_boards.make_all())
+    made += modes.make_all()
     print("%d pictures written" % len(made))
 
 
