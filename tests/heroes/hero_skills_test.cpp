@@ -49,9 +49,8 @@ TEST_F(HeroSkillsTest, EverySkillOfEveryHeroHurtsARealEnemyFromItsButton) {
   for (const SkillCase& c : cases) {
     StartWithHero(c.hero);
     SilenceGun();
-    ASSERT_GT(RunUntilSpawned(1, 3000), 0) << c.what;
-    GameObject* enemy = CheckLisEnemy::lisEnemyOn.front().Get();
-    ASSERT_NE(enemy, nullptr);
+    GameObject* enemy = MeetEnemy();
+    ASSERT_NE(enemy, nullptr) << c.what;
     IHeart* heart = enemy->GetComponent<IHeart>();
     const float full = heart->GetHeart();
     // The hero waits beside the enemy's road, just ahead of it.
