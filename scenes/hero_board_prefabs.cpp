@@ -68,8 +68,9 @@ DisplayLisStepUp* AddTrack(GameObject* info, int track, ControlBoardHero* contro
   row->transform.localPosition = {1.9f, y, 0};
   engine::SpriteRenderer* icon = AddSprite("Icon", row, "Hero/Hero1", {-1.9f, 0, -0.01f}, {0.9f, 0.9f}, kOrder + 4);
   (track == 0 ? numbers->srDamage : track == 1 ? numbers->srSkill1 : numbers->srSkill2) = icon;
-  GameObject* i =
-      AddBoardButton("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f}, kOrder + 5, kGate);
+  // The information buttons also answer while the panel shows: another entry replaces it.
+  GameObject* i = choose_map::AddTapTarget("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f},
+                                           kOrder + 5, {kGate, TypePobup::BoardInfoSkillHero});
   i->GetComponent<Event_Button>()->myEvent = {{panel, "ShowInfoSkill", track}};
   GameObject* arrowAt = engine::World::Get().CreateObject("ArrowAt", i);
   arrowAt->transform.localPosition = {0, 0.5f, 0};
@@ -208,6 +209,14 @@ void BuildHeroBoard(GameObject* menu) {
   auto* control = holder->AddComponent<ControlBoardHero>();
   GameObject* content = engine::World::Get().CreateObject("BoardHero", holder);
   facade->controlBoardHeroScript = control;
+  control->clipChooseHero = engine::AudioClips::Get("HeroChoose");
+  control->clipHeroToBuy = engine::AudioClips::Get("HeroToBuy");
+  control->clipBuyHeroOk = engine::AudioClips::Get("HeroBuyOk");
+  control->clipSelectHeroToUse = engine::AudioClips::Get("HeroSelectUse");
+  control->clipOffBoardHero = engine::AudioClips::Get("HeroBoardOff");
+  control->clipUpLevelAllOk = engine::AudioClips::Get("HeroLevelUp");
+  control->clipUpNumberOk = engine::AudioClips::Get("HeroPointUp");
+  control->clipResetOk = engine::AudioClips::Get("HeroReset");
   control->objContent = content;
   GameObject* dark = AddSprite("BGDark", content, "UI/Dim", {0, 0, -3.9f}, {100, 60}, kOrder - 1)->gameObject;
   dark->AddComponent<engine::BoxCollider2D>()->size = {100, 60};

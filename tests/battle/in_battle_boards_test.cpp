@@ -161,8 +161,12 @@ TEST_F(InBattleBoardsTest, GetItemIsGreyAndOffWithoutItemsAndDecidesAgainOnRegis
   StartWithItems({1, 2});
   EXPECT_EQ(Sub_BoardBuyitem::GetNumberTypeItem(), 2);
   Setting()->AppearBoard();
-  RunFrames(1);
+  RunFrames(30);
   EXPECT_TRUE(Find("BtnGetItem")->GetComponent<engine::BoxCollider2D>()->enabled());
+  // Its tap goes through the shortage router, which opens the item board over this one.
+  Tap(Find("BtnGetItem"));
+  EXPECT_EQ(Top(), TypePobup::BoardBuyItemOnPlay);
+  EXPECT_TRUE(UIBoardBuyItem::instan->IsOpen());
 }
 
 TEST_F(InBattleBoardsTest, BuyingArmsThenBuysOneUseThenShowsFullAtTheLimit) {
