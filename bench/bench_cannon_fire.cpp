@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
 #include "battle/sub_data_map_play.h"
 #include "bench/bench_maps.h"
+#include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_parts.h"
 #include "data/data_map_exp_star.h"
 #include "enemies/enemy_data_in_obj.h"
@@ -81,5 +83,45 @@ BENCHMARK(BM_FortyCannonsFiring)
     ->Args({300, 40})
     ->Args({1000, 0})
     ->Args({1000, 40});
+
+// Item 6's cannon fires only during its special: N of them on the same grid, the special started
+// on each once it stands (it lasts 8 s of game time, longer than the 4 s measured), among the
+// enemies.
+// Arg 0: enemies; arg 1: item-6 cannons. `firing` counts those whose special runs at the end.
+void BM_ItemSixCannonsFiring(benchmark::State& state) {
+  StartBattle(static_cast<int>(state.range(0)));
+  std::vector<Cannon_Data_InObj*> placed;
+  for (int i = 0; i < state.range(1); ++i) {
+    engine::GameObject* o = engine::Prefabs::Instantiate(scenes::CannonPrefabName(106));
+    const engine::Vector3 at{-8.75f + 2.5f * static_cast<float>(i % 8), -4 + 2 * static_cast<float>(i / 8), 5};
+    o->GetComponent<Sub_Cannon>()->Appear(at);
+    o->GetComponent<Cannon_Data_InObj>()->SetLevelCannon(3);
+    placed.push_back(o->GetComponent<Cannon_Data_InObj>());
+  }
+  engine::World::Get().RunFrames(50);  // built and turned
+  for (auto* d : placed)
+    if (auto* control = d ? d->GetComponent<Cannon_Control_Base>() : nullptr) control->ChooseHellFire();
+  engine::World::Get().RunFrames(5);
+  double total = 0;
+  for (auto _ : state) {
+    engine::World::Get().Frame();
+    total += engine::World::Get().Profile().total;
+  }
+  const double n = static_cast<double>(state.iterations());
+  int firing = 0;
+  for (auto* d : placed) firing += d && d->isHellfiring ? 1 : 0;
+  state.counters["frame_us"] = total * 1e6 / n;
+  state.counters["firing"] = firing;
+  state.counters["live_enemies"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
+  state.counters["objects"] = static_cast<double>(engine::World::Get().Objects().size());
+  engine::World::Get().Reset();
+  engine::SetLogSink(nullptr);
+}
+BENCHMARK(BM_ItemSixCannonsFiring)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Args({300, 0})
+    ->Args({300, 4})
+    ->Args({300, 40});
 
 }  // namespace

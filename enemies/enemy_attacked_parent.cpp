@@ -74,52 +74,55 @@ IGetDamage* FindSourceOf(engine::Collider2D& shape) {
   return shape.gameObject->GetComponent<IGetDamage>();
 }
 
-// What one object's component list looked like: components are only appended, each with a new
-// global order, and leave only at a flush, so the count and the last one's order change whenever
-// the list does.
-struct ListKey {
-  size_t count = 0;
-  std::uint64_t last = 0;
-  static ListKey Of(const GameObject* o) {
-    if (!o) return {};
-    const auto& list = o->Components();
-    return {list.size(), list.empty() ? 0 : list.back()->AddedOrder()};
-  }
-  bool operator==(const ListKey&) const = default;
+// A contact shape's damage source and the source's terrain (the same object seen through its
+// other interface).
+struct Source {
+  IGetDamage* damage = nullptr;
+  IGetTypeTerrain* terrain = nullptr;
 };
 
 // The damage source of each contact shape, found once and kept: the search is a cross cast over
 // the components of the shape's parent and the shape's object, and the same bullets touch enemies
-// frame after frame. A kept answer is used only while the shape, its parent and both component
-// lists are as they were and the source is still enabled on an active object; anything else (a
-// source disabled or being destroyed included) searches again, so the answer is always what the
-// search would give.
+// frame after frame. A kept answer is used only while the shape is the same live collider, its
+// parent the same object, both component lists unchanged (their components versions) and the
+// source still enabled on an active object; anything else (a source disabled or being destroyed
+// included) searches again, so the answer is always what the search would give.
 class SourceCache {
  public:
-  IGetDamage* SourceOf(engine::Collider2D& shape) {
+  Source SourceOf(engine::Collider2D& shape) {
     Kept& k = kept[&shape];
     GameObject* parent = shape.gameObject->transform.Parent();
-    if (k.shape.Get() == &shape && k.parent == parent && k.parentList == ListKey::Of(parent) &&
-        k.ownList == ListKey::Of(shape.gameObject) && (!k.source || k.holder->IsActiveAndEnabled()))
-      return k.source;
+    if (k.shape.Get() == &shape && k.parent == parent && (!parent || SameList(*parent, k.parentList)) &&
+        SameList(*shape.gameObject, k.ownList) && (!k.found.damage || k.holder->IsActiveAndEnabled()))
+      return k.found;
     k.shape = &shape;
     k.parent = parent;
-    k.parentList = ListKey::Of(parent);
-    k.ownList = ListKey::Of(shape.gameObject);
-    k.source = FindSourceOf(shape);
-    k.holder = dynamic_cast<engine::Component*>(k.source);
-    IGetDamage* found = k.source;
-    if (found && !k.holder) k.shape = nullptr;  // not a component: nothing tells when it goes, so never kept
+    if (parent) k.parentList = ListOf(*parent);
+    k.ownList = ListOf(*shape.gameObject);
+    k.found.damage = FindSourceOf(shape);
+    k.found.terrain = dynamic_cast<IGetTypeTerrain*>(k.found.damage);
+    k.holder = dynamic_cast<engine::Component*>(k.found.damage);
+    const Source found = k.found;
+    if (found.damage && !k.holder) k.shape = nullptr;  // not a component: nothing tells when it goes, so never kept
     PruneWhenGrown();
     return found;
   }
 
  private:
+  // Which object and which component list: a reused address has another creation order.
+  struct List {
+    std::uint64_t object = 0;
+    std::uint32_t version = 0;
+  };
+  static List ListOf(const GameObject& o) { return {o.CreationOrder(), o.ComponentsVersion()}; }
+  static bool SameList(const GameObject& o, const List& l) {
+    return o.CreationOrder() == l.object && o.ComponentsVersion() == l.version;
+  }
   struct Kept {
     engine::Ref<engine::Collider2D> shape;  // tells a reused address from the shape it was
     GameObject* parent = nullptr;
-    ListKey parentList, ownList;
-    IGetDamage* source = nullptr;
+    List parentList, ownList;
+    Source found;
     engine::Component* holder = nullptr;  // the source as a component, alive while `shape` is checked
   };
   // Shapes that are gone leave when the table has doubled since the last pruning.
@@ -132,7 +135,7 @@ class SourceCache {
   size_t pruneAt = 64;
 };
 
-IGetDamage* SourceOf(engine::Collider2D& shape) {
+Source SourceOf(engine::Collider2D& shape) {
   static SourceCache cache;
   return cache.SourceOf(shape);
 }
@@ -261,18 +264,17 @@ void Enemy_Attacked_Parent::Update() {
                           : std::vector<engine::Collider2D*>{};
   for (engine::Collider2D* shape : shapes) {
     if (!shape || !shape->IsAlive()) continue;
-    IGetDamage* source = SourceOf(*shape);
-    if (!source) continue;
-    getBulletAttack = source;
-    ApplyContact(*shape, *source);
+    const Source source = SourceOf(*shape);
+    if (!source.damage) continue;
+    getBulletAttack = source.damage;
+    ApplyContact(*shape, *source.damage, source.terrain);
   }
   if (shapes.empty()) EndSlowingWithoutContact();
   Burn();
   if (dataEnemy->heart < 1 && enemyDie) enemyDie->Die(TypeEnemyDie::heartZero);
 }
 
-void Enemy_Attacked_Parent::ApplyContact(engine::Collider2D& shape, IGetDamage& source) {
-  auto* terrainOf = dynamic_cast<IGetTypeTerrain*>(&source);
+void Enemy_Attacked_Parent::ApplyContact(engine::Collider2D& shape, IGetDamage& source, IGetTypeTerrain* terrainOf) {
   if (!terrainOf) {
     MyDebug::Log("Bug IGetDamage kỳ dị khi enemy chạm vào: " + shape.gameObject->name);
     return;

@@ -82,7 +82,8 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   static float BarWidth(float heartDefault);
 
  private:
-  void ApplyContact(engine::Collider2D& shape, IGetDamage& source);
+  /// One contact: `terrainOf` is the source seen as a terrain holder (nullptr when it is none).
+  void ApplyContact(engine::Collider2D& shape, IGetDamage& source, IGetTypeTerrain* terrainOf);
   void EndSlowingWithoutContact();
   void Burn();
   engine::GameObject* Bar() const;

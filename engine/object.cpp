@@ -64,9 +64,25 @@ void Transform::SetSiblingIndex(int index) {
   sib.insert(sib.begin() + index, gameObject);
 }
 
+namespace {
+
+// The cosine and sine of `r` radians. Most objects are not turned: for r = +0 or -0 they are 1
+// and r itself (exactly what cos and sin give), without calling either.
+void CosSin(float r, float& c, float& s) {
+  if (r == 0) {
+    c = 1;
+    s = r;
+    return;
+  }
+  c = std::cos(r);
+  s = std::sin(r);
+}
+
+}  // namespace
+
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-  float r = localRotationZ * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  float c, s;
+  CosSin(localRotationZ * Mathf::Deg2Rad, c, s);
   float sx = p.x * localScale.x, sy = p.y * localScale.y;
   Vector3 local{localPosition.x + sx * c - sy * s, localPosition.y + sx * s + sy * c,
                 localPosition.z + p.z * localScale.z};
@@ -76,8 +92,8 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   Vector3 inParent = parent ? parent->transform.InverseTransformPoint(world) : world;
   Vector3 d = inParent - localPosition;
-  float r = -localRotationZ * Mathf::Deg2Rad;
-  float c = std::cos(r), s = std::sin(r);
+  float c, s;
+  CosSin(-localRotationZ * Mathf::Deg2Rad, c, s);
   Vector3 rot{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
   return {localScale.x != 0 ? rot.x / localScale.x : 0, localScale.y != 0 ? rot.y / localScale.y : 0,
           localScale.z != 0 ? rot.z / localScale.z : 0};

@@ -64,7 +64,9 @@ class ObjectLayer {
   static inline void (*moved)(GameObject*) = nullptr;  // set by the physics service
 };
 
-class Transform {
+// Aligned to a cache line, with the parent link beside the local values: the physics change
+// check reads all of them for every collider on every query, from one line.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject* owner) : gameObject(owner) {}
 
@@ -72,6 +74,10 @@ class Transform {
   float localRotationZ = 0;  // degrees, counter-clockwise
   Vector3 localScale{1, 1, 1};
 
+ private:
+  GameObject* parent = nullptr;
+
+ public:
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }
   int ChildCount() const { return static_cast<int>(children.size()); }
@@ -97,7 +103,6 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
-  GameObject* parent = nullptr;
   std::vector<GameObject*> children;
 };
 

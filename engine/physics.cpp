@@ -135,6 +135,7 @@ class PhysicsScene2D {
       const Entry* entries = l.live.data();
       const Up* parents = l.ups.data();
       const Box* boxes = l.boxes.data();
+      const std::uint64_t* orders = l.orders.data();
       const size_t n = l.live.size();
       for (size_t i = 0; i < n; ++i) {
         if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
@@ -142,7 +143,7 @@ class PhysicsScene2D {
           Capture(l, i, entries[i].collider);
         }
         if (pre(boxes[i])) [[unlikely]]
-          visit(entries[i].collider, entries[i].order);
+          visit(entries[i].collider, orders[i]);
       }
     }
   }
@@ -193,16 +194,19 @@ class PhysicsScene2D {
 
   // What the change check reads for one registered collider, in one dense array of one cache
   // line per entry: the local values of its transform and its shape's parameters, as last built.
-  struct Entry {
-    const GameObject* go = nullptr;  // its layer and transform sit side by side
+  struct alignas(64) Entry {
+    const GameObject* go = nullptr;  // its transform
     Collider2D* collider = nullptr;
-    const float* dims = nullptr;  // the radius, or the box's size (x, then y)
     std::uint64_t pos = 0, scale = 0, offset = 0;
-    std::uint64_t order = 0;  // the collider's creation order
     std::uint32_t rot = 0, dx = 0, dy = 0;
-    std::uint8_t dimY = 0;  // index of the second size field in `dims`: 0 for a circle
-    bool child = false;     // the parent's values in `ups`
-    bool rest = false;      // grandparents or a polygon outline to compare
+    std::uint16_t dimsAt = 0;  // bytes from the collider to its radius or box size (x, then y)
+    std::uint8_t dimY = 0;     // index of the second size field: 0 for a circle
+    bool child = false;        // the parent's values in `ups`
+    bool rest = false;         // grandparents or a polygon outline to compare
+
+    const float* Dims() const {
+      return reinterpret_cast<const float*>(reinterpret_cast<const char*>(collider) + dimsAt);
+    }
   };
   // The parent link and the parent's local values, for colliders on child objects; a second
   // array in the order of `live`, so that root colliders' checks never touch it.
@@ -216,7 +220,8 @@ class PhysicsScene2D {
   struct Layer {
     std::vector<Entry> live;  // registered colliders, in no particular order
     std::vector<Up> ups;
-    std::vector<Box> boxes;  // the tight world box of each, as last built
+    std::vector<Box> boxes;             // the tight world box of each, as last built
+    std::vector<std::uint64_t> orders;  // the creation order of each
   };
 
   // Registers the collider in the list of `slot`, at its current shape.
@@ -229,6 +234,7 @@ class PhysicsScene2D {
     l.live.emplace_back();
     l.ups.emplace_back();
     l.boxes.emplace_back();
+    l.orders.push_back(c->creationOrder);
     Capture(l, l.live.size() - 1, c);
   }
 
@@ -239,11 +245,13 @@ class PhysicsScene2D {
       l.live[slot] = std::move(l.live.back());
       l.ups[slot] = std::move(l.ups.back());
       l.boxes[slot] = l.boxes.back();
+      l.orders[slot] = l.orders.back();
       l.live[slot].collider->registryIndex = c->registryIndex;
     }
     l.live.pop_back();
     l.ups.pop_back();
     l.boxes.pop_back();
+    l.orders.pop_back();
     --c->gameObject->layer.registeredColliders;
     c->registryIndex = -1;
     c->listLayer = -1;
@@ -251,26 +259,26 @@ class PhysicsScene2D {
 
   // Takes the collider's current local values and its built box into entry `i`.
   void Capture(Layer& l, size_t i, const Collider2D* cc) {
-    static const float kNoSize[2] = {0, 0};
     auto* c = const_cast<Collider2D*>(cc);  // the entry hands it back to queries
     Entry& e = l.live[i];
     const Transform* t = &c->gameObject->transform;
     e.go = c->gameObject;
     e.collider = c;
-    e.order = c->creationOrder;
-    e.dims = kNoSize;
+    // A shape without a size field compares its offset's x a second time.
+    const float* dims = &c->offset.x;
     e.dimY = 0;
-    if (c->kind == Collider2D::Kind::Circle) e.dims = &static_cast<CircleCollider2D*>(c)->radius;
+    if (c->kind == Collider2D::Kind::Circle) dims = &static_cast<CircleCollider2D*>(c)->radius;
     if (c->kind == Collider2D::Kind::Box) {
-      e.dims = &static_cast<BoxCollider2D*>(c)->size.x;
+      dims = &static_cast<BoxCollider2D*>(c)->size.x;
       e.dimY = 1;
     }
+    e.dimsAt = static_cast<std::uint16_t>(reinterpret_cast<const char*>(dims) - reinterpret_cast<const char*>(c));
     e.pos = BitsXY(t->localPosition);
     e.scale = BitsXY(t->localScale);
     e.rot = Bits(t->localRotationZ);
     e.offset = Bits(c->offset);
-    e.dx = Bits(e.dims[0]);
-    e.dy = Bits(e.dims[e.dimY]);
+    e.dx = Bits(dims[0]);
+    e.dy = Bits(dims[e.dimY]);
     Up& u = l.ups[i];
     u.parent = t->Parent();
     e.child = u.parent != nullptr;
@@ -290,9 +298,10 @@ class PhysicsScene2D {
   [[gnu::always_inline]] static bool Unchanged(const Entry& e, const Up& u) {
     const Transform* t = &e.go->transform;
     const Collider2D* c = e.collider;
+    const float* dims = e.Dims();
     std::uint64_t diff = (BitsXY(t->localPosition) ^ e.pos) | (BitsXY(t->localScale) ^ e.scale) |
-                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) | (Bits(e.dims[0]) ^ e.dx) |
-                         (Bits(e.dims[e.dimY]) ^ e.dy);
+                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) | (Bits(dims[0]) ^ e.dx) |
+                         (Bits(dims[e.dimY]) ^ e.dy);
     if (diff != 0) return false;
     const GameObject* parent = t->Parent();
     if (!e.child) return !parent && (!e.rest || UnchangedRest(e, u));
@@ -356,22 +365,51 @@ std::vector<Collider2D*> Collect(int mask, Pre&& pre, Test&& test) {
 
 }  // namespace
 
+namespace {
+
+// The pre-test of a circle query: the box first, then its distance to the centre. A box farther
+// from the centre than the radius (with a margin far above rounding) holds no shape that touches
+// the circle; the exact test decides the rest.
+struct CircleReach {
+  Vector2 center;
+  Box box;
+  float out2 = 0;
+  CircleReach(const Vector2& c, float r) : center(c), box(QueryBox(c.x - r, c.y - r, c.x + r, c.y + r)) {
+    const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(c.x) + std::fabs(c.y));
+    out2 = out * out;
+  }
+  bool operator()(const Box& b) const {
+    if (!b.Meets(box)) return false;
+    const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
+    const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
+    return nx * nx + ny * ny <= out2;
+  }
+};
+
+}  // namespace
+
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, int layerMask) {
   const float r = std::max(radius, 0.f);
-  // A box farther from the centre than the radius (with a margin far above rounding) holds no
-  // shape that touches the circle; the exact test decides the rest.
-  const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y));
-  const float out2 = out * out;
-  const Box box = QueryBox(center.x - r, center.y - r, center.x + r, center.y + r);
-  return Collect(
-      layerMask,
-      [&](const Box& b) {
-        if (!b.Meets(box)) return false;
-        const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
-        const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
-        return nx * nx + ny * ny <= out2;
-      },
-      [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
+  return Collect(layerMask, CircleReach(center, r),
+                 [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
+                                                            int layerMask) {
+  const float r = std::max(radius, 0.f), w = std::max(wider, 0.f);
+  // NaN radii keep their answer (nothing): max() hands the NaN on, and its reach meets no box.
+  const CircleReach inner(center, r), outer(center, w);
+  thread_local std::vector<Found> near, far;
+  near.clear();
+  far.clear();
+  PhysicsScene2D::Get().Scan(
+      layerMask, [&](const Box& b) { return inner(b) || outer(b); },
+      [&](Collider2D* c, std::uint64_t order) {
+        if (!c->IsActiveAndEnabled()) return;
+        if (PhysicsScene2D::TouchesCircle(c, center, r)) near.push_back({order, c});
+        if (near.empty() && PhysicsScene2D::TouchesCircle(c, center, w)) far.push_back({order, c});
+      });
+  return InCreationOrder(near.empty() ? far : near);
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {

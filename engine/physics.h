@@ -113,9 +113,9 @@ class Collider2D : public Component {
   std::unique_ptr<ColliderGeometry> geometry;
 
  public:
-  // Last, so that they share a cache line with the derived shape's size, which every query's
-  // change check reads together with them.
-  Vector2 offset;  // local units, before scale and rotation
+  // Last and aligned, so that they share a cache line with the derived shape's size, which every
+  // query's change check reads together with them.
+  alignas(32) Vector2 offset;  // local units, before scale and rotation
   bool isTrigger = false;
 };
 
@@ -172,6 +172,10 @@ class Physics2D {
   /// Colliders whose shape overlaps or touches the circle (world units).
   static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
                                                    int layerMask = DefaultRaycastLayers);
+  /// OverlapCircleAll of `radius`, or of `wider` when that finds nothing: the same answer as the
+  /// two queries one after the other, from one walk of the lists.
+  static std::vector<Collider2D*> OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
+                                                          int layerMask = DefaultRaycastLayers);
   /// The first of OverlapCircleAll in creation order, or nullptr.
   static Collider2D* OverlapCircle(const Vector2& center, float radius, int layerMask = DefaultRaycastLayers);
   /// Colliders containing the point (edges included).

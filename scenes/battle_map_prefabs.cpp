@@ -27,7 +27,7 @@ GameObject* RouteArrow(const std::string& sprite, GameObject* parent) {
   GameObject* o = World::Get().CreateObject("DirectionMove", parent);
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
-  sr->size = {0.18f, 0.14f};  // the picture points +x
+  sr->size = {0.22f, 0.16f};  // the picture points +x
   sr->sortingLayerName = "Background";
   sr->sortingOrder = kRouteArrowOrder;
   o->AddComponent<DirectionEnemyMove::DirectionMove>();

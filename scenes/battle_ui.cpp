@@ -18,6 +18,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/battle_board_prefabs.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/cannon_builders.h"
 #include "scenes/hero_builders.h"
@@ -203,6 +204,7 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   blocker->AddComponent<engine::BoxCollider2D>()->size = {40, 30};
   control.objCheckNotClickButtonToEndGame = blocker;
   BuildBattleEndBoards(interfaceRoot, control);
+  BuildInBattleBoards(interfaceRoot);
   PutOnInterfaceLayer(interfaceRoot);
 }
 

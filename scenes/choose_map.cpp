@@ -9,6 +9,7 @@
 #include "battle/load_map_from_resource.h"
 #include "battle/time_scale_in_game.h"
 #include "engine/assets.h"
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -71,6 +72,8 @@ namespace {
 using namespace choose_map;
 
 constexpr int kStrip = 10;
+// The maps and their difficulty boxes also take taps while the map-screen tutorial leads there.
+const std::vector<TypePobup> kMapTaps{TypePobup::None, TypePobup::Tutorial};
 constexpr const char* kBranchList = "Map/MapBranches";
 
 void AddCounters() {
@@ -83,6 +86,15 @@ void AddCounters() {
   ui->texExp = AddText("TexExp", bar, {-0.9f, 0, 0}, 30, 21, "0");
   AddSprite("IconStar", bar, "UI/StarCampaign", {1.0f, 0, 0}, {0.55f, 0.55f}, 20);
   ui->texStar = AddText("TexStar", bar, {1.8f, 0, 0}, 30, 21, "0");
+  auto clips = [](std::initializer_list<const char*> names) {
+    SoundInGame::Clips list;
+    for (const char* n : names) list.push_back(engine::AudioClips::Get(n));
+    return list;
+  };
+  ui->arrClipQuarnPlus = clips({"QuarnTickUp1", "QuarnTickUp2"});
+  ui->arrClipQuarnMinus = clips({"QuarnTickDown"});
+  ui->arrClipExpPlus = clips({"ExpTickUp1", "ExpTickUp2"});
+  ui->arrClipExpMinus = clips({"ExpTickDown"});
   // The three difficulties, the current one marked.
   GameObject* marker = AddSprite("LevelMarker", bar, "UI/LevelMarker", {0, 0, -0.1f}, {0.7f, 0.7f}, 22)->gameObject;
   auto* level = marker->AddComponent<SetPosBtnNormalHardVeryHard>();
@@ -110,7 +122,7 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
   stars->tra_TutoClick = pointer;
   for (int d = 1; d <= 3; ++d) {
     GameObject* box = AddTapTarget("BoxLevel" + std::to_string(d), panel, "UI/BoxLevel", {0, 0.55f - 0.55f * d, 0},
-                                   {2.6f, 0.5f}, kStrip + 2);
+                                   {2.6f, 0.5f}, kStrip + 2, kMapTaps);
     box->GetComponent<Event_Button>()->myEvent = {{map, "ChoseMode", d}};
     stars->lisBox.emplace_back(box->GetComponent<engine::BoxCollider2D>());
     stars->arrSr.emplace_back(box->GetComponent<engine::SpriteRenderer>());
@@ -128,7 +140,8 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
 
 // Map n's button; the strip's children are the maps in order.
 void AddMapButton(GameObject* strip, int n, engine::Vector3 pos, engine::Vector3 next, GameObject* pointer) {
-  GameObject* b = AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip);
+  GameObject* b = AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip,
+                               kMapTaps);
   auto* map = b->AddComponent<MapToSelect>();
   b->GetComponent<Event_Button>()->myEvent = {{map, "ChooseThis", {}}};
   map->srStateThis = b->GetComponent<engine::SpriteRenderer>();

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/motion/move_obj_to_pos.h"
+#include "battle/display_infor_when_play.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -113,10 +115,66 @@ void AddChoiceButtons(GameObject* board, ListOnToPlay* cannons, ListOnToPlay* it
   }
 }
 
+// An effect that shows for a moment each time it is turned on.
+GameObject* AddEffect(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
+                      engine::Vector2 size, int order, float seconds) {
+  GameObject* o = AddSprite(name, parent, sprite, pos, size, order)->gameObject;
+  if (seconds > 0) o->AddComponent<OffAfterShown>()->timeShow = seconds;
+  o->SetActive(false);
+  return o;
+}
+
+// The cannon panel's looks: its face per lock state, the kind's logo, the terrains it hits, the
+// hell-fire line and the "coming soon" cover.
+void AddCannonLooks(GameObject* panel, DisplayInforCannonOnBoard* info) {
+  info->srBG = panel->GetComponent<engine::SpriteRenderer>();
+  info->arrSprBG = {"UI/PanelInfoLocked", "UI/PanelInfo"};
+  info->srLogoCannon = AddSprite("Logo", panel, "UI/LogoCannon1", {3.3f, 0.95f, -0.01f}, {0.6f, 0.6f}, kOrder + 3);
+  for (int k = 1; k <= 10; ++k) info->arrSprLogoCannon.push_back("UI/LogoCannon" + std::to_string(k));
+  info->arrSprTypeTerrain = {"UI/TerrainLandNo", "UI/TerrainLand",  "UI/TerrainAirNo",
+                             "UI/TerrainAir",    "UI/TerrainSeaNo", "UI/TerrainSea"};
+  const engine::Vector3 marks[4] = {{3.05f, 0.3f, 0}, {3.5f, 0.3f, 0}, {3.05f, -0.15f, 0}, {3.5f, -0.15f, 0}};
+  for (int i = 0; i < 4; ++i)
+    info->arrSrTargetTypeterrain.emplace_back(AddSprite("Terrain" + std::to_string(i), panel,
+                                                        i == 3 ? "UI/TerrainAir" : "UI/TerrainLandNo",
+                                                        {marks[i].x, marks[i].y, -0.01f}, {0.4f, 0.4f}, kOrder + 3));
+  info->texXDamage = AddText("HellFire", panel, {1.9f, 1.05f, 0}, 16, kOrder + 4);
+  info->objBgCommingSoon =
+      AddSprite("ComingSoon", panel, "UI/Dim", {-3.0f, 0.35f, -0.02f}, {1.4f, 1.4f}, kOrder + 4)->gameObject;
+  info->objBgCommingSoon->SetActive(false);
+}
+
+// The action button's effects: waiting for the confirming tap, paid, and the level badges.
+void AddCannonEffects(GameObject* panel, ObjButtonUpCannonChoosed* up) {
+  const engine::Vector3 button = up->transform().localPosition;
+  up->efxBGUPCannon =
+      AddEffect("EfxUp", panel, "UI/EfxAwait", {button.x, button.y, -0.01f}, {2.8f, 1.1f}, kOrder + 3, 0);
+  up->efxBGUnLock =
+      AddEffect("EfxUnlock", panel, "UI/EfxAwaitGold", {button.x, button.y, -0.01f}, {2.8f, 1.1f}, kOrder + 3, 0);
+  up->efxBGUPCannonFinish =
+      AddEffect("EfxUpDone", panel, "UI/EfxBurst", {-3.0f, 0.35f, -0.05f}, {2.0f, 2.0f}, kOrder + 7, 0.6f);
+  up->efxBGUnLockFinish =
+      AddEffect("EfxUnlockDone", panel, "UI/EfxBurstGold", {-3.0f, 0.35f, -0.05f}, {2.0f, 2.0f}, kOrder + 7, 0.6f);
+  up->objAppearWhenBuy1 =
+      AddEffect("EfxPaid", panel, "UI/EfxSparkle", {button.x, button.y, -0.05f}, {1.6f, 1.6f}, kOrder + 7, 0.6f);
+  GameObject* board = panel->transform.Parent();
+  up->objAppearWhenBuy2 =
+      AddEffect("EfxCannonButton", board, "UI/EfxRing", {0, 0, -0.9f}, {1.5f, 1.5f}, kOrder + 10, 0.6f);
+  up->objAppearWhenBuy3 =
+      AddEffect("EfxCannonSlot", board, "UI/EfxRing", {0, 0, -0.9f}, {1.3f, 1.3f}, kOrder + 10, 0.6f);
+  for (int level = 0; level <= 4; ++level)
+    up->arrObjArmorial.emplace_back(AddEffect("Armorial" + std::to_string(level), panel,
+                                              "UI/Armorial" + std::to_string(level), {-3.0f, 0.35f, -0.06f},
+                                              {1.1f, 1.1f}, kOrder + 8, 1.5f));
+  up->ClipUnlock2_OK = engine::AudioClips::Get("CannonUnlock");
+  up->clipClickUp2_Ok = engine::AudioClips::Get("CannonUpgradeOk");
+}
+
 void AddCannonPanel(GameObject* board) {
   GameObject* panel =
       AddSprite("PanelCannon", board, "UI/PanelInfo", {-4.4f, -0.95f, 0}, {7.8f, 2.9f}, kOrder + 1)->gameObject;
   auto* info = panel->AddComponent<DisplayInforCannonOnBoard>();
+  AddCannonLooks(panel, info);
   panel->AddComponent<DisplayLevelCannon>();
   info->srPictureChoosed =
       AddSprite("Picture", panel, "Cannon/Icon1", {-3.0f, 0.35f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
@@ -134,6 +192,31 @@ void AddCannonPanel(GameObject* board) {
   auto* no = AddBoardButton<ObjBtnNoNotShowInfoUp>("BtnNo", panel, "UI/BtnNo", {2.6f, -0.8f, -0.02f}, {1.4f, 0.8f},
                                                    kOrder + 4);
   no->texNo = AddText("Text", no->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
+  AddCannonEffects(panel, up);
+}
+
+// The buy button's effects and the copies of the bought item that fly to where it went.
+void AddItemEffects(GameObject* panel, ObjButtonBuyItemChoosed* buy) {
+  const engine::Vector3 button = buy->transform().localPosition;
+  buy->objAppearWhenBuy1 =
+      AddEffect("EfxPaid", panel, "UI/EfxSparkle", {button.x, button.y, -0.05f}, {1.6f, 1.6f}, kOrder + 7, 0.6f);
+  GameObject* board = panel->transform.Parent();
+  buy->objAppearWhenBuy2 =
+      AddEffect("EfxItemButton", board, "UI/EfxRing", {0, 0, -0.9f}, {1.5f, 1.5f}, kOrder + 10, 0.6f);
+  buy->objAppearWhenBuy3 =
+      AddEffect("EfxItemSlot", board, "UI/EfxRing", {0, 0, -0.9f}, {1.3f, 1.3f}, kOrder + 10, 0.6f);
+  buy->traTargetMove = buy->objAppearWhenBuy2;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* copy =
+        AddSprite("FlyItem" + std::to_string(i), panel, "Item/Item1", {-3.0f, 0.3f, -0.9f}, {0.8f, 0.8f}, kOrder + 11)
+            ->gameObject;
+    auto* slide = copy->AddComponent<MoveObjToPos>();
+    slide->speedMove = 0.15f;
+    slide->epsilon = 0.05f;
+    copy->SetActive(false);
+    buy->arrMoveScript.emplace_back(slide);
+  }
+  buy->clipBuyItemOk = engine::AudioClips::Get("ItemBuyOk");
 }
 
 GameObject* AddItemPanel(GameObject* board) {
@@ -145,12 +228,13 @@ GameObject* AddItemPanel(GameObject* board) {
   info->texDamage = AddText("Damage", panel, {-1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texRanger = AddText("Ranger", panel, {1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texNumberItem = AddText("Own", panel, {-1.2f, 0, 0}, 20, kOrder + 4);
-  info->texNote = AddText("Note", panel, {1.5f, 0, 0}, 16, kOrder + 4);
+  info->texNote = AddText("Note", panel, {2.25f, 0, 0}, 15, kOrder + 4);
   auto* buy = AddBoardButton<ObjButtonBuyItemChoosed>("BtnBuyItem", panel, "UI/BtnBuy", {0.3f, -0.8f, -0.02f},
                                                       {2.4f, 0.8f}, kOrder + 4);
   buy->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};
   info->texBuy = AddText("Text", buy->gameObject, {0, 0.03f, 0}, 22, kOrder + 6);
   info->boxBuy = buy->GetComponent<engine::BoxCollider2D>();
+  AddItemEffects(panel, buy);
   return panel;
 }
 
@@ -197,8 +281,13 @@ void AddMapInfo(GameObject* board) {
   AddSprite("IconQuarn", holder, "UI/IconQuarn", {6.1f, 0.05f, -0.01f}, {0.35f, 0.35f}, kOrder + 4);
   info->texQuarn = AddText("Quarn", holder, {6.7f, 0.05f, 0}, 18, kOrder + 4);
   GameObject* row = World::Get().CreateObject("GiftItems", board);
-  row->transform.localPosition = {7.6f, 2.0f, -0.01f};
-  info->uiShowItem = row->AddComponent<UIShowItemCard>();
+  // The 5-star gift's items, under the map's preview.
+  row->transform.localPosition = {0, 1.3f, -0.01f};
+  auto* gifts = row->AddComponent<UIShowItemCard>();
+  gifts->spacing = 0.6f;
+  gifts->sizeIcon = 0.5f;
+  gifts->sortingOrder = kOrder + 5;
+  info->uiShowItem = gifts;
 }
 
 }  // namespace

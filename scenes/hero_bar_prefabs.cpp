@@ -143,7 +143,7 @@ TextInObj* BoardTextButton(const std::string& name, GameObject* board, Vector3 a
 
 std::array<engine::Ref<GameObject>, 2> TerrainPair(GameObject* board, const std::string& kind, float x,
                                                    BtnBoardHerroChoosed* btn) {
-  GameObject* group = AddUiObject("Terrain" + kind, board, {x, -0.95f, 0});
+  GameObject* group = AddUiObject("Terrain" + kind, board, {x, -0.7f, 0});
   std::array<engine::Ref<GameObject>, 2> pair;
   const char* looks[2] = {"Off", "On"};
   // The off picture turns the filter on, the on picture turns it off.
@@ -178,22 +178,22 @@ void BuildBoard(GameObject* interfaceRoot, CallHeroAppear& icons) {
   d->colorDamageNormal = {0.15f, 0.12f, 0.2f, 1};
   d->colorDamageX = {0.85f, 0.2f, 0.2f, 1};
   d->texNameHero = BoardText("TexNameHero", board, {0, 2.3f, 0}, 36);
-  d->texLevel = BoardText("TexLevelHeroBoard", board, {0, 1.85f, 0}, 24);
-  BoardText("TexLabelDamage", board, {-1.0f, 1.35f, 0}, 24)->SetTex(Tex::Damage());
-  d->texDamage = BoardText("TexDamageHero", board, {0.9f, 1.35f, 0}, 28);
+  d->texLevel = BoardText("TexLevelHeroBoard", board, {0, 1.9f, 0}, 24);
+  BoardText("TexLabelDamage", board, {-1.0f, 1.45f, 0}, 24)->SetTex(Tex::Damage());
+  d->texDamage = BoardText("TexDamageHero", board, {0.9f, 1.45f, 0}, 28);
   for (int k = 0; k < 2; ++k) {
     const float x = k == 0 ? -1.55f : 0.45f;
-    GameObject* icon = AddUiObject("IconSkillBoard" + std::to_string(k + 1), board, {x, 0.72f, 0});
+    GameObject* icon = AddUiObject("IconSkillBoard" + std::to_string(k + 1), board, {x, 0.88f, 0});
     icons.srSkill.emplace_back(AddUiSprite(icon, "Hero/Skill1_1", {0.6f, 0.6f}, kBoardOrder + 2));
   }
-  d->texSkill1 = BoardText("TexSkill1Hero", board, {-0.7f, 0.72f, 0}, 24);
-  d->texSkill2 = BoardText("TexSkill2Hero", board, {1.35f, 0.72f, 0}, 24);
-  GameObject* back = AddUiObject("BarHeartHeroBack", board, {0, 0.15f, 0});
+  d->texSkill1 = BoardText("TexSkill1Hero", board, {-0.7f, 0.88f, 0}, 24);
+  d->texSkill2 = BoardText("TexSkill2Hero", board, {1.35f, 0.88f, 0}, 24);
+  GameObject* back = AddUiObject("BarHeartHeroBack", board, {0, 0.35f, 0});
   AddUiSprite(back, "UI/HeroHeartBack", {3.8f, 0.16f}, kBoardOrder + 1);
-  GameObject* pivot = AddUiObject("BarHeartHeroBoard", board, {-1.9f, 0.15f, -0.01f});
+  GameObject* pivot = AddUiObject("BarHeartHeroBoard", board, {-1.9f, 0.35f, -0.01f});
   AddUiSprite(AddUiObject("Fill", pivot, {1.9f, 0, 0}), "UI/HeroHeartFill", {3.8f, 0.16f}, kBoardOrder + 2);
   d->traRestoreHP = pivot;
-  d->texHeartHero = BoardTextButton("TexFixHeartHero", board, {0, -0.35f, 0}, {3.6f, 0.45f}, 26, btn, "FixHeart");
+  d->texHeartHero = BoardTextButton("TexFixHeartHero", board, {0, -0.12f, 0}, {3.6f, 0.45f}, 26, btn, "FixHeart");
   d->objBtnLand = TerrainPair(board, "Land", -1.2f, btn);
   d->objBtnSea = TerrainPair(board, "Sea", 0, btn);
   d->objBtnFly = TerrainPair(board, "Fly", 1.2f, btn);
@@ -202,9 +202,9 @@ void BuildBoard(GameObject* interfaceRoot, CallHeroAppear& icons) {
   const char* actions[5] = {"ChooseNearExitMostTarget", "ChooseFarestTarget", "ChooseNeargestTarget",
                             "ChooseStrongestTarget", "ChooseWeakestTarget"};
   for (int i = 0; i < 5; ++i) {
-    const Vector3 at{i == 4 ? 0.f : (i % 2 == 0 ? -1.05f : 1.05f), -1.6f - 0.5f * static_cast<float>(i / 2), 0};
+    const Vector3 at{i == 4 ? 0.f : (i % 2 == 0 ? -1.05f : 1.05f), -1.32f - 0.45f * static_cast<float>(i / 2), 0};
     d->arrTexTypeTarget[static_cast<size_t>(i)] =
-        BoardTextButton(names[i], board, at, {2.0f, 0.42f}, 19, btn, actions[i]);
+        BoardTextButton(names[i], board, at, {2.0f, 0.42f}, 17, btn, actions[i]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "scenes/app_services.h"
 #include "scenes/backup_board.h"
+#include "scenes/battle_board_prefabs.h"
 #include "scenes/battle_builders.h"
 #include "scenes/cannon_builders.h"
 #include "scenes/choose_map.h"
@@ -13,6 +14,7 @@
 #include "scenes/common_objects.h"
 #include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
+#include "scenes/map_boards.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
@@ -45,6 +47,8 @@ void BuildBoot() {
   scenes::AddFontService();
   // Cloud database, sign-in, achievements and followed players, for the whole run.
   scenes::AddCloudServices();
+  // The advertising facade: no ad network here, so it only answers that no video is ready.
+  scenes::AddAdServices();
   // Back key, system bars, reminders and the first-run language, for the whole run.
   scenes::AddAppWideControls();
   // Tells the player when progress cannot reach the save file.
@@ -74,6 +78,8 @@ void BuildChooseMap() {
   scenes::BuildChooseMapContent(camera);
   scenes::AddBackUpBoard(camera);
   scenes::AddMapScreenBack();
+  scenes::AddWatchVideoBoard(nullptr, false);
+  scenes::BuildMapScreenBoards(camera);
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
   scenes::FitLabelsToBoxes();
 }

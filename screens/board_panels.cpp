@@ -38,6 +38,14 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (auto* g = o.Get()) g->SetActive(on);
 }
 
+// An effect shown again plays from its start (its own timer hides it).
+void Restart(const engine::Ref<engine::GameObject>& o) {
+  if (auto* g = o.Get()) {
+    g->SetActive(false);
+    g->SetActive(true);
+  }
+}
+
 void PlaceOn(engine::GameObject* effect, engine::GameObject* where) {
   if (!effect || !where) return;
   const engine::Vector3 p = where->transform.Position();
@@ -57,9 +65,25 @@ void DisplayLevelCannon::Awake() {
 void DisplayLevelCannon::ShowLevelStatic(int level, const std::vector<engine::Ref<engine::SpriteRenderer>>& pips) {
   DisplayLevelCannon* d = instan.Get();
   if (!d || d->arr_SprLevel.size() < 2) return;
+  // Only the first refresh after an upgrade waits, so the new pip lights after its effect.
+  if (ObjButtonUpCannonChoosed::isJustUpdate && d->gameObject->ActiveInHierarchy()) {
+    ObjButtonUpCannonChoosed::isJustUpdate = false;
+    d->StartCoroutine(d->DrawLater(level, pips));
+    return;
+  }
+  ObjButtonUpCannonChoosed::isJustUpdate = false;
+  d->Draw(level, pips);
+}
+
+engine::Routine DisplayLevelCannon::DrawLater(int level, std::vector<engine::Ref<engine::SpriteRenderer>> pips) {
+  co_await engine::WaitForSeconds(kDelayAfterUpgrade);
+  Draw(level, pips);
+}
+
+void DisplayLevelCannon::Draw(int level, const std::vector<engine::Ref<engine::SpriteRenderer>>& pips) const {
   const int full = std::min(level + 1, static_cast<int>(pips.size()));
   for (size_t i = 0; i < pips.size(); ++i)
-    if (auto* sr = pips[i].Get()) sr->sprite = d->arr_SprLevel[static_cast<int>(i) < full ? 1 : 0];
+    if (auto* sr = pips[i].Get()) sr->sprite = arr_SprLevel[static_cast<int>(i) < full ? 1 : 0];
 }
 
 void DisplayLevelCannon::SetColorSrLevel(const std::vector<engine::Ref<engine::SpriteRenderer>>& pips,
@@ -83,8 +107,11 @@ void DisplayInforCannonOnBoard::ResetRunState() {
   sprCannonChoosed.clear();
 }
 
-void DisplayInforCannonOnBoard::ShowInforCannonStatic(int kind, const std::string& sprite, engine::Color /*color*/,
+void DisplayInforCannonOnBoard::ShowInforCannonStatic(int kind, const std::string& sprite, engine::Color color,
                                                       TypeStateOnBoard state) {
+  const float dr = color.r - colorNull.r, dg = color.g - colorNull.g, db = color.b - colorNull.b,
+              da = color.a - colorNull.a;
+  if (dr * dr + dg * dg + db * db + da * da >= 1e-10f) colorSprite = color;
   if (auto* no = ObjBtnNoNotShowInfoUp::instan.Get()) no->CanNotClick();
   kindShown = kind;
   sprCannonChoosed = sprite;
@@ -123,6 +150,11 @@ void DisplayInforCannonOnBoard::DisplayInforCannon() {
   const int stored = data->GetLevelCannon();
   const IntityCannon shown = data->GetIntityCannon(levelCannon < 0 ? 0 : levelCannon);
   if (auto* sr = srPictureChoosed.Get()) sr->sprite = sprCannonChoosed;
+  DrawLooks(shown);
+  if (shown.nameCannon == "NULL") {
+    DrawComingSoon();
+    return;
+  }
   SetText(texName, shown.nameCannon);
   SetText(texInforCannon, shown.infoCannon);
   SetText(texMoneyToBuy, shown.moneyUpNormal.empty() ? "" : std::to_string(shown.moneyUpNormal[0]));
@@ -138,6 +170,7 @@ void DisplayInforCannonOnBoard::DisplayInforCannon() {
     t->SetTex(stats[i].first + ": " + (values.empty() ? "-" : Number(values[0])));
     t->SetColorText(colorTexUp.r, colorTexUp.g, colorTexUp.b, colorTexUp.a);
   }
+  SetText(texXDamage, Tex::HellFire() + ": x" + Number(shown.xDamageHellFire));
   DisplayLevelCannon::ShowLevelStatic(stored, arr_srLevel);
   // What the action button offers: the next level, the unlock, or nothing at the top level.
   const IntityCannon atStored = data->GetIntityCannon(stored);
@@ -152,6 +185,32 @@ void DisplayInforCannonOnBoard::DisplayInforCannon() {
     SetText(texAction, Tex::Unlock() + " " + std::to_string(atStored.moneyUpSave));
   }
   if (auto* box = boxAction.Get()) box->SetEnabled(actionOn);
+}
+
+void DisplayInforCannonOnBoard::DrawLooks(const IntityCannon& shown) {
+  if (auto* sr = srBG.Get(); sr && checkLock >= 0 && checkLock < static_cast<int>(arrSprBG.size()))
+    sr->sprite = arrSprBG[static_cast<size_t>(checkLock)];
+  // Marker i shows picture 2i + 1 when the kind hits that terrain, else 2i.
+  const bool hits[3] = {shown.typeTerrain.isLand, shown.typeTerrain.isFly || kindShown == 1, shown.typeTerrain.isSea};
+  for (size_t i = 0; i < 3 && i < arrSrTargetTypeterrain.size(); ++i) {
+    const size_t picture = 2 * i + (hits[i] ? 1 : 0);
+    if (auto* sr = arrSrTargetTypeterrain[i].Get(); sr && picture < arrSprTypeTerrain.size())
+      sr->sprite = arrSprTypeTerrain[picture];
+  }
+  if (arrSrTargetTypeterrain.size() > 3)
+    if (auto* sr = arrSrTargetTypeterrain[3].Get()) sr->gameObject->SetActive(kindShown == 1);
+  if (auto* sr = srLogoCannon.Get(); sr && kindShown >= 1 && kindShown <= static_cast<int>(arrSprLogoCannon.size()))
+    sr->sprite = arrSprLogoCannon[static_cast<size_t>(kindShown - 1)];
+  Show(objBgCommingSoon, false);
+  if (auto* sr = srPictureChoosed.Get()) sr->color = {1, 1, 1, 1};
+}
+
+void DisplayInforCannonOnBoard::DrawComingSoon() {
+  if (auto* sr = srPictureChoosed.Get()) sr->color = colorSprite;
+  Show(objBgCommingSoon, true);
+  SetText(texAction, Tex::COOMINGSOON());
+  if (auto* box = boxAction.Get()) box->SetEnabled(true);
+  DisplayLevelCannon::ShowLevelStatic(-1, arr_srLevel);
 }
 
 // ---- "No" ----
@@ -211,6 +270,10 @@ void ObjButtonUpCannonChoosed::SetSpriteBtn() {
   if (auto* sr = GetComponent<engine::SpriteRenderer>();
       sr && indexClick >= 0 && indexClick < static_cast<int>(arrSprBtn.size()))
     sr->sprite = arrSprBtn[static_cast<size_t>(indexClick)];
+  if (indexClick == 0) {
+    Show(efxBGUPCannon, false);
+    Show(efxBGUnLock, false);
+  }
 }
 
 void ObjButtonUpCannonChoosed::ShowAppearOn(int effect, engine::GameObject* where) {
@@ -232,6 +295,7 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
     SetSpriteBtn();
     DisplayInforCannonOnBoard::ShowInforCannonLevelUp();
     if (auto* no = ObjBtnNoNotShowInfoUp::instan.Get()) no->CanClick();
+    Show(level < 0 ? efxBGUnLock : efxBGUPCannon, true);
     return;
   }
   indexClick = 1;
@@ -241,144 +305,34 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
     if (!done) {
       if (kind != 9 && kind != 10) {
         Play(true);
-        PlayerNeed::PNeed(TypePlayerNeed::quarn);
+        PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       }
       return;
     }
-    Play(false);
-    if (level >= 0) {
+    if (level < 0) {
+      Sub_Sound::PlaySoundSingleStatic(ClipUnlock2_OK, true);
+      Restart(efxBGUnLockFinish);
+    } else {
+      Sub_Sound::PlaySoundSingleStatic(clipClickUp2_Ok, true);
+      Restart(efxBGUPCannonFinish);
       isJustUpdate = true;
       StartCoroutine(ShowBadge(level + 1));
     }
-    Show(objAppearWhenBuy1, true);
+    Restart(objAppearWhenBuy1);
     Sub_DataCannon::GetDataCannon(kind)->UpLevelForever();
-    if (actionShowInforWhenUpFinish) actionShowInforWhenUpFinish();
+    // The choice button's refresh (while the paid tap still counts, so it places the marks)
+    // redraws the panel in its normal view, its pips after the wait.
+    if (actionShowInforWhenUpFinish) {
+      actionShowInforWhenUpFinish();
+    } else {
+      DisplayInforCannonOnBoard::ShowInforCannonLevelNormal();
+    }
     ResetClick();
-    DisplayInforCannonOnBoard::ShowInforCannonLevelNormal();
   });
 }
 
 engine::Routine ObjButtonUpCannonChoosed::ShowBadge(int level) {
   co_await engine::WaitForSeconds(0.5f);
   if (level >= 0 && level < static_cast<int>(arrObjArmorial.size()))
-    Show(arrObjArmorial[static_cast<size_t>(level)], true);
-}
-
-// ---- Item panel ----
-
-void DisplayInforItemOnBoard::Start() {
-  if (!instan) instan = this;
-}
-
-void DisplayInforItemOnBoard::ShowInforItemChooseStatic(int item, const std::string& sprite, engine::Color color) {
-  if (auto* p = instan.Get()) p->DisplayInforItem(item, sprite, color);
-}
-
-void DisplayInforItemOnBoard::DisplayInforItem(int item, const std::string& sprite, engine::Color color) {
-  IntityItem data = Data_Item::GetIntityItem(item);
-  std::string picture = sprite;
-  if (data.nameItem == "NULL") {
-    int remembered = ObjButtonBuyItemChoosed::indexItemChoose;
-    if (remembered <= 0) remembered = ObjButtonBuyItemChoosed::indexItemChoose = 1;
-    item = remembered;
-    data = Data_Item::GetIntityItem(item);
-    picture = sprItemChoosed;
-  }
-  indexItemShown = item;
-  SetText(texName, data.nameItem);
-  SetText(texDamage, Tex::Damage() + ": " + Number(data.damage));
-  SetText(texRanger, Tex::Ranger() + ": " + Number(data.ranger));
-  if (texNote.Get()) {
-    std::string note = Tex::NoteLimitItems();
-    if (auto at = note.find("{0}"); at != std::string::npos)
-      note.replace(at, 3, std::to_string(Data_Item::ItemNumberLimited));
-    SetText(texNote, note);
-  }
-  const bool real = data.nameItem != "NULL";
-  if (auto* sr = srPicture.Get()) {
-    sr->sprite = picture;
-    sr->color = real ? engine::Color{1, 1, 1, 1} : color;
-  }
-  if (auto* box = boxBuy.Get()) box->SetEnabled(real);
-  if (real) {
-    SetText(texNumberItem, Tex::Own() + ": <color=#24ff00>" + std::to_string(Data_Item::GetNumberItem(item)) + " " +
-                               Tex::ItemNormal() + "</color>");
-    SetTextBuyItem(ObjButtonBuyItemChoosed::indexClick);
-  } else {
-    SetText(texBuy, Tex::COOMINGSOON());
-    SetText(texNumberItem, "");
-  }
-}
-
-void DisplayInforItemOnBoard::SetTextBuyItem(int mode) {
-  if (mode != 0 && mode != 1) {
-    MyDebug::Log("SetTextBuyItem missing index click.");
-    return;
-  }
-  indexClickBuy = mode;
-  const int price = Data_Item::GetIntityItem(indexItemShown).moneyBuy;
-  SetText(texBuy, mode == 0 ? std::to_string(price) : Tex::Buy() + ": " + std::to_string(price));
-}
-
-// ---- Buy ----
-
-void ObjButtonBuyItemChoosed::Awake() {
-  if (!instan) instan = this;
-}
-
-void ObjButtonBuyItemChoosed::ResetRunState() {
-  instan.Reset();
-  indexItemChoose = 0;
-  actionShowInforItem = nullptr;
-  indexClick = 0;
-  isChooseThisOld = false;
-}
-
-void ObjButtonBuyItemChoosed::SetDataItemChoosed(int item, std::function<void()> whenBought) {
-  if (Data_Item::GetIntityItem(item).nameItem == "NULL") return;
-  indexClick = 0;
-  isChooseThisOld = false;
-  actionShowInforItem = std::move(whenBought);
-  indexItemChoose = item;
-  if (auto* b = instan.Get()) b->SetSpriteBtn();
-}
-
-void ObjButtonBuyItemChoosed::SetSpriteBtn() {
-  if (auto* p = DisplayInforItemOnBoard::instan.Get()) p->SetTextBuyItem(indexClick);
-  if (auto* sr = GetComponent<engine::SpriteRenderer>();
-      sr && indexClick >= 0 && indexClick < static_cast<int>(arrSprBtn.size()))
-    sr->sprite = arrSprBtn[static_cast<size_t>(indexClick)];
-}
-
-void ObjButtonBuyItemChoosed::ShowAppearOn(int effect, engine::GameObject* where) {
-  ObjButtonBuyItemChoosed* b = instan.Get();
-  if (!b) return;
-  b->indexMoveAppearWhenBuy = std::max(b->indexMoveAppearWhenBuy, effect);
-  PlaceOn((effect == 2 ? b->objAppearWhenBuy2 : b->objAppearWhenBuy3).Get(), where);
-}
-
-void ObjButtonBuyItemChoosed::ChooseThis(bool /*unused*/) {
-  indexMoveAppearWhenBuy = 0;
-  if (indexClick == 0 && !isChooseThisOld) {
-    Play(true);
-    indexClick = 1;
-    isChooseThisOld = true;
-    SetSpriteBtn();
-    return;
-  }
-  indexClick = 1;
-  int item = indexItemChoose <= 0 ? 1 : indexItemChoose;
-  const int price = Data_Item::GetIntityItem(item).moneyBuy;
-  Data_MoneyGame::AddQuarn(-price, [this, item](bool done) {
-    if (!done) {
-      Play(false);
-      PlayerNeed::PNeed(TypePlayerNeed::quarn);
-      return;
-    }
-    Play(false);
-    Show(objAppearWhenBuy1, true);
-    Data_Item::AddItem(item, 1);
-    if (actionShowInforItem) actionShowInforItem();
-    SetSpriteBtn();
-  });
+    Restart(arrObjArmorial[static_cast<size_t>(level)]);
 }

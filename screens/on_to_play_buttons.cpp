@@ -6,6 +6,7 @@
 #include "app/flow/load_scene_start.h"
 #include "app/services/sound_service.h"
 #include "battle/ui/battle_bar.h"
+#include "battle/ui/sub_board_buyitem.h"
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
 #include "engine/storage.h"
@@ -108,7 +109,16 @@ void ObjButtonOnToPlayItem::Awake() {
 
 // The battle's counts are filled when the scene has woken.
 void ObjButtonOnToPlayItem::Start() {
-  if (indexItem() != -1) DisplayNumberItem();
+  const int item = indexItem();
+  if (item == -1) return;
+  DisplayNumberItem();
+  // The battle's item board sells more uses of the items on the bar.
+  if (InBattle() && Sub_BoardBuyitem::instan) {
+    engine::Ref<ObjButtonOnToPlayItem> self(this);
+    Sub_BoardBuyitem::AddInfoItemChoosed(item, sprIconPrefix + std::to_string(item), gameObject, [self] {
+      if (auto* b = self.Get()) b->DisplayNumberItem();
+    });
+  }
 }
 
 int ObjButtonOnToPlayItem::GetNumberItemThis() const {

@@ -1,9 +1,14 @@
 #pragma once
-// The single reaction to a shortage of exp, Quarn or items. The shop and the in-battle boards it
-// opens are not built yet: a shortage opens nothing.
-enum class TypePlayerNeed : int { exp = 0, quarn = 1, item = 2 };
+// The single place every screen and the battle send a shortage of exp, Quarn or items to. Outside
+// the battle it opens the shop on the matching tab; inside the battle it opens the battle's own
+// Quarn or item board. Main thread only.
+enum class TypePlayerNeed : int { moreExp = 0, moreQuarn = 1, item = 2 };
 
 class PlayerNeed {
  public:
-  static void PNeed(TypePlayerNeed /*need*/) {}
+  /// moreExp: the shop's exp tab (nothing in "PlayGame"). moreQuarn: the battle's Quarn board in
+  /// "PlayGame", else the shop's Quarn tab. item: only in "PlayGame", the battle's item board
+  /// (no advertising service exists, so the video that would unlock it is never offered: the
+  /// board opens at once and the unlock holds for the rest of the battle).
+  static void PNeed(TypePlayerNeed need);
 };

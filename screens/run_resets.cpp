@@ -17,6 +17,7 @@
 #include "screens/sub_shop.h"
 #include "screens/sub_show_info_detail_skill.h"
 #include "screens/sub_ui_select_begin_play.h"
+#include "screens/tutorial_choose_map.h"
 #include "screens/ui_choose_map.h"
 
 namespace {
@@ -47,6 +48,11 @@ void ResetStatics() {
   Sub_Setting::ResetRunState();
   LisIconHero::ResetRunState();
   Sub_ShowInfoDetailSkill::ResetRunState();
+  Shop::UI_BoardControl::instan.Reset();
+  BoardHero::ControlBoardHero::instan.Reset();
+  UICommondBoardHero::instan.Reset();
+  Sub_ChangeName::ResetRunState();
+  Tutorial_ChooseMap::ResetRunState();
   UIChooseMap::ResetRunState();
 }
 

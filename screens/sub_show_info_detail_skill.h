@@ -1,22 +1,50 @@
 #pragma once
-// The skill information board. Its screen is not built yet: this stand-in only
-// shows and hides the board and keeps its popup entry (app/flow/popup_board_stand_in.h), which is
-// what the back key relies on.
-#include "app/flow/popup_board_stand_in.h"
+// The skill information panel of the hero board: one attack of the chosen hero (0 the normal
+// attack, 1 skill 1, 2 skill 2) with its name, description, reload time, battle damage, picture
+// and an arrow at the attack's button. It takes its own popup entry (BoardInfoSkillHero), so the
+// back key closes it before the hero board. Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
 
-class Sub_ShowInfoDetailSkill : public PopupBoardStandIn {
+#include "engine/handle.h"
+#include "engine/object.h"
+
+class ScaleObj;
+class TextInObj;
+namespace engine {
+class SpriteRenderer;
+}
+
+class Sub_ShowInfoDetailSkill : public engine::Component {
  public:
-  /// The board of the scene: the first that wakes.
+  /// The first panel to start.
   static inline engine::Ref<Sub_ShowInfoDetailSkill> instan;
+  /// The panel object, shown and hidden by scaling.
+  engine::Ref<ScaleObj> scaleObjScript;
+  engine::Ref<TextInObj> texNameSkill, texContentSkill, texTypeAttackSkill, texDamageSkill;
+  engine::Ref<engine::GameObject> tra_Arrow;
+  /// The arrow's places for entries 0, 1, 2.
+  std::vector<engine::Ref<engine::GameObject>> arrPosArrow;
+  engine::Ref<engine::SpriteRenderer> srShowSkill;
+  /// The pictures of heroes 1..6, each [normal attack, skill 1, skill 2].
+  std::vector<std::vector<std::string>> lislisSprSkillHero;
 
-  /// Closes the board and removes its popup entry.
-  void OffBoardInfoSkill() { RemoveAndHide(TypePobup::BoardInfoSkillHero); }
+  /// Opens (or reopens) the panel on entry `idSkill` of the chosen hero.
+  void ShowInfoSkill(int idSkill);
+  /// Opens the panel and runs `fill`; a panel already showing shrinks, closes and opens again,
+  /// keeping one popup entry.
+  void OnBoardInfoSkill(std::function<void()> fill);
+  /// Removes the panel's entry, shrinks it and hides it at the end.
+  void OffBoardInfoSkill();
+  /// The damage the panel shows for entry `idSkill` of the chosen hero: the battle's value.
+  static int DamageShown(int idSkill);
 
-  Sub_ShowInfoDetailSkill() {
-    RegisterMethod("OffBoardInfoSkill", [this] { OffBoardInfoSkill(); });
-  }
-  void Awake() override {
-    if (!instan) instan = this;
-  }
+  Sub_ShowInfoDetailSkill();
+  void Start() override;
   static void ResetRunState() { instan.Reset(); }
+
+ private:
+  void Fill(int idSkill);
+  bool IsShowing() const;
 };

@@ -17,6 +17,7 @@
 #include "rewards/gift_play.h"
 #include "screens/game_rulers.h"
 #include "screens/show_info_map.h"
+#include "screens/tutorial_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -243,6 +244,7 @@ void CheckClick::Update() {
     if (!c->enabled()) continue;
     if (auto* target = dynamic_cast<InterfaceClickDown*>(c.get())) {
       target->ChooseThis(false);
+      Tutorial_ChooseMap::ClickOkayStatic(hit->gameObject);
       return;
     }
   }

@@ -81,6 +81,7 @@ class Tex {
   static std::string NameBoardCannon(), NameBoardItem(), QUARNS(), ITEMS(), ItemNormal(), EXP(), Up();
   static std::string UpGrate(), LevelMax(), Unlock(), Buy(), Own(), Damage(), Ranger(), NoteLimitItems();
   static std::string SpeedGun(), SpeedMove(), Hp(), Level(), TimeLoad(), Attack(), NAMEBOARDICON();
+  static std::string InUse();  // the hero board: the hero that fights
 
   // Battle screen and end of battle
   static std::string WAVE(), LAST(), Wave(), NextWave(), AutoSave(), LOADGAME(), Heart(), TapToCallEnemy();

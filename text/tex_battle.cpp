@@ -40,8 +40,8 @@ std::string Tex::AutoSave() { return Tl({"Auto Save", "Tự động lưu", "Ав
 std::string Tex::LOADGAME() { return Tl({"LOAD WAVE", "TẢI LẠI ĐỢT", "ЗАГРУЗИТЬ ВОЛНУ"}); }
 std::string Tex::Heart() { return Tl({"Heart", "Máu", "Жизни"}); }
 std::string Tex::TapToCallEnemy() { return Tl({"Tap To Enemy Appear", "Chạm để gọi quân địch", ""}); }
-std::string Tex::BuyItem() { return Tl({"BUY ITEM", "MUA VẬT PHẨM", ""}); }
-std::string Tex::Full() { return Tl({"FULL", "ĐẦY", ""}); }
+std::string Tex::BuyItem() { return Tl({"BUY ITEM", "MUA VẬT PHẨM", "КУПИТЬ ПРЕДМЕТ"}); }
+std::string Tex::Full() { return Tl({"FULL", "ĐẦY", "МАКС."}); }
 std::string Tex::Encyclopedia() { return Tl({"Encyclopedia", "Bách khoa", "Энциклопедия"}); }
 std::string Tex::GetQuarn() { return Tl({"Get Quarn", "Nhận Quarn", "Получить Quarn"}); }
 std::string Tex::GetItem() { return Tl({"Get Item", "Nhận vật phẩm", ""}); }

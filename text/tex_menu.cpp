@@ -23,7 +23,7 @@ std::string Tex::GroupFacebook() { return Tl({"FaceGroup", "Nhóm Facebook", ""}
 std::string Tex::FEEDBACK() { return Tl({"FEEDBACK", "GÓP Ý", "ОТЗЫВ"}); }
 
 // ---- Video offers, network and reminders ----
-std::string Tex::WATCHVIDEO() { return Tl({"REWARDS VIDEO", "VIDEO NHẬN THƯỞNG", ""}); }
+std::string Tex::WATCHVIDEO() { return Tl({"REWARDS VIDEO", "VIDEO NHẬN THƯỞNG", "ВИДЕО С НАГРАДОЙ"}); }
 std::string Tex::ApterWatchVideoYouReceive() {
   return Tl({"Watch an ad to get our rewards", "Xem quảng cáo để nhận thưởng", "Посмотрите рекламу и получите награду"});
 }
@@ -32,17 +32,22 @@ std::string Tex::YouNeedConectInternet() {
   return Tl({"You must be connected to the network to use this feature", "Bạn cần kết nối mạng để dùng tính năng này", ""});
 }
 std::string Tex::YouNeedConectInternetn() {
-  return Tl({"You must be connected\ninternet to use this feature", "Bạn cần kết nối mạng\nđể dùng tính năng này", ""});
+  return Tl({"You must be connected\ninternet to use this feature", "Bạn cần kết nối mạng\nđể dùng tính năng này",
+             "Для этой функции\nнужен интернет"});
 }
-std::string Tex::VideoNotReady() { return Tl({"Promo video not ready", "Video quảng cáo chưa sẵn sàng", ""}); }
-std::string Tex::VideoNotReadyn() { return Tl({"Promo video not ready", "Video quảng cáo\nchưa sẵn sàng", ""}); }
+std::string Tex::VideoNotReady() { return Tl({"Promo video not ready", "Video quảng cáo chưa sẵn sàng",
+            "Рекламное видео ещё не готово"}); }
+std::string Tex::VideoNotReadyn() { return Tl({"Promo video not ready", "Video quảng cáo\nchưa sẵn sàng",
+            "Рекламное видео\nещё не готово"}); }
 std::string Tex::YouNeedWatchVideoToPlayAgain() {
   return Tl({"View This Ad To Play Again", "Xem quảng cáo để chơi lại", "Посмотрите рекламу, чтобы сыграть снова"});
 }
 std::string Tex::YouNeedWatchVideoToBuyMoreItems() {
-  return Tl({"View This Ads to unlock the feature", "Xem quảng cáo để mở tính năng", ""});
+  return Tl({"View This Ads to unlock the feature", "Xem quảng cáo để mở tính năng",
+             "Посмотрите рекламу, чтобы открыть функцию"});
 }
-std::string Tex::WatchVideoToLoadWave() { return Tl({"Watch This Ads\nTo Load Wave", "Xem quảng cáo\nđể tải lại đợt", ""}); }
+std::string Tex::WatchVideoToLoadWave() { return Tl({"Watch This Ads\nTo Load Wave", "Xem quảng cáo\nđể tải lại đợt",
+            "Посмотрите рекламу,\nчтобы загрузить волну"}); }
 std::string Tex::Yes() { return Tl({"Yes", "Có", "Да"}); }
 std::string Tex::No() { return Tl({"No", "Không", "Нет"}); }
 std::string Tex::Giveyouagift() { return Tl({"give you a gift", "tặng bạn một món quà", "дарит вам подарок"}); }
@@ -54,6 +59,7 @@ std::string Tex::CAMPAIN() { return Tl({"TOURNAMENT", "GIẢI ĐẤU", "ТУРН
 std::string Tex::CHOOSEMODE() { return Tl({"CHOOSE MODE", "CHỌN CHẾ ĐỘ", "ВЫБОР РЕЖИМА"}); }
 std::string Tex::Ok() { return Tl({"OK", "ĐỒNG Ý", "ОК"}); }
 std::string Tex::Select() { return Tl({"SELECT", "CHỌN", "ВЫБРАТЬ"}); }
+std::string Tex::InUse() { return Tl({"IN USE", "ĐANG DÙNG", "В БОЮ"}); }
 std::string Tex::MAP() { return Tl({"MAP", "BẢN ĐỒ", "КАРТА"}); }
 std::string Tex::MAP_PROTECTSHIP() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }
 std::string Tex::MAP_CASTLEDEFENSE() { return Tl({"STAGE", "MÀN", "ЭТАП"}); }

@@ -17,7 +17,7 @@
 class GiftVideoWin;
 
 /// The after-victory video gift's relay: "WhenAppear" plays its sound, "WhenFinishAnimation" opens
-/// and grants the gift (every time it runs).
+/// the gift (which grants once per gift, however often the event comes).
 class ActionFromAnimation : public engine::Component {
  public:
   engine::Ref<GiftVideoWin> giftVideoWin;

@@ -26,9 +26,10 @@ void DirectionMove::DirecMove(std::shared_ptr<const RouteSamples> roadSamples, i
 void DirectionMove::BeginSegment() {
   const auto& pos = samples->lisPos;
   if (index >= static_cast<int>(pos.size()) - 1) index = 0;
-  transform().SetPosition(pos[static_cast<size_t>(index)]);
+  engine::Transform& t = transform();
+  t.localPosition = pos[static_cast<size_t>(index)];
   if (index + 1 < static_cast<int>(pos.size()))
-    transform().SetRotationZ(GetAnglePlugin::AngleFromObjToPos(gameObject, pos[static_cast<size_t>(index) + 1]) + 90);
+    t.localRotationZ = GetAnglePlugin::AngleFromPosToPos(t.localPosition, pos[static_cast<size_t>(index) + 1]) + 90;
   isSegmentStart = false;
 }
 
@@ -38,15 +39,18 @@ void DirectionMove::Update() {
   if (isSegmentStart) BeginSegment();
   const auto& pos = samples->lisPos;
   if (index + 1 >= static_cast<int>(pos.size())) return;  // a single sample: the arrow stays on it
+  // Local coordinates throughout: hundreds of arrows glide at once, and the holder's space is
+  // the samples' space, so no point is carried through the parent's transform.
+  engine::Transform& t = transform();
   const Vector3 next = pos[static_cast<size_t>(index) + 1];
-  const Vector3 here = transform().Position();
+  const Vector3 here = t.localPosition;
   if (engine::Vector2::Distance(here, next) <= speedMove) {
     ++index;
     isSegmentStart = true;
     return;
   }
   const Vector3 step = next - here;
-  transform().SetPosition(here + step * (speedMove / step.Magnitude()));
+  t.localPosition = here + step * (speedMove / step.Magnitude());
 }
 
 // ---- The preview ----

@@ -21,9 +21,10 @@ struct RouteSamples {
   std::vector<float> lisAngle;
 };
 
-/// One arrow: glides from sample to sample at `speedMove` world units per frame of game time,
-/// +x facing the next sample, and loops from the last sample back to the first. While the game
-/// is paused it stands where it is.
+/// One arrow: glides from sample to sample at `speedMove` units per frame of game time, +x facing
+/// the next sample, and loops from the last sample back to the first. While the game is paused it
+/// stands where it is. The samples are points in the arrow's parent's space: the preview's holder
+/// stands at the scene origin unturned and unscaled, so there they are world points.
 class DirectionMove : public engine::Component {
  public:
   std::shared_ptr<const RouteSamples> samples;

@@ -39,7 +39,9 @@ void CheckClickDownBtnWhenPlayGame::Update() {
     isPressTaken = OnClick(TypeClick::ClickDown);
   }
   if (Input::GetMouseButtonUp(0) && Vector2::Distance(PointerInUi(), posMoseDown) < 0.5f) {
-    if (!OnClick(TypeClick::ClickUp))
+    // A tap that drops an armed hero skill is not a tap on the open map.
+    const Sub_Hero* hero = Sub_Hero::instan.Get();
+    if (!OnClick(TypeClick::ClickUp) && !(hero && hero->isActionSkillHero))
       if (auto* list = ControlMoveBuyLisItem::instan.Get()) list->MoveBtnBuyItem();
   }
 }

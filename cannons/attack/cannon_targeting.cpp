@@ -51,8 +51,8 @@ void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {
   if (!terrain.isLand && !terrain.isSea && !terrain.isFly) return;
   const Vector3 at = transform().Position();
   const float r = d->GetRangerShort(-1);
-  ListEnemyCollider = engine::Physics2D::OverlapCircleAll(at, r, mask);
-  if (ListEnemyCollider.empty()) ListEnemyCollider = engine::Physics2D::OverlapCircleAll(at, r + 3, mask);
+  // Within the range, else within range + 3 (one walk of the enemies for both).
+  ListEnemyCollider = engine::Physics2D::OverlapCircleAllOrWider(at, r, r + 3, mask);
   std::vector<engine::Collider2D*> kept;
   for (engine::Collider2D* c : ListEnemyCollider)
     if (c && IsCandidate(c->gameObject, r, terrain)) kept.push_back(c);

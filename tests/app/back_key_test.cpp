@@ -11,6 +11,7 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
+#include "app/motion/move_obj_to_pos.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
@@ -83,7 +84,9 @@ class BackKeyTest : public GameFixture {
 };
 
 // Each board kind the key closes: the board of the kind on top is closed (its entry goes, it
-// hides) and the entry under it stays.
+// hides) and the entry under it stays. The map screen's own boards (shop, hero board, settings,
+// avatar chooser, skill panel) slide or shrink out: tests/screens/map_boards_test.cpp closes them
+// in the real scene.
 TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
   struct Case {
     TypePobup kind;
@@ -94,20 +97,12 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
       {K::UISelectBeginFire, [] { return OpenPreBattleBoard(); }},
       {K::Quest, [] { return OpenStandIn<Sub_Quest>(K::Quest); }},
       {K::BoardRank, [] { return OpenStandIn<Sub_Rank>(K::BoardRank); }},
-      {K::Shop, [] { return OpenStandIn<Sub_Shop>(K::Shop); }},
-      {K::Herro, [] { return OpenStandIn<Sub_BoardHero>(K::Herro); }},
-      {K::BoardBuyItemOnPlay, [] { return OpenStandIn<Sub_BoardBuyitem>(K::BoardBuyItemOnPlay); }},
       {K::BoardDailyGift, [] { return OpenStandIn<Sub_DailyGift>(K::BoardDailyGift); }},
-      {K::BoardSetting, [] { return OpenStandIn<Sub_Setting>(K::BoardSetting); }},
-      {K::GetQuarnWhenPlay, [] { return OpenStandIn<Sub_BoardGetQuarnWhenPlay>(K::GetQuarnWhenPlay); }},
       {K::DailyPlay, [] { return OpenStandIn<Sub_DailyPlay>(K::DailyPlay); }},
       {K::InfoDetailEnemyWhenPlay, [] { return OpenStandIn<Sub_InfoDetailEnemy>(K::InfoDetailEnemyWhenPlay); }},
       {K::BoardGiftPlay8h, [] { return OpenStandIn<Sub_BoardGiftPlay>(K::BoardGiftPlay8h); }},
-      {K::BoardIconHero, [] { return OpenStandIn<LisIconHero>(K::BoardIconHero); }},
       {K::BoardInAppBonus, [] { return OpenStandIn<Sub_BoardBounus>(K::BoardInAppBonus); }},
       {K::BoardVIP, [] { return OpenStandIn<SubBoardVip>(K::BoardVIP); }},
-      {K::WatchVideo, [] { return OpenStandIn<Sub_WatchVideo>(K::WatchVideo); }},
-      {K::BoardInfoSkillHero, [] { return OpenStandIn<Sub_ShowInfoDetailSkill>(K::BoardInfoSkillHero); }},
       {K::BoardGiftStar, [] { return OpenStandIn<Sub_BoardGiftStar>(K::BoardGiftStar); }},
       {K::BoardGiftFirstInapp, [] { return OpenStandIn<Sub_GiftFirstInapp>(K::BoardGiftFirstInapp); }},
   };
@@ -130,13 +125,25 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
 // screen's; without any board of the kind on top nothing is called and the entry stays.
 TEST_F(BackKeyTest, SettingsKindPrefersTheBattleBoardAndMissingBoardsAreNotCalled) {
   StartAtOpenTitle();
-  GameObject* mapBoard = OpenStandIn<Sub_Setting>(TypePobup::BoardSetting);
-  GameObject* battleBoard = OpenStandIn<Sub_BoardSetting>(TypePobup::BoardSetting);
+  GameObject* mapBoard = World::Get().CreateObject("MapSetting");
+  mapBoard->AddComponent<MoveObjToPos>();
+  World::Get().CreateObject("MapSettingHolder")->AddComponent<Sub_Setting>()->moveBoardSetting =
+      mapBoard->GetComponent<MoveObjToPos>();
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
+  auto* battleBoard = World::Get().CreateObject("Sub_BoardSetting")->AddComponent<Sub_BoardSetting>();
   RunFrames(1);
+  battleBoard->AppearBoard();
+  ASSERT_EQ(ControlClickPobup::lisPobDisplaying.size(), 2u);
   Back();
-  EXPECT_FALSE(battleBoard->activeSelf());
+  EXPECT_FALSE(battleBoard->IsOpen());
   EXPECT_TRUE(mapBoard->activeSelf());
   EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
+  // Once the battle's board is gone the kind goes to the map screen's board.
+  engine::Destroy(battleBoard->gameObject);
+  Back();
+  RunFrames(30);  // the map screen's board slides out, then hides
+  EXPECT_FALSE(mapBoard->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::None);
 
   for (TypePobup kind : {TypePobup::Shop, TypePobup::BoardVIP, TypePobup::BoardBackUp}) {
     ControlClickPobup::AddPobupDisplayingCheckClick(kind);
@@ -183,11 +190,11 @@ TEST_F(BackKeyTest, OnTheTitleTheQuitBoardOpensAndTheNextPressClosesIt) {
 TEST_F(BackKeyTest, ActsOnReleaseAndReleasesTenStepsApartCountOnce) {
   StartAtOpenTitle();
   OpenStandIn<Sub_Quest>(TypePobup::Quest);
-  OpenStandIn<Sub_Shop>(TypePobup::Shop);
+  OpenStandIn<Sub_Rank>(TypePobup::BoardRank);
   RunFrames(11);
   Input::QueueKeyDown(SDLK_ESCAPE);
   RunFrames(20);
-  EXPECT_EQ(Top(), TypePobup::Shop) << "held: nothing yet";
+  EXPECT_EQ(Top(), TypePobup::BoardRank) << "held: nothing yet";
   Input::QueueKeyUp(SDLK_ESCAPE);
   RunFrames(1);
   EXPECT_EQ(Top(), TypePobup::Quest) << "released";
@@ -217,6 +224,7 @@ TEST_F(BackKeyTest, DeafUntilTheDoorIsFirstOpen) {
 }
 
 TEST_F(BackKeyTest, OnTheMapScreenItLeadsBackToTheTitleUnlessTheMapTutorialRuns) {
+  engine::Storage::DeleteKey("CheckTutorial");  // a new install
   StartAtOpenTitle();
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);  // the door opens on every load
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { engine::SceneManager::LoadScene("ChooseMap"); });
@@ -225,7 +233,11 @@ TEST_F(BackKeyTest, OnTheMapScreenItLeadsBackToTheTitleUnlessTheMapTutorialRuns)
   EXPECT_EQ(Scene(), "ChooseMap");
   EXPECT_TRUE(Sub_DoorLoading::IsOpenFinish());
 
+  // Once the tutorial is done the key leads back to the title.
   engine::Storage::SetInt("CheckTutorial", 1);
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { engine::SceneManager::LoadScene("ChooseMap"); });
+  ASSERT_GE(RunUntil([] { return Scene() == "ChooseMap" && Sub_DoorLoading::IsOpenFinish(); }, 300), 0);
+  RunFrames(20);
   Back();
   EXPECT_FALSE(Sub_DoorLoading::IsOpenFinish());
   ASSERT_GE(RunUntil([] { return Scene() == "StartGame"; }, 200), 0);
@@ -244,22 +256,23 @@ TEST_F(BackKeyTest, TheEndOfBattleBoardLeadsToTheMapScreen) {
 
 TEST_F(BackKeyTest, InABattleItOpensThePauseBoardAndClosesItAgain) {
   StartAtOpenTitle();
+  // Any popup shown in the run makes the next scene open the door by itself.
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("PlayGame"); });
   ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
-  Back();  // no pause board in this battle: nothing
-  EXPECT_EQ(Top(), TypePobup::None);
-
-  GameObject* holder = World::Get().CreateObject("Sub_BoardSetting");
-  GameObject* board = World::Get().CreateObject("Board", holder, false);
-  holder->AddComponent<Sub_BoardSetting>()->objBoard = board;
-  RunFrames(1);
-  Back();
+  const float speed = engine::Time::timeScale;
+  ASSERT_GT(speed, 0.f);
+  Back();  // the battle's settings board opens and holds the pause
+  GameObject* board = Find("BoardSetting");
+  ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->activeSelf());
   EXPECT_EQ(Top(), TypePobup::BoardSetting);
+  EXPECT_EQ(engine::Time::timeScale, 0.f);
   Back();
-  EXPECT_FALSE(board->activeSelf());
   EXPECT_EQ(Top(), TypePobup::None);
+  EXPECT_EQ(engine::Time::timeScale, speed);
+  RunFrames(40);  // slid out, then hidden
+  EXPECT_FALSE(board->activeSelf());
 }
 
 TEST_F(BackKeyTest, LaterCopiesRemoveThemselves) {

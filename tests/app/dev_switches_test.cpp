@@ -72,6 +72,7 @@ TEST_F(DevSwitchTest, TheUnlockUnderTheDeveloperCompanyName) {
 
 TEST_F(DevSwitchTest, WithoutMapsTheUnlockStillGrantsQuarnExpAndTheHero) {
   engine::Settings::Set("company", "Test");
+  engine::Storage::DeleteKey("CheckTutorial");  // a new install
   Unlock(0, 5000, 200);
   EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 1), 0);
   EXPECT_EQ(Data_MapExpStar::GetMapMax(), 1);

@@ -74,3 +74,44 @@ TEST_F(PhysicsCircleTest, EmptyShapesAreNeverFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-walk pair of circles answers what the two queries one after the other would, whatever
+// the mix of shapes, radii and ineligible colliders.
+TEST_F(PhysicsCircleTest, OrWiderAnswersLikeTheTwoQueriesInTurn) {
+  std::vector<Collider2D*> all;
+  for (int i = 0; i < 120; ++i) {
+    GameObject* o = World::Get().CreateObject("shape");
+    const float ring = 0.2f * static_cast<float>(i % 40), turn = 0.61f * static_cast<float>(i);
+    o->transform.localPosition = {ring * std::cos(turn), ring * std::sin(turn), 0};
+    Collider2D* c = nullptr;
+    if (i % 3 == 0) {
+      auto* circle = o->AddComponent<CircleCollider2D>();
+      circle->radius = 0.1f;
+      c = circle;
+    } else {
+      auto* box = o->AddComponent<BoxCollider2D>();
+      box->size = {0.3f, 0.2f};
+      o->transform.localRotationZ = static_cast<float>(i * 17 % 360);
+      c = box;
+    }
+    if (i % 11 == 0) c->SetEnabled(false);
+    if (i % 13 == 0) o->layer = 5;
+    all.push_back(c);
+  }
+  World::Get().Frame();
+  const int mask = 1;  // the default layer only
+  for (const Vector2 center : {Vector2{0, 0}, Vector2{3, 1}, Vector2{9, 9}, Vector2{-7.5f, 0.2f}})
+    for (const float r : {-1.f, 0.f, 0.5f, 2.f, 6.f, std::nanf("")}) {
+      std::vector<Collider2D*> expected = Physics2D::OverlapCircleAll(center, r, mask);
+      if (expected.empty()) expected = Physics2D::OverlapCircleAll(center, r + 3, mask);
+      EXPECT_EQ(Physics2D::OverlapCircleAllOrWider(center, r, r + 3, mask), expected)
+          << "centre " << center.x << ", " << center.y << " radius " << r;
+    }
+  // Moved between two calls in one frame: seen at the new place, as every query does.
+  all[1]->gameObject->transform.localPosition = {20, 20, 0};
+  EXPECT_EQ(Physics2D::OverlapCircleAllOrWider({20, 20}, 0.5f, 3.5f, mask), std::vector<Collider2D*>{all[1]});
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // aiming with repeated cancels, the turret pool, and the healing ring.
 #include <gtest/gtest.h>
 
+#include "app/flow/control_click_pobup.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/end/end_game.h"
 #include "engine/world.h"
@@ -194,6 +195,16 @@ TEST_F(HeroSkillsTest, ArmourGuardsMultipliesAndSpeedsUpAndANewOneReplacesTheRun
   RunFrames(250);
   // The bar narrows to the armour's progress (10 s).
   EXPECT_NEAR(Bar(2)->transform().localScale.x, 0.5f, 0.03f);
+  // Paused, the armour and its bar hold; at twice the speed the rest goes twice as fast.
+  const float half = Hero()->timeSkillAttack;
+  engine::Time::timeScale = 0;
+  RunFrames(60);
+  EXPECT_EQ(Hero()->timeSkillAttack, half);
+  EXPECT_TRUE(Hero()->isNotMinusHeart);
+  engine::Time::timeScale = 2;
+  RunFrames(50);
+  EXPECT_NEAR(Hero()->timeSkillAttack, half + 0.2f, 0.01f);
+  engine::Time::timeScale = 1;
   Hero()->AttackSkill2(HeroPos());  // a second armour: its time starts again
   RunFrames(400);
   EXPECT_TRUE(Hero()->isNotMinusHeart);
@@ -329,6 +340,38 @@ TEST_F(HeroSkillsTest, LightBoltAimsWhileDraggedAndRepeatedCancelsGiveTheHeroBac
   EXPECT_GT(bolt->transform.Position().y, HeroPos().y + 0.5f);
   EXPECT_TRUE(Data()->isAction);
   EXPECT_TRUE(Hero()->isCanAttacked);
+}
+
+TEST_F(HeroSkillsTest, APopupOverAHeldLightBoltDragCancelsEveryFrameAndTheHeroComesBackOnce) {
+  StartWithHero(5, 2);
+  GameObject* button = SkillButton(2);
+  auto* light = Skill<HeroSkillLight>();
+  int cancels = 0;
+  ChooseObjOnToPlayPutMap::deleWhenCancel.Add(nullptr, [&] { ++cancels; });
+  engine::Input::QueuePointerDown(ScreenOf(button));
+  RunFrames(1);
+  engine::Input::QueuePointerMove(ScreenOfWorld(HeroPos() + Vector3(2, 2, 0)));
+  RunFrames(3);
+  ASSERT_TRUE(light->IsAiming());
+  ASSERT_FALSE(Data()->isAction);
+  // On map 2 and later an open popup stops the drag and cancels it every frame.
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardBuyItemOnPlay);
+  RunFrames(10);
+  EXPECT_GE(cancels, 10);
+  EXPECT_FALSE(light->IsAiming());
+  EXPECT_TRUE(Data()->isAction);
+  EXPECT_TRUE(Hero()->isCanAttacked);
+  // The hero fights on meanwhile: nothing of the repeats takes it out again or fires a bolt.
+  EXPECT_FALSE(Find("LightBolt5")->activeSelf());
+  // The finger never left the map, so the selection stays: with the popup gone the drag goes on
+  // and its release fires.
+  ControlClickPobup::OffPobupTop(TypePobup::BoardBuyItemOnPlay);
+  RunFrames(1);
+  EXPECT_TRUE(light->IsAiming());
+  engine::Input::QueuePointerUp(ScreenOfWorld(HeroPos() + Vector3(2, 2, 0)));
+  RunFrames(20);
+  EXPECT_TRUE(Find("LightBolt5")->activeSelf());
+  EXPECT_TRUE(Data()->isAction);
 }
 
 TEST_F(HeroSkillsTest, LightBoltDragEndedByDeathOrAResetGivesTheHeroBack) {

@@ -20,6 +20,9 @@ void GameFixture::SetUp() {
   ASSERT_NE(made, nullptr);
   dataDir = made;
   OpenRun();
+  // A player past the map screen's tutorial, unless the test clears "CheckTutorial": the tutorial
+  // masks the pre-battle board and blocks the back key, which only its own tests walk through.
+  engine::Storage::SetInt("CheckTutorial", 1);
 }
 
 void GameFixture::UseTimeZone(const std::string& tz) {

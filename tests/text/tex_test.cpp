@@ -39,7 +39,7 @@ std::vector<Row> Rows() {
        "Lưu ý: Bạn có thể mang tối đa<color=#24ff00> {0} </color>vật phẩm.",
        "Можно взять не больше<color=#24ff00> {0} </color>предметов."},
       {"VideoNotReadyn", Tex::VideoNotReadyn, "Promo video not ready", "Video quảng cáo\nchưa sẵn sàng",
-       "Promo video not ready"},
+       "Рекламное видео\nещё не готово"},
       {"MAP_PROTECTSHIP", Tex::MAP_PROTECTSHIP, "STAGE", "MÀN", "ЭТАП"},
       {"Stage", Tex::Stage, "STAGE", "STAGE", "STAGE"},
       {"NameMapNewItem", Tex::NameMapNewItem, "New Cannon", "Pháo mới", "New Cannon"},

@@ -6,12 +6,13 @@ from style import OUTLINE, OUTLINE_BOARD, P, Svg, rng, write
 
 def route_arrow(main, dark):
     """A chevron pointing +x, in the colour of its road class."""
-    s = Svg(0.18, 0.14)
+    s = Svg(0.22, 0.16)
     w, h = s.w, s.h
-    pts = [(w * 0.1, h * 0.12), (w * 0.55, h * 0.12), (w * 0.92, h / 2), (w * 0.55, h * 0.88), (w * 0.1, h * 0.88),
-           (w * 0.44, h / 2)]
-    s.poly([(x + 2, y + 2) for x, y in pts], P["shadow"], opacity=0.28)
-    s.poly(pts, s.grad(main, dark), stroke=P["ink"], width=2.5)
+    pts = [(w * 0.08, h * 0.1), (w * 0.5, h * 0.1), (w * 0.94, h / 2), (w * 0.5, h * 0.9), (w * 0.08, h * 0.9),
+           (w * 0.4, h / 2)]
+    s.poly([(x + 1.5, y + 1.5) for x, y in pts], P["shadow"], opacity=0.25)
+    # A thin outline: at this size the ink would swallow the colour.
+    s.poly(pts, s.grad(main, dark), stroke=P["ink"], width=1.2)
     return s
 
 

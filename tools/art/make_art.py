@@ -6,6 +6,7 @@ style.py (see assets/sprites/README.md); the same code always writes the same fi
 by hand live beside them and are never touched by this tool: it only writes the names its makers
 list."""
 import attacks
+import battle_boards
 import battle_fx
 import cannon_panel
 import cannons
@@ -14,6 +15,7 @@ import heroes
 import item_effects
 import enemies
 import maps
+import meta_boards
 import meta_screens
 import meta_screens_more
 import reward_boards
@@ -25,7 +27,7 @@ def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
-            reward_boards.make_all())
+            battle_boards.make_all() + meta_boards.make_all() + reward_boards.make_all())
     print("%d pictures written" % len(made))
 
 

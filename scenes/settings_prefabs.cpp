@@ -1,0 +1,118 @@
+// The settings board of the map screen (two volume sliders, the backup and avatar entries), the
+// avatar chooser (the six hero faces in a grid) and the name board's slide.
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/event_button.h"
+#include "app/ui/slider.h"
+#include "data/sub_board_backup.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "scenes/choose_map.h"
+#include "scenes/map_boards.h"
+#include "screens/lis_icon_hero.h"
+#include "screens/sub_setting.h"
+#include "text/tex.h"
+#include "text/text_in_obj.h"
+
+using engine::GameObject;
+
+namespace scenes::map_boards {
+
+namespace {
+
+using choose_map::AddSprite;
+using choose_map::AddText;
+
+constexpr int kOrder = 70;
+constexpr int kIconOrder = 85;
+
+Slider* AddVolumeSlider(GameObject* board, const std::string& name, float y, const std::string& icon) {
+  GameObject* o = AddSprite(name, board, "UI/SliderTrack", {0.5f, y, -0.02f}, {5.6f, 0.3f}, kOrder + 3)->gameObject;
+  o->AddComponent<engine::BoxCollider2D>()->size = {6.0f, 0.7f};
+  auto* slider = o->AddComponent<Slider>();
+  slider->trackStart = -2.6f;
+  slider->trackEnd = 2.6f;
+  slider->handle = AddSprite("Knob", o, "UI/SliderKnob", {2.6f, 0, -0.02f}, {0.55f, 0.55f}, kOrder + 4)->gameObject;
+  AddSprite("Icon", board, icon, {-2.9f, y, -0.02f}, {0.6f, 0.6f}, kOrder + 3);
+  return slider;
+}
+
+LisIconHero* AddAvatarChooser() {
+  GameObject* holder = engine::World::Get().CreateObject("LisIconHero");
+  auto* chooser = holder->AddComponent<LisIconHero>();
+  GameObject* board = AddBoardFace("BoardIconHero", holder, "UI/BoardIconHero", {0, 12, -5}, {7, 6}, kIconOrder);
+  auto* slide = board->AddComponent<MoveObjToPos>();
+  slide->posTarget = {0, -0.2f, -5};
+  chooser->boardMoveScript = slide;
+  chooser->texNameBoard = AddText("Title", board, {0, 2.45f, 0}, 32, kIconOrder + 3);
+  constexpr TypePobup gate = TypePobup::BoardIconHero;
+  GameObject* icons = engine::World::Get().CreateObject("Icons", board);
+  icons->transform.localPosition = {-1.6f, 0.7f, -0.05f};
+  chooser->traParentIcon = icons;
+  chooser->numberX = 3;
+  chooser->disX = 1.6f;
+  chooser->disY = -1.6f;
+  for (int h = 1; h <= 6; ++h) {
+    GameObject* b = AddBoardButton("Icon" + std::to_string(h), icons, "Hero/Hero" + std::to_string(h), {0, 0, 0},
+                                   {1.2f, 1.2f}, kIconOrder + 3, gate);
+    AddSprite("Back", b, "UI/HeroButton", {0, 0, 0.02f}, {1.3f, 1.3f}, kIconOrder + 2);
+    auto* icon = b->AddComponent<BtnIconHero>();
+    icon->lisIconScript = chooser;
+    b->GetComponent<Event_Button>()->myEvent = {{icon, "ChooseIcon", {}}};
+  }
+  chooser->LayoutIcons();
+  chooser->traPosIconChoosed =
+      AddSprite("Choosed", board, "UI/FrameChoosed", {0, 0, -0.2f}, {1.45f, 1.45f}, kIconOrder + 5)->gameObject;
+  GameObject* close =
+      AddBoardButton("BtnCloseIcon", board, "UI/BtnClose", {3.1f, 2.6f, -0.05f}, {0.8f, 0.8f}, kIconOrder + 3, gate);
+  close->GetComponent<Event_Button>()->myEvent = {{chooser, "OffBoard", {}}};
+  board->SetActive(false);
+  return chooser;
+}
+
+void AddNameBoard() {
+  GameObject* holder = engine::World::Get().CreateObject("Sub_ChangeName");
+  auto* name = holder->AddComponent<Sub_ChangeName>();
+  GameObject* board = AddBoardFace("BoardChangeName", holder, "UI/BoardChangeName", {0, 12, -5}, {7, 3.2f}, kIconOrder);
+  auto* slide = board->AddComponent<MoveObjToPos>();
+  slide->posTarget = {0, 0, -5};
+  name->moveChangeName = slide;
+  AddText("Title", board, {0, 1.05f, 0}, 30, kIconOrder + 3, Tex::YourName());
+  board->SetActive(false);
+}
+
+}  // namespace
+
+void BuildSettings(GameObject* menu) {
+  LisIconHero* chooser = AddAvatarChooser();
+  AddNameBoard();
+  GameObject* holder = engine::World::Get().CreateObject("Sub_Setting");
+  auto* setting = holder->AddComponent<Sub_Setting>();
+  GameObject* board = AddBoardFace("BoardSetting", holder, "UI/BoardSetting", {0, 12, -4}, {9, 7}, kOrder);
+  auto* slide = board->AddComponent<MoveObjToPos>();
+  slide->posTarget = {0, -0.2f, -4};
+  setting->moveBoardSetting = slide;
+  auto* captions = board->AddComponent<TextBoardSetting>();
+  constexpr TypePobup gate = TypePobup::BoardSetting;
+  captions->texNameBoard = AddText("Title", board, {0, 3.0f, 0}, 32, kOrder + 3);
+  setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.5f, "UI/IconSound");
+  setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.4f, "UI/IconMusic");
+  GameObject* backup =
+      AddBoardButton("BtnBackup", board, "UI/BtnBuy", {-1.7f, -1.2f, -0.02f}, {2.4f, 0.8f}, kOrder + 3, gate);
+  captions->texBackup = AddText("Label", backup, {0, 0.04f, 0}, 24, kOrder + 5);
+  if (auto* backUpBoard = engine::World::Get().FindObjectOfType<Sub_BoardBackUp>(true))
+    backup->GetComponent<Event_Button>()->myEvent = {{backUpBoard, "OnBoard", {}}};
+  GameObject* avatar =
+      AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -1.2f, -0.02f}, {2.8f, 0.8f}, kOrder + 3, gate);
+  avatar->GetComponent<Event_Button>()->myEvent = {{chooser, "OnBoardChooseIcon", {}}};
+  AddText("Label", avatar, {0, 0.04f, 0}, 20, kOrder + 5, Tex::NAMEBOARDICON());
+  GameObject* close =
+      AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, gate);
+  close->GetComponent<Event_Button>()->myEvent = {{setting, "OffMoveSetting", {}}};
+  GameObject* open = AddMenuEntry("BtnSetting", menu, "UI/MenuSetting", {-8.0f, -0.35f, 0}, Tex::Setting());
+  open->GetComponent<Event_Button>()->myEvent = {{setting, "OnSetting", {}}};
+  setting->evenButton = open->GetComponent<Event_Button>();
+  board->SetActive(false);
+}
+
+}  // namespace scenes::map_boards

@@ -1,0 +1,122 @@
+// Headless pictures of the hero skills for reviewing them: run with BRAKMOOR_SHOTS=<folder> to
+// write each hero's two skills in action on map 1 (used from the bar's buttons), the bar's hero
+// group reloading, and the in-battle hero board in every language. Skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/motion/move_obj_to_pos.h"
+#include "battle/check_lis_enemy.h"
+#include "battle/ui/battle_bar.h"
+#include "engine/render_sdl.h"
+#include "heroes/hero_target.h"
+#include "tests/heroes/skill_fixture.h"
+#include "text/tex.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class HeroSkillShots : public SkillFixture {
+ protected:
+  void SetUp() override {
+    SkillFixture::SetUp();
+    const char* dir = std::getenv("BRAKMOOR_SHOTS");
+    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+    folder = dir;
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
+  }
+  void TearDown() override {
+    engine::Renderer2D::Shutdown();
+    SkillFixture::TearDown();
+  }
+  void Shot(const std::string& name) {
+    RunFrames(1);
+    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
+  }
+  // The hero beside the first enemy of the wave, the camera at rest.
+  GameObject* MeetEnemy() {
+    RunUntilSpawned(1, 3000);
+    // The wave waits for the player: its marker calls it.
+    if (GameObject* marker = Find("DirectionEnemy0"); marker && marker->activeSelf()) Tap(marker);
+    GameObject* enemy = nullptr;
+    for (int f = 0; f < 1500 && !enemy; ++f) {
+      RunFrames(1);
+      for (const auto& e : CheckLisEnemy::lisEnemyOn)
+        if (GameObject* o = e.Get();
+            o && std::fabs(o->transform.Position().x + 2) < 5 && std::fabs(o->transform.Position().y) < 3.5f)
+          enemy = o;
+    }
+    if (enemy) Hero()->transform().SetPosition(enemy->transform.Position() + Vector3(0.8f, 0.9f, 0));
+    // A tap off the markers slides the item list in over the hero group: send it back.
+    if (auto* list = ControlMoveBuyLisItem::instan.Get(); list && list->moveLisBtnBuyItem->IsNearestPosTarget())
+      list->MoveBtnBuyItem();
+    RunFrames(30);
+    return enemy;
+  }
+  std::string folder;
+};
+
+TEST_F(HeroSkillShots, EverySkillInAction) {
+  engine::Storage::SetInt("FirstInstallApp", 1);
+  // Frames after the use at which each skill shows best.
+  const int skill1Frames[7] = {0, 14, 40, 30, 20, 12, 20};
+  const int skill2Frames[7] = {0, 30, 30, 30, 125, 0, 125};
+  for (int hero = 1; hero <= 6; ++hero) {
+    const std::string h = std::to_string(hero);
+    StartWithHero(hero);
+    GameObject* enemy = MeetEnemy();
+    if (!enemy) continue;
+    const Vector3 at = enemy->transform.Position() + Vector3(0.4f, 0, 0);
+    GameObject* one = SkillButton(1);
+    if (one->name.find("Drag") != std::string::npos) {
+      DragButtonTo(one, at);
+      if (hero == 3) {
+        Shot("skill_hero3_armed");
+        TapMap(at);
+      }
+    } else {
+      Tap(one);
+    }
+    RunFrames(skill1Frames[hero]);
+    Shot("skill_hero" + h + "_1");
+    RunSeconds(2);
+    GameObject* two = SkillButton(2);
+    if (hero == 5) {
+      // The light bolt: aim while dragging, then the shot.
+      engine::Input::QueuePointerDown(ScreenOf(two));
+      RunFrames(1);
+      engine::Input::QueuePointerMove(ScreenOfWorld(enemy->transform.Position()));
+      RunFrames(4);
+      Shot("skill_hero5_2_aim");
+      engine::Input::QueuePointerUp(ScreenOfWorld(enemy->transform.Position()));
+      RunFrames(12);
+    } else {
+      Tap(two);
+      RunFrames(skill2Frames[hero]);
+    }
+    Shot("skill_hero" + h + "_2");
+    RunSeconds(1);
+    Shot("skill_hero" + h + "_bar");
+  }
+}
+
+TEST_F(HeroSkillShots, HeroBoardInEveryLanguage) {
+  engine::Storage::SetInt("FirstInstallApp", 1);
+  for (int language : {0, 1, 2}) {
+    Tex::SetLanguage(language);
+    engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);
+    StartWithHero(1);
+    Data()->heart = Data()->GetHeartDefault() - 900;
+    TapAt(ScreenOfWorld(HeroPos()));
+    RunSeconds(1);
+    Shot("hero_board_" + std::to_string(language));
+  }
+}
+
+}  // namespace
