@@ -116,12 +116,9 @@ TEST_F(RewardBoards, ClosingDuringASpinGivesTheTicketBackAndTicketsCostAboveFive
   EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 3);
   EXPECT_EQ(Data_MapExpStar::GetExp(), exp);
   EXPECT_EQ(Data_MoneyGame::GetQuarn(), quarn);
-  // 500 Quarn is not enough for a ticket; 501 buys one and leaves 1.
-  Data_MoneyGame::SetQuarn(500);
-  TapNamed("MenuRewards/BtnCircleWhell", 40);
-  TapNamed("BoardCircleWhell/BtnQuarn");
-  EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 3);
+  // 501 Quarn buys a ticket and leaves 1.
   Data_MoneyGame::SetQuarn(501);
+  TapNamed("MenuRewards/BtnCircleWhell", 40);
   TapNamed("BoardCircleWhell/BtnQuarn");
   EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 4);
   EXPECT_EQ(Data_MoneyGame::GetQuarn(), 1);
@@ -134,6 +131,12 @@ TEST_F(RewardBoards, ClosingDuringASpinGivesTheTicketBackAndTicketsCostAboveFive
   RunSeconds(2);
   TapNamed("BoardCircleWhell/BtnFree");
   EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 6);
+  // 500 Quarn exactly is not enough: no ticket, and the player is sent to the Quarn shop.
+  Data_MoneyGame::SetQuarn(500);
+  TapNamed("BoardCircleWhell/BtnQuarn", 30);
+  EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 6);
+  EXPECT_EQ(Data_MoneyGame::GetQuarn(), 500);
+  EXPECT_EQ(Top(), TypePobup::Shop);
 }
 
 }  // namespace
