@@ -68,8 +68,9 @@ DisplayLisStepUp* AddTrack(GameObject* info, int track, ControlBoardHero* contro
   row->transform.localPosition = {1.9f, y, 0};
   engine::SpriteRenderer* icon = AddSprite("Icon", row, "Hero/Hero1", {-1.9f, 0, -0.01f}, {0.9f, 0.9f}, kOrder + 4);
   (track == 0 ? numbers->srDamage : track == 1 ? numbers->srSkill1 : numbers->srSkill2) = icon;
-  GameObject* i =
-      AddBoardButton("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f}, kOrder + 5, kGate);
+  // The information buttons also answer while the panel shows: another entry replaces it.
+  GameObject* i = choose_map::AddTapTarget("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f},
+                                           kOrder + 5, {kGate, TypePobup::BoardInfoSkillHero});
   i->GetComponent<Event_Button>()->myEvent = {{panel, "ShowInfoSkill", track}};
   GameObject* arrowAt = engine::World::Get().CreateObject("ArrowAt", i);
   arrowAt->transform.localPosition = {0, 0.5f, 0};

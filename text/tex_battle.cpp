@@ -44,7 +44,7 @@ std::string Tex::BuyItem() { return Tl({"BUY ITEM", "MUA VẬT PHẨM", "КУП�
 std::string Tex::Full() { return Tl({"FULL", "ĐẦY", "МАКС."}); }
 std::string Tex::Encyclopedia() { return Tl({"Encyclopedia", "Bách khoa", "Энциклопедия"}); }
 std::string Tex::GetQuarn() { return Tl({"Get Quarn", "Nhận Quarn", "Получить Quarn"}); }
-std::string Tex::GetItem() { return Tl({"Get Item", "Nhận vật phẩm", ""}); }
+std::string Tex::GetItem() { return Tl({"Get Item", "Nhận vật phẩm", "Получить предмет"}); }
 std::string Tex::Tips() { return Tl({"Tips", "Mẹo", "Советы"}); }
 std::string Tex::DEFEAT() { return Tl({"DEFEAT", "THẤT BẠI", "ПОРАЖЕНИЕ"}); }
 std::string Tex::VICTORY() { return Tl({"VICTORY", "CHIẾN THẮNG", "ПОБЕДА"}); }

@@ -49,9 +49,8 @@ TEST_F(HeroSkillsTest, EverySkillOfEveryHeroHurtsARealEnemyFromItsButton) {
   for (const SkillCase& c : cases) {
     StartWithHero(c.hero);
     SilenceGun();
-    ASSERT_GT(RunUntilSpawned(1, 3000), 0) << c.what;
-    GameObject* enemy = CheckLisEnemy::lisEnemyOn.front().Get();
-    ASSERT_NE(enemy, nullptr);
+    GameObject* enemy = MeetEnemy();
+    ASSERT_NE(enemy, nullptr) << c.what;
     IHeart* heart = enemy->GetComponent<IHeart>();
     const float full = heart->GetHeart();
     // The hero waits beside the enemy's road, just ahead of it.
@@ -140,6 +139,23 @@ TEST_F(HeroSkillsTest, DeathStopsTheReloadsAndTheRebirthOpensBothSkills) {
   RunSeconds(1.3f);
   Tap(SkillButton(2));
   EXPECT_FALSE(Hero()->isNotMinusHeart);
+}
+
+TEST_F(HeroSkillsTest, OnMapOneTheSkillHintMakesSkillTwoReadyAgainRightAfterItsAction) {
+  StartWithHero(1);
+  GameObject* hint = Find("TutorialSkill");
+  ASSERT_FALSE(hint->activeSelf());
+  // The hint stays only while the hero has something to fight.
+  DummyAt(HeroPos() + Vector3(1, 0, 0));
+  RunFrames(5);
+  BtnHeroControl::TutorialSkillHero(true);
+  RunFrames(2);
+  ASSERT_TRUE(hint->activeSelf());
+  Tap(SkillButton(2));
+  EXPECT_FALSE(hint->activeSelf());
+  // The armour's 10 s of action, then ready at once instead of 45 s of reload.
+  const int frames = RunUntil([] { return Ready(2); }, 1000);
+  EXPECT_NEAR(frames, 500, 5);
 }
 
 // ---- Charges ----

@@ -18,6 +18,7 @@ import maps
 import meta_boards
 import meta_screens
 import meta_screens_more
+import modes
 import reward_boards
 import save_board
 import ui
@@ -27,7 +28,9 @@ def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
-            battle_boards.make_all() + meta_boards.make_all() + reward_boards.make_all())
+            battle_boards.make_all() + meta_boards.make_all())
+    made += modes.make_all()
+    made += reward_boards.make_all()
     print("%d pictures written" % len(made))
 
 
