@@ -49,6 +49,9 @@ TEST_F(ModeScreenshots, ProtectShipAndCastle) {
   Shot("ship_entering");
   PlayFor(40);
   Shot("ship_battle");
+  StartBattle(2, 1, 2);
+  PlayFor(45);
+  Shot("ship_stage2_soldiers");
   StartBattle(1, 2, 1);
   PlayFor(30);
   Shot("castle_battle");
