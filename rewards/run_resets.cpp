@@ -2,6 +2,7 @@
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
 #include "rewards/board_tournament.h"
+#include "rewards/control_whell.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
@@ -23,6 +24,10 @@ void ResetStatics() {
   Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
   Sub_DailyGift::ResetRunState();
+  UI_DailyGiftControl::instan.Reset();
+  ReceiveGift::instan.Reset();
+  OpenDailyGiftWhenStart::ResetRunState();
+  Sub_CircleWhell::ResetRunState();
   Sub_DailyPlay::ResetRunState();
   Sub_BoardGiftPlay::ResetRunState();
   Sub_BoardBounus::ResetRunState();

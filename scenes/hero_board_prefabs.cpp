@@ -209,6 +209,14 @@ void BuildHeroBoard(GameObject* menu) {
   auto* control = holder->AddComponent<ControlBoardHero>();
   GameObject* content = engine::World::Get().CreateObject("BoardHero", holder);
   facade->controlBoardHeroScript = control;
+  control->clipChooseHero = engine::AudioClips::Get("HeroChoose");
+  control->clipHeroToBuy = engine::AudioClips::Get("HeroToBuy");
+  control->clipBuyHeroOk = engine::AudioClips::Get("HeroBuyOk");
+  control->clipSelectHeroToUse = engine::AudioClips::Get("HeroSelectUse");
+  control->clipOffBoardHero = engine::AudioClips::Get("HeroBoardOff");
+  control->clipUpLevelAllOk = engine::AudioClips::Get("HeroLevelUp");
+  control->clipUpNumberOk = engine::AudioClips::Get("HeroPointUp");
+  control->clipResetOk = engine::AudioClips::Get("HeroReset");
   control->objContent = content;
   GameObject* dark = AddSprite("BGDark", content, "UI/Dim", {0, 0, -3.9f}, {100, 60}, kOrder - 1)->gameObject;
   dark->AddComponent<engine::BoxCollider2D>()->size = {100, 60};

@@ -9,8 +9,8 @@
 
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
-#include "battle/roads/direction_enemy_control.h"
 #include "battle/control_game_play.h"
+#include "battle/roads/direction_enemy_control.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"

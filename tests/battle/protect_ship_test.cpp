@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/geometry/static_function.h"
 #include "app/services/effect_pool.h"
+#include "battle/modes/call_enemy_drop_soldier.h"
 #include "battle/modes/ship.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "tests/battle/end_fixture.h"
@@ -120,6 +122,39 @@ TEST_F(ProtectShipTest, TheStageIsWonWhenEveryWaveIsBeatenWithTheShipAfloat) {
   }
   EXPECT_TRUE(End()->isRunVictory);
   EXPECT_FALSE(data->isDead);
+}
+
+}  // namespace
+
+namespace {
+
+// Stage 2 is the soldier sample: sea drop pairs 1 and 3 (pair 2 has its sea road only), a flying
+// dropper in the third wave over the drop zone of land drop road 1, and a gun boat in the waves.
+TEST_F(ProtectShipTest, OnStageTwoBoatsLandSoldiersAndTheWavesDropperDropsThem) {
+  StartBattle(2, 1, 2);
+  WithoutHero();
+  auto* sea = CallEnemySeaDropSoldierAppear::instan.Get();
+  ASSERT_NE(sea, nullptr);
+  EXPECT_EQ(sea->lisIndexRoadSeaDropSoldier, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(sea->gameObject->activeSelf());
+  std::set<TypeRoadDraw> soldierRoads;
+  bool boats = false, dropper = false;
+  for (int frames = 0; frames < 50 * 300 && soldierRoads.size() < 2; frames += 5) {
+    RunFrames(5);
+    CallShownWaves();
+    for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+      GameObject* o = e.Get();
+      if (!o || !o->activeSelf()) continue;
+      const int id = o->GetComponent<Enemy_Data_InObj>()->indexEnemyGetData;
+      boats = boats || id == 223;
+      dropper = dropper || id == 332;
+      const auto& path = o->GetComponent<Enemy_Data_InObj>()->GetIntityPath();
+      if (path && GetEnemyIdPrefix(id) == EnemyIdPrefix::land && o->GetComponent<Enemy_Data_InObj>()->isMoved)
+        soldierRoads.insert(path->typeRoadDraw);
+    }
+  }
+  EXPECT_TRUE(boats);
+  EXPECT_TRUE(soldierRoads.count(TypeRoadDraw::landDropSoldier1) || soldierRoads.count(TypeRoadDraw::landDropSoldier3));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import reward_boards
 import save_board
 import ui
 
@@ -30,6 +31,7 @@ def main():
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
             battle_boards.make_all() + meta_boards.make_all())
     made += modes.make_all()
+    made += reward_boards.make_all()
     made += bosses.make_all()
     print("%d pictures written" % len(made))
 
