@@ -138,7 +138,7 @@ void AddCannonLooks(GameObject* panel, DisplayInforCannonOnBoard* info) {
     info->arrSrTargetTypeterrain.emplace_back(AddSprite("Terrain" + std::to_string(i), panel,
                                                         i == 3 ? "UI/TerrainAir" : "UI/TerrainLandNo",
                                                         {marks[i].x, marks[i].y, -0.01f}, {0.4f, 0.4f}, kOrder + 3));
-  info->texXDamage = AddText("HellFire", panel, {1.2f, -0.32f, 0}, 16, kOrder + 4);
+  info->texXDamage = AddText("HellFire", panel, {1.9f, 1.05f, 0}, 16, kOrder + 4);
   info->objBgCommingSoon =
       AddSprite("ComingSoon", panel, "UI/Dim", {-3.0f, 0.35f, -0.02f}, {1.4f, 1.4f}, kOrder + 4)->gameObject;
   info->objBgCommingSoon->SetActive(false);
@@ -228,7 +228,7 @@ GameObject* AddItemPanel(GameObject* board) {
   info->texDamage = AddText("Damage", panel, {-1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texRanger = AddText("Ranger", panel, {1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texNumberItem = AddText("Own", panel, {-1.2f, 0, 0}, 20, kOrder + 4);
-  info->texNote = AddText("Note", panel, {1.5f, 0, 0}, 16, kOrder + 4);
+  info->texNote = AddText("Note", panel, {2.05f, 0, 0}, 14, kOrder + 4);
   auto* buy = AddBoardButton<ObjButtonBuyItemChoosed>("BtnBuyItem", panel, "UI/BtnBuy", {0.3f, -0.8f, -0.02f},
                                                       {2.4f, 0.8f}, kOrder + 4);
   buy->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};
@@ -281,8 +281,13 @@ void AddMapInfo(GameObject* board) {
   AddSprite("IconQuarn", holder, "UI/IconQuarn", {6.1f, 0.05f, -0.01f}, {0.35f, 0.35f}, kOrder + 4);
   info->texQuarn = AddText("Quarn", holder, {6.7f, 0.05f, 0}, 18, kOrder + 4);
   GameObject* row = World::Get().CreateObject("GiftItems", board);
-  row->transform.localPosition = {7.6f, 2.0f, -0.01f};
-  info->uiShowItem = row->AddComponent<UIShowItemCard>();
+  // The 5-star gift's items, under the map's preview.
+  row->transform.localPosition = {0, 1.3f, -0.01f};
+  auto* gifts = row->AddComponent<UIShowItemCard>();
+  gifts->spacing = 0.6f;
+  gifts->sizeIcon = 0.5f;
+  gifts->sortingOrder = kOrder + 5;
+  info->uiShowItem = gifts;
 }
 
 }  // namespace

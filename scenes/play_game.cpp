@@ -26,6 +26,7 @@
 #include "scenes/battle_map_fx.h"
 #include "scenes/battle_ui.h"
 #include "scenes/cannon_attack_builders.h"
+#include "scenes/mode_builders.h"
 
 using engine::GameObject;
 using engine::World;
@@ -105,8 +106,7 @@ void BuildPlayGameContent() {
   AddSpawner();
   AddBattleEffects();
   AddIncomingEnemyMarkers();
-  World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
-  World::Get().CreateObject("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();
+  AddSoldierDropCallers();
 }
 
 }  // namespace scenes

@@ -44,6 +44,11 @@ TEST_F(BattleFxShots, StartStripBoardAndWall) {
     RunSeconds(6);
     Shot("fx_start_map" + std::to_string(map));
   }
+  for (int mode : {1, 2}) {  // protect ship (a sea route), castle defense (no routes)
+    StartBattle(1, mode);
+    RunSeconds(6);
+    Shot("fx_start_mode" + std::to_string(mode));
+  }
   StartBattle(2);
   for (int s = 0; s < 16; ++s) {
     RunSeconds(1);

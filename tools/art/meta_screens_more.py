@@ -197,7 +197,8 @@ def armorial(level):
 def panel_locked():
     s = Svg(7.8, 2.9)
     m = 8
-    s.rect(m, m, s.w - 2 * m, s.h - 2 * m, s.grad(P["greyLight"], P["grey"]), rx=(s.h - 2 * m) * 0.3,
+    # dark enough for the light stat texts of every language
+    s.rect(m, m, s.w - 2 * m, s.h - 2 * m, s.grad(P["steelDark"], P["night"]), rx=(s.h - 2 * m) * 0.3,
            stroke=P["wood"], width=OUTLINE_BOARD)
     return s
 
