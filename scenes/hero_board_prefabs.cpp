@@ -10,6 +10,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "scenes/map_boards.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_show_info_detail_skill.h"
@@ -119,7 +120,8 @@ void AddHeroInfo(GameObject* info, ControlBoardHero* control, Sub_ShowInfoDetail
       AddBoardButton("BtnUpLevel", unlock, "UI/BtnUp", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f}, kOrder + 4, kGate);
   up->GetComponent<Event_Button>()->myEvent = {{control, "UpLevelHero", {}}};
   control->boxBtnUp = up->GetComponent<engine::BoxCollider2D>();
-  AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel());
+  // The label shares the button with the exp it costs.
+  FitToWidth(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel()), 1.3f);
   AddSprite("IconExp", up, "UI/IconExp", {0.45f, 0.04f, -0.01f}, {0.3f, 0.3f}, kOrder + 6);
   level->texNumberBuyExp = AddText("Need", up, {0.82f, 0.04f, 0}, 16, kOrder + 6);
   GameObject* select =

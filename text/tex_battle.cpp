@@ -6,7 +6,7 @@
 std::string Tex::NameBoardCannon() { return Tl({"SELECT CANNON", "CHỌN PHÁO", "ВЫБОР ПУШЕК"}); }
 std::string Tex::NameBoardItem() { return Tl({"SELECT ITEM", "CHỌN VẬT PHẨM", "ВЫБОР ПРЕДМЕТОВ"}); }
 std::string Tex::QUARNS() { return Tl({"QUARNS", "", ""}); }
-std::string Tex::ITEMS() { return Tl({"ITEMS", "VẬT PHẨM", ""}); }
+std::string Tex::ITEMS() { return Tl({"ITEMS", "VẬT PHẨM", "ПРЕДМЕТЫ"}); }
 std::string Tex::ItemNormal() { return Tl({"Items", "Vật phẩm", "шт."}); }
 std::string Tex::EXP() { return Tl({"EXP", "", ""}); }
 std::string Tex::Up() { return Tl({"Up", "Nâng", "Улучшить"}); }

@@ -130,7 +130,18 @@ void Enemy_AttackCannon_Laze::Attack() {
     Sub_Sound::PlaySoundLoopStatic(arrClip);
     isPlaySound = true;
   }
-  if (auto* beam = attackScript.Get()) beam->Attack(objTarget.Get());
+  GameObject* target = objTarget.Get();
+  const Sub_Ship* ship = target && target->tag == "Ship" ? target->GetComponent<Sub_Ship>() : nullptr;
+  if (ship && Static_Function::IsObjLife(target)) {
+    // The beam reaches the ship's nearest hull point, where its range was measured.
+    if (GameObject* beam = bullet.objBullet.Get()) {
+      AttackHelp::Stretch(bullet, ship->NearestPoint(transform().Position()));
+      beam->SetActive(true);
+    }
+    MinusHeartTarget();
+    return;
+  }
+  if (auto* beam = attackScript.Get()) beam->Attack(target);
 }
 
 void Enemy_AttackCannon_Laze::StopAttack() {
@@ -217,6 +228,8 @@ void Enemy_AttackCannon_Rocket::AttackFromAnimation() {
   rocket->SetActive(true);
   move->objTargetToCheck = target;
   rocket->transform.localScale = scaleDefault;
+  rocket->transform.SetPosition(transform().Position());
+  AttackHelp::TurnToward(*rocket, target->transform.Position());  // its nose (+y) toward the target
   engine::Ref<Enemy_AttackCannon_Rocket> self(this);
   move->StartMoveEnemyBullet(false, target->transform.Position(), transform().Position(), [self](GameObject* r) {
     if (auto* s = self.Get()) s->Arrive(r);

@@ -9,6 +9,8 @@
 
 #include "battle/modes/castle.h"
 #include "battle/roads/direction_enemy_control.h"
+#include "battle/roads/round_controller.h"
+#include "enemies/enemy_move_parent.h"
 #include "engine/render_sdl.h"
 #include "tests/battle/end_fixture.h"
 
@@ -49,6 +51,13 @@ TEST_F(ModeScreenshots, ProtectShipAndCastle) {
   Shot("ship_entering");
   PlayFor(40);
   Shot("ship_battle");
+  // A gun boat put down beside the ship, firing at it.
+  auto lane = RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::sea, 0, 0);
+  Sub_GamePlay::CallNewEnemyAppearWhenPlaying(225, 0, lane, false);
+  if (auto* boat = Spawner()->lisEnemySeaOn[4].lisNumberEnemy.back().Get())
+    boat->GetComponent<Enemy_Move_Parent>()->StartMoveByList(lane, 4200, nullptr);
+  RunSeconds(2.5f);
+  Shot("ship_under_fire");
   StartBattle(2, 1, 2);
   PlayFor(45);
   Shot("ship_stage2_soldiers");

@@ -7,6 +7,7 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import battle_boards
+import bosses
 import battle_fx
 import cannon_panel
 import cannons
@@ -19,6 +20,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import reward_boards
 import save_board
 import ui
 
@@ -29,6 +31,8 @@ def main():
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
             battle_boards.make_all() + meta_boards.make_all())
     made += modes.make_all()
+    made += reward_boards.make_all()
+    made += bosses.make_all()
     print("%d pictures written" % len(made))
 
 
