@@ -1,0 +1,204 @@
+// Boss 1130's gun parts on its enemy template: two mini-guns firing flying bullets, three rocket
+// launchers sharing one salvo, and two laser guns. Each part is an enemy of its own (data, damage
+// intake, health bar, death part) named "Enemy_Gun…" so that the stop marker recognises it.
+#include <string>
+
+#include "app/flow/my_debug.h"
+#include "app/geometry/static_function.h"
+#include "app/motion/fades.h"
+#include "app/services/effect_pool.h"
+#include "enemies/attacks/enemy_bullets.h"
+#include "enemies/bosses/boss_1130.h"
+#include "enemies/enemy_attacked_parent.h"
+#include "enemies/enemy_move_parent.h"
+#include "engine/audio.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "heroes/hero_rocket.h"
+#include "scenes/boss_builders.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::World;
+
+namespace scenes {
+namespace {
+
+constexpr int kPartOrder = 3;
+
+GameObject* Pic(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
+                bool active = true) {
+  GameObject* o = World::Get().CreateObject(name, parent, active);
+  auto* sr = o->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = order;
+  return o;
+}
+
+Sub_Sound::Clips Clips(const std::string& name) {
+  Sub_Sound::Clips clips;
+  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
+  return clips;
+}
+
+GameObject* Bar(GameObject* part) {
+  GameObject* bar = World::Get().CreateObject("HeartBar", part);
+  bar->transform.localPosition = {0, 0.32f, 0};
+  auto quad = [](GameObject* o, engine::Color c, int order) {
+    auto* mesh = o->AddComponent<engine::MeshRenderer>();
+    mesh->vertices = {{0, -0.025f}, {0.3f, -0.025f}, {0.3f, 0.025f}, {0, 0.025f}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->color = c;
+    mesh->sortingOrder = order;
+  };
+  GameObject* back = World::Get().CreateObject("Back", bar);
+  back->transform.localPosition = {-0.15f, 0, 0};
+  quad(back, {0.15f, 0.05f, 0.05f, 0.9f}, 9);
+  GameObject* fill = World::Get().CreateObject("HeartFill", bar);
+  fill->transform.localPosition = {-0.15f, 0, 0};
+  quad(fill, {0.9f, 0.5f, 0.1f, 1}, 10);
+  bar->SetActive(false);
+  return fill;
+}
+
+// The enemy parts every gun part carries; `dataId` gives its hit points, `damage` its strength.
+Sub_Enemy* Part(GameObject* root, const std::string& name, Vector3 at, int dataId, float damage,
+                const std::string& sprite, Vector2 size) {
+  GameObject* part = World::Get().CreateObject(name, root);
+  part->transform.localPosition = at;
+  part->tag = "Enemy";
+  part->layer = engine::LayerMask::NameToLayer("Enemy");
+  auto* data = part->AddComponent<Enemy_Data_InObj>();
+  data->indexEnemyGetData = dataId;
+  data->damage = damage;
+  auto* sub = part->AddComponent<Sub_Enemy>();
+  part->AddComponent<Enemy_Appear_Parent>();
+  part->AddComponent<engine::BoxCollider2D>()->size = {size.x * 0.8f, size.y * 0.8f};
+  auto* die = part->AddComponent<EBoss1130_Die1>();
+  die->arr_AudioClip = Clips("ExplosionSmall");
+  auto* attacked = part->AddComponent<Enemy_Attacked_Parent>();
+  attacked->isCountedAlive = false;  // the boss's parts never hold up the end of a wave
+  part->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxEnemyDie111;
+  GameObject* pic = Pic(part, "Pic", sprite, size, kPartOrder);
+  pic->transform.localRotationZ = 90;  // drawn barrel to +x; the part aims its local +y
+  part->transform.localRotationZ = -90;
+  auto* flash = part->AddComponent<OnMaterialHit>();
+  flash->materialDefault = "Sprite-Default";
+  flash->materialHit = "Sprite-Hit";
+  flash->lisSrChangeMaterial.emplace_back(pic->GetComponent<engine::SpriteRenderer>());
+  GameObject* wreck = Pic(root, name + "Wreck", "Enemy/1130Wreck", size, kPartOrder - 1, false);
+  wreck->transform.localPosition = at;
+  die->objEfxActiveWhenDie = wreck;
+  attacked->tra_Heart = Bar(part);
+  return sub;
+}
+
+Enemy_FindCanonToGun* Finder(GameObject* part, float range) {
+  auto* finder = part->AddComponent<Enemy_FindCanonToGun>();
+  finder->rangerToFindTarget = range;
+  finder->typeTargetFind = TypeTargetFind::targetNeagest;
+  return finder;
+}
+
+Sub_Enemy* MiniGun(GameObject* root, int i, GameObject* aim) {
+  Sub_Enemy* sub = Part(root, "Enemy_Gun_Mini" + std::to_string(i), {0.35f, i == 0 ? 0.38f : -0.38f, 0}, 116, 40,
+                        "Enemy/1130MiniGun", {0.42f, 0.42f});
+  GameObject* part = sub->gameObject;
+  auto* gun = part->AddComponent<EBoss1130_MiniGun>();
+  gun->timeDelayBullets = 1.4f;
+  gun->arrTimeOneBullet = {0.15f, 0.15f, 0.15f};
+  gun->arrClipGun = Clips("CannonGunShot");
+  GameObject* muzzle = World::Get().CreateObject("PosBullet", part);
+  muzzle->transform.localPosition = {0, 0.25f, 0};
+  gun->arrTraPosBullet = {muzzle};
+  GameObject* rack = World::Get().CreateObject("MiniGunBullets" + std::to_string(i), root);
+  for (int k = 0; k < 4; ++k) {
+    GameObject* b = Pic(rack, "Bullet" + std::to_string(k), "Attack/EnemyBullet", {0.1f, 0.2f}, 8, false);
+    auto* bullet = b->AddComponent<Enemy_BulletMachineGun>();
+    bullet->speedMove = 8;
+    bullet->timeLife = 1.5f;
+    b->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxHitBullet;
+    gun->arrBullet.emplace_back(bullet);
+  }
+  auto* finder = Finder(part, 3.4f);
+  auto* rotate = part->AddComponent<Enemy_RotateToTarget>();
+  rotate->findCannonToGunScript = finder;
+  rotate->attackCannonSript = gun;
+  rotate->enemyMoveScript = root->GetComponent<Enemy_Move_Parent>();
+  rotate->traPosToRotateDefault = aim;
+  rotate->speedRotate = 150;
+  return sub;
+}
+
+Sub_Enemy* Launcher(GameObject* root, int i) {
+  Sub_Enemy* sub = Part(root, "Enemy_Gun_Rocket" + std::to_string(i), {-0.25f, (i - 1) * 0.4f, 0}, 117, 30,
+                        "Enemy/1130Launcher", {0.4f, 0.4f});
+  GameObject* part = sub->gameObject;
+  auto* launcher = part->AddComponent<EBoss1130_AttackRocket>();
+  launcher->findTargetScript = Finder(part, 5);
+  launcher->arrClipGun = Clips("CannonRocketLaunch");
+  launcher->arrClipRocketExplose = Clips("ExplosionSmall");
+  GameObject* point = World::Get().CreateObject("PosRocket", part);
+  point->transform.localPosition = {0, 0.2f, 0};
+  launcher->arrPosAppearRocket = {point};
+  auto* volley = part->AddComponent<AttackTypeRocketHero>();
+  volley->rangerRandom = 0.3f;
+  GameObject* rack = World::Get().CreateObject("Rockets" + std::to_string(i), root);
+  for (int k = 0; k < 3; ++k) {
+    GameObject* r = Pic(rack, "Rocket" + std::to_string(k), "Attack/EnemyRocket", {0.14f, 0.3f}, 8, false);
+    r->transform.localRotationZ = -90;
+    r->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
+    auto* move = r->AddComponent<RocketMove>();
+    move->speedMove = 150;
+    volley->arrRockMoveScript.emplace_back(move);
+  }
+  launcher->attackRocketScript = volley;
+  return sub;
+}
+
+Sub_Enemy* Laser(GameObject* root, bool left, GameObject* aim) {
+  Sub_Enemy* sub = Part(root, left ? "Enemy_Gun_LaserLeft" : "Enemy_Gun_LaserRight", {-0.6f, left ? 0.45f : -0.45f, 0},
+                        118, 3, "Enemy/1130Laser", {0.38f, 0.38f});
+  GameObject* part = sub->gameObject;
+  auto* laser = part->AddComponent<EBoss1130_Attack1>();
+  laser->findTargetScript = Finder(part, 3.6f);
+  laser->tra_PosToRotateDefault = aim;
+  laser->arrClip = Clips("BossLaser");
+  GameObject* beam = World::Get().CreateObject("Beam", part, false);
+  Pic(beam, "Pic", "Attack/EnemyBeam", {0.16f, 1}, 8)->transform.localPosition = {0, 0.5f, 0};
+  laser->bullet = {beam, 1};
+  return sub;
+}
+
+}  // namespace
+
+void AddBoss1130Parts(GameObject* root) {
+  auto* control = root->GetComponent<EBoss1130_Control>();
+  auto* adapter = root->GetComponent<Sub_EBoss1130>();
+  if (!control || !adapter) return;
+  GameObject* aim = World::Get().CreateObject("objPosToGunRotateDefault", root);
+  aim->transform.localPosition = {5, 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    Sub_Enemy* gun = MiniGun(root, i, aim);
+    adapter->lis_SubEMiniGun.emplace_back(gun);
+    control->lisObjMiniGun.emplace_back(gun->gameObject);
+  }
+  for (int i = 0; i < 3; ++i) {
+    Sub_Enemy* launcher = Launcher(root, i);
+    adapter->lis_SubERocket.emplace_back(launcher);
+    control->lisObjRocket.emplace_back(launcher->gameObject);
+  }
+  adapter->sub_EnemyLeft = Laser(root, true, aim);
+  adapter->sub_EnemyRight = Laser(root, false, aim);
+  control->objGunLazerLeft = adapter->sub_EnemyLeft->gameObject;
+  control->objGunLazerRight = adapter->sub_EnemyRight->gameObject;
+  // The rockets fly only once three launchers have joined the salvo.
+  if (control->lisObjRocket.size() < 3)
+    MyDebug::Log("Enemy_1130: " + std::to_string(control->lisObjRocket.size()) +
+                 " rocket launchers; fewer than 3 never fire");
+  if (control->lisObjMiniGun.size() < 2) MyDebug::Log("Enemy_1130: fewer than 2 mini-guns");
+}
+
+}  // namespace scenes
