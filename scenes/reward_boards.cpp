@@ -275,6 +275,11 @@ void BuildRewardBoards() {
   reward_boards::BuildDailyGift(menu);
   reward_boards::BuildStarGift(menu);
   reward_boards::BuildWheel(menu);
+  reward_boards::BuildDailyPlay(menu);
+  reward_boards::BuildQuest(menu);
+  reward_boards::BuildGiftMap(menu);
+  reward_boards::BuildVip(menu);
+  reward_boards::BuildOffers(menu);
 }
 
 }  // namespace scenes
