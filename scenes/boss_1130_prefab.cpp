@@ -25,8 +25,6 @@ using engine::World;
 namespace scenes {
 namespace {
 
-constexpr int kPartOrder = 3;
-
 GameObject* Pic(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
                 bool active = true) {
   GameObject* o = World::Get().CreateObject(name, parent, active);
@@ -43,64 +41,17 @@ Sub_Sound::Clips Clips(const std::string& name) {
   return clips;
 }
 
-GameObject* Bar(GameObject* part) {
-  GameObject* bar = World::Get().CreateObject("HeartBar", part);
-  bar->transform.localPosition = {0, 0.32f, 0};
-  auto quad = [](GameObject* o, engine::Color c, int order) {
-    auto* mesh = o->AddComponent<engine::MeshRenderer>();
-    mesh->vertices = {{0, -0.025f}, {0.3f, -0.025f}, {0.3f, 0.025f}, {0, 0.025f}};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
-    mesh->color = c;
-    mesh->sortingOrder = order;
-  };
-  GameObject* back = World::Get().CreateObject("Back", bar);
-  back->transform.localPosition = {-0.15f, 0, 0};
-  quad(back, {0.15f, 0.05f, 0.05f, 0.9f}, 9);
-  GameObject* fill = World::Get().CreateObject("HeartFill", bar);
-  fill->transform.localPosition = {-0.15f, 0, 0};
-  quad(fill, {0.9f, 0.5f, 0.1f, 1}, 10);
-  bar->SetActive(false);
-  return fill;
-}
-
-// The enemy parts every gun part carries; `dataId` gives its hit points, `damage` its strength.
+// A gun part of boss 1130: its death part keeps it off for the rest of the appearance.
 Sub_Enemy* Part(GameObject* root, const std::string& name, Vector3 at, int dataId, float damage,
                 const std::string& sprite, Vector2 size) {
-  GameObject* part = World::Get().CreateObject(name, root);
-  part->transform.localPosition = at;
-  part->tag = "Enemy";
-  part->layer = engine::LayerMask::NameToLayer("Enemy");
-  auto* data = part->AddComponent<Enemy_Data_InObj>();
-  data->indexEnemyGetData = dataId;
-  data->damage = damage;
-  auto* sub = part->AddComponent<Sub_Enemy>();
-  part->AddComponent<Enemy_Appear_Parent>();
-  part->AddComponent<engine::BoxCollider2D>()->size = {size.x * 0.8f, size.y * 0.8f};
-  auto* die = part->AddComponent<EBoss1130_Die1>();
+  Sub_Enemy* sub = AddBossPart(root, name, at, dataId, damage, sprite, size);
+  auto* die = sub->gameObject->AddComponent<EBoss1130_Die1>();
   die->arr_AudioClip = Clips("ExplosionSmall");
-  auto* attacked = part->AddComponent<Enemy_Attacked_Parent>();
-  attacked->isCountedAlive = false;  // the boss's parts never hold up the end of a wave
-  part->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxEnemyDie111;
-  GameObject* pic = Pic(part, "Pic", sprite, size, kPartOrder);
-  pic->transform.localRotationZ = 90;  // drawn barrel to +x; the part aims its local +y
-  part->transform.localRotationZ = -90;
-  auto* flash = part->AddComponent<OnMaterialHit>();
-  flash->materialDefault = "Sprite-Default";
-  flash->materialHit = "Sprite-Hit";
-  flash->lisSrChangeMaterial.emplace_back(pic->GetComponent<engine::SpriteRenderer>());
-  GameObject* wreck = Pic(root, name + "Wreck", "Enemy/1130Wreck", size, kPartOrder - 1, false);
-  wreck->transform.localPosition = at;
-  die->objEfxActiveWhenDie = wreck;
-  attacked->tra_Heart = Bar(part);
+  die->objEfxActiveWhenDie = AddBossPartWreck(root, sub->gameObject, size);
   return sub;
 }
 
-Enemy_FindCanonToGun* Finder(GameObject* part, float range) {
-  auto* finder = part->AddComponent<Enemy_FindCanonToGun>();
-  finder->rangerToFindTarget = range;
-  finder->typeTargetFind = TypeTargetFind::targetNeagest;
-  return finder;
-}
+Enemy_FindCanonToGun* Finder(GameObject* part, float range) { return AddBossPartFinder(part, range); }
 
 Sub_Enemy* MiniGun(GameObject* root, int i, GameObject* aim) {
   Sub_Enemy* sub = Part(root, "Enemy_Gun_Mini" + std::to_string(i), {0.35f, i == 0 ? 0.38f : -0.38f, 0}, 116, 40,
@@ -143,18 +94,7 @@ Sub_Enemy* Launcher(GameObject* root, int i) {
   GameObject* point = World::Get().CreateObject("PosRocket", part);
   point->transform.localPosition = {0, 0.2f, 0};
   launcher->arrPosAppearRocket = {point};
-  auto* volley = part->AddComponent<AttackTypeRocketHero>();
-  volley->rangerRandom = 0.3f;
-  GameObject* rack = World::Get().CreateObject("Rockets" + std::to_string(i), root);
-  for (int k = 0; k < 3; ++k) {
-    GameObject* r = Pic(rack, "Rocket" + std::to_string(k), "Attack/EnemyRocket", {0.14f, 0.3f}, 8, false);
-    r->transform.localRotationZ = -90;
-    r->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
-    auto* move = r->AddComponent<RocketMove>();
-    move->speedMove = 150;
-    volley->arrRockMoveScript.emplace_back(move);
-  }
-  launcher->attackRocketScript = volley;
+  launcher->attackRocketScript = AddBossRockets(part, root, 3);
   return sub;
 }
 

@@ -9,6 +9,7 @@
 #include "app/geometry/static_function.h"
 #include "enemies/attacks/enemy_lock_cannon.h"
 #include "enemies/bosses/boss_1130.h"
+#include "enemies/bosses/boss_lazer_roket.h"
 #include "enemies/enemy_healer.h"
 #include "enemies/enemy_move_parent.h"
 #include "enemies/sub_enemy.h"
@@ -157,6 +158,8 @@ int IntOr(const nlohmann::json& o, const char* key, int def, int lo, int hi) {
 void AddEnemyAdapter(GameObject* root, int id) {
   if (id == 1130)
     root->AddComponent<Sub_EBoss1130>();
+  else if (id == kLaserRocketBossId)
+    root->AddComponent<Sub_EnemyLazerRoket>();
   else
     root->AddComponent<Sub_Enemy>();
 }
@@ -191,6 +194,9 @@ void AddEnemyEquipment(GameObject* root, int id, GameObject* turret) {
       break;
     case 1130:
       AddBoss1130Parts(root);
+      break;
+    case kLaserRocketBossId:
+      AddLaserRocketParts(root);
       break;
     default:
       break;

@@ -74,9 +74,9 @@ TEST_F(LevelDataTest, LanesCarryTheirControlPointsAndFlags) {
 
 TEST_F(LevelDataTest, MissingWaveTableKeepsTheBattleFromStarting) {
   CaptureLog();
-  StartBattle(9);  // no table and no template for map 9
-  EXPECT_EQ(LogCount("map 9 of mode 0 has no template; playing campaign map 1"), 1);
-  EXPECT_EQ(LogCount("battle not started: wave table \"DataO_CallEnemy/MapNormal/Map9\" no such asset"), 1);
+  StartBattle(4);  // no table and no template for map 4
+  EXPECT_EQ(LogCount("map 4 of mode 0 has no template; playing campaign map 1"), 1);
+  EXPECT_EQ(LogCount("battle not started: wave table \"DataO_CallEnemy/MapNormal/Map4\" no such asset"), 1);
   EXPECT_EQ(Control(), nullptr);
   EXPECT_EQ(RunUntilSpawned(1, 1500), -1);
   EXPECT_FALSE(CallEnemyAppear::isCallEnemyFinish);

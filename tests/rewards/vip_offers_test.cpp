@@ -94,8 +94,7 @@ TEST_F(VipAndOffers, BonusOfferLevelsAdvanceWhenTakenOrExpiredWhileClosed) {
   std::filesystem::copy(GAME_SOURCE_ASSETS, root, std::filesystem::copy_options::recursive);
   for (int n = 4; n <= 16; ++n)
     std::filesystem::copy_file(root + "/Map/MapNormal/Map1.json",
-                               root + "/Map/MapNormal/Map" + std::to_string(n) + ".json",
-                               std::filesystem::copy_options::overwrite_existing);
+                               root + "/Map/MapNormal/Map" + std::to_string(n) + ".json");
   engine::Assets::SetRoot(root);
   Data_MapExpStar::SetMapMax(15);
   OpenMapScreen();

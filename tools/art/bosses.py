@@ -4,7 +4,8 @@ Enemy/HealCharge<k>: the healer's charge light, k of four quarters lit; Enemy/Sh
 bubble (tinted by the game); Enemy/1131TurretLock: the lock enemy's turret while it sends a ring
 (barrel toward +x, as its plain turret); Attack/LockRing: the growing lock ring. Enemy/1130MiniGun,
 Enemy/1130Launcher, Enemy/1130Laser: boss 1130's gun parts seen from above, barrel toward +x;
-Enemy/1130Wreck: the smoking stump a destroyed part leaves."""
+Enemy/1130Wreck: the smoking stump a destroyed part leaves; Enemy/1133Gun: a beam gun of the
+laser-rocket boss."""
 import math
 
 import attacks
@@ -87,10 +88,21 @@ def wreck():
     return s
 
 
+def side_gun():
+    s = Svg(0.46, 0.46)
+    c = s.w / 2
+    s.rect(c - 4, c - 5, 25, 10, P["violetDark"], rx=3, stroke=P["ink"], width=2)
+    s.rect(c - 16, c - 14, 24, 28, s.grad(P["steelLight"], P["steelDark"]), rx=6, stroke=P["ink"], width=3)
+    s.circle(c - 4, c, 7, P["violetLight"], stroke=P["ink"], width=2)
+    s.circle(c + 21, c, 3.5, P["white"])
+    return s
+
+
 def make_all():
     made = [write("Enemy/HealCharge%d" % k, heal_charge(k)) for k in range(4)]
     made += [write("Enemy/Shield", shield()), write("Enemy/1131TurretLock", lock_turret()),
              write("Attack/LockRing", attacks.ring("violet", "violetLight")),
              write("Enemy/1130MiniGun", mini_gun()), write("Enemy/1130Launcher", launcher()),
-             write("Enemy/1130Laser", laser()), write("Enemy/1130Wreck", wreck())]
+             write("Enemy/1130Laser", laser()), write("Enemy/1130Wreck", wreck()),
+             write("Enemy/1133Gun", side_gun())]
     return made
