@@ -8,6 +8,7 @@ list."""
 import attacks
 import battle_boards
 import battle_fx
+import battle_tutorial
 import cannon_panel
 import cannons
 import hero_skills
@@ -26,7 +27,7 @@ def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
-            battle_boards.make_all() + meta_boards.make_all())
+            battle_boards.make_all() + meta_boards.make_all() + battle_tutorial.make_all())
     print("%d pictures written" % len(made))
 
 
