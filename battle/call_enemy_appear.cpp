@@ -79,11 +79,12 @@ bool CallEnemyAppear::PoolsOf(const TypeTerrain& terrain, TerrainPools& out) {
   return true;
 }
 
-void CallEnemyAppear::CallNewEnemyWhenPlaying(int id, int indexPos, std::shared_ptr<const IntityPath> path,
-                                              bool isAppearFromFly) {
+engine::GameObject* CallEnemyAppear::CallNewEnemyWhenPlaying(int id, int indexPos,
+                                                            std::shared_ptr<const IntityPath> path,
+                                                            bool isAppearFromFly) {
   Sub_InforEnemy::AddEnemyWhenPlayStatic(id);
   TypeTerrain terrain = TerrainOfId(id);
-  CallNewEnemyWhenAuto(GetIndexSortEnemy(terrain, id), terrain, indexPos, std::move(path), isAppearFromFly);
+  return CallNewEnemyWhenAuto(GetIndexSortEnemy(terrain, id), terrain, indexPos, std::move(path), isAppearFromFly);
 }
 
 engine::GameObject* CallEnemyAppear::CallNewEnemyWhenAuto(int kind, const TypeTerrain& terrain, int indexPos,

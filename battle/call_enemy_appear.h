@@ -58,8 +58,8 @@ class CallEnemyAppear : public engine::Component {
   static int GetIndexSortEnemy(const TypeTerrain& terrain, int id);
 
   /// Spawns one enemy outside the wave table (the strip counts it; terrain by the id's prefix,
-  /// "22" sea, "33" air, anything else land).
-  void CallNewEnemyWhenPlaying(int id, int indexPos, std::shared_ptr<const IntityPath> path, bool isAppearFromFly);
+  /// "22" sea, "33" air, anything else land). Returns the object, or null when none was spawned.
+  engine::GameObject* CallNewEnemyWhenPlaying(int id, int indexPos, std::shared_ptr<const IntityPath> path, bool isAppearFromFly);
   /// Spawns one enemy of a kind: an idle object of the kind (else a new copy of its template at
   /// (−100, −100, −100)) is told to appear and joins the kind's on list. A kind outside the terrain's
   /// lists is logged and spawns nothing. Returns the object, or null.

@@ -168,7 +168,9 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   posAppear = indexPosAppear < kStartStretch ? points[0] : points[indexPosAppear];
 
   engine::Ref<engine::GameObject> marker;
-  const bool marked = IsMarkedKind(path->typeRoadDraw) && !path->isOnlyEnemyFromFlyMove;
+  // Only a walk from the road's start is announced and held: a soldier put down mid-lane (by a
+  // plane, a spawner or a dying enemy) shows no marker and waits for nothing.
+  const bool marked = indexPosAppear <= 0 && IsMarkedKind(path->typeRoadDraw) && !path->isOnlyEnemyFromFlyMove;
   if (indexPosAppear < kStartStretch && marked && DirectionEnemyControl::instan) {
     const std::string kindName = TypeRoadDrawName(path->typeRoadDraw);
     DirectionEnemyControl::instan->CheckDirectionEnemy111(posAppear, kindName, [this](bool isNew) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/time_in_game.h"
 #include "engine/app_runner.h"
 #include "engine/assets.h"
 #include "engine/data_lock.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   engine::Settings::Load(dir);
   engine::Settings::ApplyCommandLine(sets);
   engine::UseLogLevelSetting();
+  DeviceClock::UseShiftSetting();
   if (!engine::Storage::Open(dir + "/prefs.db"))
     engine::Log("the save file could not be opened; progress stays in memory");
 

@@ -2,6 +2,9 @@
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
 #include "rewards/board_tournament.h"
+#include "rewards/btn_buy_vip.h"
+#include "rewards/control_whell.h"
+#include "rewards/gift_play.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
@@ -18,11 +21,20 @@ namespace {
 
 void ResetStatics() {
   Sub_Quest::ResetRunState();
+  Quest_Manager::ResetRunState();
+  Data_Quest::ResetRunState();
+  CheckOpenFromQuest::isOpenFromQuest = false;
+  GiftPlay::ResetRunState();
+  BtnBonusInApp::ResetRunState();
   Board_Tournament::ResetRunState();
   Sub_EfxQuarnExp::ResetRunState();
   Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
   Sub_DailyGift::ResetRunState();
+  UI_DailyGiftControl::instan.Reset();
+  ReceiveGift::instan.Reset();
+  OpenDailyGiftWhenStart::ResetRunState();
+  Sub_CircleWhell::ResetRunState();
   Sub_DailyPlay::ResetRunState();
   Sub_BoardGiftPlay::ResetRunState();
   Sub_BoardBounus::ResetRunState();

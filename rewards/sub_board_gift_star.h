@@ -1,23 +1,25 @@
 #pragma once
-// The star-gift board. The board itself is not built yet: as a stand-in it only shows and hides
-// and keeps its popup entry (app/flow/popup_board_stand_in.h), which is what the back key relies on.
-#include "app/flow/popup_board_stand_in.h"
+// The star-gift board of the map screen (popup BoardGiftStar): it opens from its menu button and
+// slides back on its close control or the back key; a second close while one runs is ignored.
+#include "rewards/reward_board.h"
 
-class Sub_BoardGiftStar : public PopupBoardStandIn {
+class Sub_BoardGiftStar : public RewardBoard {
  public:
-  /// Forwards to GiftStar_Controller::CheckStarSetGiftOK.
+  /// Forwards to GiftStar_Controller::CheckStarSetGiftOK (the cloud restore calls it).
   static void CheckStarSetGiftOK();
 
-  /// The board of the scene: the first that wakes.
+  /// The board of the scene: the latest that started.
   static inline engine::Ref<Sub_BoardGiftStar> instan;
-  /// Closes the board and removes its popup entry (BoardGiftStar).
-  void OffBoard() { RemoveAndHide(TypePobup::BoardGiftStar); }
+  void OnBoard() { OpenBoard(TypePobup::BoardGiftStar); }
+  void OffBoard() { CloseBoard(TypePobup::BoardGiftStar, true); }
 
   Sub_BoardGiftStar() {
+    RegisterMethod("OnBoard", [this] { OnBoard(); });
     RegisterMethod("OffBoard", [this] { OffBoard(); });
   }
   void Awake() override {
-    if (!instan) instan = this;
+    RewardBoard::Awake();
+    instan = this;
   }
   static void ResetRunState() { instan.Reset(); }
 };

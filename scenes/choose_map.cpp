@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/reward_boards.h"
 #include "screens/map_strip.h"
 #include "screens/map_to_select.h"
 #include "screens/show_info_map.h"
@@ -286,6 +287,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   BuildModeBoards();
   BuildPreBattleBoard(camera);
   BuildRewardDisplays();
+  BuildRewardBoards();
 }
 
 }  // namespace scenes

@@ -228,7 +228,7 @@ GameObject* AddItemPanel(GameObject* board) {
   info->texDamage = AddText("Damage", panel, {-1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texRanger = AddText("Ranger", panel, {1.2f, 0.45f, 0}, 20, kOrder + 4);
   info->texNumberItem = AddText("Own", panel, {-1.2f, 0, 0}, 20, kOrder + 4);
-  info->texNote = AddText("Note", panel, {2.25f, 0, 0}, 15, kOrder + 4);
+  info->texNote = AddText("Note", panel, {2.05f, 0, 0}, 14, kOrder + 4);
   auto* buy = AddBoardButton<ObjButtonBuyItemChoosed>("BtnBuyItem", panel, "UI/BtnBuy", {0.3f, -0.8f, -0.02f},
                                                       {2.4f, 0.8f}, kOrder + 4);
   buy->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};

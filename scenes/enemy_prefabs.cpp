@@ -23,6 +23,8 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_builders.h"
+#include "scenes/boss_builders.h"
+#include "scenes/mode_builders.h"
 
 using engine::GameObject;
 using engine::World;
@@ -102,16 +104,19 @@ TypeEfx DeathEffectOf(int id, EnemyIdPrefix prefix) {
 }
 
 Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
-  Enemy_Move_Parent* mover = nullptr;
-  switch (prefix) {
+  Enemy_Move_Parent* mover = AddSoldierDropperMover(root, id);
+  switch (mover ? EnemyIdPrefix::other : prefix) {
     case EnemyIdPrefix::sea:
       mover = root->AddComponent<Enemy_Sea_Move>();
       break;
     case EnemyIdPrefix::fly:
       mover = root->AddComponent<Enemy_Fly_Move>();
       break;
-    default:
+    case EnemyIdPrefix::land:
       mover = root->AddComponent<Enemy_Land_Move>();
+      break;
+    default:
+      if (!mover) mover = root->AddComponent<Enemy_Land_Move>();
       break;
   }
   const bool boss = Data_Enemy_Save::GetIntityEnemy(id).moneyWhenDie >= 68;
@@ -120,8 +125,10 @@ Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
 }
 
 void AddDiePart(GameObject* root, int id) {
-  Enemy_Die_Parent* die = nullptr;
-  if (id == 1123) {
+  Enemy_Die_Parent* die = AddSoldierDropperDie(root, id);
+  if (die) {
+    // The drop-soldier boat's own death part.
+  } else if (id == 1123) {
     auto* bomb = root->AddComponent<Enemy_Bomb_Die>();
     bomb->colliThis = root->GetComponent<engine::BoxCollider2D>();
     die = bomb;
@@ -166,7 +173,8 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   AddDiePart(root, id);
   if (id == 1130) root->AddComponent<EBoss1130_Control>();
   root->AddComponent<InformationEfxToCall>()->typeEfx = DeathEffectOf(id, prefix);
-  if (prefix != EnemyIdPrefix::fly)
+  // The drop-soldier boat stays at its road's end and lands soldiers there: it never blasts.
+  if (prefix != EnemyIdPrefix::fly && id != kBoatDropSoldierId)
     root->AddComponent<Enemy_ExplosiveOnEnd>()->layerOpponent = Static_Function::GetMask(TypeLayer::Cannon);
 
   auto* flash = root->AddComponent<OnMaterialHit>();
@@ -185,11 +193,19 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     body->size = look.body;
     flash->lisSrChangeMaterial.emplace_back(body);
   }
+  GameObject* turret = nullptr;
   if (look.turret > 0) {
     // The turret of an enemy that aims at cannons: its own object, so that it can turn on the body.
-    GameObject* turret = AddSprite("Turret", root, sprite + "Turret", {look.turret, look.turret}, 1);
-    flash->lisSrChangeMaterial.emplace_back(turret->GetComponent<engine::SpriteRenderer>());
+    // It aims its local +y; the picture's barrel (+x) is turned onto that axis, and at rest it
+    // looks ahead along the body.
+    turret = World::Get().CreateObject("Turret", root);
+    turret->transform.localRotationZ = -90;
+    GameObject* pic = AddSprite("TurretPicture", turret, sprite + "Turret", {look.turret, look.turret}, 1);
+    pic->transform.localRotationZ = 90;
+    flash->lisSrChangeMaterial.emplace_back(pic->GetComponent<engine::SpriteRenderer>());
+    AddEnemyAttackGroup(root, id, turret);
   }
+  AddEnemyEquipment(root, id, turret);
   attacked->tra_Heart = AddHealthBar(root, std::max(look.body.x, look.body.y) * 0.5f + 0.12f);
   return root;
 }
@@ -206,6 +222,7 @@ std::vector<int> EnemyIdsOfTerrain(int prefix) {
 }
 
 void RegisterEnemyPrefabs() {
+  RegisterModePrefabs();
   for (int prefix : {11, 22, 33})
     for (int id : EnemyIdsOfTerrain(prefix))
       engine::Prefabs::Register(EnemyPrefabName(id), [id](GameObject* parent) { return BuildEnemy(id, parent); });

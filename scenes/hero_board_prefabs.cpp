@@ -10,6 +10,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "scenes/map_boards.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_show_info_detail_skill.h"
@@ -68,8 +69,9 @@ DisplayLisStepUp* AddTrack(GameObject* info, int track, ControlBoardHero* contro
   row->transform.localPosition = {1.9f, y, 0};
   engine::SpriteRenderer* icon = AddSprite("Icon", row, "Hero/Hero1", {-1.9f, 0, -0.01f}, {0.9f, 0.9f}, kOrder + 4);
   (track == 0 ? numbers->srDamage : track == 1 ? numbers->srSkill1 : numbers->srSkill2) = icon;
-  GameObject* i =
-      AddBoardButton("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f}, kOrder + 5, kGate);
+  // The information buttons also answer while the panel shows: another entry replaces it.
+  GameObject* i = choose_map::AddTapTarget("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f},
+                                           kOrder + 5, {kGate, TypePobup::BoardInfoSkillHero});
   i->GetComponent<Event_Button>()->myEvent = {{panel, "ShowInfoSkill", track}};
   GameObject* arrowAt = engine::World::Get().CreateObject("ArrowAt", i);
   arrowAt->transform.localPosition = {0, 0.5f, 0};
@@ -118,7 +120,8 @@ void AddHeroInfo(GameObject* info, ControlBoardHero* control, Sub_ShowInfoDetail
       AddBoardButton("BtnUpLevel", unlock, "UI/BtnUp", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f}, kOrder + 4, kGate);
   up->GetComponent<Event_Button>()->myEvent = {{control, "UpLevelHero", {}}};
   control->boxBtnUp = up->GetComponent<engine::BoxCollider2D>();
-  AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel());
+  // The label shares the button with the exp it costs.
+  FitToWidth(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel()), 1.3f);
   AddSprite("IconExp", up, "UI/IconExp", {0.45f, 0.04f, -0.01f}, {0.3f, 0.3f}, kOrder + 6);
   level->texNumberBuyExp = AddText("Need", up, {0.82f, 0.04f, 0}, 16, kOrder + 6);
   GameObject* select =
@@ -208,6 +211,14 @@ void BuildHeroBoard(GameObject* menu) {
   auto* control = holder->AddComponent<ControlBoardHero>();
   GameObject* content = engine::World::Get().CreateObject("BoardHero", holder);
   facade->controlBoardHeroScript = control;
+  control->clipChooseHero = engine::AudioClips::Get("HeroChoose");
+  control->clipHeroToBuy = engine::AudioClips::Get("HeroToBuy");
+  control->clipBuyHeroOk = engine::AudioClips::Get("HeroBuyOk");
+  control->clipSelectHeroToUse = engine::AudioClips::Get("HeroSelectUse");
+  control->clipOffBoardHero = engine::AudioClips::Get("HeroBoardOff");
+  control->clipUpLevelAllOk = engine::AudioClips::Get("HeroLevelUp");
+  control->clipUpNumberOk = engine::AudioClips::Get("HeroPointUp");
+  control->clipResetOk = engine::AudioClips::Get("HeroReset");
   control->objContent = content;
   GameObject* dark = AddSprite("BGDark", content, "UI/Dim", {0, 0, -3.9f}, {100, 60}, kOrder - 1)->gameObject;
   dark->AddComponent<engine::BoxCollider2D>()->size = {100, 60};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/services/effect_pool.h"
+#include "app/ui/event_button.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/particles.h"
@@ -288,6 +289,18 @@ GameObject* BuildTurret(GameObject* parent) {
   auto* turn = root->AddComponent<BulletHeroRotate>();
   turn->findTargetToGunScript = find;
   turn->attackSript = gun;
+  // A tap on the turret shows its range.
+  GameObject* ring = Make("Ranger", root, {0, 0, 0.02f}, true);
+  Pic(ring, "Cannon/Ranger", {1, 1}, 12);
+  auto* check = root->AddComponent<RobotCheckChoosed>();
+  check->heroFindTarget = find;
+  check->traRanger = ring;
+  root->AddComponent<DataStateTouchInObj>();
+  auto* tap = root->AddComponent<Event_Button>();
+  tap->typeClick = TypeClick::ClickUp;
+  tap->isOnSound = false;
+  tap->arrCanTypeClick = {TypePobup::None};
+  tap->myEvent.push_back(BoundAction{check, "ChooseThis", {}});
   root->SetActive(true);
   return root;
 }

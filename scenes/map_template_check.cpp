@@ -6,6 +6,7 @@
 #include "battle/roads/intity_path.h"
 #include "battle/roads/lane_curve.h"
 #include "scenes/map_placer_builders.h"
+#include "scenes/mode_builders.h"
 
 using nlohmann::json;
 
@@ -222,6 +223,7 @@ bool CheckMapTemplate(const json& doc, std::string& field, std::string& why) {
   field = c.field;
   why = c.why;
   if (ok) ok = CheckMapPlacers(doc, field, why);
+  if (ok) ok = CheckModeObjects(doc, field, why);
   return ok;
 }
 

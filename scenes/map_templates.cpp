@@ -17,6 +17,7 @@
 #include "scenes/battle_tutorial_prefabs.h"
 #include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
+#include "scenes/mode_builders.h"
 
 using engine::GameObject;
 using engine::World;
@@ -351,6 +352,7 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
       if (c != rounds) engine::Destroy(c);
   } else {
     BuildMapPlacers(doc, root);  // the map's ready-made cannons and items
+    BuildModeObjects(doc, root);  // the protected ship, the castle
   }
   return root;
 }

@@ -28,6 +28,7 @@
 #include "scenes/battle_tutorial_prefabs.h"
 #include "scenes/battle_ui.h"
 #include "scenes/cannon_attack_builders.h"
+#include "scenes/mode_builders.h"
 
 using engine::GameObject;
 using engine::World;
@@ -110,8 +111,7 @@ void BuildPlayGameContent() {
   AddSpawner();
   AddBattleEffects();
   AddIncomingEnemyMarkers();
-  World::Get().CreateObject("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
-  World::Get().CreateObject("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();
+  AddSoldierDropCallers();
   BuildBattleTutorial(ui);
 }
 

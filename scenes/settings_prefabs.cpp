@@ -9,8 +9,10 @@
 #include "engine/world.h"
 #include "scenes/choose_map.h"
 #include "scenes/map_boards.h"
+#include "scenes/start_game.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/sub_setting.h"
+#include "text/language_board.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -47,11 +49,11 @@ LisIconHero* AddAvatarChooser() {
   chooser->texNameBoard = AddText("Title", board, {0, 2.45f, 0}, 32, kIconOrder + 3);
   constexpr TypePobup gate = TypePobup::BoardIconHero;
   GameObject* icons = engine::World::Get().CreateObject("Icons", board);
-  icons->transform.localPosition = {-1.6f, 0.7f, -0.05f};
+  icons->transform.localPosition = {-1.6f, 0.5f, -0.05f};
   chooser->traParentIcon = icons;
   chooser->numberX = 3;
   chooser->disX = 1.6f;
-  chooser->disY = -1.6f;
+  chooser->disY = -1.55f;
   for (int h = 1; h <= 6; ++h) {
     GameObject* b = AddBoardButton("Icon" + std::to_string(h), icons, "Hero/Hero" + std::to_string(h), {0, 0, 0},
                                    {1.2f, 1.2f}, kIconOrder + 3, gate);
@@ -106,6 +108,20 @@ void BuildSettings(GameObject* menu) {
       AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -1.2f, -0.02f}, {2.8f, 0.8f}, kOrder + 3, gate);
   avatar->GetComponent<Event_Button>()->myEvent = {{chooser, "OnBoardChooseIcon", {}}};
   AddText("Label", avatar, {0, 0.04f, 0}, 20, kOrder + 5, Tex::NAMEBOARDICON());
+  // The language entry opens the same language board as the title's settings.
+  AddLanguageEntry(board);
+  if (GameObject* language = board->Find("BtnLanguage")) {
+    language->transform.localPosition = {0, -2.35f, -0.02f};
+    if (auto* label = language->Find("Label")) captions->texLanguage = label->GetComponent<TextInObj>();
+  }
+  if (GameObject* holder = engine::World::Get().Find("LanguageControl", true)) {
+    setting->languageControl = holder->GetComponent<LanguageControl>();
+    // In front of the settings board, so its buttons take the taps.
+    if (GameObject* languageBoard = holder->Find("BoardLanguage")) {
+      languageBoard->transform.localPosition.z = -5;
+      if (auto* slide = languageBoard->GetComponent<MoveObjToPos>()) slide->posTarget.z = -5;
+    }
+  }
   GameObject* close =
       AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, gate);
   close->GetComponent<Event_Button>()->myEvent = {{setting, "OffMoveSetting", {}}};

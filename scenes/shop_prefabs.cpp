@@ -3,6 +3,7 @@
 // the view and slides up.
 #include "app/motion/move_obj_to_pos.h"
 #include "app/ui/event_button.h"
+#include "engine/audio.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/choose_map.h"
@@ -118,6 +119,7 @@ void BuildShop(GameObject* menu) {
       AddBoardButton("BtnCloseShop", board, "UI/BtnClose", {5.75f, 3.45f, -0.05f}, {0.8f, 0.8f}, kOrder + 4, kGate);
   close->GetComponent<Event_Button>()->myEvent = {{shop, "OffShop", {}}};
   control->arrSprChoose = {"UI/TabIdle", "UI/TabChoosed"};
+  control->clipBuyOk = engine::AudioClips::Get("ShopBuyOk");
   for (int t = 0; t < 3; ++t) {
     GameObject* tabButton =
         AddBoardButton("Tab" + std::to_string(t), board, "UI/TabIdle",

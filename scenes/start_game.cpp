@@ -191,6 +191,8 @@ void BuildStartGameContent(GameObject* camera) {
   AddMusicAndDeveloperUnlock();
 }
 
+void AddLanguageEntry(GameObject* settingsBoard) { AddLanguageBoard(settingsBoard); }
+
 void AddMapScreenBack() {
   GameObject* back = AddTitleButton("BtnBack", nullptr, {-7.6f, 4.2f, 0}, {1.8f, 0.8f}, "<", 12, {TypePobup::None});
   auto* control = back->AddComponent<BtnBack>();

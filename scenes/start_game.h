@@ -11,6 +11,9 @@ void AddAppWideControls();
 /// settings board with its language button, the language board and the quit board, music and
 /// the developer unlock.
 void BuildStartGameContent(engine::GameObject* camera);
+/// The language board, with its entry button "BtnLanguage" on `settingsBoard` (reacting while
+/// BoardSetting is on top).
+void AddLanguageEntry(engine::GameObject* settingsBoard);
 /// The map screen's door opening and its back button (to the title).
 void AddMapScreenBack();
 

@@ -1,6 +1,7 @@
 // The map-screen tutorial: the hand, and for each step a mask over the pre-battle board that
 // leaves only the step's element tappable (four dark blockers around a hole), the targets being
 // the board's own buttons.
+#include "data/data_map_exp_star.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -54,8 +55,9 @@ void BuildMapTutorial() {
   if (!board) return;
   GameObject* holder = w.CreateObject("Tutorial_ChooseMap");
   auto* tutorial = holder->AddComponent<Tutorial_ChooseMap>();
-  // The hand starts on the first map, where the board is opened from.
-  GameObject* first = w.Find("Map1", true);
+  // The hand starts on the map to play next, where the board is opened from.
+  GameObject* first = w.Find("Map" + std::to_string(Data_MapExpStar::GetMapMax()), true);
+  if (!first) first = w.Find("Map1", true);
   const engine::Vector3 start = first ? first->transform.Position() : engine::Vector3{0, 0, 0};
   GameObject* hand = choose_map::AddSprite("HandTutorial", holder, "UI/HandTutorial", {start.x, start.y - 0.35f, -7},
                                            {0.8f, 0.8f}, kMaskOrder + 10)

@@ -9,6 +9,7 @@
 #include "data/data_money_game.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/reward_displays.h"
 #include "rewards/sub_ads.h"
 #include "screens/board_text.h"
 #include "screens/sub_ui_select_begin_play.h"
@@ -49,14 +50,17 @@ void UI_ObjQuarnToBuy::WhenClickBuyThis() {
     GiftAppterWatchVideo gift;
     gift.quarn = quarnReceive;
     const int quarn = quarnReceive;
-    Sub_Ads::ShowVideoRiwardNow(gift, [quarn](bool ok) {
-      if (ok) ShopNeed::AddQuarn(quarn);
+    engine::Ref<engine::GameObject> row(gameObject);
+    Sub_Ads::ShowVideoRiwardNow(gift, [quarn, row](bool ok) {
+      if (!ok || !ShopNeed::AddQuarn(quarn)) return;
+      Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, row.Get());
     });
     return;
   }
   if (isAddRemoveAds) Sub_Ads::SetNeverShowAds();
-  if (quarnReceive > 0) ShopNeed::AddQuarn(quarnReceive);
-  board_text::PlayClick(false);
+  if (quarnReceive > 0 && ShopNeed::AddQuarn(quarnReceive))
+    Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, gameObject);
+  UI_BoardControl::PlayBuyOk();
 }
 
 UI_ObjExpToBuy::UI_ObjExpToBuy() {
@@ -76,7 +80,8 @@ void UI_ObjExpToBuy::WhenClickBuyThis() {
   }
   if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
   ShopNeed::AddExp(expReceive);
-  board_text::PlayClick(false);
+  Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Exp, gameObject);
+  UI_BoardControl::PlayBuyOk();
 }
 
 UI_ObjItemToBuy::UI_ObjItemToBuy() {
@@ -100,7 +105,7 @@ void UI_ObjItemToBuy::WhenClickBuyThis() {
   }
   if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
   ShopNeed::AddItem(idItemReceive);
-  board_text::PlayClick(false);
+  UI_BoardControl::PlayBuyOk();
   SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
 }
 
@@ -143,6 +148,14 @@ void UI_BoardControl::AppearShop(int tab) {
   for (auto& r : lisUIItemScript)
     if (auto* row = r.Get()) row->Appear();
   OnBoard(tab);
+}
+
+void UI_BoardControl::PlayBuyOk() {
+  const UI_BoardControl* c = instan.Get();
+  if (c && c->clipBuyOk)
+    board_text::PlayClip(c->clipBuyOk);
+  else
+    board_text::PlayClick(false);
 }
 
 void UI_BoardControl::DisplayEfxTabQuarnStatic() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/sound_service.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -89,6 +90,9 @@ class UI_BoardControl : public engine::Component {
   std::vector<engine::Ref<UI_ObjQuarnToBuy>> lisUIQuarnScript;
   std::vector<engine::Ref<UI_ObjExpToBuy>> lisUIExpScript;
   std::vector<engine::Ref<UI_ObjItemToBuy>> lisUIItemScript;
+  /// Played by every row that sells; the plain click without it.
+  SoundInGame::Clip clipBuyOk;
+  static void PlayBuyOk();
   /// Hides every tab board and greys its button, then shows tab `tab` with its button white.
   void OnBoard(int tab);
   /// Captions, every row shown afresh, then OnBoard(tab).

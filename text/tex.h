@@ -122,7 +122,7 @@ class Tex {
   static std::string GIFTPREMIUMTITLE(), NameBoardGiftStar(), NameBoardQuest(), Go(), Receive(), Received();
   static std::string Win(), Star(), Map(), NameQuest4(), ContentQuest4(), NameBoardDailyPlay();
   static std::string NameDailyPlay(), ContentBoardDailyPlay(), NameWeekPlay(), ProcessWeek(), Day();
-  static std::string DailyGift(), ContentDailyGift();
+  static std::string DailyGift(), ContentDailyGift(), ReceiveBonus(), StarGift(), BonusOffer(), Tickets();
 
   // Profile, backup and cloud
   static std::string PROFILE(), PlayerName(), Maps(), Heros(), Quarns(), Exps(), CLOUD(), Connectedas();

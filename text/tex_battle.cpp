@@ -6,7 +6,7 @@
 std::string Tex::NameBoardCannon() { return Tl({"SELECT CANNON", "CHỌN PHÁO", "ВЫБОР ПУШЕК"}); }
 std::string Tex::NameBoardItem() { return Tl({"SELECT ITEM", "CHỌN VẬT PHẨM", "ВЫБОР ПРЕДМЕТОВ"}); }
 std::string Tex::QUARNS() { return Tl({"QUARNS", "", ""}); }
-std::string Tex::ITEMS() { return Tl({"ITEMS", "VẬT PHẨM", ""}); }
+std::string Tex::ITEMS() { return Tl({"ITEMS", "VẬT PHẨM", "ПРЕДМЕТЫ"}); }
 std::string Tex::ItemNormal() { return Tl({"Items", "Vật phẩm", "шт."}); }
 std::string Tex::EXP() { return Tl({"EXP", "", ""}); }
 std::string Tex::Up() { return Tl({"Up", "Nâng", "Улучшить"}); }
@@ -44,7 +44,7 @@ std::string Tex::BuyItem() { return Tl({"BUY ITEM", "MUA VẬT PHẨM", "КУП�
 std::string Tex::Full() { return Tl({"FULL", "ĐẦY", "МАКС."}); }
 std::string Tex::Encyclopedia() { return Tl({"Encyclopedia", "Bách khoa", "Энциклопедия"}); }
 std::string Tex::GetQuarn() { return Tl({"Get Quarn", "Nhận Quarn", "Получить Quarn"}); }
-std::string Tex::GetItem() { return Tl({"Get Item", "Nhận vật phẩm", ""}); }
+std::string Tex::GetItem() { return Tl({"Get Item", "Nhận vật phẩm", "Получить предмет"}); }
 std::string Tex::Tips() { return Tl({"Tips", "Mẹo", "Советы"}); }
 std::string Tex::DEFEAT() { return Tl({"DEFEAT", "THẤT BẠI", "ПОРАЖЕНИЕ"}); }
 std::string Tex::VICTORY() { return Tl({"VICTORY", "CHIẾN THẮNG", "ПОБЕДА"}); }

@@ -8,11 +8,11 @@ std::string Tex::ContentGift() {
   return Tl({"BIG REWARDS\nif you win 5 stars", "PHẦN THƯỞNG LỚN\nkhi thắng 5 sao", "БОЛЬШАЯ НАГРАДА\nза победу на 5 звёзд"});
 }
 std::string Tex::GiftWin() { return Tl({"The gift of victory", "Quà chiến thắng", "Подарок за победу"}); }
-std::string Tex::CIRCLEWHELL() { return Tl({"LUCKY WHEEL", "VÒNG QUAY MAY MẮN", ""}); }
+std::string Tex::CIRCLEWHELL() { return Tl({"LUCKY WHEEL", "VÒNG QUAY MAY MẮN", "КОЛЕСО УДАЧИ"}); }
 std::string Tex::Spin() { return Tl({"Spin", "Quay", "Крутить"}); }
 std::string Tex::Ticket() { return Tl({"Ticket", "Vé", "Билет"}); }
-std::string Tex::Free() { return Tl({"Free", "Miễn phí", ""}); }
-std::string Tex::VideoAddTicket() { return Tl({"Video", "Xem video", ""}); }
+std::string Tex::Free() { return Tl({"Free", "Miễn phí", "Бесплатно"}); }
+std::string Tex::VideoAddTicket() { return Tl({"Video", "Xem video", "Видео"}); }
 std::string Tex::AddTicket() { return Tl({"Add Ticket", "Thêm vé", "Добавить билет"}); }
 std::string Tex::MoneyAddTicket() { return Tl({"0.99$", "", ""}); }
 std::string Tex::QuarnAddTicket() { return Tl({"500", "", ""}); }
@@ -39,7 +39,8 @@ std::string Tex::CongratulationsPremium() {
 }
 std::string Tex::ContentBtnVip() {
   return Tl({"- Reduce 100% time to\nupgrade cannon\n- Remove ADS forever",
-             "- Giảm 100% thời gian\nnâng cấp pháo\n- Xóa quảng cáo vĩnh viễn", ""});
+             "- Giảm 100% thời gian\nnâng cấp pháo\n- Xóa quảng cáo vĩnh viễn",
+             "- Улучшение пушек\nбез ожидания\n- Реклама отключена навсегда"});
 }
 std::string Tex::GIFTPREMIUM() {
   return Tl({"You get the benefit of permanently removing ads and receiving double the rewards.",
@@ -66,6 +67,10 @@ std::string Tex::NameWeekPlay() { return Tl({"WEEK PLAY", "CHƠI HẰNG TUẦN",
 std::string Tex::ProcessWeek() { return Tl({"Process Week", "Tiến độ tuần", "Прогресс недели"}); }
 std::string Tex::Day() { return Tl({"Day", "Ngày", "День"}); }
 std::string Tex::DailyGift() { return Tl({"DAILY GIFT", "QUÀ HẰNG NGÀY", "ЕЖЕДНЕВНЫЙ ПОДАРОК"}); }
+std::string Tex::ReceiveBonus() { return Tl({"Receive Bonus", "Nhận thưởng thêm", "Получить бонус"}); }
+std::string Tex::StarGift() { return Tl({"STARS", "SAO", "ЗВЁЗДЫ"}); }
+std::string Tex::BonusOffer() { return Tl({"BONUS", "THƯỞNG", "БОНУС"}); }
+std::string Tex::Tickets() { return Tl({"+20 Tickets", "+20 vé", "+20 билетов"}); }
 std::string Tex::ContentDailyGift() {
   return Tl({"*Log in every day to receive rich rewards!\n*Log in for 30 days to also claim the big gifts.",
              "*Đăng nhập mỗi ngày để nhận thưởng hậu hĩnh!\n*Đăng nhập đủ 30 ngày để nhận thêm quà lớn.",

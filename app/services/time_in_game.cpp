@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/log.h"
+#include "engine/settings.h"
 #include "engine/storage.h"
 
 using std::chrono::system_clock;
@@ -86,6 +87,17 @@ system_clock::time_point DeviceClock::Now() {
 void DeviceClock::Set(Source source) {
   std::lock_guard<std::mutex> lock(ClockMutex());
   ClockSource() = std::move(source);
+}
+
+void DeviceClock::UseShiftSetting() {
+#if GAME_DEVELOPER_BUILD
+  const long long hours =
+      24LL * engine::Settings::GetInt("clock.shift.days", 0) + engine::Settings::GetInt("clock.shift.hours", 0);
+  if (hours == 0) return;
+  engine::Log("the clock runs " + std::to_string(hours) + " hours ahead (clock.shift setting)");
+  const auto shift = std::chrono::hours(hours);
+  Set([shift] { return system_clock::now() + shift; });
+#endif
 }
 
 IntityTime DeviceClock::LocalFields(system_clock::time_point instant) {
@@ -262,6 +274,6 @@ void TimeInGame::ShowIntityTime(engine::TextRenderer& text, const IntityTime& ti
 void TimeInGame::DebugLogIntityTime(const IntityTime& t) {
   using std::to_string;
   engine::LogDebug("IntityTime -> Year: " + to_string(t.year) + " Month: " + to_string(t.month) +
-              " Date: " + to_string(t.date) + " Hourse: " + to_string(t.hour) + " Minus: " + to_string(t.minute) +
-              " Second: " + to_string(t.second));
+                   " Date: " + to_string(t.date) + " Hourse: " + to_string(t.hour) + " Minus: " + to_string(t.minute) +
+                   " Second: " + to_string(t.second));
 }

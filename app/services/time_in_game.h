@@ -48,6 +48,10 @@ class DeviceClock {
   static std::chrono::system_clock::time_point Now();
   /// Replaces the clock; an empty source restores the system clock.
   static void Set(Source source);
+  /// In a developer build, moves the clock forward by the settings "clock.shift.days" and
+  /// "clock.shift.hours" (whole numbers, 0 when unset), so the daily and timed rewards can be
+  /// tried on later days. Nothing in a release build or without a shift.
+  static void UseShiftSetting();
   /// The local calendar time of an instant, in the device's time zone.
   static IntityTime LocalFields(std::chrono::system_clock::time_point instant);
   /// The device's offset from UTC (local minus UTC) at an instant.

@@ -101,8 +101,8 @@ void EndGame::GameOver() {
   const bool castle = Sub_ChooseMode::modeIndex == 2;
   StartCoroutine(DefeatIE(castle ? 5.f : 2.f));
   if (!castle) return;
-  if (auto* c = Castle::instan.Get())
-    if (c->currentHp > 0) c->ChangeHp(-c->currentHp);
+  if (auto* c = Castle::instance.Get())
+    if (c->currentHp() > 0) c->ChangeHp(-c->currentHp());
   Data_MapExpStar::CheckOpenNewMapCastleDefense();
 }
 

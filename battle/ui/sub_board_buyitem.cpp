@@ -9,11 +9,11 @@
 #include "app/services/sound_service.h"
 #include "battle/sub_game_play.h"
 #include "battle/ui/battle_bar.h"
-#include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "engine/render.h"
 #include "engine/run_reset.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "screens/player_need.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -203,8 +203,8 @@ void DisplayInForItem::BuyThis() {
     DisplayInForItem* card = self.Get();
     if (!card) return;
     if (!paid) {
-      // In the battle a Quarn shortage is answered by the battle's Quarn board, over this one.
-      Sub_BoardGetQuarnWhenPlay::OnBoardStatic();
+      // The shortage router answers in the battle with the Quarn board, over this one.
+      PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
     } else {
       engine::Storage::Transaction bought;
       Data_Item::AddItem(card->indexItem, 1);

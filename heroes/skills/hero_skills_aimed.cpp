@@ -384,3 +384,31 @@ void BulletHeroRotate::Update() {
   objToAttack.Reset();
   objToRotate.Reset();
 }
+
+// ---- Turret range circle ----
+
+void RobotCheckChoosed::Awake() {
+  RegisterMethod("ChooseThis", [this] { ChooseThis(); });
+  if (GameObject* ring = traRanger.Get()) ring->SetActive(false);
+}
+
+void RobotCheckChoosed::ChooseThis() {
+  GameObject* ring = traRanger.Get();
+  HeroFindTarget* find = heroFindTarget.Get();
+  if (!ring || !find) return;
+  const Vector3 own = transform().localScale;
+  // Twice the range across, against the turret's own scale.
+  const float d = 2 * find->rangerToFindTarget;
+  ring->transform.localScale = {own.x != 0 ? d / own.x : d, own.y != 0 ? d / own.y : d, 1};
+  ring->SetActive(true);
+}
+
+void RobotCheckChoosed::Update() {
+  GameObject* ring = traRanger.Get();
+  if (!ring || !ring->activeSelf() || !engine::Input::GetMouseButtonDown(0)) return;
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  const engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition());
+  auto hit = engine::Physics2D::Raycast(Vector2(ray.origin), Vector2(ray.direction));
+  if (!hit || hit.collider->gameObject != gameObject) ring->SetActive(false);
+}

@@ -156,3 +156,15 @@ class BulletHeroRotate : public RotateToTargetParent {
   /// Anchors the turret at `pos` under `parent` (an "ObjToSetPos" made there); none: stays.
   void SetPosThis(engine::GameObject* parent, const engine::Vector3& pos);
 };
+
+/// On a turret a skill put down: a tap shows its range circle (scaled to its search range); the
+/// next press anywhere but on the turret hides it.
+class RobotCheckChoosed : public engine::Component {
+ public:
+  engine::Ref<HeroFindTarget> heroFindTarget;
+  engine::Ref<engine::GameObject> traRanger;  // the circle, one unit across at scale 1
+
+  void Awake() override;
+  void ChooseThis();
+  void Update() override;
+};

@@ -115,6 +115,7 @@ TEST_F(BackKeyTest, EachBoardOnTopIsClosedByItsOwnOperation) {
     GameObject* board = c.open();
     RunFrames(1);
     Back();
+    RunUntil([board] { return !board->activeSelf(); }, 100);  // boards that slide away hide on arrival
     EXPECT_FALSE(board->activeSelf());
     ASSERT_EQ(ControlClickPobup::lisPobDisplaying.size(), 1u);
     EXPECT_EQ(Top(), TypePobup::Tutorial);

@@ -12,6 +12,7 @@
 #include "battle/control_game_play.h"
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/tutorial_play_game.h"
+#include "battle/roads/direction_enemy_control.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"
@@ -111,6 +112,31 @@ class BattleFixture : public GameFixture {
           die->Die(TypeEnemyDie::heartZero);
           ++returned;
         }
+  }
+
+  /// Kills every listed enemy that has begun to walk (its wave released, its marker shown), so
+  /// the waves still wait for their markers to be called.
+  void KillWalking() {
+    CountSpawns();
+    auto live = CheckLisEnemy::lisEnemyOn;
+    for (const auto& e : live)
+      if (auto* o = e.Get())
+        if (auto* data = o->GetComponent<Enemy_Data_InObj>(); data && data->isMoved)
+          if (auto* die = o->GetComponent<Enemy_Die_Parent>()) {
+            die->Die(TypeEnemyDie::heartZero);
+            ++returned;
+          }
+  }
+
+  /// Calls the waiting wave when any of its incoming-enemy markers shows, as a tap on it would.
+  static void CallShownWaves() {
+    auto* control = DirectionEnemyControl::instan.Get();
+    if (!control) return;
+    for (auto& marker : control->lisDirectionEnemy)
+      if (auto* m = marker.Get(); m && m->gameObject->activeSelf()) {
+        control->OffAllDirec();
+        return;
+      }
   }
 
   /// The frame and game time at which a wait of `seconds` of game time begun at game time `from`

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
@@ -161,8 +162,12 @@ TEST_F(InBattleBoardsTest, GetItemIsGreyAndOffWithoutItemsAndDecidesAgainOnRegis
   StartWithItems({1, 2});
   EXPECT_EQ(Sub_BoardBuyitem::GetNumberTypeItem(), 2);
   Setting()->AppearBoard();
-  RunFrames(1);
+  RunFrames(30);
   EXPECT_TRUE(Find("BtnGetItem")->GetComponent<engine::BoxCollider2D>()->enabled());
+  // Its tap goes through the shortage router, which opens the item board over this one.
+  Tap(Find("BtnGetItem"));
+  EXPECT_EQ(Top(), TypePobup::BoardBuyItemOnPlay);
+  EXPECT_TRUE(UIBoardBuyItem::instan->IsOpen());
 }
 
 TEST_F(InBattleBoardsTest, BuyingArmsThenBuysOneUseThenShowsFullAtTheLimit) {
@@ -245,6 +250,32 @@ TEST_F(InBattleBoardsTest, AShortageOpensTheQuarnBoardOverTheItemBoardAndEachClo
   Tap(Find("BtnCloseGetQuarn"));
   EXPECT_EQ(Top(), TypePobup::None);
   EXPECT_GT(Time::timeScale, 0.f);
+}
+
+TEST_F(InBattleBoardsTest, TheBackKeyClosesTheTopBoardFirst) {
+  Data_Item::SetNumberItem(1, 3);
+  StartWithItems({1});
+  engine::World::Get().CreateObject("BackAndroid")->AddComponent<BackAndroid>();
+  Data_MoneyGame::SetQuarn(0);
+  Sub_BoardBuyitem::OnBoardBuyItem();
+  RunFrames(30);
+  TapBuy(Card(0));
+  TapBuy(Card(0));
+  ASSERT_EQ(Top(), TypePobup::GetQuarnWhenPlay);
+  auto back = [this] {
+    RunFrames(11);
+    engine::Input::QueueBackKey();
+    RunFrames(2);
+  };
+  back();
+  EXPECT_EQ(Top(), TypePobup::BoardBuyItemOnPlay);
+  EXPECT_EQ(Time::timeScale, 0.f);
+  back();
+  EXPECT_EQ(Top(), TypePobup::None);
+  EXPECT_GT(Time::timeScale, 0.f);
+  back();  // nothing open: the settings board
+  EXPECT_EQ(Top(), TypePobup::BoardSetting);
+  EXPECT_EQ(Time::timeScale, 0.f);
 }
 
 TEST_F(InBattleBoardsTest, NoOfferBadgeEverShowsAndTheQuarnShowsWhileABoardIsOpen) {

@@ -204,9 +204,9 @@ TEST_F(LevelDataTest, StoredMapsWithoutATemplateFallBack) {
     ASSERT_TRUE(holder->objMapInScene);
     EXPECT_EQ(holder->GetNameMapToPlay(), "Map/MapNormal/Map1");
   }
-  // Protect-ship stage 2 has no template of its own but campaign map 2 has: that one is used.
-  StartBattle(2, 1);
-  EXPECT_EQ(engine::World::Get().FindObjectOfType<CallMapToPlay>()->GetNameMapToPlay(), "Map/MapNormal/Map2");
+  // Protect-ship stage 3 has no template of its own but campaign map 3 has: that one is used.
+  StartBattle(3, 1);
+  EXPECT_EQ(engine::World::Get().FindObjectOfType<CallMapToPlay>()->GetNameMapToPlay(), "Map/MapNormal/Map3");
 }
 
 TEST_F(LevelDataTest, BrokenMapTemplateIsBuiltBareAndTheBattleStillRuns) {

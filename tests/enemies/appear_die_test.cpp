@@ -145,9 +145,9 @@ TEST_F(AppearDieTest, AKilledCarrierReleasesSoldiersTenPointsInsideItsLane) {
     const int last = d->indexInLisMax;
     d->indexInLisMoveCurrent = c.atEnd ? last : 3;
     Release();
-    // Soldiers released near the end would walk off at once: the battle's end keeps them where
-    // they landed.
-    EndGame::isEndGame = c.atEnd;
+    // Soldiers put down mid-lane walk off at once (they wait for no release): the battle's end
+    // keeps them where they landed.
+    EndGame::isEndGame = true;
     const int money = Data_MoneyGame::GetMoney();
     carrier->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
     EXPECT_EQ(Data_MoneyGame::GetMoney(), money + 68);

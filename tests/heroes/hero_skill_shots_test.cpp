@@ -39,24 +39,11 @@ class HeroSkillShots : public SkillFixture {
     RunFrames(1);
     EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
   }
-  // The hero beside the first enemy of the wave, the camera at rest.
-  GameObject* MeetEnemy() {
-    RunUntilSpawned(1, 3000);
-    // The wave waits for the player: its marker calls it.
-    if (GameObject* marker = Find("DirectionEnemy0"); marker && marker->activeSelf()) Tap(marker);
-    GameObject* enemy = nullptr;
-    for (int f = 0; f < 1500 && !enemy; ++f) {
-      RunFrames(1);
-      for (const auto& e : CheckLisEnemy::lisEnemyOn)
-        if (GameObject* o = e.Get();
-            o && std::fabs(o->transform.Position().x + 2) < 5 && std::fabs(o->transform.Position().y) < 3.5f)
-          enemy = o;
-    }
+  // The hero beside the first enemy of the wave.
+  GameObject* MeetEnemyWithHero() {
+    GameObject* enemy = MeetEnemy();
     if (enemy) Hero()->transform().SetPosition(enemy->transform.Position() + Vector3(0.8f, 0.9f, 0));
-    // A tap off the markers slides the item list in over the hero group: send it back.
-    if (auto* list = ControlMoveBuyLisItem::instan.Get(); list && list->moveLisBtnBuyItem->IsNearestPosTarget())
-      list->MoveBtnBuyItem();
-    RunFrames(30);
+    RunFrames(3);
     return enemy;
   }
   std::string folder;
@@ -70,7 +57,7 @@ TEST_F(HeroSkillShots, EverySkillInAction) {
   for (int hero = 1; hero <= 6; ++hero) {
     const std::string h = std::to_string(hero);
     StartWithHero(hero);
-    GameObject* enemy = MeetEnemy();
+    GameObject* enemy = MeetEnemyWithHero();
     if (!enemy) continue;
     const Vector3 at = enemy->transform.Position() + Vector3(0.4f, 0, 0);
     GameObject* one = SkillButton(1);

@@ -49,9 +49,8 @@ TEST_F(HeroSkillsTest, EverySkillOfEveryHeroHurtsARealEnemyFromItsButton) {
   for (const SkillCase& c : cases) {
     StartWithHero(c.hero);
     SilenceGun();
-    ASSERT_GT(RunUntilSpawned(1, 3000), 0) << c.what;
-    GameObject* enemy = CheckLisEnemy::lisEnemyOn.front().Get();
-    ASSERT_NE(enemy, nullptr);
+    GameObject* enemy = MeetEnemy();
+    ASSERT_NE(enemy, nullptr) << c.what;
     IHeart* heart = enemy->GetComponent<IHeart>();
     const float full = heart->GetHeart();
     // The hero waits beside the enemy's road, just ahead of it.
@@ -433,6 +432,14 @@ TEST_F(HeroSkillsTest, TurretsAreReusedOnceDestroyedAndLeaveTheMapAtTheBattleEnd
   RunUntil([&] { return !dummy->hits.empty(); }, 300);
   ASSERT_FALSE(dummy->hits.empty());
   EXPECT_EQ(dummy->hits[0], -Data()->GetDamageSkill1());
+  // A tap on it shows its range; a press elsewhere hides it.
+  GameObject* ring = turret->Find("Ranger");
+  ASSERT_FALSE(ring->activeSelf());
+  TapMap(turret->transform.Position());
+  EXPECT_TRUE(ring->activeSelf());
+  EXPECT_NEAR(ring->transform.localScale.x, 2 * Data()->GetRangerSkill(TypeSkillHero::skill1), 1e-4);
+  TapMap(turret->transform.Position() + Vector3(2, 2, 0));
+  EXPECT_FALSE(ring->activeSelf());
   // Destroyed, then put down again: the same object.
   turret->GetComponent<SkillRobotAttacked>()->AddHeart({}, -99999);
   EXPECT_FALSE(turret->activeSelf());

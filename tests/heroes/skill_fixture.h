@@ -2,9 +2,13 @@
 // Battles with a chosen hero and its bar buttons: taps and drags of the hero group through the
 // headless loop, standing targets on the enemy layer that record their hits, and the skill
 // buttons' reload state.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/motion/move_obj_to_pos.h"
+#include "battle/check_lis_enemy.h"
+#include "battle/ui/battle_bar.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/storage.h"
@@ -77,6 +81,24 @@ class SkillFixture : public PlacementFixture {
 
   /// Presses the bar button, drags to the map point and releases there.
   void DragButtonTo(engine::GameObject* button, const engine::Vector3& to) { DragTo(button, to, 10, 2); }
+  /// Calls the waiting wave from its marker and answers the first enemy walking on the map near
+  /// its start (nullptr when none comes); the item list is sent back if a tap slid it in.
+  engine::GameObject* MeetEnemy() {
+    RunUntilSpawned(1, 3000);
+    if (engine::GameObject* marker = Find("DirectionEnemy0"); marker && marker->activeSelf()) Tap(marker);
+    engine::GameObject* enemy = nullptr;
+    for (int f = 0; f < 1500 && !enemy; ++f) {
+      RunFrames(1);
+      for (const auto& e : CheckLisEnemy::lisEnemyOn)
+        if (engine::GameObject* o = e.Get();
+            o && std::fabs(o->transform.Position().x + 2) < 5 && std::fabs(o->transform.Position().y) < 3.5f)
+          enemy = o;
+    }
+    if (auto* list = ControlMoveBuyLisItem::instan.Get(); list && list->moveLisBtnBuyItem->IsNearestPosTarget())
+      list->MoveBtnBuyItem();
+    RunFrames(30);
+    return enemy;
+  }
   /// Taps a point of the map.
   void TapMap(const engine::Vector3& world) { TapAt(ScreenOfWorld(world)); }
 };

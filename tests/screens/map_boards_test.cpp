@@ -193,6 +193,11 @@ TEST_F(MapBoards, TheSettingsShowTheStoredVolumesAndASliderStoresAtOnce) {
   EXPECT_FLOAT_EQ(sound->value(), 0.25f);
   EXPECT_FLOAT_EQ(music->value(), 0.75f);
   sound->SetValue(0.5f);
+  // The language entry opens the language board over the settings.
+  TapNamed("BoardSetting/BtnLanguage", 30);
+  EXPECT_EQ(Top(), TypePobup::Language);
+  TapNamed("BoardLanguage/BtnCloseLanguage", 40);
+  EXPECT_EQ(Top(), TypePobup::BoardSetting);
   EXPECT_FLOAT_EQ(engine::Storage::GetFloat("SaveVolumSingle", 1), 0.5f);
   EXPECT_FLOAT_EQ(Sub_Sound::GetVolumeSoundNormalStatic(), 0.5f);
   // A second close while sliding out is ignored: one entry removed, nothing else.

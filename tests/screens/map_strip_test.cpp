@@ -18,6 +18,7 @@
 #include "engine/render.h"
 #include "engine/render_sdl.h"
 #include "engine/storage.h"
+#include "rewards/sub_daily_gift.h"
 #include "screens/map_to_select.h"
 #include "screens/sub_ui_select_begin_play.h"
 #include "tests/battle/end_fixture.h"
@@ -38,6 +39,8 @@ class MapStrip : public EndFixture {
     engine::Assets::SetRoot(root);
   }
   void OpenMapScreen() {
+    // Today's daily gift is taken: its board does not open by itself over the strip.
+    Data_DailyGift::SetNextTimeReceiveGift();
     engine::SceneManager::LoadScene("ChooseMap");
     RunSeconds(4);
   }

@@ -7,6 +7,7 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import battle_boards
+import bosses
 import battle_fx
 import battle_tutorial
 import cannon_panel
@@ -19,6 +20,8 @@ import maps
 import meta_boards
 import meta_screens
 import meta_screens_more
+import modes
+import reward_boards
 import save_board
 import ui
 
@@ -27,7 +30,11 @@ def main():
     made = (enemies.make_all() + ui.make_all() + maps.make_all() + cannons.make_all() + heroes.make_all() +
             attacks.make_all() + cannon_panel.make_all() + meta_screens.make_all() + save_board.make_all() +
             meta_screens_more.make_all() + battle_fx.make_all() + hero_skills.make_all() +
-            battle_boards.make_all() + meta_boards.make_all() + battle_tutorial.make_all())
+            battle_boards.make_all() + meta_boards.make_all())
+    made += modes.make_all()
+    made += reward_boards.make_all()
+    made += bosses.make_all()
+    made += battle_tutorial.make_all()
     print("%d pictures written" % len(made))
 
 

@@ -1,0 +1,48 @@
+#pragma once
+// The map screen's reward boards and their menu buttons (right edge and bottom row of the view):
+// daily gift, win gifts, lucky wheel, quests, star gifts, VIP tiers, bonus and starter offers and
+// the gift map. Shared pieces for the builders of each board.
+#include <string>
+
+#include "app/flow/control_click_pobup.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+class RewardBoard;
+class TextInObj;
+
+namespace scenes {
+
+/// Every reward board of the map screen, with its menu button.
+void BuildRewardBoards();
+
+namespace reward_boards {
+constexpr int kOrder = 50;
+void BuildDailyGift(engine::GameObject* menu);
+void BuildStarGift(engine::GameObject* menu);
+void BuildWheel(engine::GameObject* menu);
+void BuildDailyPlay(engine::GameObject* menu);
+void BuildQuest(engine::GameObject* menu);
+void BuildGiftMap(engine::GameObject* menu);
+void BuildVip(engine::GameObject* menu);
+void BuildOffers(engine::GameObject* menu);
+
+/// A round menu button with its caption under it; it reacts only while no board is open.
+engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* menu, const std::string& sprite,
+                                  engine::Vector3 pos, const std::string& caption);
+/// The notice badge at the top right of a button.
+engine::GameObject* AddBadge(engine::GameObject* button, engine::Vector3 pos = {0.42f, 0.42f, -0.05f});
+/// The board holder with its facade, and the board picture resting below the view (dark veil
+/// behind, taps meant for what lies under it swallowed). Returns the picture.
+engine::GameObject* AddBoard(engine::GameObject* holder, RewardBoard* facade, const std::string& sprite,
+                             engine::Vector2 size);
+/// A tap target of a board: reacts only while `kind` is on top; calls `method` on `target`.
+engine::GameObject* AddBoardButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                                   engine::Vector3 pos, engine::Vector2 size, TypePobup kind, engine::Component* target,
+                                   const std::string& method, int order = kOrder + 2);
+/// A text on a board.
+TextInObj* AddBoardText(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, int size,
+                        const std::string& text = "", int order = kOrder + 4);
+}  // namespace reward_boards
+
+}  // namespace scenes
