@@ -21,6 +21,7 @@ using engine::Vector3;
 
 namespace {
 constexpr float kCheckDelay = 0.05f;  // lets the tap's own effects (selection, placing) land first
+constexpr float kArrowPart = 0.6f;    // the arrow's length is its distance to the slot / this
 
 bool IsCannon(const GameObject* o) { return o->name.find("Cannon_") != std::string::npos; }
 
@@ -132,8 +133,10 @@ void DirectSprite::OnEnable() {
     mid = {start.x + dir.x * h, start.y + dir.y * h, 0};
   }
   pic->transform.SetPosition(mid);
-  Static_Function::ScaleObjFlowTarget(pic->transform, h, target);
-  pic->transform.SetRotationZ(GetAnglePlugin::AngleFromObjToPos(from, target) + 90);
+  // The picture is one unit long and points along its local y: stretched to reach five sixths of
+  // the way on each side of the middle, and turned from "up" to the heading.
+  Static_Function::ScaleObjFlowTarget(pic->transform, kArrowPart, target);
+  pic->transform.SetRotationZ(GetAnglePlugin::AngleFromObjToPos(from, target));
 }
 
 // ---- TutorialChooseHero ----
