@@ -21,15 +21,16 @@ void BtnBuyVip::Start() { CountTime(); }
 
 void BtnBuyVip::CountTime() {
   if (texNameBtn) texNameBtn->SetTex(Tex::PREMIUM());
+  // The end is checked now too: a tier that ran out while the game was closed ends at once.
+  if (Data_MoneyGame::GetVip() != 0 &&
+      TimeInGame::IsTimeZero(TimeInGame::GetIntityTimeRemainFromNowStatic(idTimeBuyVip)))
+    Data_MoneyGame::SetVip(0);
   const int tier = Data_MoneyGame::GetVip();
+  if (srVip) srVip->gameObject->SetActive(tier != 0);
   if (tier == 0) {
     if (texContent) texContent->SetTex(Tex::ContentBtnVip());
-    return;
-  }
-  // The end is checked now too: a tier that ran out while the game was closed ends at once.
-  if (TimeInGame::IsTimeZero(TimeInGame::GetIntityTimeRemainFromNowStatic(idTimeBuyVip))) {
-    Data_MoneyGame::SetVip(0);
-    if (texContent) texContent->SetTex(Tex::ContentBtnVip());
+    for (auto* c : {countTimeScript.Get(), countTimeInBoardScript.Get()})
+      if (c) c->SetStrTime("");
     return;
   }
   if (texContent) texContent->SetTex("");

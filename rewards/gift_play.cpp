@@ -99,11 +99,11 @@ void Sub_BoardGiftPlay::OnBoard() {
   if (texYes) texYes->SetTex(Tex::Yes());
   if (texNo) texNo->SetTex(Tex::No());
   if (texNameBoard) texNameBoard->text = Tex::GIFT();
-  if (texContent) texContent->RunNewText("", true, {});
   engine::Ref<RunTex> typed = texContent;
   OpenBoard(TypePobup::BoardGiftPlay8h, [typed] {
     if (typed) typed->RunNewText(Tex::ContentGift(), true, {});
   });
+  if (texContent && texContent->tex) texContent->tex->text.clear();
 }
 
 int Sub_BoardGiftPlay::DrawGiftMap() {

@@ -5,6 +5,7 @@
 #include "app/ui/count_time.h"
 #include "app/ui/event_button.h"
 #include "app/ui/sprite_buttons.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -35,8 +36,8 @@ GameObject* AddMenuButton(const std::string& name, GameObject* menu, const std::
   return b;
 }
 
-GameObject* AddBadge(GameObject* button, engine::Vector3 pos) {
-  GameObject* b = AddSprite("Badge", button, "UI/RewardBadge", pos, {0.36f, 0.36f}, 23)->gameObject;
+GameObject* AddBadge(GameObject* button, engine::Vector3 pos, int order) {
+  GameObject* b = AddSprite("Badge", button, "UI/RewardBadge", pos, {0.36f, 0.36f}, order)->gameObject;
   b->SetActive(false);
   return b;
 }
@@ -56,6 +57,11 @@ GameObject* AddBoardButton(const std::string& name, GameObject* parent, const st
   GameObject* b = AddTapTarget(name, parent, sprite, pos, size, order, {kind});
   if (target) b->GetComponent<Event_Button>()->myEvent = {{target, method, {}}};
   return b;
+}
+
+GameObject* ClaimSound(GameObject* button) {
+  if (auto* b = button->GetComponent<Event_Button>()) b->clipClick = engine::AudioClips::Get("RewardClaim");
+  return button;
 }
 
 TextInObj* AddBoardText(const std::string& name, GameObject* parent, engine::Vector3 pos, int size,
@@ -104,6 +110,7 @@ void BuildDailyGift(GameObject* menu) {
                                      TypePobup::BoardDailyGift, nullptr, "");
   auto* receive = claim->AddComponent<ReceiveGift>();
   claim->GetComponent<Event_Button>()->myEvent = {{receive, "ChooseThis", {}}};
+  ClaimSound(claim);
   receive->srThis = claim->GetComponent<engine::SpriteRenderer>();
   receive->arrSpr = {"UI/ButtonGreen", "UI/ButtonGreenDimmed"};
   receive->texTimeRemain = AddBoardText("Label", claim, {0, 0.05f, 0}, 26);
@@ -124,7 +131,7 @@ void BuildDailyGift(GameObject* menu) {
   open->GetComponent<Event_Button>()->myEvent = {{sub, "Appear", {}}};
   auto* notice = holder->AddComponent<Notice_DailyGift>();
   notice->objNoticeBtnTab = AddBadge(open);
-  notice->objNoticeBtnReceive = AddBadge(claim, {1.45f, 0.35f, -0.05f});
+  notice->objNoticeBtnReceive = AddBadge(claim, {1.45f, 0.35f, -0.05f}, kOrder + 8);
   sub->noticeDailyGiftScript = notice;
   receive->noticeScript = notice;
   open->AddComponent<OpenDailyGiftWhenStart>()->evenButtonScript = open->GetComponent<Event_Button>();
@@ -157,6 +164,7 @@ void BuildStarGift(GameObject* menu) {
     g->traPosAppearQuarn = row;
     GameObject* btn = AddBoardButton("BtnReceive", row, "UI/ButtonGreen", {4.35f, 0, -0.05f}, {1.9f, 0.6f},
                                      TypePobup::BoardGiftStar, g, "ChooseThis", kOrder + 3);
+    ClaimSound(btn);
     g->srBtn = btn->GetComponent<engine::SpriteRenderer>();
     g->boxBtn = btn->GetComponent<engine::BoxCollider2D>();
     g->texNameBtn = AddBoardText("Label", btn, {0, 0.03f, 0}, 18, "", kOrder + 5);
@@ -191,6 +199,7 @@ void BuildWheel(GameObject* menu) {
   wheelRoot->transform.localPosition = {-2.3f, -0.45f, -0.1f};
   auto* wheel = wheelRoot->AddComponent<CircleWhell>();
   control->circleWhellScript = wheel;
+  control->clipStop = engine::AudioClips::Get("WheelStop");
   GameObject* turning = AddSprite("Turning", wheelRoot, "UI/Wheel", {0, 0, 0}, {6.2f, 6.2f}, kOrder + 2)->gameObject;
   wheel->traWhell = turning;
   wheel->posStop =
@@ -227,7 +236,7 @@ void BuildWheel(GameObject* menu) {
   free->GetComponent<Event_Button>()->myEvent = {{freeTicket, "AddTicketFree", {}}};
   freeTicket->controlWhell = control;
   freeTicket->onOffThis = OnOff(free);
-  freeTicket->objNote = AddBadge(free, {1.55f, 0.32f, -0.05f});
+  freeTicket->objNote = AddBadge(free, {1.55f, 0.32f, -0.05f}, kOrder + 8);
   auto* count = free->AddComponent<CountTime>();
   count->texTime = AddBoardText("Label", free, {0, 0.03f, 0}, 22);
   freeTicket->countTime = count;
@@ -248,7 +257,7 @@ void BuildWheel(GameObject* menu) {
   video->GetComponent<Event_Button>()->myEvent = {{byVideo, "AddTicket", {}}};
   byVideo->controlWhell = control;
   byVideo->onOffBtn = OnOff(video);
-  byVideo->objNote = AddBadge(video, {1.55f, 0.32f, -0.05f});
+  byVideo->objNote = AddBadge(video, {1.55f, 0.32f, -0.05f}, kOrder + 8);
   AddBoardText("Label", video, {0, 0.03f, 0}, 22, Tex::VideoAddTicket());
   control->btn_VideoAddTicket = byVideo;
 

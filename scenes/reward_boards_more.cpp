@@ -40,8 +40,8 @@ std::vector<std::string> ItemIcons() {
   return icons;
 }
 
-CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size) {
-  TextInObj* t = AddBoardText("Time", parent, pos, size);
+CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size, int order = kOrder + 4) {
+  TextInObj* t = AddBoardText("Time", parent, pos, size, "", order);
   auto* c = t->gameObject->AddComponent<CountTime>();
   c->texTime = t;
   return c;
@@ -50,6 +50,7 @@ CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size) {
 DailyPlay_UIGift* AddPlayGift(GameObject* board, int threshold, engine::Vector3 pos) {
   GameObject* b = AddBoardButton("Gift" + std::to_string(threshold), board, "UI/CellDay", pos, {1.9f, 1.5f},
                                  TypePobup::DailyPlay, nullptr, "");
+  ClaimSound(b);
   auto* g = b->AddComponent<DailyPlay_UIGift>();
   b->GetComponent<Event_Button>()->myEvent = {{g, "ReceiveGift", {}}};
   g->indexThis = threshold;
@@ -59,7 +60,7 @@ DailyPlay_UIGift* AddPlayGift(GameObject* board, int threshold, engine::Vector3 
   g->texQuarn = Dark(AddBoardText("Quarn", b, {0.25f, 0.05f, 0}, 17));
   AddSprite("IconExp", b, "UI/IconExp", {-0.45f, -0.4f, -0.01f}, {0.4f, 0.4f}, kOrder + 3);
   g->texExp = Dark(AddBoardText("Exp", b, {0.25f, -0.4f, 0}, 17));
-  auto* dark = AddSprite("Dark", b, "UI/Dim", {0, 0, -0.05f}, {1.9f, 1.5f}, kOrder + 5);
+  auto* dark = AddSprite("Dark", b, "UI/Dim", {-0.02f, 0.02f, -0.05f}, {1.72f, 1.34f}, kOrder + 5);
   dark->color.a = 0.45f;
   g->objDark = dark->gameObject;
   g->objV = AddSprite("Taken", b, "UI/CheckMark", {0.55f, 0.45f, -0.06f}, {0.5f, 0.5f}, kOrder + 6)->gameObject;
@@ -100,7 +101,7 @@ void BuildDailyPlay(GameObject* menu) {
   for (const auto& [t, pos] : gifts) {
     DailyPlay_UIGift* g = AddPlayGift(board, t, pos);
     control->arrDailyPlay_UIGift.emplace_back(g);
-    notice->arrObjNotice.emplace_back(AddBadge(g->gameObject, {0.85f, 0.65f, -0.08f}));
+    notice->arrObjNotice.emplace_back(AddBadge(g->gameObject, {0.85f, 0.65f, -0.08f}, kOrder + 8));
   }
   auto* close = AddBoardButton("BtnClose", board, "UI/BtnClose", {6.05f, 3.7f, -0.1f}, {0.8f, 0.8f},
                                TypePobup::DailyPlay, sub, "OffBoard");
@@ -123,9 +124,10 @@ Quest_UI* AddQuestRow(GameObject* board, Quest_Manager* manager, int q) {
       AddBoardButton("BtnQuest", row, "UI/ButtonBlue", {4.3f, 0, -0.05f}, {2.0f, 0.75f}, kind, nullptr, "", kOrder + 3);
   btn->GetComponent<Event_Button>()->myEvent = {
       {manager, q < 4 ? "ChooseBtnQuest" : "ReceiveGift", engine::CallArg(q)}};
+  ClaimSound(btn);
   ui->srBtnQuest = btn->GetComponent<engine::SpriteRenderer>();
   ui->texBtnQuest = AddBoardText("Label", btn, {0, 0.03f, 0}, 20, "", kOrder + 5);
-  ui->objNotice = AddBadge(btn, {0.95f, 0.32f, -0.05f});
+  ui->objNotice = AddBadge(btn, {0.95f, 0.32f, -0.05f}, kOrder + 8);
   manager->arrTraPosGift.emplace_back(ui->srGift->gameObject);
   return ui;
 }
@@ -153,7 +155,7 @@ void BuildQuest(GameObject* menu) {
     notice->arrObjNotice.emplace_back(row->objNotice);
   }
   auto* bonus = static_cast<Quest_TaskFull*>(manager->arrQuestUIScript.back().Get());
-  bonus->texNameQuest = AddBoardText("Name", bonus->gameObject, {-2.6f, 0.28f, 0}, 24);
+  bonus->texNameQuest = Dark(AddBoardText("Name", bonus->gameObject, {-2.6f, 0.28f, 0}, 24));
   bonus->arrSprCheckFinish = {"UI/StarEmpty", "UI/StarEmpty", "UI/StarEmpty", "UI/CheckMark"};
   for (int q = 1; q <= 3; ++q)
     bonus->arrSrCheckFinishQuest.emplace_back(AddSprite("Check" + std::to_string(q), bonus->gameObject, "UI/StarEmpty",
@@ -201,7 +203,7 @@ void BuildGiftMap(GameObject* menu) {
   gift->boxBtn = open->GetComponent<engine::BoxCollider2D>();
   gift->objNotice = AddBadge(open);
   gift->nameGift = open->transform.GetChild(0)->GetComponent<TextInObj>();
-  gift->countTimeScript = AddCountdown(open, {0, 0.05f, -0.02f}, 16);
+  gift->countTimeScript = AddCountdown(open, {0, 0.72f, -0.02f}, 14, 22);
   gift->texTime = gift->countTimeScript->texTime;
 }
 
@@ -215,7 +217,7 @@ void AddVipOffer(GameObject* offers, BoardVip* vip, int tier, float x, engine::R
   label = Dark(AddBoardText("Days", card, {0, -0.4f, 0}, 26));
   GameObject* get = AddBoardButton("BtnGet", card, "UI/ButtonGreen", {0, -1.05f, -0.05f}, {2.2f, 0.7f},
                                    TypePobup::BoardVIP, nullptr, "", kOrder + 3);
-  get->GetComponent<Event_Button>()->myEvent = {{vip, "TakeTier", engine::CallArg(tier)}};
+  ClaimSound(get)->GetComponent<Event_Button>()->myEvent = {{vip, "TakeTier", engine::CallArg(tier)}};
   AddBoardText("Label", get, {0, 0.03f, 0}, 22, Tex::GET(), kOrder + 5);
 }
 
@@ -253,7 +255,7 @@ void BuildVip(GameObject* menu) {
   open->GetComponent<Event_Button>()->myEvent = {{sub, "OnBoard", {}}};
   button->texNameBtn = open->transform.GetChild(0)->GetComponent<TextInObj>();
   button->srVip = AddSprite("Tier", open, "UI/Vip1", {0.38f, -0.3f, -0.03f}, {0.45f, 0.45f}, 23);
-  button->countTimeScript = AddCountdown(open, {0, 0.72f, -0.02f}, 14);
+  button->countTimeScript = AddCountdown(open, {0, 0.72f, -0.02f}, 14, 22);
   // The flying copy of the tier icon, above the boards.
   auto* copy = AddSprite("VipMove", nullptr, "UI/Vip1", {0, 0, -6}, {1.5f, 1.5f}, kOrder + 20);
   auto* slide = copy->gameObject->AddComponent<MoveObjToPos>();

@@ -21,8 +21,8 @@ using choose_map::AddSprite;
 
 namespace {
 
-CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size) {
-  TextInObj* t = AddBoardText("Time", parent, pos, size);
+CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size, int order = kOrder + 4) {
+  TextInObj* t = AddBoardText("Time", parent, pos, size, "", order);
   auto* c = t->gameObject->AddComponent<CountTime>();
   c->texTime = t;
   return c;
@@ -31,7 +31,7 @@ CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size) {
 void AddPackItems(GameObject* pack, const OfferPack& p) {
   for (size_t i = 0; i < p.items.size(); ++i)
     AddSprite("Item" + std::to_string(p.items[i]), pack, "Item/Item" + std::to_string(p.items[i]),
-              {-0.75f + 0.5f * static_cast<float>(i), -0.55f, -0.02f}, {0.42f, 0.42f}, kOrder + 4);
+              {-1.0f + 0.5f * static_cast<float>(i), -1.0f, -0.02f}, {0.42f, 0.42f}, kOrder + 4);
 }
 
 void BuildBonus(GameObject* menu) {
@@ -44,7 +44,7 @@ void BuildBonus(GameObject* menu) {
   GameObject* open = AddMenuButton("BtnBonus", menu, "UI/MenuBonus", {2.4f, -4.15f, 0}, Tex::BonusOffer());
   auto* button = open->AddComponent<BtnBonusInApp>();
   open->GetComponent<Event_Button>()->myEvent = {{button, "ChooseThis", {}}};
-  button->countTimeInBtnThis = AddCountdown(open, {0, 0.72f, -0.02f}, 14);
+  button->countTimeInBtnThis = AddCountdown(open, {0, 0.72f, -0.02f}, 14, 22);
   for (int level = 1; level <= BtnBonusInApp::kLevels; ++level) {
     GameObject* pack = AddSprite("Pack" + std::to_string(level), board, "UI/PackBonus", {-1.8f, -0.1f, -0.05f},
                                  {2.4f, 2.4f}, kOrder + 1)
@@ -56,6 +56,7 @@ void BuildBonus(GameObject* menu) {
   button->countTimeScript = AddCountdown(board, {1.8f, -0.55f, 0}, 22);
   GameObject* take = AddBoardButton("BtnTake", board, "UI/ButtonGreen", {1.8f, -1.6f, -0.1f}, {2.6f, 0.8f},
                                     TypePobup::BoardInAppBonus, button, "TakePack");
+  ClaimSound(take);
   AddBoardText("Label", take, {0, 0.03f, 0}, 24, Tex::GET());
   AddBoardButton("BtnClose", board, "UI/BtnClose", {3.55f, 2.2f, -0.1f}, {0.7f, 0.7f}, TypePobup::BoardInAppBonus, sub,
                  "OffBoard");
@@ -80,10 +81,10 @@ void BuildStarter(GameObject* menu) {
     AddSprite("IconQuarn", card, "UI/IconQuarn", {-0.9f, 1.35f, -0.01f}, {0.5f, 0.5f}, kOrder + 3);
     AddBoardText("Quarn", card, {0.3f, 1.35f, 0}, 28, std::to_string(pack.quarn));
     AddPackItems(card, pack);
-    AddBoardText("Items", card, {0, -1.0f, 0}, 20, "x" + std::to_string(pack.count));
-    GameObject* take = AddBoardButton("BtnTake", card, "UI/ButtonGreen", {0, -1.6f, -0.05f}, {2.4f, 0.7f},
+    AddBoardText("Items", card, {1.35f, -1.0f, 0}, 22, "x" + std::to_string(pack.count));
+    GameObject* take = AddBoardButton("BtnTake", card, "UI/ButtonGreen", {0, -1.62f, -0.05f}, {2.4f, 0.6f},
                                       TypePobup::BoardGiftFirstInapp, nullptr, "", kOrder + 3);
-    take->GetComponent<Event_Button>()->myEvent = {{sub, "TakePack", engine::CallArg(p)}};
+    ClaimSound(take)->GetComponent<Event_Button>()->myEvent = {{sub, "TakePack", engine::CallArg(p)}};
     AddBoardText("Label", take, {0, 0.03f, 0}, 22, Tex::GET(), kOrder + 5);
   }
   AddBoardButton("BtnClose", board, "UI/BtnClose", {6.05f, 3.7f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardGiftFirstInapp,
