@@ -14,6 +14,7 @@
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_map_fx.h"
+#include "scenes/boss_builders.h"
 #include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
 #include "scenes/mode_builders.h"
@@ -349,8 +350,9 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
     for (GameObject* c : std::vector<GameObject*>(root->transform.Children()))
       if (c != rounds) engine::Destroy(c);
   } else {
-    BuildMapPlacers(doc, root);  // the map's ready-made cannons and items
+    BuildMapPlacers(doc, root);   // the map's ready-made cannons and items
     BuildModeObjects(doc, root);  // the protected ship, the castle
+    BuildBossObjects(doc, root);  // boss markers and spawners
   }
   return root;
 }
