@@ -146,14 +146,16 @@ void FollowFrameGuide() {
   static bool following = false;
   if (following || !Test_Brakmoor::IsDeveloperCompany() || engine::Settings::GetInt("guide.frame", 0) != 1) return;
   following = true;
-  engine::SceneManager::SceneLoaded().Add(nullptr, [](const std::string&) {
+  auto show = [] {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     auto* guide = cam->gameObject->GetComponent<CameraGizmos>();
     if (!guide) guide = cam->gameObject->AddComponent<CameraGizmos>();
     guide->color = {1, 0.85f, 0.2f, 1};
     guide->DrawGuide();
-  });
+  };
+  show();  // the scene already open
+  engine::SceneManager::SceneLoaded().Add(nullptr, [show](const std::string&) { show(); });
 }
 
 }  // namespace scene_authoring
