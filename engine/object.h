@@ -64,9 +64,9 @@ class ObjectLayer {
   static inline void (*moved)(GameObject*) = nullptr;  // set by the physics service
 };
 
-// Aligned to a cache line, with the parent link beside the local values: the physics change
-// check reads all of them for every collider on every query, from one line.
-class alignas(64) Transform {
+// The parent link sits beside the local values: the physics change check reads all of them for
+// every collider on every query.
+class Transform {
  public:
   explicit Transform(GameObject* owner) : gameObject(owner) {}
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -118,32 +119,48 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Every query walks the dense lists of the mask's layers once. The game moves objects freely,
-  // so each entry is first compared with the raw local values its geometry was built from (a few
+  // Every query walks the dense lists of the mask's layers. The game moves objects freely, so
+  // each entry is first compared with the raw local values its geometry was built from (a few
   // nanoseconds; world transforms are computed only for colliders whose transforms or shapes
-  // changed), and the same pass tests its box against the query's: a query has to look at every
-  // entry for changes anyway, so the box test costs next to nothing and no search tree is kept.
-  // `visit(collider, order)` gets the entries whose boxes pass `pre`, in no particular order.
-  // Colliders on layers outside the mask keep their entries as they are; a later query on their
-  // layer brings them up to date. Layer changes need no check here: the layer setter moves the
-  // colliders at once (LayerChanged).
+  // changed): a query has to look at every entry for changes anyway, so no search tree is kept.
+  // A second pass tests every box against the query's `coarse` box, on the bounds kept side by
+  // side (a loop the compiler turns into vector instructions), and the few that meet it go on to
+  // `pre` and then `visit(collider, order)`, in no particular order. Colliders on layers outside
+  // the mask keep their entries as they are; a later query on their layer brings them up to date.
+  // Layer changes need no check here: the layer setter moves the colliders at once (LayerChanged).
   template <class Pre, class Visit>
-  void Scan(int mask, Pre&& pre, Visit&& visit) {
+  void Scan(int mask, const Box& coarse, Pre&& pre, Visit&& visit) {
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
       // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
       const Entry* entries = l.live.data();
       const Up* parents = l.ups.data();
-      const Box* boxes = l.boxes.data();
-      const std::uint64_t* orders = l.orders.data();
       const size_t n = l.live.size();
       for (size_t i = 0; i < n; ++i) {
         if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
           entries[i].collider->Refresh();
           Capture(l, i, entries[i].collider);
         }
-        if (pre(boxes[i])) [[unlikely]]
-          visit(entries[i].collider, orders[i]);
+      }
+      if (n == 0) continue;
+      // Whole words of eight flags, so that the third pass skips eight misses at a time.
+      thread_local std::vector<std::uint8_t> meets;
+      meets.assign((n + 7) & ~size_t{7}, 0);
+      const float *x0 = l.x0.data(), *y0 = l.y0.data(), *x1 = l.x1.data(), *y1 = l.y1.data();
+      std::uint8_t* m = meets.data();
+      for (size_t i = 0; i < n; ++i)
+        m[i] = static_cast<std::uint8_t>((x0[i] <= coarse.maxX) & (x1[i] >= coarse.minX) & (y0[i] <= coarse.maxY) &
+                                         (y1[i] >= coarse.minY));
+      const Box* boxes = l.boxes.data();
+      const std::uint64_t* orders = l.orders.data();
+      for (size_t w = 0; w < n; w += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, m + w, sizeof word);
+        // Each flag is 0 or 1, so the set bits are the lowest bit of each meeting entry's byte.
+        for (; word != 0; word &= word - 1) {
+          const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
+          if (pre(boxes[i])) visit(entries[i].collider, orders[i]);
+        }
       }
     }
   }
@@ -221,6 +238,7 @@ class PhysicsScene2D {
     std::vector<Entry> live;  // registered colliders, in no particular order
     std::vector<Up> ups;
     std::vector<Box> boxes;             // the tight world box of each, as last built
+    std::vector<float> x0, y0, x1, y1;  // the same bounds, each side in its own array
     std::vector<std::uint64_t> orders;  // the creation order of each
   };
 
@@ -234,6 +252,7 @@ class PhysicsScene2D {
     l.live.emplace_back();
     l.ups.emplace_back();
     l.boxes.emplace_back();
+    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->push_back(0);
     l.orders.push_back(c->creationOrder);
     Capture(l, l.live.size() - 1, c);
   }
@@ -245,12 +264,14 @@ class PhysicsScene2D {
       l.live[slot] = std::move(l.live.back());
       l.ups[slot] = std::move(l.ups.back());
       l.boxes[slot] = l.boxes.back();
+      for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) (*side)[slot] = side->back();
       l.orders[slot] = l.orders.back();
       l.live[slot].collider->registryIndex = c->registryIndex;
     }
     l.live.pop_back();
     l.ups.pop_back();
     l.boxes.pop_back();
+    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->pop_back();
     l.orders.pop_back();
     --c->gameObject->layer.registeredColliders;
     c->registryIndex = -1;
@@ -290,6 +311,10 @@ class PhysicsScene2D {
     }
     e.rest = !more.empty() || c->kind == Collider2D::Kind::Polygon;
     l.boxes[i] = {c->box.min.x, c->box.min.y, c->box.max.x, c->box.max.y};
+    l.x0[i] = c->box.min.x;
+    l.y0[i] = c->box.min.y;
+    l.x1[i] = c->box.max.x;
+    l.y1[i] = c->box.max.y;
     GrowExtent(c->box);
   }
 
@@ -352,12 +377,13 @@ std::vector<Collider2D*> InCreationOrder(std::vector<Found>& found) {
   return out;
 }
 
-// The colliders of the mask's layers whose boxes pass `pre` and that pass `test`, in creation order.
+// The colliders of the mask's layers whose boxes meet `coarse` and pass `pre` and that pass
+// `test`, in creation order.
 template <class Pre, class Test>
-std::vector<Collider2D*> Collect(int mask, Pre&& pre, Test&& test) {
+std::vector<Collider2D*> Collect(int mask, const Box& coarse, Pre&& pre, Test&& test) {
   thread_local std::vector<Found> found;
   found.clear();
-  PhysicsScene2D::Get().Scan(mask, pre, [&](Collider2D* c, std::uint64_t order) {
+  PhysicsScene2D::Get().Scan(mask, coarse, pre, [&](Collider2D* c, std::uint64_t order) {
     if (c->IsActiveAndEnabled() && test(*c)) found.push_back({order, c});
   });
   return InCreationOrder(found);
@@ -390,7 +416,8 @@ struct CircleReach {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, int layerMask) {
   const float r = std::max(radius, 0.f);
-  return Collect(layerMask, CircleReach(center, r),
+  const CircleReach reach(center, r);
+  return Collect(layerMask, reach.box, reach,
                  [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
 }
 
@@ -402,8 +429,10 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAllOrWider(const Vector2& cente
   thread_local std::vector<Found> near, far;
   near.clear();
   far.clear();
+  // The box of the larger circle holds the other's (a NaN radius's box meets nothing).
+  const Box& coarse = std::isnan(w) ? inner.box : std::isnan(r) || !(r > w) ? outer.box : inner.box;
   PhysicsScene2D::Get().Scan(
-      layerMask, [&](const Box& b) { return inner(b) || outer(b); },
+      layerMask, coarse, [&](const Box& b) { return inner(b) || outer(b); },
       [&](Collider2D* c, std::uint64_t order) {
         if (!c->IsActiveAndEnabled()) return;
         if (PhysicsScene2D::TouchesCircle(c, center, r)) near.push_back({order, c});
@@ -420,7 +449,7 @@ Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int la
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask) {
   const Box box = QueryBox(point.x, point.y, point.x, point.y);
   return Collect(
-      layerMask, [&](const Box& b) { return b.Meets(box); },
+      layerMask, box, [&](const Box& b) { return b.Meets(box); },
       [&](const Collider2D& c) { return PhysicsScene2D::ContainsPoint(&c, point); });
 }
 
@@ -485,14 +514,16 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
   // The reach is read with every moved collider of the mask's layers brought up to date first.
   if (length > scene.Reach(start)) {
+    const float none = std::numeric_limits<float>::quiet_NaN();  // a box that meets nothing
     scene.Scan(
-        mask, [](const Box&) { return false; }, [](Collider2D*, std::uint64_t) {});  // moved ones count
+        mask, Box{none, none, none, none}, [](const Box&) { return false; },
+        [](Collider2D*, std::uint64_t) {});  // moved ones count
     length = std::min(length, scene.Reach(start));
   }
   if (length <= 0 || dir.SqrMagnitude() == 0) {
     const Box box = QueryBox(start.x, start.y, start.x, start.y);
     scene.Scan(
-        mask, [&](const Box& b) { return b.Meets(box); },
+        mask, box, [&](const Box& b) { return b.Meets(box); },
         [&](Collider2D* c, std::uint64_t) {
           if (c->IsActiveAndEnabled() && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
         });
@@ -503,7 +534,7 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     const float pad = around.maxX - std::max(start.x, end.x);
     const Vector2 d = end - start;
     scene.Scan(
-        mask,
+        mask, around,
         [&](const Box& b) {
           const Box wide{b.minX - pad, b.minY - pad, b.maxX + pad, b.maxY + pad};
           return b.Meets(around) && SegmentMeets(wide, start, d);

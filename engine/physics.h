@@ -113,9 +113,9 @@ class Collider2D : public Component {
   std::unique_ptr<ColliderGeometry> geometry;
 
  public:
-  // Last and aligned, so that they share a cache line with the derived shape's size, which every
-  // query's change check reads together with them.
-  alignas(32) Vector2 offset;  // local units, before scale and rotation
+  // Last, so that they share a cache line with the derived shape's size, which every query's
+  // change check reads together with them.
+  Vector2 offset;  // local units, before scale and rotation
   bool isTrigger = false;
 };
 

@@ -88,14 +88,79 @@ void DrawRepeated(SDL_Renderer* r, SDL_Texture* tex, SDL_Color colour, const std
 
 bool Repeats(const Renderer& r) { return r.textureScale != Vector2(1, 1) || r.textureOffset != Vector2(0, 0); }
 
+// Where a straight quad is cut along one axis: the pixel edges (whole pixels, so that neighbouring
+// pieces meet without a gap or an overlap) and the texture coordinate at each, from `p0` (texture
+// `t0`) to `p1` (texture `t1`), at every whole repetition between them.
+struct Cut {
+  float at;  // pixel
+  float t;   // unbounded texture coordinate
+};
+std::vector<Cut> CutsAlong(float p0, float p1, float t0, float t1) {
+  std::vector<Cut> cuts{{std::round(p0), t0}};
+  const float lo = std::min(t0, t1), hi = std::max(t0, t1);
+  const bool up = t1 >= t0;
+  const int first = static_cast<int>(std::floor(lo)) + 1, last = static_cast<int>(std::ceil(hi)) - 1;
+  for (int i = 0; i <= last - first; ++i) {
+    const float t = static_cast<float>(up ? first + i : last - i);
+    cuts.push_back({std::round(p0 + (p1 - p0) * (t - t0) / (t1 - t0)), t});
+  }
+  cuts.push_back({std::round(p1), t1});
+  return cuts;
+}
+
+// The repetition a piece between two cuts belongs to, and its texture coordinates inside it.
+void Local(float ta, float tb, float& la, float& lb) {
+  const float cell = std::floor((ta + tb) / 2);
+  la = std::clamp(ta - cell, 0.0f, 1.0f);
+  lb = std::clamp(tb - cell, 0.0f, 1.0f);
+}
+
+// A quad standing straight on the screen with its picture along its sides is cut into rectangles
+// on whole pixels and each drawn as a rectangle copy: the software renderer's triangles leave
+// seams between pieces and map pictures on them less exactly. False when the quad is not such a
+// quad or has too many pieces.
+bool DrawTiledStraight(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], const SDL_FPoint uv[4], int budget) {
+  auto same = [](float a, float b) { return std::fabs(a - b) <= 0.01f; };
+  const SDL_FPoint &a = v[0].position, &b = v[1].position, &c = v[2].position, &d = v[3].position;
+  if (!(same(a.y, b.y) && same(c.y, d.y) && same(a.x, d.x) && same(b.x, c.x))) return false;
+  if (!(uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x)) return false;
+  if (uv[0].x == uv[1].x || uv[0].y == uv[3].y) return false;
+  const float cells = (std::ceil(std::max(uv[0].x, uv[1].x)) - std::floor(std::min(uv[0].x, uv[1].x))) *
+                      (std::ceil(std::max(uv[0].y, uv[3].y)) - std::floor(std::min(uv[0].y, uv[3].y)));
+  if (cells > static_cast<float>(budget)) return false;
+  const std::vector<Cut> xs = CutsAlong(a.x, b.x, uv[0].x, uv[1].x);
+  const std::vector<Cut> ys = CutsAlong(a.y, d.y, uv[0].y, uv[3].y);
+  const SDL_Color colour = v[0].color;
+  for (size_t j = 0; j + 1 < ys.size(); ++j) {
+    if (ys[j].at == ys[j + 1].at) continue;
+    float v0 = 0, v1 = 0;
+    Local(ys[j].t, ys[j + 1].t, v0, v1);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      if (xs[i].at == xs[i + 1].at) continue;
+      float u0 = 0, u1 = 0;
+      Local(xs[i].t, xs[i + 1].t, u0, u1);
+      if (u0 == u1 || v0 == v1) continue;
+      const float x0 = xs[i].at, x1 = xs[i + 1].at, y0 = ys[j].at, y1 = ys[j + 1].at;
+      const SDL_Vertex q[4] = {{{x0, y0}, colour, {u0, v0}},
+                               {{x1, y0}, colour, {u1, v0}},
+                               {{x1, y1}, colour, {u1, v1}},
+                               {{x0, y1}, colour, {u0, v1}}};
+      DrawQuad(r, tex, q);
+    }
+  }
+  return true;
+}
+
 // A straight quad's pieces go through DrawQuad (rectangle copies); others through triangles.
 void DrawTiledQuad(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], const Renderer& rr) {
   std::vector<Corner> poly;
+  SDL_FPoint uv[4];
   for (int i = 0; i < 4; ++i) {
-    const SDL_FPoint uv{v[i].tex_coord.x * rr.textureScale.x + rr.textureOffset.x,
-                        v[i].tex_coord.y * rr.textureScale.y - rr.textureOffset.y};
-    poly.push_back({v[i].position, uv});
+    uv[i] = {v[i].tex_coord.x * rr.textureScale.x + rr.textureOffset.x,
+             v[i].tex_coord.y * rr.textureScale.y - rr.textureOffset.y};
+    poly.push_back({v[i].position, uv[i]});
   }
+  if (DrawTiledStraight(r, tex, v, uv, kMaxPieces)) return;
   int budget = kMaxPieces;
   DrawRepeated(r, tex, v[0].color, poly, budget);
 }

@@ -1,5 +1,6 @@
 #include "rewards/control_whell.h"
 
+#include "app/services/sound_service.h"
 #include "app/services/time_in_game.h"
 #include "app/ui/count_time.h"
 #include "app/ui/sprite_buttons.h"
@@ -100,6 +101,7 @@ bool ControlWhell::WhenSpin() {
 
 void ControlWhell::WhenFinishWhell(int slot) {
   const WhellPrize p = GetPrize(slot);
+  if (clipStop) Sub_Sound::PlaySoundSingleStatic(clipStop, true);
   CircleWhell* w = circleWhellScript.Get();
   engine::GameObject* from = nullptr;
   if (w && slot >= 0 && slot < static_cast<int>(w->lisTraPosTarget.size()))

@@ -4,6 +4,7 @@
 // A spin that the board's closing cuts short gives its ticket back. Tickets: the stock ("TickitWhell",
 // 3 at first), a free one every hour ("idCountTimeCircleWhell"), 500 Quarn each (a balance above
 // 500 is needed), a rewarded video and the 20-ticket pack (granted, nothing is sold). Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "rewards/reward_board.h"
 
 class CircleWhell;
+namespace engine {
+class AudioClip;
+}
 class CheckOnOffBtn;
 class CountTime;
 class TextInObj;
@@ -34,6 +38,8 @@ class ControlWhell : public engine::Component {
   std::vector<engine::Ref<CheckOnOffBtn>> arrOnOffBtn;
   /// The "double it" video buttons of slots 0, 1, 4 and 5 (no video is ever ready: kept hidden).
   std::vector<engine::Ref<engine::GameObject>> arrGiftVideo;
+  /// Played when the wheel comes to rest.
+  std::shared_ptr<engine::AudioClip> clipStop;
 
   static WhellPrize GetPrize(int slot);
   void OkStartWhell();

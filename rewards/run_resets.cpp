@@ -2,7 +2,9 @@
 // Add a line here for every static of this folder that a run changes.
 #include "engine/run_reset.h"
 #include "rewards/board_tournament.h"
+#include "rewards/btn_buy_vip.h"
 #include "rewards/control_whell.h"
+#include "rewards/gift_play.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
@@ -19,6 +21,11 @@ namespace {
 
 void ResetStatics() {
   Sub_Quest::ResetRunState();
+  Quest_Manager::ResetRunState();
+  Data_Quest::ResetRunState();
+  CheckOpenFromQuest::isOpenFromQuest = false;
+  GiftPlay::ResetRunState();
+  BtnBonusInApp::ResetRunState();
   Board_Tournament::ResetRunState();
   Sub_EfxQuarnExp::ResetRunState();
   Sub_ShowRewarItem::ResetRunState();

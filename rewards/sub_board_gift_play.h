@@ -1,22 +1,3 @@
 #pragma once
-// The gift-map board. Its screen is not built yet: this stand-in only
-// shows and hides the board and keeps its popup entry (app/flow/popup_board_stand_in.h), which is
-// what the back key relies on.
-#include "app/flow/popup_board_stand_in.h"
-
-class Sub_BoardGiftPlay : public PopupBoardStandIn {
- public:
-  /// The board of the scene: the first that wakes.
-  static inline engine::Ref<Sub_BoardGiftPlay> instan;
-
-  /// Closes the board and removes its popup entry.
-  void OffBoard() { RemoveAndHide(TypePobup::BoardGiftPlay8h); }
-
-  Sub_BoardGiftPlay() {
-    RegisterMethod("OffBoard", [this] { OffBoard(); });
-  }
-  void Awake() override {
-    if (!instan) instan = this;
-  }
-  static void ResetRunState() { instan.Reset(); }
-};
+// The gift-map offer board lives with the gift map.
+#include "rewards/gift_play.h"

@@ -23,6 +23,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_builders.h"
+#include "scenes/boss_builders.h"
 #include "scenes/mode_builders.h"
 
 using engine::GameObject;
@@ -192,17 +193,19 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     body->size = look.body;
     flash->lisSrChangeMaterial.emplace_back(body);
   }
+  GameObject* turret = nullptr;
   if (look.turret > 0) {
     // The turret of an enemy that aims at cannons: its own object, so that it can turn on the body.
     // It aims its local +y; the picture's barrel (+x) is turned onto that axis, and at rest it
     // looks ahead along the body.
-    GameObject* turret = World::Get().CreateObject("Turret", root);
+    turret = World::Get().CreateObject("Turret", root);
     turret->transform.localRotationZ = -90;
     GameObject* pic = AddSprite("TurretPicture", turret, sprite + "Turret", {look.turret, look.turret}, 1);
     pic->transform.localRotationZ = 90;
     flash->lisSrChangeMaterial.emplace_back(pic->GetComponent<engine::SpriteRenderer>());
     AddEnemyAttackGroup(root, id, turret);
   }
+  AddEnemyEquipment(root, id, turret);
   attacked->tra_Heart = AddHealthBar(root, std::max(look.body.x, look.body.y) * 0.5f + 0.12f);
   return root;
 }

@@ -5,6 +5,7 @@
 #include "app/ui/count_time.h"
 #include "app/ui/event_button.h"
 #include "app/ui/sprite_buttons.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -58,6 +59,11 @@ GameObject* AddBoardButton(const std::string& name, GameObject* parent, const st
   return b;
 }
 
+GameObject* ClaimSound(GameObject* button) {
+  if (auto* b = button->GetComponent<Event_Button>()) b->clipClick = engine::AudioClips::Get("RewardClaim");
+  return button;
+}
+
 TextInObj* AddBoardText(const std::string& name, GameObject* parent, engine::Vector3 pos, int size,
                         const std::string& text, int order) {
   return choose_map::AddText(name, parent, pos, size, order, text);
@@ -104,6 +110,7 @@ void BuildDailyGift(GameObject* menu) {
                                      TypePobup::BoardDailyGift, nullptr, "");
   auto* receive = claim->AddComponent<ReceiveGift>();
   claim->GetComponent<Event_Button>()->myEvent = {{receive, "ChooseThis", {}}};
+  ClaimSound(claim);
   receive->srThis = claim->GetComponent<engine::SpriteRenderer>();
   receive->arrSpr = {"UI/ButtonGreen", "UI/ButtonGreenDimmed"};
   receive->texTimeRemain = AddBoardText("Label", claim, {0, 0.05f, 0}, 26);
@@ -157,6 +164,7 @@ void BuildStarGift(GameObject* menu) {
     g->traPosAppearQuarn = row;
     GameObject* btn = AddBoardButton("BtnReceive", row, "UI/ButtonGreen", {4.35f, 0, -0.05f}, {1.9f, 0.6f},
                                      TypePobup::BoardGiftStar, g, "ChooseThis", kOrder + 3);
+    ClaimSound(btn);
     g->srBtn = btn->GetComponent<engine::SpriteRenderer>();
     g->boxBtn = btn->GetComponent<engine::BoxCollider2D>();
     g->texNameBtn = AddBoardText("Label", btn, {0, 0.03f, 0}, 18, "", kOrder + 5);
@@ -191,6 +199,7 @@ void BuildWheel(GameObject* menu) {
   wheelRoot->transform.localPosition = {-2.3f, -0.45f, -0.1f};
   auto* wheel = wheelRoot->AddComponent<CircleWhell>();
   control->circleWhellScript = wheel;
+  control->clipStop = engine::AudioClips::Get("WheelStop");
   GameObject* turning = AddSprite("Turning", wheelRoot, "UI/Wheel", {0, 0, 0}, {6.2f, 6.2f}, kOrder + 2)->gameObject;
   wheel->traWhell = turning;
   wheel->posStop =
@@ -275,6 +284,11 @@ void BuildRewardBoards() {
   reward_boards::BuildDailyGift(menu);
   reward_boards::BuildStarGift(menu);
   reward_boards::BuildWheel(menu);
+  reward_boards::BuildDailyPlay(menu);
+  reward_boards::BuildQuest(menu);
+  reward_boards::BuildGiftMap(menu);
+  reward_boards::BuildVip(menu);
+  reward_boards::BuildOffers(menu);
 }
 
 }  // namespace scenes

@@ -40,6 +40,8 @@ engine::GameObject* AddBoard(engine::GameObject* holder, RewardBoard* facade, co
 engine::GameObject* AddBoardButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,
                                    engine::Vector3 pos, engine::Vector2 size, TypePobup kind, engine::Component* target,
                                    const std::string& method, int order = kOrder + 2);
+/// The button's click is the reward chime (buttons that grant something).
+engine::GameObject* ClaimSound(engine::GameObject* button);
 /// A text on a board.
 TextInObj* AddBoardText(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, int size,
                         const std::string& text = "", int order = kOrder + 4);

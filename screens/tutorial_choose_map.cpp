@@ -15,8 +15,10 @@ using engine::GameObject;
 namespace {
 
 constexpr int kSteps = 7;
-// The step that confirms the unlock: it has ended only once the cannon is owned.
+// The unlock steps; the second confirms it, and has ended only once the cannon is owned.
+constexpr int kStepUnlock = 2;
 constexpr int kStepConfirmUnlock = 3;
+constexpr int kStepItem = 5;
 
 }  // namespace
 
@@ -158,6 +160,10 @@ void Tutorial_ChooseMap::ClickOkay(GameObject* tapped) {
     return;
   }
   indexNext += 1;
+  // A slow cannon owned already (its unlock paid on an earlier visit that did not finish the
+  // tutorial): the tap that chose it put it in a slot, so the unlock and slot steps are done. Its
+  // button now offers a paid upgrade, which the tutorial must not lead to.
+  if (indexNext == kStepUnlock && Sub_DataCannon::GetLevelCannon(indexCannonUnlock) >= 0) indexNext = kStepItem;
   if (indexNext < kSteps) {
     RunStep(indexNext);
     return;

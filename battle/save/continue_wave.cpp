@@ -9,6 +9,7 @@
 #include "cannons/control/cannon_control_parts.h"
 #include "cannons/creat_obj.h"
 #include "cannons/land_put_cannon.h"
+#include "cannons/placers/map_placers.h"
 #include "cannons/set_pos_fix_cannon.h"
 #include "engine/log.h"
 #include "engine/physics.h"
@@ -139,6 +140,12 @@ void ShowWaveToPlayContinue::ShowWaveWhenStart() {
 void ShowWaveToPlayContinue::RestoreCannon(const IntityCannonSave& c) {
   const engine::Vector2 at(c.posCannon);
   if (engine::Physics2D::OverlapCircle(at, 0.01f, engine::LayerMask::GetMask("Cannon"))) return;
+  // The map's own locked cannons are not saved: the map puts them up again on every start, so
+  // their spots stay theirs (a locked one has no shape for the query above to find).
+  if (SetCannonInMap::IsMapSpotAt(at)) {
+    engine::Log("Saved wave: a cannon on the map's own cannon spot, skipped");
+    return;
+  }
   const int entry = c.index >= 100 ? static_cast<int>(lisPrefabCannon.size()) - 1 : c.index - 1;
   if (!IsSavedCannonKind(c.index) || entry < 0 || entry >= static_cast<int>(lisPrefabCannon.size())) {
     engine::Log("Saved wave: no template for cannon kind " + std::to_string(c.index) + ", skipped");

@@ -19,6 +19,9 @@ using engine::Vector3;
 
 namespace {
 
+// How near another cannon may stand to a placer's spot before the spot counts as taken.
+constexpr float kSpotReach = 0.68f;
+
 // The place under a just-made object. Its own shapes are left out of the query: a cannon standing
 // on a slot would otherwise count as the cannon already there.
 bool PlaceUnder(GameObject* obj, ObjCanPut& out) {
@@ -69,7 +72,7 @@ void MapPlacer::WhenObjAppear(GameObject* obj, const Vector3& pos, GameObject* p
 }
 
 bool MapPlacer::IsSpotTaken() const {
-  return engine::Physics2D::OverlapCircle(engine::Vector2(transform().Position()), 0.68f,
+  return engine::Physics2D::OverlapCircle(engine::Vector2(transform().Position()), kSpotReach,
                                           Static_Function::GetMask(TypeLayer::Cannon)) != nullptr;
 }
 
@@ -194,6 +197,14 @@ bool SetCannonInMap::IsLockedCannonAt(const engine::Vector2& point, float radius
     if (b.Contains(point)) return true;
   }
   return false;
+}
+
+bool SetCannonInMap::IsMapSpotAt(const engine::Vector2& point) {
+  for (const SetCannonInMap* placer : engine::World::Get().FindObjectsOfType<SetCannonInMap>())
+    if (placer->gameObject->ActiveInHierarchy() &&
+        engine::Vector2::Distance(engine::Vector2(placer->transform().Position()), point) < kSpotReach)
+      return true;
+  return IsLockedCannonAt(point, 0);
 }
 
 // ---- An item at the start ----

@@ -76,6 +76,10 @@ class SetCannonInMap : public MapPlacer {
   /// it: it answers here whether one holds the point (within its shape, grown by `radius`), so no
   /// cannon is put down on top of it.
   static bool IsLockedCannonAt(const engine::Vector2& point, float radius);
+  /// A placer of this kind stands within 0.68 of the point (the reach of its own spot test): the
+  /// spot is the map's, whether its cannon stands there yet or not, so a restored wave puts no
+  /// cannon of the player's there.
+  static bool IsMapSpotAt(const engine::Vector2& point);
   static void ResetRunState() { lisLocked.clear(); }
 
  private:

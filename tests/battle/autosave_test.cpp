@@ -399,3 +399,41 @@ TEST_F(AutosaveTest, TheVideoOfferIsUsedUpWithoutAVideo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Map 3's locked cannon is the map's, not the player's: a saved cannon on its spot is left out of
+// the restore, the map puts its own cannon up again, locked behind the countdown of the restored
+// wave, and the lock opens with the wave that opens it in play; other saved cannons come back.
+TEST_F(AutosaveTest, ARestoredWaveLeavesTheMapsLockedCannonItsSpot) {
+  Data_MapExpStar::mapCurrent = 3;
+  Data_MapExpStar::SetTypeLevelPlay(1);
+  const Vector3 mapSpot{4, 0, 5}, own{-2, 1.5f, 5};
+  Storage::SetString(SaveScene::SaveScene::KeyOfWave(2),
+                     "0;0;500;11;0_0_0;2:4_0_5:0:100:False:1:-1:False/2:-2_1.5_5:0:100:False:1:-1:False;");
+  CaptureLog();
+  StartBattle(3);
+  Sub_SaveScene::instan->OnBoardSaveScene();
+  RunFrames(40);
+  Tap(WaveButton(2)->gameObject);
+  RunSeconds(1.5f);
+  int atMapSpot = 0;
+  for (auto* c : engine::World::Get().FindObjectsOfType<Sub_Cannon>())
+    if (c->gameObject->ActiveInHierarchy() &&
+        Vector2::Distance(Vector2(c->transform().Position()), Vector2(mapSpot)) < 0.68f)
+      ++atMapSpot;
+  EXPECT_EQ(atMapSpot, 1) << "one cannon on the map's spot";
+  GameObject* locked = CannonAt(mapSpot);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(locked->GetComponent<Cannon_Data_InObj>()->GetIsLock()) << "the map's own cannon, locked";
+  EXPECT_EQ(locked->GetComponent<Sub_Cannon>()->GetIndexToGetData(), 1);
+  ASSERT_NE(CannonAt(own), nullptr);
+  EXPECT_EQ(LogCount("map's own cannon spot"), 1);
+  PlayUntilWaveHooks(2);
+  EXPECT_FALSE(locked->GetComponent<Cannon_Data_InObj>()->GetIsLock()) << "opened by the third wave";
+  // The save of wave 3 keeps the player's cannon only.
+  ASSERT_EQ(Read(3).lisIntityCannon.size(), 1u);
+  EXPECT_EQ(Read(3).lisIntityCannon[0].posCannon.x, own.x);
+}
+
+}  // namespace

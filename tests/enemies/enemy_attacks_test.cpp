@@ -159,4 +159,23 @@ TEST_F(EnemyAttacksTest, ABurningPatchBurnsACannonOnlyWhileItsHeartIsAboveOne) {
   }
 }
 
+TEST_F(EnemyAttacksTest, ALaserBoatBurnsTheShipThroughItsNearestHullPoint) {
+  StartBattle(1, 1, 2);
+  WithoutHero();
+  Release();
+  auto* ship = engine::World::Get().FindObjectOfType<Sub_Ship>();
+  ASSERT_NE(ship, nullptr);
+  const Vector3 end = ship->GetComponent<Ship_Movement>()->endPos;
+  RunUntil([&] { return ship->transform().Position().x == end.x; }, 3000);
+  auto lane = RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::sea, 0, 0);
+  GameObject* boat = Spawn(224, 0, lane);
+  Mover(boat)->StartMoveByList(lane, 4200, nullptr);
+  const float full = ship->GetHeart();
+  RunSeconds(3);
+  EXPECT_LT(ship->GetHeart(), full);
+  auto* beam = boat->Find("Turret")->GetComponent<Enemy_AttackCannon_Laze>();
+  ASSERT_NE(beam, nullptr);
+  EXPECT_TRUE(beam->bullet.objBullet->activeSelf());
+}
+
 }  // namespace

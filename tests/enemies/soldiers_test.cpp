@@ -308,3 +308,20 @@ TEST_F(SoldiersTest, ASoldierThatCannotBeSpawnedEndsItsGroupAndStillReportsDone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoldiersTest, AWaveCountsAsClearedWhileOnlyBoatsAreLeft) {
+  StartDropMap();
+  sea->CallNewEnemyBoadDropSoldier(1);
+  sea->CallNewEnemyBoadDropSoldier(3);
+  ASSERT_EQ(Boats().size(), 2u);
+  EXPECT_TRUE(Spawner()->IsOkToNextWave());
+  GameObject* soldier = Spawn(111, 10, Lane(TypeRoadDraw::land));
+  ASSERT_NE(soldier, nullptr);
+  EXPECT_FALSE(Spawner()->IsOkToNextWave());
+  soldier->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
+  EXPECT_TRUE(Spawner()->IsOkToNextWave());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // BRAKMOOR_SHOTS set).
 #include <gtest/gtest.h>
 
+#include "cannons/data_cannon.h"
 #include "data/data_money_game.h"
 #include "engine/storage.h"
 #include "tests/screens/map_boards_fixture.h"
@@ -50,6 +51,8 @@ TEST_F(MapBoardsShots, TutorialSteps) {
   for (int language : {0, 1, 2}) {
     Restart();
     engine::Storage::DeleteKey("CheckTutorial");
+    Sub_DataCannon::SetLevelCannon(2, -1);  // each language walks it as a new player
+    Data_MoneyGame::SetQuarn(0);
     Tex::SetLanguage(language);
     const std::string l = "_" + std::to_string(language);
     OpenMapScreen();

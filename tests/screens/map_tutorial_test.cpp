@@ -104,6 +104,25 @@ TEST_F(MapTutorial, WithoutQuarnTheTutorialGivesTheUnlockPrice) {
   EXPECT_EQ(Data_MoneyGame::GetQuarn(), 0);
 }
 
+// A visit that paid the unlock but did not finish: the next one skips the unlock and the slot steps
+// (the slow cannon's button would now sell an upgrade).
+TEST_F(MapTutorial, ASlowCannonOwnedAlreadySkipsTheUnlockSteps) {
+  Sub_DataCannon::SetLevelCannon(2, 0);
+  Data_MoneyGame::SetQuarn(5000);
+  OpenMapScreen();
+  OpenBoardFromTheMap();
+  TapNamed("UISelect/Cannon1", 120);
+  TapNamed("UISelect/Cannon2", 120);
+  EXPECT_EQ(Tutorial_ChooseMap::instan->indexNext, 5);
+  EXPECT_TRUE(HandOn("UISelect/Item2"));
+  TapNamed("UISelect/Item2", 120);
+  TapNamed("UISelect/BtnPlay", 2);
+  EXPECT_FALSE(Tutorial_ChooseMap::IsTutorialChooseMap());
+  EXPECT_EQ(Sub_DataCannon::GetLevelCannon(2), 0);
+  EXPECT_EQ(Data_MoneyGame::GetQuarn(), 5000);
+  EXPECT_EQ(Int("idCannonBtnOnToPlay1", -1), 2);
+}
+
 TEST_F(MapTutorial, OnlyTheStepsElementAdvancesItAndTheBackKeyDoesNothing) {
   OpenMapScreen();
   BackKey(30);

@@ -7,6 +7,7 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import battle_boards
+import bosses
 import battle_fx
 import cannon_panel
 import cannons
@@ -31,6 +32,7 @@ def main():
             battle_boards.make_all() + meta_boards.make_all())
     made += modes.make_all()
     made += reward_boards.make_all()
+    made += bosses.make_all()
     print("%d pictures written" % len(made))
 
 

@@ -1,0 +1,128 @@
+// The equipment of some enemy templates: the healer's aura (a ring on "BulletCannon" that heals the
+// land and sea enemies it touches), the shield (a proxy shape that only flashes, with its wall on
+// "WallEnemy"), and the cannon-locking ring of the lock enemy's turret.
+#include <string>
+
+#include "app/flow/my_debug.h"
+#include "app/geometry/static_function.h"
+#include "enemies/attacks/enemy_lock_cannon.h"
+#include "enemies/enemy_healer.h"
+#include "enemies/enemy_move_parent.h"
+#include "enemies/sub_enemy.h"
+#include "engine/audio.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "scenes/boss_builders.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::World;
+
+namespace scenes {
+namespace {
+
+GameObject* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
+                    bool active = true) {
+  GameObject* o = World::Get().CreateObject(name, parent, active);
+  auto* sr = o->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = size;
+  sr->sortingOrder = order;
+  return o;
+}
+
+Sub_Sound::Clips Clips(const std::string& name) {
+  Sub_Sound::Clips clips;
+  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
+  return clips;
+}
+
+// The healer: its charge picture on the body and the aura whose full radius is kAuraRadius.
+void AddHealer(GameObject* root) {
+  constexpr float kAuraRadius = 1.4f;
+  GameObject* charge = Picture(root, "HealCharge", "Enemy/HealCharge0", {0.36f, 0.36f}, 3);
+  auto* load = charge->AddComponent<Load>();
+  load->srLoad = charge->GetComponent<engine::SpriteRenderer>();
+  load->arrSprLoad = {"Enemy/HealCharge0", "Enemy/HealCharge1", "Enemy/HealCharge2", "Enemy/HealCharge3"};
+  load->timeLoad = 15;
+  GameObject* aura = World::Get().CreateObject("AuraHeal", root);
+  aura->layer = Static_Function::GetNameToLayer(TypeLayer::BulletCannon);
+  aura->AddComponent<engine::CircleCollider2D>()->radius = kAuraRadius;
+  aura->AddComponent<AddHeartEnemy>();
+  GameObject* ring = Picture(aura, "Ring", "Attack/HealRing", {kAuraRadius * 2, kAuraRadius * 2}, -1, false);
+  auto* scale = aura->AddComponent<ScaleAddHeartEnemy>();
+  scale->loadScript = load;
+  scale->srSprCircle = ring->GetComponent<engine::SpriteRenderer>();
+  scale->aclipScale = Clips("HealPulse");
+}
+
+// The shield: the proxy shape on "Enemy" a little larger than the body, and its wall on "WallEnemy".
+void AddShield(GameObject* root) {
+  GameObject* shield = Picture(root, "Shield", "Enemy/Shield", {1.3f, 1.3f}, 4);
+  shield->layer = Static_Function::GetNameToLayer(TypeLayer::Enemy);
+  shield->tag = "Enemy";
+  shield->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
+  auto* proxy = shield->AddComponent<SubMagicalEnemy>();
+  proxy->subEnemyScript = root->GetComponent<Sub_Enemy>();
+  proxy->sr = shield->GetComponent<engine::SpriteRenderer>();
+  proxy->colorAttacked = {1, 0.55f, 0.55f, 1};
+  shield->GetComponent<engine::SpriteRenderer>()->color = {0.75f, 0.9f, 1, 0.85f};
+  GameObject* wall = World::Get().CreateObject("ShieldWall", shield);
+  wall->layer = Static_Function::GetNameToLayer(TypeLayer::WallEnemy);
+  wall->AddComponent<engine::CircleCollider2D>()->radius = 0.55f;
+  root->AddComponent<SubMagical>();
+}
+
+// The lock enemy's turret: the search, the turning and the lock ring (radius 1 at scale 1).
+void AddLockCannon(GameObject* root, GameObject* turret) {
+  if (!turret) return;
+  constexpr float kRange = 2.6f, kRingRadius = 1;
+  auto* lock = turret->AddComponent<Enemy_LockCannon_Attack>();
+  GameObject* ring = Picture(root, "LockRing", "Attack/LockRing", {kRingRadius * 2, kRingRadius * 2}, 7, false);
+  ring->layer = Static_Function::GetNameToLayer(TypeLayer::CheckLockCannon);
+  ring->AddComponent<engine::CircleCollider2D>()->radius = kRingRadius;
+  lock->bullet = {ring, kRingRadius};
+  lock->srBullet = ring->GetComponent<engine::SpriteRenderer>();
+  lock->arrClipRing = Clips("LockRing");
+  lock->dataEnemy = root->GetComponent<Enemy_Data_InObj>();
+  for (GameObject* child : turret->transform.Children())
+    if (child->name == "TurretPicture") lock->objSprGunRandomAngle = child;
+  GameObject* ok = Picture(turret, "TurretLockOn", "Enemy/1131TurretLock", {1.035f, 1.035f}, 2, false);
+  ok->transform.localRotationZ = 90;
+  lock->objSprGunOk = ok;
+  auto* finder = turret->AddComponent<Enemy_FindCanonToGun>();
+  finder->rangerToFindTarget = kRange;
+  finder->typeTargetFind = TypeTargetFind::targetNeagest;
+  lock->enemyFindCannonScript = finder;
+  if (!Enemy_LockCannon_Attack::IsRingUsable(lock->bullet.highBullet))
+    MyDebug::Log("Enemy_" + std::to_string(kLockCannonEnemyId) + ": the lock ring has no length");
+  GameObject* aim = World::Get().CreateObject("objPosToGunRotateDefault", root);
+  aim->transform.localPosition = {5, 0, 0};
+  auto* rotate = turret->AddComponent<Enemy_RotateToTarget>();
+  rotate->findCannonToGunScript = finder;
+  rotate->attackCannonSript = lock;
+  rotate->enemyMoveScript = root->GetComponent<Enemy_Move_Parent>();
+  rotate->traPosToRotateDefault = aim;
+  rotate->speedRotate = 120;
+}
+
+}  // namespace
+
+void AddEnemyEquipment(GameObject* root, int id, GameObject* turret) {
+  switch (id) {
+    case kHealerEnemyId:
+      AddHealer(root);
+      break;
+    case kShieldEnemyId:
+      AddShield(root);
+      break;
+    case kLockCannonEnemyId:
+      AddLockCannon(root, turret);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace scenes
