@@ -158,12 +158,13 @@ void Rank::GetPlayerData(std::function<void(const std::optional<PlayerMap>&)> do
   });
 }
 
-void Rank::GetSetup(std::function<void(const RankSetup&)> done) {
-  loadSetup.Stop();
+void Rank::GetSetup(std::function<void(const RankSetup&)> done, bool cancelsEarlier) {
+  if (cancelsEarlier) loadSetup.Stop();
   MyFirebase::FBase* fb = Wrapper();
   if (!fb) return done(RankSetup{});
-  loadSetup = fb->DownloadDatabse(
+  auto handle = fb->DownloadDatabse(
       pathSetup, [done](const MyFirebase::Snapshot& snap) { done(snap ? SetupFromJson(snap->Value()) : RankSetup{}); });
+  if (cancelsEarlier) loadSetup = handle;
 }
 
 void Rank::GetLastResult(std::function<void(const RankLastResult&)> done) {

@@ -80,8 +80,9 @@ class Rank {
   /// The 50 highest waves plus the player's own record when outside them (unordered); none
   /// offline or when nothing is stored. Cancels an earlier call's pending reads.
   static void GetPlayerData(std::function<void(const std::optional<PlayerMap>&)> done);
-  /// The running season; the zero set-up when there is none or nothing answers.
-  static void GetSetup(std::function<void(const RankSetup&)> done);
+  /// The running season; the zero set-up when there is none or nothing answers. With
+  /// `cancelsEarlier` (the board's read) an earlier such read still pending is cancelled.
+  static void GetSetup(std::function<void(const RankSetup&)> done, bool cancelsEarlier = true);
   /// The archive; the zeroed record when missing or offline.
   static void GetLastResult(std::function<void(const rankCastleDefense::RankLastResult&)> done);
   /// Ends the season `ended` (the zero set-up when none exists yet) and starts one of 7 days at

@@ -50,17 +50,19 @@ void RankReward::SaveLastUpRankTime() {
     // The season this result counts for, when the offer falls within its window. The last few
     // seasons are kept, so a result offered in the next season before this one is claimed (which
     // moves the stamp past the window) does not lose this season's reward.
-    Rank::GetSetup([id, now](const RankSetup& setup) {
-      if (setup.IsNone() || Rank::playerID() != id) return;
-      if (now < setup.start || Rank::Ticks(now) > Rank::Ticks(setup.end) + kGraceTicks) return;
-      const std::string season = Rank::SeasonId(setup.end);
-      std::string marks = engine::Storage::GetString(KeyLastUpRankSeason());
-      if (("," + marks + ",").find("," + season + ",") != std::string::npos) return;
-      marks = marks.empty() ? season : marks + "," + season;
-      // Four seasons of 15 characters each at most.
-      while (marks.size() > 4 * 15) marks = marks.substr(marks.find(',') + 1);
-      engine::Storage::SetString(KeyLastUpRankSeason(), marks);
-    });
+    Rank::GetSetup(
+        [id, now](const RankSetup& setup) {
+          if (setup.IsNone() || Rank::playerID() != id) return;
+          if (now < setup.start || Rank::Ticks(now) > Rank::Ticks(setup.end) + kGraceTicks) return;
+          const std::string season = Rank::SeasonId(setup.end);
+          std::string marks = engine::Storage::GetString(KeyLastUpRankSeason());
+          if (("," + marks + ",").find("," + season + ",") != std::string::npos) return;
+          marks = marks.empty() ? season : marks + "," + season;
+          // Four seasons of 15 characters each at most.
+          while (marks.size() > 4 * 15) marks = marks.substr(marks.find(',') + 1);
+          engine::Storage::SetString(KeyLastUpRankSeason(), marks);
+        },
+        /*cancelsEarlier=*/false);  // never cancels the board's own read
   });
 }
 
