@@ -196,7 +196,8 @@ void Enemy_Attacked_Parent::Appear() {
   checkTimeBurn = timeBurned + 1000;
   if (auto* efx = objEfxPlusHeart.Get()) efx->SetActive(false);
   gameObject->SetActive(true);
-  if (!dataEnemy || dataEnemy->indexEnemyGetData != kBoss1130) CheckLisEnemy::AddEnemyToLisOn(gameObject);
+  if (isCountedAlive && (!dataEnemy || dataEnemy->indexEnemyGetData != kBoss1130))
+    CheckLisEnemy::AddEnemyToLisOn(gameObject);
 }
 
 float Enemy_Attacked_Parent::BarWidth(float hd) {

@@ -31,6 +31,8 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   engine::Ref<engine::GameObject> tra_Heart;
   engine::Ref<engine::GameObject> objEfxBurned;
   TypeMinusSpeed typeMinusSpeed = TypeMinusSpeed::normal;
+  /// Listed alive at each appearance (false for a boss's gun parts, which never hold up a wave).
+  bool isCountedAlive = true;
 
   engine::Ref<OnMaterialHit> onMateHitScript;
   engine::Ref<engine::BoxCollider2D> boxThis;

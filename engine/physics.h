@@ -12,9 +12,9 @@
 // Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
 // Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
 // colliders added inside a World batch take part once the batch ends and they wake. Each query
-// walks the registered colliders of the mask's layers once: it checks each for a changed
-// transform or shape (a few nanoseconds each), rebuilds only those that changed, and tests their
-// boxes in the same pass; other layers are not visited. Writing an object's `layer` moves its
+// walks the registered colliders of the mask's layers: it checks each for a changed transform or
+// shape (a few nanoseconds each), rebuilds only those that changed, then tests their boxes
+// against the query's; other layers are not visited. Writing an object's `layer` moves its
 // colliders to the new layer's list at once, and enabling, disabling, showing or hiding a
 // collider adds or removes it at once.
 #include <array>

@@ -1,7 +1,15 @@
 #pragma once
 // The extra equipment of some enemy templates and the boss templates: the healer's aura, the
 // shield, the cannon-locking ring, and the bosses' gun parts.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/math.h"
 #include "engine/object.h"
+
+class AttackTypeRocketHero;
+class Enemy_FindCanonToGun;
+class Sub_Enemy;
 
 namespace scenes {
 
@@ -9,9 +17,29 @@ namespace scenes {
 inline constexpr int kHealerEnemyId = 119;
 inline constexpr int kShieldEnemyId = 1114;
 inline constexpr int kLockCannonEnemyId = 1131;
+inline constexpr int kLaserRocketBossId = 1133;
 
 /// Adds the equipment of `id` to its enemy template (root, and its turret when it has one);
 /// nothing for other ids.
 void AddEnemyEquipment(engine::GameObject* root, int id, engine::GameObject* turret);
+/// The adapter of `id`'s template: a boss's own where it has one, else the common one.
+void AddEnemyAdapter(engine::GameObject* root, int id);
+/// Boss 1130's gun parts (the body's controller and adapter must be on `root`).
+void AddBoss1130Parts(engine::GameObject* root);
+/// The laser-rocket boss's two gun parts, its check part and its rocket launcher.
+void AddLaserRocketParts(engine::GameObject* root);
+/// A gun part of a boss at `at` on `root`: an enemy of its own whose hit points come from the stats
+/// row `dataId` and whose strength is `damage`; the caller adds its death part.
+Sub_Enemy* AddBossPart(engine::GameObject* root, const std::string& name, engine::Vector3 at, int dataId, float damage,
+                       const std::string& sprite, engine::Vector2 size);
+/// The hidden wreck a destroyed part leaves at its place.
+engine::GameObject* AddBossPartWreck(engine::GameObject* root, engine::GameObject* part, engine::Vector2 size);
+/// The part's search for targets on the layer "Cannon", nearest first.
+Enemy_FindCanonToGun* AddBossPartFinder(engine::GameObject* part, float range);
+/// A volley launcher on `owner` with `count` rockets in a rack under `rackParent`.
+AttackTypeRocketHero* AddBossRockets(engine::GameObject* owner, engine::GameObject* rackParent, int count);
+/// The boss objects a map template lists: boss 1130's stop and retreat markers and its spawner.
+/// Malformed entries are logged and left out.
+void BuildBossObjects(const nlohmann::json& doc, engine::GameObject* root);
 
 }  // namespace scenes

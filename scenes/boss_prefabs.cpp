@@ -1,15 +1,20 @@
 // The equipment of some enemy templates: the healer's aura (a ring on "BulletCannon" that heals the
 // land and sea enemies it touches), the shield (a proxy shape that only flashes, with its wall on
 // "WallEnemy"), and the cannon-locking ring of the lock enemy's turret.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/flow/my_debug.h"
 #include "app/geometry/static_function.h"
 #include "enemies/attacks/enemy_lock_cannon.h"
+#include "enemies/bosses/boss_1130.h"
+#include "enemies/bosses/boss_lazer_roket.h"
 #include "enemies/enemy_healer.h"
 #include "enemies/enemy_move_parent.h"
 #include "enemies/sub_enemy.h"
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -107,7 +112,74 @@ void AddLockCannon(GameObject* root, GameObject* turret) {
   rotate->speedRotate = 120;
 }
 
+// A marker shape of `layer` at a point of the map.
+void Marker(GameObject* root, const std::string& name, TypeLayer layer, engine::Vector3 at) {
+  GameObject* m = World::Get().CreateObject(name, root);
+  m->layer = Static_Function::GetNameToLayer(layer);
+  m->transform.SetPosition(at);
+  m->AddComponent<engine::CircleCollider2D>()->radius = 0.1f;
+  if (layer == TypeLayer::PosStopEBoss1130) m->AddComponent<PosStopEBoss1130>();
+}
+
+bool ReadPoint(const nlohmann::json& p, engine::Vector3& out) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+  const float x = p[0].get<float>(), y = p[1].get<float>();
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  out = {x, y, 0};
+  return true;
+}
+
+void Markers(const nlohmann::json& doc, GameObject* root, const char* field, TypeLayer layer) {
+  const auto it = doc.find(field);
+  if (it == doc.end()) return;
+  if (!it->is_array()) {
+    engine::Log(std::string("map template: ") + field + " is not a list; no markers");
+    return;
+  }
+  int i = 0;
+  for (const auto& p : *it) {
+    engine::Vector3 at;
+    if (ReadPoint(p, at))
+      Marker(root, std::string(field) + std::to_string(i), layer, at);
+    else
+      engine::Log(std::string("map template: ") + field + "[" + std::to_string(i) + "] is not [x, y]; left out");
+    ++i;
+  }
+}
+
+int IntOr(const nlohmann::json& o, const char* key, int def, int lo, int hi) {
+  const auto it = o.find(key);
+  if (it == o.end() || !it->is_number_integer()) return def;
+  return std::clamp(it->get<int>(), lo, hi);
+}
+
 }  // namespace
+
+void AddEnemyAdapter(GameObject* root, int id) {
+  if (id == 1130)
+    root->AddComponent<Sub_EBoss1130>();
+  else if (id == kLaserRocketBossId)
+    root->AddComponent<Sub_EnemyLazerRoket>();
+  else
+    root->AddComponent<Sub_Enemy>();
+}
+
+void BuildBossObjects(const nlohmann::json& doc, GameObject* root) {
+  if (!doc.is_object()) return;
+  Markers(doc, root, "boss1130Stops", TypeLayer::PosStopEBoss1130);
+  Markers(doc, root, "boss1130Retreats", TypeLayer::PosEBoss1130Die);
+  const auto spawner = doc.find("boss1130Spawner");
+  if (spawner != doc.end()) {
+    if (!spawner->is_object()) {
+      engine::Log("map template: boss1130Spawner is not an object; no boss");
+    } else {
+      auto* c = World::Get().CreateObject("CreatEBoss1130", root)->AddComponent<CreatEBoss1130AtMap55>();
+      c->waveAppear = IntOr(*spawner, "waveAppear", 3, 1, 1000);
+      c->waveEBoss1130AttackRocket = IntOr(*spawner, "waveAttackRocket", 5, 1, 1000);
+      c->waveEBoss1130AttackLazer = IntOr(*spawner, "waveAttackLazer", 8, 1, 1000);
+    }
+  }
+}
 
 void AddEnemyEquipment(GameObject* root, int id, GameObject* turret) {
   switch (id) {
@@ -119,6 +191,12 @@ void AddEnemyEquipment(GameObject* root, int id, GameObject* turret) {
       break;
     case kLockCannonEnemyId:
       AddLockCannon(root, turret);
+      break;
+    case 1130:
+      AddBoss1130Parts(root);
+      break;
+    case kLaserRocketBossId:
+      AddLaserRocketParts(root);
       break;
     default:
       break;

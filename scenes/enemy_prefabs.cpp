@@ -165,7 +165,7 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   root->tag = "Enemy";
   root->layer = engine::LayerMask::NameToLayer("Enemy");
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
-  root->AddComponent<Sub_Enemy>();
+  AddEnemyAdapter(root, id);
   root->AddComponent<Enemy_Appear_Parent>();
   root->AddComponent<engine::BoxCollider2D>()->size = BoxOf(prefix);
   auto* attacked = root->AddComponent<Enemy_Attacked_Parent>();

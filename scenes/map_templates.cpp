@@ -14,6 +14,8 @@
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_map_fx.h"
+#include "scenes/battle_tutorial_prefabs.h"
+#include "scenes/boss_builders.h"
 #include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
 #include "scenes/mode_builders.h"
@@ -300,7 +302,8 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
          BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
-         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why);
+         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why) &&
+         BuildIntroAndTutorialPoints(doc, root, why);
 }
 
 // The hero's marker: child 0 where the hero enters, child 1 where it first walks to.
@@ -349,8 +352,9 @@ GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
     for (GameObject* c : std::vector<GameObject*>(root->transform.Children()))
       if (c != rounds) engine::Destroy(c);
   } else {
-    BuildMapPlacers(doc, root);  // the map's ready-made cannons and items
+    BuildMapPlacers(doc, root);   // the map's ready-made cannons and items
     BuildModeObjects(doc, root);  // the protected ship, the castle
+    BuildBossObjects(doc, root);  // boss markers and spawners
   }
   return root;
 }

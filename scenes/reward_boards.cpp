@@ -36,8 +36,8 @@ GameObject* AddMenuButton(const std::string& name, GameObject* menu, const std::
   return b;
 }
 
-GameObject* AddBadge(GameObject* button, engine::Vector3 pos) {
-  GameObject* b = AddSprite("Badge", button, "UI/RewardBadge", pos, {0.36f, 0.36f}, 23)->gameObject;
+GameObject* AddBadge(GameObject* button, engine::Vector3 pos, int order) {
+  GameObject* b = AddSprite("Badge", button, "UI/RewardBadge", pos, {0.36f, 0.36f}, order)->gameObject;
   b->SetActive(false);
   return b;
 }
@@ -131,7 +131,7 @@ void BuildDailyGift(GameObject* menu) {
   open->GetComponent<Event_Button>()->myEvent = {{sub, "Appear", {}}};
   auto* notice = holder->AddComponent<Notice_DailyGift>();
   notice->objNoticeBtnTab = AddBadge(open);
-  notice->objNoticeBtnReceive = AddBadge(claim, {1.45f, 0.35f, -0.05f});
+  notice->objNoticeBtnReceive = AddBadge(claim, {1.45f, 0.35f, -0.05f}, kOrder + 8);
   sub->noticeDailyGiftScript = notice;
   receive->noticeScript = notice;
   open->AddComponent<OpenDailyGiftWhenStart>()->evenButtonScript = open->GetComponent<Event_Button>();
@@ -236,7 +236,7 @@ void BuildWheel(GameObject* menu) {
   free->GetComponent<Event_Button>()->myEvent = {{freeTicket, "AddTicketFree", {}}};
   freeTicket->controlWhell = control;
   freeTicket->onOffThis = OnOff(free);
-  freeTicket->objNote = AddBadge(free, {1.55f, 0.32f, -0.05f});
+  freeTicket->objNote = AddBadge(free, {1.55f, 0.32f, -0.05f}, kOrder + 8);
   auto* count = free->AddComponent<CountTime>();
   count->texTime = AddBoardText("Label", free, {0, 0.03f, 0}, 22);
   freeTicket->countTime = count;
@@ -257,7 +257,7 @@ void BuildWheel(GameObject* menu) {
   video->GetComponent<Event_Button>()->myEvent = {{byVideo, "AddTicket", {}}};
   byVideo->controlWhell = control;
   byVideo->onOffBtn = OnOff(video);
-  byVideo->objNote = AddBadge(video, {1.55f, 0.32f, -0.05f});
+  byVideo->objNote = AddBadge(video, {1.55f, 0.32f, -0.05f}, kOrder + 8);
   AddBoardText("Label", video, {0, 0.03f, 0}, 22, Tex::VideoAddTicket());
   control->btn_VideoAddTicket = byVideo;
 

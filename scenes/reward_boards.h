@@ -30,8 +30,8 @@ void BuildOffers(engine::GameObject* menu);
 /// A round menu button with its caption under it; it reacts only while no board is open.
 engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* menu, const std::string& sprite,
                                   engine::Vector3 pos, const std::string& caption);
-/// The notice badge at the top right of a button.
-engine::GameObject* AddBadge(engine::GameObject* button, engine::Vector3 pos = {0.42f, 0.42f, -0.05f});
+/// The notice badge at the top right of a button (drawn at `order`: above a board for its buttons).
+engine::GameObject* AddBadge(engine::GameObject* button, engine::Vector3 pos = {0.42f, 0.42f, -0.05f}, int order = 23);
 /// The board holder with its facade, and the board picture resting below the view (dark veil
 /// behind, taps meant for what lies under it swallowed). Returns the picture.
 engine::GameObject* AddBoard(engine::GameObject* holder, RewardBoard* facade, const std::string& sprite,

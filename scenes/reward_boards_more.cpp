@@ -101,7 +101,7 @@ void BuildDailyPlay(GameObject* menu) {
   for (const auto& [t, pos] : gifts) {
     DailyPlay_UIGift* g = AddPlayGift(board, t, pos);
     control->arrDailyPlay_UIGift.emplace_back(g);
-    notice->arrObjNotice.emplace_back(AddBadge(g->gameObject, {0.85f, 0.65f, -0.08f}));
+    notice->arrObjNotice.emplace_back(AddBadge(g->gameObject, {0.85f, 0.65f, -0.08f}, kOrder + 8));
   }
   auto* close = AddBoardButton("BtnClose", board, "UI/BtnClose", {6.05f, 3.7f, -0.1f}, {0.8f, 0.8f},
                                TypePobup::DailyPlay, sub, "OffBoard");
@@ -127,7 +127,7 @@ Quest_UI* AddQuestRow(GameObject* board, Quest_Manager* manager, int q) {
   ClaimSound(btn);
   ui->srBtnQuest = btn->GetComponent<engine::SpriteRenderer>();
   ui->texBtnQuest = AddBoardText("Label", btn, {0, 0.03f, 0}, 20, "", kOrder + 5);
-  ui->objNotice = AddBadge(btn, {0.95f, 0.32f, -0.05f});
+  ui->objNotice = AddBadge(btn, {0.95f, 0.32f, -0.05f}, kOrder + 8);
   manager->arrTraPosGift.emplace_back(ui->srGift->gameObject);
   return ui;
 }

@@ -64,6 +64,7 @@ void BuildMapTutorial() {
                          ->gameObject;
   tutorial->traHand = hand;
   tutorial->aniHand = hand->AddComponent<TutorialHand>();
+  tutorial->posMapToPlay = first;
   GameObject* machineGun = board->Find("Cannon1");
   GameObject* slow = board->Find("Cannon2");
   GameObject* unlock = board->Find("PanelCannon/BtnUpCannon");

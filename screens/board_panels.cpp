@@ -1,7 +1,6 @@
 #include "screens/board_panels.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "app/flow/my_debug.h"
 #include "app/services/sound_service.h"
@@ -10,6 +9,7 @@
 #include "data/data_money_game.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "screens/board_panel_helpers.h"
 #include "screens/choice_buttons.h"
 #include "screens/player_need.h"
 #include "text/tex.h"
@@ -17,41 +17,12 @@
 
 engine::Color DisplayInforCannonOnBoard::colorTexUp{0, 1, 0, 1};
 
+using namespace board_panel;
+
 namespace {
-
-void Play(bool notOk) {
-  auto* clips = GetAudioClip::instan.Get();
-  if (clips) Sub_Sound::PlaySoundSingleStatic(notOk ? clips->clickNotOk : clips->click, true);
-}
-
-std::string Number(float v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
-  if (auto* w = t.Get()) w->SetTex(s);
-}
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (auto* g = o.Get()) g->SetActive(on);
-}
-
-// An effect shown again plays from its start (its own timer hides it).
-void Restart(const engine::Ref<engine::GameObject>& o) {
-  if (auto* g = o.Get()) {
-    g->SetActive(false);
-    g->SetActive(true);
-  }
-}
-
-void PlaceOn(engine::GameObject* effect, engine::GameObject* where) {
-  if (!effect || !where) return;
-  const engine::Vector3 p = where->transform.Position();
-  effect->transform.SetPosition({p.x, p.y, effect->transform.Position().z});
-  effect->SetActive(false);
-  effect->SetActive(true);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "screens/mode_cards.h"
 
 #include "app/ui/floating_notice.h"
-#include "battle/end/data_win5star.h"
 #include "rewards/board_tournament.h"
-#include "rewards/ui_show_item_card.h"
+#include "screens/show_info_map.h"
 #include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 #include "text/tex.h"
@@ -72,21 +71,9 @@ void DisplayStageInformations::Start() { Set(texBtnFight, Tex::Fight()); }
 void DisplayStageInformations::SetInfo(int stageIndex) {
   const int stage = stageIndex + 1;
   // The gifts shown are those of the stage the title names.
-  Data_Win5Star::SetUpWinIf5Star(stage, Sub_ChooseMode::modeIndex);
-  totalExp = 0;
-  totalQuarn = 0;
-  UIShowItemCard* row = uiShowItem.Get();
-  if (row) row->ResetLisDisplay();
-  if (Data_Win5Star::intityGiftWin5Star) {
-    const IntityGiftVictory& g = Data_Win5Star::intityGiftWin5Star->gift;
-    for (int k = 1; k <= 5; ++k) {
-      const IntityGift star = g.GiftOfStar(k);
-      totalExp += star.expHerro;
-      totalQuarn += star.quarn;
-      for (const IntityObjItem& item : {star.item1, star.item2, star.item3})
-        if (row && item.index >= 1 && item.number >= 1) row->AddToLisItemDisplay(item.index, item.number);
-    }
-  }
+  const Gift5StarTotals gift = ShowGift5Star(stage, Sub_ChooseMode::modeIndex, uiShowItem.Get());
+  totalExp = gift.exp;
+  totalQuarn = gift.quarn;
   Set(texGiftExp, std::to_string(totalExp));
   Set(texGiftCoin, std::to_string(totalQuarn));
   Set(texStageName, Tex::Stage() + " " + std::to_string(stage));

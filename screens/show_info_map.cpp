@@ -13,6 +13,22 @@
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
+Gift5StarTotals ShowGift5Star(int map, int mode, UIShowItemCard* row) {
+  Data_Win5Star::SetUpWinIf5Star(map, mode);
+  Gift5StarTotals totals;
+  if (row) row->ResetLisDisplay();
+  if (!Data_Win5Star::intityGiftWin5Star) return totals;
+  const IntityGiftVictory& g = Data_Win5Star::intityGiftWin5Star->gift;
+  for (int k = 1; k <= 5; ++k) {
+    const IntityGift star = g.GiftOfStar(k);
+    totals.exp += star.expHerro;
+    totals.quarn += star.quarn;
+    for (const IntityObjItem& item : {star.item1, star.item2, star.item3})
+      if (row && item.index > 0 && item.number > 0) row->AddToLisItemDisplay(item.index, item.number);
+  }
+  return totals;
+}
+
 std::optional<std::string> LoadMapCache::GetSourceMap(int map, int mode) {
   LoadMapCache* cache = Instance.Get();
   if (!cache) return std::nullopt;
@@ -73,21 +89,9 @@ void ShowInfoMap::ShowInforMap(int map) {
     if (!tips.empty()) t->SetTex(tips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))]);
   }
   if (auto* t = texNameGift.Get()) t->SetTex(Tex::Gift5Star());
-  Data_Win5Star::SetUpWinIf5Star(map, mode);
-  totalExp = 0;
-  totalQuarn = 0;
-  UIShowItemCard* row = uiShowItem.Get();
-  if (row) row->ResetLisDisplay();
-  if (Data_Win5Star::intityGiftWin5Star) {
-    const IntityGiftVictory& g = Data_Win5Star::intityGiftWin5Star->gift;
-    for (int k = 1; k <= 5; ++k) {
-      const IntityGift star = g.GiftOfStar(k);
-      totalExp += star.expHerro;
-      totalQuarn += star.quarn;
-      for (const IntityObjItem& item : {star.item1, star.item2, star.item3})
-        if (row && item.index > 0 && item.number > 0) row->AddToLisItemDisplay(item.index, item.number);
-    }
-  }
+  const Gift5StarTotals gift = ShowGift5Star(map, mode, uiShowItem.Get());
+  totalExp = gift.exp;
+  totalQuarn = gift.quarn;
   if (auto* t = texExp.Get()) t->SetTex(std::to_string(totalExp));
   if (auto* t = texQuarn.Get()) {
     t->SetTex(std::to_string(totalQuarn));

@@ -32,6 +32,14 @@ class LoadMapCache : public engine::Component {
   static void ResetRunState() { Instance.Reset(); }
 };
 
+/// The experience and Quarn the five stars of a map give together.
+struct Gift5StarTotals {
+  int exp = 0, quarn = 0;
+};
+/// Sets up the five-star gift of `map` in `mode`, lists its cards on `row` (emptied first; may be
+/// null) and adds up what the five stars give.
+Gift5StarTotals ShowGift5Star(int map, int mode, UIShowItemCard* row);
+
 class ShowInfoMap : public engine::Component {
  public:
   static inline engine::Ref<ShowInfoMap> instan;

@@ -72,6 +72,17 @@ void Tutorial_ChooseMap::CheckStart() {
   Invoke("DelayOnTraHandStart", 4);
 }
 
+void Tutorial_ChooseMap::Update() {
+  // Until the first step moves it, the hand stays over the map to play, which the strip may
+  // still be gliding into view.
+  if (indexNext >= 0) return;
+  GameObject* hand = traHand.Get();
+  GameObject* map = posMapToPlay.Get();
+  if (!hand || !map) return;
+  const engine::Vector3 p = map->transform.Position();
+  hand->transform.SetPosition({p.x, p.y - 0.35f, hand->transform.Position().z});
+}
+
 void Tutorial_ChooseMap::DelayOnTraHandStart() {
   // Only while no step has moved the hand yet: it points at the first map where it stands.
   if (indexNext >= 0) return;

@@ -36,6 +36,8 @@ class Tutorial_ChooseMap : public engine::Component {
   float speedMoveHand = 0.1f;
   engine::Ref<engine::GameObject> traHand;
   engine::Ref<TutorialHand> aniHand;
+  /// The map button the hand first points at (the strip may still glide it into view).
+  engine::Ref<engine::GameObject> posMapToPlay;
   // The step targets (the elements themselves: the hand goes to them, and only a tap on them ends
   // their step) and their masks.
   engine::Ref<engine::GameObject> posBtnMachineGun, objOnlyClickMachineGun;
@@ -67,6 +69,7 @@ class Tutorial_ChooseMap : public engine::Component {
 
   Tutorial_ChooseMap();
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 

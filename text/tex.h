@@ -138,5 +138,7 @@ class Tex {
 
   // Story texts
   static std::string HeroTalk1(), HeroTalk2(), HeroTalk3(), EnemyTalk1(), GirlTalk1(), GirlTalk2();
+  /// The first-play dialogue's skip button.
+  static std::string SkipTalk();
   static std::string GirlTalk3();
 };

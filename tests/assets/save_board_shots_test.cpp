@@ -2,37 +2,18 @@
 // its layout: run with BRAKMOOR_SHOTS=<folder> to write them. Without the variable it is skipped.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "battle/save/save_scene.h"
-#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 
 namespace {
 
-class SaveBoardShots : public EndFixture {
+class SaveBoardShots : public WithShots<EndFixture> {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
-  std::string folder;
 };
 
 TEST_F(SaveBoardShots, DefeatAndLoadWaveBoardInEveryLanguage) {

@@ -3,52 +3,27 @@
 // screen, a battle mid-wave, the victory and defeat boards). Without the variable it is skipped.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "battle/roads/direction_enemy_control.h"
-#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 
 namespace {
 
-// BRAKMOOR_SHOTS_LANGUAGE=<n> narrows the run to one language.
-std::vector<int> Languages() {
-  if (const char* one = std::getenv("BRAKMOOR_SHOTS_LANGUAGE")) return {std::atoi(one)};
-  return {0, 1, 2};
-}
-
-class Screenshots : public EndFixture {
+class Screenshots : public WithShots<EndFixture> {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
   void TapNamed(const std::string& name) {
     if (auto* o = Find(name)) Tap(o);
     RunSeconds(1);
   }
-  std::string folder;
 };
 
 TEST_F(Screenshots, EveryScreenInEveryLanguage) {
-  for (int language : Languages()) {
+  for (int language : ShotLanguages()) {
     Tex::SetLanguage(language);
     // Past the first run, which would choose English for the player.
     engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);

@@ -3,39 +3,20 @@
 // strip), paused with the detail board open, and a wall flashing. Skipped otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "battle/map_fx/walls.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/ui/sub_info_detail_enemy.h"
 #include "battle/ui/sub_infor_enemy.h"
-#include "engine/render_sdl.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 
 namespace {
 
-class BattleFxShots : public EndFixture {
+class BattleFxShots : public WithShots<EndFixture> {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
-  std::string folder;
 };
 
 TEST_F(BattleFxShots, StartStripBoardAndWall) {

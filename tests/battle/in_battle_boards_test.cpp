@@ -3,8 +3,6 @@
 // opened by a shortage over the item board, and the Get Item button's look.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,12 +23,12 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/render.h"
-#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "rewards/sub_ads.h"
 #include "rewards/sub_watch_video.h"
 #include "scenes/app_services.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -300,31 +298,13 @@ TEST_F(InBattleBoardsTest, NoOfferBadgeEverShowsAndTheQuarnShowsWhileABoardIsOpe
 namespace {
 
 // Pictures of the boards in each language, for review: run with BRAKMOOR_SHOTS=<folder>.
-class InBattleBoardsShots : public InBattleBoardsTest {
+class InBattleBoardsShots : public WithShots<InBattleBoardsTest> {
  protected:
-  void SetUp() override {
-    InBattleBoardsTest::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    InBattleBoardsTest::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(40);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
-  std::string folder;
+  InBattleBoardsShots() { settleFrames = 40; }
 };
 
 TEST_F(InBattleBoardsShots, EveryBoardInEveryLanguage) {
-  std::vector<int> languages{0, 1, 2};
-  if (const char* one = std::getenv("BRAKMOOR_SHOTS_LANGUAGE")) languages = {std::atoi(one)};
-  for (int language : languages) {
+  for (int language : ShotLanguages()) {
     Tex::SetLanguage(language);
     const std::string l = "_" + std::to_string(language);
     Data_Item::SetNumberItem(1, 10);

@@ -74,9 +74,9 @@ TEST_F(LevelDataTest, LanesCarryTheirControlPointsAndFlags) {
 
 TEST_F(LevelDataTest, MissingWaveTableKeepsTheBattleFromStarting) {
   CaptureLog();
-  StartBattle(4);  // no table and no template for map 4
-  EXPECT_EQ(LogCount("map 4 of mode 0 has no template; playing campaign map 1"), 1);
-  EXPECT_EQ(LogCount("battle not started: wave table \"DataO_CallEnemy/MapNormal/Map4\" no such asset"), 1);
+  StartBattle(60);  // no table and no template for map 60
+  EXPECT_EQ(LogCount("map 60 of mode 0 has no template; playing campaign map 1"), 1);
+  EXPECT_EQ(LogCount("battle not started: wave table \"DataO_CallEnemy/MapNormal/Map60\" no such asset"), 1);
   EXPECT_EQ(Control(), nullptr);
   EXPECT_EQ(RunUntilSpawned(1, 1500), -1);
   EXPECT_FALSE(CallEnemyAppear::isCallEnemyFinish);
@@ -192,7 +192,7 @@ TEST_F(LevelDataTest, StoredMapsWithoutATemplateFallBack) {
     int mode, map;
     const char* log;
   };
-  const Case cases[] = {{1, 5, "map 5 of mode 1 has no template; playing campaign map 1"},
+  const Case cases[] = {{1, 70, "map 70 of mode 1 has no template; playing campaign map 1"},
                         {0, 0, "map 0 of mode 0 has no template"},
                         {2, -3, "map -3 of mode 2 has no template"}};
   for (const Case& c : cases) {

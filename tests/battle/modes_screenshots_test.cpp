@@ -3,37 +3,19 @@
 // fire, the castle-defense map with the castle standing and fallen). Skipped without the variable.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "battle/modes/castle.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/round_controller.h"
 #include "enemies/enemy_move_parent.h"
-#include "engine/render_sdl.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 
 namespace {
 
-class ModeScreenshots : public EndFixture {
+class ModeScreenshots : public WithShots<EndFixture> {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
   // Calls every wave as soon as its markers show, as a player tapping them would.
   void PlayFor(int seconds) {
     for (int s = 0; s < seconds; ++s) {
@@ -42,7 +24,6 @@ class ModeScreenshots : public EndFixture {
         marker->transform.Parent()->GetComponent<DirectionEnemyControl>()->OffAllDirec();
     }
   }
-  std::string folder;
 };
 
 TEST_F(ModeScreenshots, ProtectShipAndCastle) {

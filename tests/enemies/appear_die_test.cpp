@@ -179,6 +179,7 @@ TEST_F(AppearDieTest, ACarrierAtTheEndOfItsRoadReleasesNoneAndCostsAHeart) {
 
 TEST_F(AppearDieTest, EveryAppearanceJoinsTheRegistryButBoss1130) {
   StartOnRoads(StraightRoad(-10, 10));
+  Control()->waveMax = 5;  // wave 0 of 5: boss 1130 joins only in the last wave
   GameObject* a = Standing(111);
   GameObject* boss = Standing(1130);
   ASSERT_EQ(CheckLisEnemy::lisEnemyOn.size(), 1u);

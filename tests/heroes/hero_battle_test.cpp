@@ -15,34 +15,12 @@
 #include "heroes/hero_move.h"
 #include "heroes/sub_hero.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/heroes/skill_dummy.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// A standing target on the enemy layer that records every hit and the frame it came in.
-class Dummy : public engine::Component,
-              public IHeart,
-              public IGetPos,
-              public ICanAttacked,
-              public IGetTypeTerrain,
-              public IEnemyInTunnel {
- public:
-  float heart = 1e9f;
-  std::vector<long> hitFrames;
-  std::vector<float> hits;
-  void AddHeart(const TypeTerrain&, float v) override {
-    heart += v;
-    hits.push_back(v);
-    hitFrames.push_back(engine::Time::frameCount);
-  }
-  float GetHeart() override { return heart; }
-  Vector3 GetPos(TypeGetPos, GameObject*) override { return transform().Position(); }
-  bool IsCanAttacked() override { return true; }
-  TypeTerrain GetTypeTerrain() override { return {true, false, false}; }
-  bool GetIsInTunnel() override { return false; }
-};
 
 class HeroBattleTest : public BattleFixture {
  protected:
@@ -50,12 +28,12 @@ class HeroBattleTest : public BattleFixture {
   static DataHeroInObj* Data() { return DataHeroInObj::instan.Get(); }
   static Vector3 Pos() { return Hero()->transform().Position(); }
 
-  static Dummy* DummyAt(const Vector3& p) {
+  static SkillDummy* DummyAt(const Vector3& p) {
     GameObject* o = engine::World::Get().CreateObject("Dummy");
     o->layer = engine::LayerMask::NameToLayer("Enemy");
     o->transform.localPosition = p;
     o->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
-    return o->AddComponent<Dummy>();
+    return o->AddComponent<SkillDummy>();
   }
   // Past the entrance and the first walk.
   void Enter() { RunSeconds(12); }
@@ -185,7 +163,7 @@ TEST_F(HeroBattleTest, MachineGunBurstsInFramesAndStopsWhileWalking) {
   StartBattle(1);
   Enter();
   engine::Time::timeScale = 1;
-  Dummy* target = DummyAt(Pos() + Vector3(1.5f, 0, 0));
+  SkillDummy* target = DummyAt(Pos() + Vector3(1.5f, 0, 0));
   RunUntil([&] { return !target->hitFrames.empty(); }, 300);
   ASSERT_FALSE(target->hitFrames.empty());
   RunFrames(100);

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/ui/battle_bar.h"
-#include "engine/render_sdl.h"
 #include "heroes/hero_target.h"
 #include "tests/heroes/skill_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 
 namespace {
@@ -21,24 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class HeroSkillShots : public SkillFixture {
+class HeroSkillShots : public WithShots<SkillFixture> {
  protected:
-  void SetUp() override {
-    SkillFixture::SetUp();
-    const char* dir = std::getenv("BRAKMOOR_SHOTS");
-    if (!dir) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Renderer2D::Init(nullptr));
-  }
-  void TearDown() override {
-    engine::Renderer2D::Shutdown();
-    SkillFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
   // The hero beside the first enemy of the wave.
   GameObject* MeetEnemyWithHero() {
     GameObject* enemy = MeetEnemy();
@@ -46,7 +28,6 @@ class HeroSkillShots : public SkillFixture {
     RunFrames(3);
     return enemy;
   }
-  std::string folder;
 };
 
 TEST_F(HeroSkillShots, EverySkillInAction) {

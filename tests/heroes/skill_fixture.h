@@ -16,31 +16,8 @@
 #include "heroes/hero_move.h"
 #include "heroes/sub_hero.h"
 #include "tests/cannons/placement_fixture.h"
+#include "tests/heroes/skill_dummy.h"
 #include "text/text_in_obj.h"
-
-// A standing target on the enemy layer that records every hit and the frame it came in.
-class SkillDummy : public engine::Component,
-                   public IHeart,
-                   public IGetPos,
-                   public ICanAttacked,
-                   public IGetTypeTerrain,
-                   public IEnemyInTunnel {
- public:
-  float heart = 1e9f;
-  std::vector<long> hitFrames;
-  std::vector<float> hits;
-  void AddHeart(const TypeTerrain&, float v) override {
-    heart += v;
-    hits.push_back(v);
-    hitFrames.push_back(engine::Time::frameCount);
-  }
-  float GetHeart() override { return heart; }
-  engine::Vector3 GetPos(TypeGetPos, engine::GameObject*) override { return transform().Position(); }
-  bool IsCanAttacked() override { return true; }
-  TypeTerrain GetTypeTerrain() override { return {true, false, false}; }
-  bool GetIsInTunnel() override { return false; }
-  float Lost() const { return 1e9f - heart; }
-};
 
 class SkillFixture : public PlacementFixture {
  protected:

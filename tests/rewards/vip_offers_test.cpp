@@ -46,7 +46,7 @@ TEST_F(VipAndOffers, TheGiftMapIsOfferedBeyondTheHighestMapAndWaitsNineHoursPerD
   TapNamed("BoardGiftPlay/BtnYes", 30);
   EXPECT_EQ(Top(), TypePobup::UISelectBeginFire);
   EXPECT_GE(Sub_UISelectBeginPlay::indexMapChoose, 2);
-  EXPECT_LE(Sub_UISelectBeginPlay::indexMapChoose, 3);
+  EXPECT_LE(Sub_UISelectBeginPlay::indexMapChoose, 1 + Sub_BoardGiftPlay::rangerMapGift);
   // The battle starts with the flag set (Play, or a replay): the wait of difficulty 1 begins.
   engine::SceneManager::LoadScene("PlayGame");
   RunFrames(5);
@@ -94,7 +94,10 @@ TEST_F(VipAndOffers, BonusOfferLevelsAdvanceWhenTakenOrExpiredWhileClosed) {
   std::filesystem::copy(GAME_SOURCE_ASSETS, root, std::filesystem::copy_options::recursive);
   for (int n = 4; n <= 16; ++n)
     std::filesystem::copy_file(root + "/Map/MapNormal/Map1.json",
-                               root + "/Map/MapNormal/Map" + std::to_string(n) + ".json");
+                               root + "/Map/MapNormal/Map" + std::to_string(n) + ".json",
+                               std::filesystem::copy_options::overwrite_existing);
+  for (int n = 17; std::filesystem::remove(root + "/Map/MapNormal/Map" + std::to_string(n) + ".json"); ++n) {
+  }
   engine::Assets::SetRoot(root);
   Data_MapExpStar::SetMapMax(15);
   OpenMapScreen();

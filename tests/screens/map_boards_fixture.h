@@ -1,37 +1,18 @@
 #pragma once
 // The map screen with its own boards, reached by taps, with pictures of each step when
 // BRAKMOOR_SHOTS=<folder> is set.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "engine/input.h"
-#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 
-class MapBoardsFixture : public EndFixture {
+class MapBoardsFixture : public WithShots<EndFixture, WithoutShots::kRun> {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    if (const char* dir = std::getenv("BRAKMOOR_SHOTS")) {
-      folder = dir;
-      std::filesystem::create_directories(folder);
-      shots = engine::Renderer2D::Init(nullptr);
-    }
-  }
-  void TearDown() override {
-    if (shots) engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    if (!shots) return;
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
   /// "Root/child/..." or a name.
   static engine::GameObject* FindPath(const std::string& path) {
     const size_t slash = path.find('/');
@@ -64,6 +45,4 @@ class MapBoardsFixture : public EndFixture {
     RunFrames(after);
   }
   static TypePobup Top() { return ControlClickPobup::GetPobupDisplaying(); }
-  std::string folder;
-  bool shots = false;
 };

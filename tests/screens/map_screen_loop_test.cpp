@@ -3,15 +3,12 @@
 // unlocked. With BRAKMOOR_SHOTS=<folder> it also writes a picture of each step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
 #include "battle/time_scale_in_game.h"
 #include "cannons/data_cannon.h"
 #include "data/data_map_exp_star.h"
-#include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "screens/choice_buttons.h"
 #include "screens/game_rulers.h"
@@ -19,49 +16,18 @@
 #include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/sub_ui_select_begin_play.h"
-#include "tests/battle/end_fixture.h"
+#include "tests/screens/map_boards_fixture.h"
 #include "text/tex.h"
 
 namespace {
 
-class MapScreenLoop : public EndFixture {
+class MapScreenLoop : public MapBoardsFixture {
  protected:
-  void SetUp() override {
-    EndFixture::SetUp();
-    if (const char* dir = std::getenv("BRAKMOOR_SHOTS")) {
-      folder = dir;
-      std::filesystem::create_directories(folder);
-      shots = engine::Renderer2D::Init(nullptr);
-    }
-  }
-  void TearDown() override {
-    if (shots) engine::Renderer2D::Shutdown();
-    EndFixture::TearDown();
-  }
-  void Shot(const std::string& name) {
-    if (!shots) return;
-    RunFrames(1);
-    EXPECT_TRUE(engine::Renderer2D::SavePng(folder + "/" + name + ".png"));
-  }
-  /// "Root/child/..." or a name.
-  static engine::GameObject* FindPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    engine::GameObject* root = Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    return root->Find(path.substr(slash + 1));
-  }
-  void TapNamed(const std::string& path) {
-    engine::GameObject* o = FindPath(path);
-    ASSERT_NE(o, nullptr) << path;
-    Tap(o);
-    RunFrames(15);
-  }
+  /// The map screen loaded straight, without the title before it (in place of the fixture's).
   void OpenMapScreen() {
     engine::SceneManager::LoadScene("ChooseMap");
     RunSeconds(3);
   }
-  std::string folder;
-  bool shots = false;
 };
 
 TEST_F(MapScreenLoop, AMapIsPlayedFromTheMapScreenAndTheNextOneOpens) {

@@ -34,7 +34,8 @@ class MapStrip : public EndFixture {
     std::filesystem::copy(GAME_SOURCE_ASSETS, root, std::filesystem::copy_options::recursive);
     for (int n = 4; n <= 12; ++n)
       std::filesystem::copy_file(root + "/Map/MapNormal/Map1.json",
-                                 root + "/Map/MapNormal/Map" + std::to_string(n) + ".json");
+                                 root + "/Map/MapNormal/Map" + std::to_string(n) + ".json",
+                                 std::filesystem::copy_options::skip_existing);
     WriteFile(root + "/Map/MapBranches.json", R"([{"map": 1, "name": "Old Quarry"}, {"map": 40}])");
     engine::Assets::SetRoot(root);
   }

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Builds the campaign maps from their road sketches (python3 tools/levels/make_levels.py).
+
+For every map in sketches.txt it writes the template Map/MapNormal/Map<n>.json, the wave table
+DataO_CallEnemy/MapNormal/Map<n>.json, the preview Map/MapPreview/Map<n>.json and the land art
+sprites/Map/MapNormal<n>[Hard].svg. Each map is checked first and refused as a whole, with the
+reason, when it breaks a rule the battle relies on (checks.py). Files written by hand are kept:
+generated.json records what this tool wrote last, and a file that is not listed there, or whose
+content has changed since, is a hand-authored override and is never overwritten.
+
+  --draft A-B   append drafted sketches (designer.py) for maps A..B that have no sketch yet
+  --check       check and report only; write nothing"""
+import argparse
+import hashlib
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+
+import checks  # noqa: E402
+import designer  # noqa: E402
+import sketch  # noqa: E402
+import waves  # noqa: E402
+
+SKETCHES = os.path.join(HERE, "sketches.txt")
+MANIFEST = os.path.join(HERE, "generated.json")
+ASSETS = os.path.join(ROOT, "assets")
+
+
+def dump(doc):
+    return json.dumps(doc, indent=1) + "\n"
+
+
+def sha(text):
+    return hashlib.sha1(text.encode()).hexdigest()
+
+
+class Writer:
+    def __init__(self, dry):
+        self.dry = dry
+        self.manifest = json.load(open(MANIFEST)) if os.path.exists(MANIFEST) else {}
+        self.kept = []
+
+    def hand_made(self, rel):
+        path = os.path.join(ASSETS, rel)
+        if not os.path.exists(path):
+            return False
+        return self.manifest.get(rel) != sha(open(path).read())
+
+    def write(self, rel, text):
+        if self.hand_made(rel):
+            self.kept.append(rel)
+            return
+        if self.dry:
+            return
+        path = os.path.join(ASSETS, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as fh:
+            fh.write(text)
+        self.manifest[rel] = sha(text)
+
+    def save(self):
+        if not self.dry:
+            with open(MANIFEST, "w") as fh:
+                fh.write(json.dumps(self.manifest, indent=1, sort_keys=True) + "\n")
+
+
+def draft_missing(first, last):
+    have = sketch.parse(open(SKETCHES).read()) if os.path.exists(SKETCHES) else {}
+    added = []
+    with open(SKETCHES, "a") as fh:
+        for n in range(first, last + 1):
+            if n not in have:
+                fh.write("\n" + "\n".join(designer.draft(n)) + "\n")
+                added.append(n)
+    return added
+
+
+def land_art(w, rel_template, doc, n):
+    import maps  # tools/art: the land art drawn from the template
+    wd, ht = doc["width"], doc["height"]
+    lands = maps.lands_of(doc, wd, ht)
+    roads = [[(p["x"], p["y"]) for p in road["points"]] for road in doc["roads"]]
+    for hard in (False, True):
+        name = "Map/MapNormal%d%s" % (n, "Hard" if hard else "")
+        svg = maps.land_art(name, wd, ht, lands, roads, hard, maps.walls_of(doc, wd, ht)).text()
+        w.write(os.path.join("sprites", name + ".svg"), svg)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--draft")
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--no-art", action="store_true")
+    a = ap.parse_args()
+    if a.draft:
+        lo, hi = (int(v) for v in a.draft.split("-"))
+        print("drafted maps", draft_missing(lo, hi))
+    sketches = sketch.parse(open(SKETCHES).read())
+    w = Writer(a.check)
+    refused = 0
+    for n in sorted(sketches):
+        sk = sketches[n]
+        doc = sketch.template(sk)
+        kinds = {rd["kind"] for rd in doc["roads"]}
+        wt = waves.table(n, "sea" in kinds, "sky" in kinds)
+        faults = checks.template_faults(doc) + checks.wave_faults(wt, doc)
+        if faults:
+            refused += 1
+            print("map %d refused: %s" % (n, "; ".join(faults)))
+            continue
+        w.write("Map/MapNormal/Map%d.json" % n, dump(doc))
+        w.write("DataO_CallEnemy/MapNormal/Map%d.json" % n, dump(wt))
+        w.write("Map/MapPreview/Map%d.json" % n, dump({"sprite": "Map/MapNormal%d" % n}))
+        if not a.no_art:
+            land_art(w, "Map/MapNormal/Map%d" % n, doc, n)
+    w.save()
+    for rel in w.kept:
+        print("kept hand-made", rel)
+    print("%d maps, %d refused" % (len(sketches), refused))
+    return 1 if refused else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

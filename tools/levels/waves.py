@@ -1,0 +1,51 @@
+"""Wave tables that grow harder along the campaign.
+
+Map n gets 8 waves at map 4 rising to 20 at map 54. Every wave has a land group; sea and air
+groups join on maps with such roads; later waves add a fast land group. The enemy kinds climb the
+stats table's ladder (the land, sea and air kinds below, weakest first) with the map and, within
+a map, with the wave; counts grow the same way. The battle scales hit points by difficulty, so
+one table serves all three difficulties. Boss maps end with their boss in the last wave."""
+import random
+
+# Ordinary kinds of the stats table, weakest first. Left out on purpose: the bosses, the drop
+# boat 223 (it has no timing row and comes with the soldier-drop pairs anyway) and the flying
+# dropper 332 (the battle sends it on the drop roads by itself).
+LAND = [111, 112, 113, 114, 115, 116, 117, 118, 119, 1110, 1111, 1112, 1113, 1114, 1115]
+LAND_FAST = [1124, 1122, 1117]
+SEA = [221, 222, 225, 226, 227, 228, 229]
+AIR = [331, 333, 334, 335, 336, 337, 338]
+# The last wave's boss of the boss maps (ids from the timing table's boss list).
+BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125, 54: 1116}
+KNOWN = set(range(111, 120)) | set(range(1110, 1134)) | set(range(221, 230)) | set(range(331, 340)) | {3310, 3311}
+
+
+def group(top, eid, count, gap):
+    return {"timeAppearTop": top, "enemyID": eid, "numberEnemy": count, "timeAppearEnemy": round(gap, 2)}
+
+
+def pick(rng, ladder, top, u):
+    """A kind at most `top` on the ladder, nearer the top late in the map."""
+    top = max(0, min(len(ladder) - 1, top))
+    lo = max(0, top - 3)
+    i = lo + int(round((top - lo) * u)) - rng.choice([0, 0, 1])
+    return ladder[max(lo, min(top, i))]
+
+
+def table(n, has_sea, has_sky):
+    rng = random.Random(n * 31337)
+    t = max(0.0, min(1.0, (n - 4) / 50.0))
+    count = 8 + int(round(12 * t))
+    waves = []
+    for w in range(count):
+        u = w / (count - 1)
+        groups = [group(0, pick(rng, LAND, 2 + int(round(12 * t)), u), 4 + int(round(6 * u + 5 * t)), 1.0 - 0.4 * t)]
+        if has_sea and w % 2 == 1:
+            groups.append(group(3, pick(rng, SEA, int(round(6 * t + u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+        if has_sky and w % 3 == 2:
+            groups.append(group(3, pick(rng, AIR, int(round(6 * t + u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+        if u > 0.5 and n >= 8:
+            groups.append(group(4, LAND_FAST[min(2, int(3 * t))], 3 + int(round(3 * t)), 0.8))
+        if w == count - 1 and n in BOSSES:
+            groups.append(group(4, BOSSES[n], 1, 1.0))
+        waves.append({"lisParaEnemyInWave": groups})
+    return {"lisWave": waves}
