@@ -225,7 +225,8 @@ engine::Routine HeroAppear::FirstAppearIE() {
   transform().SetPosition(PosFirstAppearHero::instan->GetTraPosAppear());
   transform().SetRotationZ(PosFirstAppearHero::instan->transform().RotationZ());
   if (Tutorial_PlayGame::IsTutorialPlayGame()) {
-    while (!LoadSceenWhenFirstPlay::isStartHeroMoveStatic) co_await engine::WaitForSeconds(0);
+    while (Tutorial_PlayGame::IsTutorialPlayGame() && !LoadSceenWhenFirstPlay::isStartHeroMoveStatic)
+      co_await engine::WaitForSeconds(0);
     timeDeplayMoveFirst = 0;
     co_await engine::WaitForSeconds(0);
   } else {

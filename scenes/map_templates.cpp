@@ -14,6 +14,7 @@
 #include "heroes/hero_life.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_map_fx.h"
+#include "scenes/battle_tutorial_prefabs.h"
 #include "scenes/boss_builders.h"
 #include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
@@ -301,7 +302,8 @@ bool BuildFromDocument(const json& doc, GameObject* root, GameObject* controller
          // would catch every tap on the map before the battle's own targets.
          BuildOutlines(doc, "landPolygons", "LandPolygon", "Ignore Raycast", root, why) &&
          BuildMarker(doc, "cameraBounds", "CameraBounds", "Corner", root, why) &&
-         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why);
+         BuildMarker(doc, "markerBoundary", "PosBoudaryDirection", "", root, why) && BuildHeroMarker(doc, root, why) &&
+         BuildIntroAndTutorialPoints(doc, root, why);
 }
 
 // The hero's marker: child 0 where the hero enters, child 1 where it first walks to.

@@ -11,6 +11,7 @@
 #include "battle/control_game_play.h"
 #include "battle/data_enemy_set_up.h"
 #include "battle/end/end_game.h"
+#include "battle/intro/tutorial_play_game.h"
 #include "battle/modes/call_enemy_drop_soldier.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_data_map_play.h"
@@ -24,6 +25,7 @@
 #include "scenes/app_services.h"
 #include "scenes/battle_builders.h"
 #include "scenes/battle_map_fx.h"
+#include "scenes/battle_tutorial_prefabs.h"
 #include "scenes/battle_ui.h"
 #include "scenes/cannon_attack_builders.h"
 #include "scenes/mode_builders.h"
@@ -79,6 +81,9 @@ void AddBattleMusic() {
 }  // namespace
 
 void BuildPlayGameContent() {
+  // Readers ask whether the tutorial runs before its object starts: an earlier battle's finish
+  // must not answer for this one.
+  Tutorial_PlayGame::WhenBattleSceneLoads();
   // The stored map is the one source of the map played (an app restart leaves the static at 1).
   Data_MapExpStar::SetMapCurrent(Sub_DataMapPlay::GetLevelMapPlay());
   // The scene's default speed must be known before the speed button wakes.
@@ -107,6 +112,7 @@ void BuildPlayGameContent() {
   AddBattleEffects();
   AddIncomingEnemyMarkers();
   AddSoldierDropCallers();
+  BuildBattleTutorial(ui);
 }
 
 }  // namespace scenes

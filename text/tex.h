@@ -76,6 +76,7 @@ class Tex {
   static std::string MissionModeProtectShip2(), MissionModeProtectShip3(), HeaderModeCastleDefese();
   static std::string MissionModeCastleDefense1(), MissionModeCastleDefense2(), MissionModeCastleBrakmoor();
   static std::string HeaderModeUnknow(), CommingSoon(), Stage(), MissionName(), Fight();
+  static std::string SignInToRank(), RateTitle(), RateButton(), RateThanks(), RateFeedback(), RateDecline();
 
   // Pre-battle board, shop and hero board
   static std::string NameBoardCannon(), NameBoardItem(), QUARNS(), ITEMS(), ItemNormal(), EXP(), Up();
@@ -137,5 +138,7 @@ class Tex {
 
   // Story texts
   static std::string HeroTalk1(), HeroTalk2(), HeroTalk3(), EnemyTalk1(), GirlTalk1(), GirlTalk2();
+  /// The first-play dialogue's skip button.
+  static std::string SkipTalk();
   static std::string GirlTalk3();
 };

@@ -150,6 +150,7 @@ std::string Tex::EnemyTalk1() {
              "Ха-ха-ха-а.а.а.... , я уничтожу человечество сотнями ядерных взрывов. Наш корпус начинает первую атаку "
              "прямо сейчас!!!"});
 }
+std::string Tex::SkipTalk() { return Tl({"Skip", "Bỏ qua", "Пропустить"}); }
 std::string Tex::GirlTalk1() {
   return Tl({"Welcome back! You do remember us.\nTHAT IS GREAT.", "Chào mừng trở lại! Bạn vẫn nhớ chúng tôi.\nTHẬT TUYỆT.",
              "С возвращением! Вы нас помните.\nЭТО ЗДОРОВО."});

@@ -82,8 +82,10 @@ void DirectionEnemy::UpdateHintAndText() {
   if (text)
     if (engine::GameObject* holder = text->transform.Parent(); holder && holder != gameObject)
       holder->transform.SetRotationZ(0);
-  const bool textOnly = (mapCurrent == 1 && (!LoadSceenWhenFirstPlay::isFinishTalk || Tutorial_PlayGame::IsTutorialPlayGame())) ||
-                        Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy;
+  // On map 1 the text stands in for the tap hint while the dialogue or the tutorial runs.
+  const bool textOnly =
+      (mapCurrent == 1 && (LoadSceenWhenFirstPlay::IsTalkRunning() || Tutorial_PlayGame::IsTutorialPlayGame())) ||
+      Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy;
   engine::GameObject* hint = objEfxClick.Get();
   if (textOnly) {
     if (hint && hint->activeSelf()) hint->SetActive(false);

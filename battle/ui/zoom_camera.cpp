@@ -52,8 +52,9 @@ void ZoomCamera::ReleaseIntroShip() {
 
 engine::Routine ZoomCamera::ZoomCameraWhenStart() {
   co_await engine::WaitForSeconds(0.86f);
-  if (Tutorial_PlayGame::IsTutorialPlayGame())
-    co_await engine::WaitUntil([] { return LoadSceenWhenFirstPlay::isStartZoomStatic; });
+  // A skipped tutorial no longer holds the zoom for the dialogue.
+  co_await engine::WaitUntil(
+      [] { return !Tutorial_PlayGame::IsTutorialPlayGame() || LoadSceenWhenFirstPlay::isStartZoomStatic; });
   co_await engine::WaitForSeconds(timeDelayWhenStart);
   engine::Camera* cam = cameraZoomMove.Get();
   if (!cam) co_return;

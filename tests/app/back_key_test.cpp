@@ -12,6 +12,7 @@
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
+#include "battle/sub_data_map_play.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
@@ -258,6 +259,7 @@ TEST_F(BackKeyTest, InABattleItOpensThePauseBoardAndClosesItAgain) {
   StartAtOpenTitle();
   // Any popup shown in the run makes the next scene open the door by itself.
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
+  Sub_DataMapPlay::SetDataMapPlay(2);  // map 1 would be the tutorial battle, where the key does nothing
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("PlayGame"); });
   ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
   const float speed = engine::Time::timeScale;

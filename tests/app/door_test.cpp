@@ -148,7 +148,10 @@ TEST_F(DoorTest, EverySceneChangeOfTheTableLoadsBehindTheDoorWithItsWord) {
     EXPECT_EQ(Word(), r.word);
     EXPECT_FALSE(Open());
     EXPECT_GE(RunUntil([] { return Open(); }, 300), 0);
-    EXPECT_TRUE(ControlClickPobup::lisPobDisplaying.empty());
+    // Only the first battle's tutorial (map 1 at difficulty 1) puts its popup up at once.
+    const std::vector<TypePobup> tutorialOnly{TypePobup::Tutorial};
+    EXPECT_TRUE(ControlClickPobup::lisPobDisplaying.empty() ||
+                (std::string(r.to) == "PlayGame" && ControlClickPobup::lisPobDisplaying == tutorialOnly));
   }
 }
 

@@ -10,6 +10,8 @@
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/control_game_play.h"
+#include "battle/intro/load_sceen_when_first_play.h"
+#include "battle/intro/tutorial_play_game.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
@@ -38,7 +40,17 @@ class BattleFixture : public GameFixture {
     Data_MapExpStar::mapCurrent = map;
     engine::SceneManager::LoadScene("PlayGame");
     RunFrames(1);
+    // Map 1 at difficulty 1 is the tutorial battle, and every difficulty-1 battle opens with the
+    // dialogue; tests of other behaviour play as a player who has been through both.
+    if (!keepTutorial) SkipIntro();
     startTime = engine::Time::time;
+  }
+  /// Set before StartBattle to play the battle with its tutorial and dialogue.
+  bool keepTutorial = false;
+  /// Ends the tutorial and closes the dialogue, as if both had been played through.
+  static void SkipIntro() {
+    if (auto* t = Tutorial_PlayGame::instan.Get()) t->FinishTutorialPlayGame();
+    if (auto* d = engine::World::Get().FindObjectOfType<LoadSceenWhenFirstPlay>(true)) d->FinishOffLoadScene();
   }
 
   /// Takes the battle hero out (hidden), for tests that count kills and pay the hero would change.

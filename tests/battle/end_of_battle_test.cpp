@@ -235,6 +235,7 @@ TEST_F(EndOfBattleTest, TheBackKeyOnAnEndBoardDoesWhatItsButtonDoes) {
   // battle as played, so the next launch opens the title instead of that battle again.
   StartApp();
   ASSERT_GE(RunUntil([] { return Scene() == "PlayGame" && Sub_DoorLoading::IsOpenFinish(); }, 600), 0);
+  SkipIntro();  // while the first battle's tutorial runs the back key does nothing
   Sub_GamePlay::AddHeartControlStatic(-100);
   ASSERT_GE(RunUntil([] { return Find("Defeat") && Find("Defeat")->activeSelf(); }, 300), 0);
   ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Endgame);

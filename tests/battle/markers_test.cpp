@@ -208,6 +208,7 @@ TEST_F(MarkersTest, TheMarkerSitsInsideTheViewEdgeAndFollowsTheZoom) {
 }
 
 TEST_F(MarkersTest, OnMapOneTheTextShowsUntilTheDialogueEndsElsewhereTheTapHint) {
+  keepTutorial = true;  // the dialogue runs
   StartOnRoads(StraightRoad(-12, 5), 0, 1);
   Control()->SetDirectionEnemy({-12, 0, 0}, "land", nullptr);
   RunFrames(2);

@@ -270,7 +270,8 @@ TEST_F(MapPlacersTest, FromItsFifthStepTheFirstBattleTutorialKeepsThePanelUpWith
   ASSERT_NE(gun, nullptr);
   Tap(gun);
   WaitPanelAtRest();
-  Tutorial_PlayGame::isRunning = true;
+  Tutorial_PlayGame::isTutoFinish = false;  // map 1 at difficulty 1: the tutorial counts as running
+  ASSERT_TRUE(Tutorial_PlayGame::IsTutorialPlayGame());
   Tutorial_PlayGame::indexNext = 4;
   InfoCannonChoosed::ResetCannonChoosed();  // the tutorial's own tap
   RunFrames(30);
@@ -284,7 +285,7 @@ TEST_F(MapPlacersTest, FromItsFifthStepTheFirstBattleTutorialKeepsThePanelUpWith
   RunFrames(30);
   EXPECT_FALSE(Display()->isTutorial);
   EXPECT_FALSE(BoardShown());
-  Tutorial_PlayGame::isRunning = false;
+  Tutorial_PlayGame::isTutoFinish = true;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ import attacks
 import battle_boards
 import bosses
 import battle_fx
+import battle_tutorial
 import cannon_panel
 import cannons
 import hero_skills
@@ -33,6 +34,7 @@ def main():
     made += modes.make_all()
     made += reward_boards.make_all()
     made += bosses.make_all()
+    made += battle_tutorial.make_all()
     print("%d pictures written" % len(made))
 
 
