@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/geometry/scene_authoring.h"
 #include "battle/end/victory_gift.h"
 #include "battle/sub_data_map_play.h"
 #include "data/data_map_exp_star.h"
@@ -179,6 +180,7 @@ bool Test_Brakmoor::IsDeveloperCompany() { return engine::Device::CompanyName() 
 
 void Test_Brakmoor::Start() {
   if (!IsDeveloperCompany()) return;
+  scene_authoring::FollowFrameGuide();  // with the setting "guide.frame" at 1
   engine::Storage::Transaction unlock;
   for (int i = 1; i < mapMax; ++i)
     for (int difficulty = 1; difficulty <= 3; ++difficulty) Data_MapExpStar::SetStarMap(i, 5, difficulty);
