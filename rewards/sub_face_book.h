@@ -1,10 +1,13 @@
 #pragma once
-// The social share. This build shares nothing: the call returns at once and the completion is
-// never called.
+// The social share. This build has no social network: the share answers false at once, so a
+// caller waiting for it goes on.
 #include <functional>
 #include <string>
 
 class Sub_FaceBook {
  public:
-  static void ShareFaceBook(const std::string& /*link*/, const std::function<void(bool)>& /*completion*/) {}
+  static void ShareFaceBook(const std::string& /*link*/, const std::function<void(bool)>& completion) {
+    if (completion) completion(false);
+  }
+  static bool IsLoggedIn() { return false; }
 };

@@ -1,19 +1,18 @@
 // The enemy strip at the top right of the battle interface, one icon per enemy kind with its
 // count, the detail button beside it, and the detail board with one card per kind.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/ui/sub_info_detail_enemy.h"
 #include "battle/ui/sub_infor_enemy.h"
 #include "enemies/enemy_stats.h"
-#include "engine/assets.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "scenes/battle_map_fx.h"
 #include "scenes/battle_ui.h"
 #include "scenes/battle_ui_parts.h"
+#include "scenes/enemy_looks.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -36,32 +35,9 @@ constexpr float kBoardDepth = -1.5f;  // in front of the bar and the map's taps
 constexpr Vector3 kAnchor{2.1f, 2.8f, 0};
 constexpr float kDisX = 0.62f;
 
-// The drawn body size of an enemy (the art's table) and its turret's side (0: none).
-struct Look {
-  Vector2 body{0.6f, 0.6f};
-  float turret = 0;
-};
-
-Look LookOf(int id) {
-  static const nlohmann::json table = [] {
-    nlohmann::json t;
-    if (!engine::Assets::LoadJson("sprites/Enemy/sizes", t) || !t.is_object()) t = nlohmann::json::object();
-    return t;
-  }();
-  Look look;
-  const auto it = table.find(std::to_string(id));
-  if (it == table.end() || !it->is_object()) return look;
-  const auto body = it->find("body");
-  if (body != it->end() && body->is_array() && body->size() == 2 && (*body)[0].is_number() && (*body)[1].is_number())
-    look.body = {(*body)[0].get<float>(), (*body)[1].get<float>()};
-  const auto turret = it->find("turret");
-  if (turret != it->end() && turret->is_number()) look.turret = turret->get<float>();
-  return look;
-}
-
 // The enemy's picture (and turret) fitted into a square of `side`.
 void AddEnemyPicture(GameObject* parent, int id, Vector3 at, float side, int order) {
-  const Look look = LookOf(id);
+  const EnemyLook look = EnemyLookOf(id, {0.6f, 0.6f});
   const float longest = std::max(look.body.x, look.body.y);
   const float scale = longest > 0 ? side / longest : 1;
   GameObject* body = AddUiObject("Enemy", parent, at);

@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/rank_prefabs.h"
 #include "scenes/reward_boards.h"
 #include "screens/map_strip.h"
 #include "screens/map_to_select.h"
@@ -285,6 +286,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   AddMapStrip(strip, mapCount > 0 ? mapCount : std::max(1, LoadMapFromResource::GetNumberMapNormal()));
   AddMapInfoBoard();
   BuildModeBoards();
+  BuildTournamentBoard();
   BuildPreBattleBoard(camera);
   BuildRewardDisplays();
   BuildRewardBoards();

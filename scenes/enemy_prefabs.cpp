@@ -17,13 +17,13 @@
 #include "enemies/enemy_stats.h"
 #include "enemies/enemy_terrain_move.h"
 #include "enemies/sub_enemy.h"
-#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/battle_builders.h"
 #include "scenes/boss_builders.h"
+#include "scenes/enemy_looks.h"
 #include "scenes/mode_builders.h"
 
 using engine::GameObject;
@@ -44,29 +44,7 @@ engine::Vector2 BoxOf(EnemyIdPrefix prefix) {
   }
 }
 
-// The drawn sizes of an id's pictures, from the art's own table "sprites/Enemy/sizes" (written by
-// tools/art with the pictures): the body's length and width, the turret's side (0: no turret).
-struct EnemyLook {
-  engine::Vector2 body;
-  float turret = 0;
-};
-
-EnemyLook LookOf(int id, EnemyIdPrefix prefix) {
-  static const nlohmann::json table = [] {
-    nlohmann::json t;
-    if (!engine::Assets::LoadJson("sprites/Enemy/sizes", t) || !t.is_object()) t = nlohmann::json::object();
-    return t;
-  }();
-  EnemyLook look{BoxOf(prefix)};
-  auto it = table.find(std::to_string(id));
-  if (it == table.end() || !it->is_object()) return look;
-  const auto body = it->find("body");
-  if (body != it->end() && body->is_array() && body->size() == 2 && (*body)[0].is_number() && (*body)[1].is_number())
-    look.body = {(*body)[0].get<float>(), (*body)[1].get<float>()};
-  const auto turret = it->find("turret");
-  if (turret != it->end() && turret->is_number()) look.turret = turret->get<float>();
-  return look;
-}
+EnemyLook LookOf(int id, EnemyIdPrefix prefix) { return EnemyLookOf(id, BoxOf(prefix)); }
 
 GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector2 size,
                       int order) {

@@ -4,6 +4,7 @@
 #include "app/flow/scene_teardown.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/hide_social_buttons.h"
 #include "scenes/app_services.h"
 #include "scenes/backup_board.h"
 #include "scenes/battle_board_prefabs.h"
@@ -53,6 +54,8 @@ void BuildBoot() {
   scenes::AddAppWideControls();
   // Tells the player when progress cannot reach the save file.
   scenes::AddSaveProblemNotice();
+  // The game has no social pages, feedback mail or more-games board: their buttons are hidden.
+  HideFacebookButtons::Init();
 }
 
 void BuildStartGame() {

@@ -76,6 +76,7 @@ class Tex {
   static std::string MissionModeProtectShip2(), MissionModeProtectShip3(), HeaderModeCastleDefese();
   static std::string MissionModeCastleDefense1(), MissionModeCastleDefense2(), MissionModeCastleBrakmoor();
   static std::string HeaderModeUnknow(), CommingSoon(), Stage(), MissionName(), Fight();
+  static std::string SignInToRank(), RateTitle(), RateButton(), RateThanks(), RateFeedback(), RateDecline();
 
   // Pre-battle board, shop and hero board
   static std::string NameBoardCannon(), NameBoardItem(), QUARNS(), ITEMS(), ItemNormal(), EXP(), Up();

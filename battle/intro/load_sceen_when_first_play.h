@@ -42,7 +42,7 @@ class LoadSceenWhenFirstPlay : public engine::Component {
   engine::Ref<engine::GameObject> objHand;  // "tap to continue"
   std::vector<engine::Ref<engine::GameObject>> arrObjEfx, arrObjEfx2;
   /// Lines are broken between words before this many characters (the bubbles do not wrap).
-  int numberCharOneLine = 40;
+  int numberCharOneLine = 36;
 
   // ---- Run-time state ----
   int indexTalk = -1;

@@ -79,14 +79,7 @@ void DispayDirectionEnemyMove::Start() {
     return;
   }
   objParent = engine::World::Get().CreateObject("DirectionEnemyMoveParent");
-  static const TypeRoadDraw kOrder[] = {TypeRoadDraw::flyDropSoldier,   TypeRoadDraw::land,
-                                        TypeRoadDraw::landDropSoldier1, TypeRoadDraw::landDropSoldier2,
-                                        TypeRoadDraw::landDropSoldier3, TypeRoadDraw::landDropSoldier4,
-                                        TypeRoadDraw::landDropSoldier5, TypeRoadDraw::sea,
-                                        TypeRoadDraw::seaDropSoldier1,  TypeRoadDraw::seaDropSoldier2,
-                                        TypeRoadDraw::seaDropSoldier3,  TypeRoadDraw::seaDropSoldier4,
-                                        TypeRoadDraw::seaDropSoldier5,  TypeRoadDraw::sky};
-  for (TypeRoadDraw kind : kOrder) AddKind(kind);
+  for (TypeRoadDraw kind : kRoadKindsByName) AddKind(kind);
 }
 
 void DispayDirectionEnemyMove::AddKind(TypeRoadDraw kind) {

@@ -61,6 +61,16 @@ inline bool IsLandRoadKind(TypeRoadDraw t) {
   return t == TypeRoadDraw::land || (v >= 5 && v <= 13 && v % 2 == 1);
 }
 
+/// Every kind, sorted by member name: the order the roads are drawn and their spawn points read.
+inline constexpr TypeRoadDraw kRoadKindsByName[kTypeRoadDrawCount] = {
+    TypeRoadDraw::flyDropSoldier,   TypeRoadDraw::land,
+    TypeRoadDraw::landDropSoldier1, TypeRoadDraw::landDropSoldier2,
+    TypeRoadDraw::landDropSoldier3, TypeRoadDraw::landDropSoldier4,
+    TypeRoadDraw::landDropSoldier5, TypeRoadDraw::sea,
+    TypeRoadDraw::seaDropSoldier1,  TypeRoadDraw::seaDropSoldier2,
+    TypeRoadDraw::seaDropSoldier3,  TypeRoadDraw::seaDropSoldier4,
+    TypeRoadDraw::seaDropSoldier5,  TypeRoadDraw::sky};
+
 /// Which in-map spawn points a query returns.
 enum class TypeGetPointToAppearEnemy : int { pointInRoadLand = 0, pointInRoadSea = 1, pointInRoadSky = 2, pointInAllRoad = 3 };
 

@@ -371,14 +371,7 @@ void RoundController::BuildSeaDropRoads() {
 }
 
 void RoundController::CollectSpawnPoints() {
-  const TypeRoadDraw order[] = {TypeRoadDraw::flyDropSoldier,   TypeRoadDraw::land,
-                                TypeRoadDraw::landDropSoldier1, TypeRoadDraw::landDropSoldier2,
-                                TypeRoadDraw::landDropSoldier3, TypeRoadDraw::landDropSoldier4,
-                                TypeRoadDraw::landDropSoldier5, TypeRoadDraw::sea,
-                                TypeRoadDraw::seaDropSoldier1,  TypeRoadDraw::seaDropSoldier2,
-                                TypeRoadDraw::seaDropSoldier3,  TypeRoadDraw::seaDropSoldier4,
-                                TypeRoadDraw::seaDropSoldier5,  TypeRoadDraw::sky};
-  for (TypeRoadDraw t : order) {
+  for (TypeRoadDraw t : kRoadKindsByName) {
     SpawnPoints& classList = IsSeaRoadKind(t) ? lisPosAppearEnemyInMapScriptSea
                              : IsLandRoadKind(t) ? lisPosAppearEnemyInMapScriptLand
                                                  : lisPosAppearEnemyInMapScriptSky;

@@ -40,15 +40,21 @@ TEST_F(CloudFlow, VersionRead) {
 
 TEST_F(CloudFlow, CastleDefenseUploadKeepsTheBetterResult) {
   StartReturning();
-  auto offer = [&](int wave, int kills) {
+  ASSERT_TRUE(SignInByHand());
+  const std::string me = Rank::playerID();
+  ASSERT_FALSE(me.empty());
+  auto offer = [&](int wave, int kills, const std::string& id = "") {
     std::optional<bool> answer;
-    Rank::UpToRank({"Ann", "p1", wave, kills}, [&](bool ok) { answer = ok; });
+    Rank::UpToRank({"Ann", id.empty() ? me : id, wave, kills}, [&](bool ok) { answer = ok; });
     Wait([&] { return answer.has_value(); });
     return answer;
   };
-  const std::string path = "Rank/CastleDefense/PlayerData/p1";
+  const std::string path = "Rank/CastleDefense/PlayerData/" + me;
   EXPECT_EQ(offer(5, 40), true);
-  EXPECT_EQ(ReadCloud(path), R"({"enemiesKill":40,"id":"p1","playerName":"Ann","wave":5})");
+  EXPECT_EQ(ReadCloud(path), R"({"enemiesKill":40,"id":")" + me + R"(","playerName":"Ann","wave":5})");
+  // Another player's node is never written from here.
+  EXPECT_EQ(offer(50, 40, "someoneElse"), false);
+  EXPECT_EQ(ReadCloud("Rank/CastleDefense/PlayerData/someoneElse"), "<missing>");
   EXPECT_EQ(offer(4, 900), true);  // lower wave: kept
   EXPECT_EQ(offer(5, 40), true);   // equal: kept
   EXPECT_EQ(JsonParse::FromJson<RankItemStruct>(ReadCloud(path)).enemiesKill, 40);

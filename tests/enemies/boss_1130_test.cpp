@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/check_lis_enemy.h"
 #include "engine/physics.h"
 #include "tests/battle/road_fixture.h"
@@ -173,6 +176,36 @@ TEST_F(Boss1130Test, TheMapSpawnerCreatesTheBossAtItsWaveWithItsWeaponWaves) {
   Spawner()->waveCurrent = 3;
   Sub_GamePlay::acWhenNewWaveForBossMap30();
   EXPECT_TRUE(c->isOnRocket);
+}
+
+}  // namespace
+
+namespace {
+
+class Boss1130MapTest : public RoadFixture {};
+
+TEST_F(Boss1130MapTest, CampaignMap55HoldsTheSpawnerAndMarkersOnItsLane) {
+  StartBattle(55);
+  GameObject* spawner = engine::World::Get().Find("CreatEBoss1130");
+  ASSERT_NE(spawner, nullptr);
+  auto* c = spawner->GetComponent<CreatEBoss1130AtMap55>();
+  EXPECT_EQ(c->waveAppear, 3);
+  EXPECT_EQ(c->waveEBoss1130AttackRocket, 5);
+  EXPECT_EQ(c->waveEBoss1130AttackLazer, 8);
+  // The stop and retreat markers lie within reach of every copy of the land lane.
+  const auto lane = Lane(TypeRoadDraw::land);
+  ASSERT_NE(lane, nullptr);
+  for (const char* name : {"boss1130Stops0", "boss1130Retreats0"}) {
+    GameObject* marker = engine::World::Get().Find(name);
+    ASSERT_NE(marker, nullptr) << name;
+    const engine::Vector3 m = marker->transform.Position();
+    float nearest = 1e9f;
+    for (int i = 0; i < lane->PointCount(); i += 5) {
+      const engine::Vector3 p = (*lane->lisPosToMove)[i];
+      nearest = std::min(nearest, std::hypot(p.x - m.x, p.y - m.y));
+    }
+    EXPECT_LT(nearest, 0.3f) << name;
+  }
 }
 
 }  // namespace

@@ -37,6 +37,21 @@ class BossShots : public RoadFixture {
   std::string folder;
 };
 
+TEST_F(BossShots, Map55WithItsBossArriving) {
+  StartBattle(55);
+  WithoutHero();
+  Release();
+  engine::Time::timeScale = 2;
+  // The schedule's third wave brings the boss: the waves are called as their markers show.
+  for (int s = 0; s < 120 && !engine::World::Get().Find("Enemy_1130"); ++s) {
+    RunSeconds(1);
+    KillWalking();
+    CallShownWaves();
+  }
+  RunSeconds(6);
+  Shot("map55_boss");
+}
+
 TEST_F(BossShots, Boss1130MapAndEquippedEnemies) {
   UseAssetsAgain({{"Map/MapNormal/Map2", R"({"roadController":{"numberPathEachRoad":0},"roads":[)" +
                                              StraightRoad(-10, 10) + R"(],"boss1130Stops":[[4,0]]})"},

@@ -1,0 +1,13 @@
+// Puts the ranking's and the social buttons' statics back to their values at app start, for a fresh run in the same
+// process.
+#include "engine/run_reset.h"
+#include "rewards/hide_social_buttons.h"
+#include "rewards/rank.h"
+
+namespace {
+void ResetStatics() {
+  Rank::ResetRunState();
+  HideFacebookButtons::ResetRunState();
+}
+const engine::RunReset kRunReset("rank", &ResetStatics);
+}  // namespace
