@@ -1,6 +1,9 @@
 #include "battle/sub_data_map_play.h"
 
+#include <algorithm>
+
 #include "data/data_map_exp_star.h"
+#include "data/data_money_game.h"
 #include "engine/storage.h"
 #include "screens/sub_choose_mode.h"
 #include "text/tex.h"
@@ -50,7 +53,8 @@ IntityDataMapPlay Data_MapNormal::GetIntityDataMapPlay() {
   const int map = GetLevelMapToPlay();
   const int difficulty = Data_MapExpStar::typeLevelPlay();
   const int base = CampaignBaseMoney(map, difficulty, Data_MapExpStar::GetXQuarnMapGift8h());
-  const int money = map == 55 ? difficulty * 9999 : difficulty * base;
+  // The boss map 55 starts rich, but never above what a battle can hold.
+  const int money = map == 55 ? std::min(difficulty * 9999, Data_MoneyGame::kMoneyCap) : difficulty * base;
   return IntityDataMapPlay(Tex::NameMapNormal(), Data_MapExpStar::isMapBranch ? 1 : 20, money);
 }
 

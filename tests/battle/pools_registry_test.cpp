@@ -117,16 +117,15 @@ TEST_F(PoolsRegistryTest, KillPaysThroughTheHubWithTheCap) {
   EXPECT_FALSE(Sub_GamePlay::IsCompareMoneyBigger(1));
 }
 
-TEST_F(PoolsRegistryTest, StartMoneyIsSetWithoutTheCapAndTheFirstChangeCaps) {
+TEST_F(PoolsRegistryTest, StartMoneyAndItsFirstChangeStayWithinTheCap) {
   StartBattle(1, 0, 2);
   EXPECT_EQ(Data_MoneyGame::GetMoney(), 700);
   EXPECT_EQ(ControlGamePlay::heart, 20);
-  // Map 55 starts with difficulty × 9999 (its wave table given here; it plays on campaign map 1's
-  // template, which has no template of its own).
+  // Map 55 starts with difficulty × 9999 held to the battle's cap (its wave table given here).
   UseAssets({{"DataO_CallEnemy/MapNormal/Map55", R"({"lisWave": [{"lisParaEnemyInWave": []}]})"}});
   StartBattle(55, 0, 3);
   ASSERT_NE(Control(), nullptr);
-  EXPECT_EQ(Data_MoneyGame::GetMoney(), 29997);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), 9999);
   Sub_GamePlay::AddMoneyControlStatic(5, nullptr);
   EXPECT_EQ(Data_MoneyGame::GetMoney(), 9999);
 }
