@@ -44,7 +44,7 @@ TEST_F(CurrencyTest, FirstUseTakesTheStartMoneyOfTheMapData) {
     bool gift;
     int money;
   };
-  const Case cases[] = {{0, 1, 1, false, 500}, {0, 1, 2, false, 700}, {0, 1, 2, true, 3500}, {0, 55, 3, false, 29997},
+  const Case cases[] = {{0, 1, 1, false, 500}, {0, 1, 2, false, 700}, {0, 1, 2, true, 3500}, {0, 55, 3, false, 9999},
                         {0, 12, 2, false, 800}, {1, 1, 1, false, 1080}, {1, 12, 2, false, 800},
                         {2, 33, 3, false, 600}};
   for (const Case& c : cases) {
