@@ -68,38 +68,8 @@ void DailyPlay_UIGift::ReceiveGift() {
   if (Sub_DailyPlay::instan && Sub_DailyPlay::instan->noticeScript) Sub_DailyPlay::instan->noticeScript->CheckNotice();
 }
 
-void Notice_DailyPlay::AppearBoardThis() {
-  isBoardAppeared = true;
-  if (!arrObjNotice.empty() && arrObjNotice[0]) arrObjNotice[0]->SetActive(false);
-  CheckNotice();
-}
-
-void Notice_DailyPlay::OffBoardThis() {
-  isBoardAppeared = false;
-  CheckNotice();
-}
-
-void Notice_DailyPlay::Update() {
-  if (engine::Time::time < timeOptimal) return;
-  timeOptimal = engine::Time::time + 0.5f;
-  CheckNotice();
-}
-
-void Notice_DailyPlay::CheckNotice() {
-  bool any = false;
-  for (int t : DailyPlay_Data::kThresholds) any = any || DailyPlay_Data::IsClaimable(t);
-  auto show = [this](size_t i, bool on) {
-    if (i < arrObjNotice.size() && arrObjNotice[i]) arrObjNotice[i]->SetActive(on);
-  };
-  if (!any) {
-    if (!isOffAll)
-      for (size_t i = 0; i < arrObjNotice.size(); ++i) show(i, false);
-    isOffAll = true;
-    return;
-  }
-  isOffAll = false;
-  show(0, !isBoardAppeared);
-  for (size_t s = 0; s < 5; ++s) show(s + 1, DailyPlay_Data::IsClaimable(DailyPlay_Data::kThresholds[s]));
+bool Notice_DailyPlay::IsRowReady(int row) const {
+  return DailyPlay_Data::IsClaimable(DailyPlay_Data::kThresholds[static_cast<size_t>(row - 1)]);
 }
 
 void DailyPlay_Control::Appear() {

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "rewards/daily_play_data.h"
 #include "rewards/reward_board.h"
+#include "rewards/row_badges.h"
 
 class TextInObj;
 class Event_Button;
@@ -39,18 +40,10 @@ class DailyPlay_UIGift : public engine::Component {
 };
 
 /// Six badges: 0 on the menu button (while the board is closed), 1..5 on the gifts.
-class Notice_DailyPlay : public engine::Component {
- public:
-  std::vector<engine::Ref<engine::GameObject>> arrObjNotice;
-  bool isBoardAppeared = false;
-  void AppearBoardThis();
-  void OffBoardThis();
-  void CheckNotice();
-  void Update() override;
-
- private:
-  float timeOptimal = 0;
-  bool isOffAll = false;
+class Notice_DailyPlay : public RowBadges {
+ protected:
+  int RowCount() const override { return 5; }
+  bool IsRowReady(int row) const override;
 };
 
 class DailyPlay_Control : public engine::Component {

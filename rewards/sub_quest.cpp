@@ -200,40 +200,6 @@ bool Notice_Quest::IsReady(int q) {
   return Data_Quest::IsCompletedQuest(q) && !Data_Quest::IsQuestReceived(q);
 }
 
-void Notice_Quest::AppearBoardThis() {
-  isBoardAppeared = true;
-  if (!arrObjNotice.empty() && arrObjNotice[0]) arrObjNotice[0]->SetActive(false);
-  CheckNotice();
-}
-
-void Notice_Quest::OffBoardThis() {
-  isBoardAppeared = false;
-  CheckNotice();
-}
-
-void Notice_Quest::Update() {
-  if (engine::Time::time < timeOptimal) return;
-  timeOptimal = engine::Time::time + 0.5f;
-  CheckNotice();
-}
-
-void Notice_Quest::CheckNotice() {
-  auto show = [this](size_t i, bool on) {
-    if (i < arrObjNotice.size() && arrObjNotice[i]) arrObjNotice[i]->SetActive(on);
-  };
-  bool any = false;
-  for (int q = 1; q <= 4; ++q) any = any || IsReady(q);
-  if (!any) {
-    if (!isOffAll)
-      for (size_t i = 0; i < arrObjNotice.size(); ++i) show(i, false);
-    isOffAll = true;
-    return;
-  }
-  isOffAll = false;
-  show(0, !isBoardAppeared);
-  for (int q = 1; q <= 4; ++q) show(static_cast<size_t>(q), IsReady(q));
-}
-
 // ---- Quest_Manager ----
 
 Quest_Manager::Quest_Manager() {

@@ -10,6 +10,7 @@
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "rewards/reward_board.h"
+#include "rewards/row_badges.h"
 
 class TextInObj;
 class Event_Button;
@@ -97,19 +98,13 @@ class Quest_TaskFull : public Quest_UI {
 };
 
 /// Five badges: 0 on the menu button while the board is closed, 1..4 on the rows.
-class Notice_Quest : public engine::Component {
+class Notice_Quest : public RowBadges {
  public:
-  std::vector<engine::Ref<engine::GameObject>> arrObjNotice;
-  bool isBoardAppeared = false;
   static bool IsReady(int q);
-  void AppearBoardThis();
-  void OffBoardThis();
-  void CheckNotice();
-  void Update() override;
 
- private:
-  float timeOptimal = 0;
-  bool isOffAll = false;
+ protected:
+  int RowCount() const override { return 4; }
+  bool IsRowReady(int row) const override { return IsReady(row); }
 };
 
 class Quest_Manager : public engine::Component {
