@@ -12,6 +12,7 @@
 #include "cannons/attack/attack_frames.h"
 #include "enemies/attacks/e_boss1130_control.h"
 #include "enemies/attacks/enemy_attack_cannon.h"
+#include "enemies/bosses/boss_part_die.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/sub_enemy.h"
 
@@ -36,22 +37,15 @@ class Sub_EBoss1130 : public Sub_Enemy {
 };
 
 /// The death part of a gun part: no reward, no kill; the part is off until the next appearance.
-class EBoss1130_Die1 : public Enemy_Die_Parent {
+class EBoss1130_Die1 : public BossPartDie {
  public:
   engine::Ref<engine::GameObject> objEfxActiveWhenDie;
-  /// Destroyed in this appearance: the controller never switches it on again.
-  bool isDestroyed = false;
 
-  EBoss1130_Die1() {
-    indexAchivement = -1;
-    timeDelayCallEfx = 0.2f;
-  }
-  void Awake() override;
-  /// Clears the destroyed mark and raises the heart 30-fold 2 s later (the first counted hit
-  /// brings it back to at most the full heart).
-  void Appear() override;
-  void Die(TypeEnemyDie typeDie) override;
-  void AddHeart();
+  EBoss1130_Die1() { timeDelayCallEfx = 0.2f; }
+  void Die(TypeEnemyDie /*typeDie*/) override { DieOnce(); }
+
+ protected:
+  engine::GameObject* Wreck() const override { return objEfxActiveWhenDie.Get(); }
 };
 
 class EBoss1130_MiniGun : public Enemy_AttackCannon_MachineGun {

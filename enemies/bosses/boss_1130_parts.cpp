@@ -40,34 +40,6 @@ void Sub_EBoss1130::AppearEnemy1(int indexPosInLisToMove, std::shared_ptr<const 
   if (auto* control = GetComponent<EBoss1130_Control>()) control->SetUpPhases();
 }
 
-// ---- EBoss1130_Die1 ----
-
-void EBoss1130_Die1::Awake() {
-  Enemy_Die_Parent::Awake();
-  RegisterMethod("AddHeart", [this] { AddHeart(); });
-}
-
-void EBoss1130_Die1::Appear() {
-  Enemy_Die_Parent::Appear();
-  isDestroyed = false;
-  if (auto* efx = objEfxActiveWhenDie.Get()) efx->SetActive(false);
-  CancelInvoke("AddHeart");
-  Invoke("AddHeart", 2);
-}
-
-void EBoss1130_Die1::AddHeart() {
-  if (auto* d = enemy_Data_InObj.Get()) d->AddHeartNotCheck(d->heart * 30);
-}
-
-void EBoss1130_Die1::Die(TypeEnemyDie /*typeDie*/) {
-  if (isDestroyed) return;
-  isDestroyed = true;
-  Sub_Sound::PlaySoundSingleStatic(arr_AudioClip);
-  Sub_Efx::CallEfx(gameObject, transform().Position());
-  if (auto* efx = objEfxActiveWhenDie.Get()) efx->SetActive(true);
-  gameObject->SetActive(false);
-}
-
 // ---- EBoss1130_MiniGun ----
 
 void EBoss1130_MiniGun::WhenAttack() {

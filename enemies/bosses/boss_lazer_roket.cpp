@@ -53,31 +53,10 @@ void Sub_EnemyLazerRoket::AppearEnemy1(int indexPosInLisToMove, std::shared_ptr<
 
 // ---- Enemy_BossLazerRoket_Die ----
 
-void Enemy_BossLazerRoket_Die::Awake() {
-  Enemy_Die_Parent::Awake();
-  RegisterMethod("AddHeart", [this] { AddHeart(); });
-}
-
-void Enemy_BossLazerRoket_Die::Appear() {
-  Enemy_Die_Parent::Appear();
-  isDestroyed = false;
-  if (auto* efx = objEfx.Get()) efx->SetActive(false);
-  CancelInvoke("AddHeart");
-  Invoke("AddHeart", 2);
-}
-
-void Enemy_BossLazerRoket_Die::AddHeart() {
-  if (auto* d = enemy_Data_InObj.Get()) d->AddHeartNotCheck(d->heart * 30);
-}
-
 void Enemy_BossLazerRoket_Die::Die(TypeEnemyDie /*typeDie*/) {
+  // The body hears of every counted death blow, even on a part already down.
   if (auto* check = enemy_BossLazerRoket_CheckBox.Get()) check->WhenAccessoriesDie(gameObject);
-  if (isDestroyed) return;
-  isDestroyed = true;
-  Sub_Sound::PlaySoundSingleStatic(arr_AudioClip);
-  Sub_Efx::CallEfx(gameObject, transform().Position());
-  if (auto* efx = objEfx.Get()) efx->SetActive(true);
-  gameObject->SetActive(false);
+  DieOnce();
 }
 
 // ---- Enemy_BossLazerRoket_Attack ----

@@ -8,6 +8,7 @@
 #include "app/services/sound_service.h"
 #include "cannons/attack/attack_frames.h"
 #include "enemies/attacks/enemy_attack_cannon.h"
+#include "enemies/bosses/boss_part_die.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/sub_enemy.h"
 #include "engine/physics.h"
@@ -44,18 +45,15 @@ class Sub_EnemyLazerRoket : public Sub_Enemy {
 };
 
 /// The death part of a gun part: no reward, no kill; tells the body's check part.
-class Enemy_BossLazerRoket_Die : public Enemy_Die_Parent {
+class Enemy_BossLazerRoket_Die : public BossPartDie {
  public:
   engine::Ref<engine::GameObject> objEfx;
   engine::Ref<Enemy_BossLazerRoket_CheckBox> enemy_BossLazerRoket_CheckBox;
-  bool isDestroyed = false;
 
-  Enemy_BossLazerRoket_Die() { indexAchivement = -1; }
-  void Awake() override;
-  /// Raises the heart 30-fold 2 s later (the first counted hit brings it back to at most full).
-  void Appear() override;
   void Die(TypeEnemyDie typeDie) override;
-  void AddHeart();
+
+ protected:
+  engine::GameObject* Wreck() const override { return objEfx.Get(); }
 };
 
 /// The beam of a gun part: 2 hit points per frame on its target while the part's speed is not 0.
