@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "heroes/hero_rocket.h"
 #include "scenes/boss_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -35,18 +36,12 @@ GameObject* Pic(GameObject* parent, const std::string& name, const std::string& 
   return o;
 }
 
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
-}
-
 // A gun part of boss 1130: its death part keeps it off for the rest of the appearance.
 Sub_Enemy* Part(GameObject* root, const std::string& name, Vector3 at, int dataId, float damage,
                 const std::string& sprite, Vector2 size) {
   Sub_Enemy* sub = AddBossPart(root, name, at, dataId, damage, sprite, size);
   auto* die = sub->gameObject->AddComponent<EBoss1130_Die1>();
-  die->arr_AudioClip = Clips("ExplosionSmall");
+  die->arr_AudioClip = NamedClips("ExplosionSmall");
   die->objEfxActiveWhenDie = AddBossPartWreck(root, sub->gameObject, size);
   return sub;
 }
@@ -60,7 +55,7 @@ Sub_Enemy* MiniGun(GameObject* root, int i, GameObject* aim) {
   auto* gun = part->AddComponent<EBoss1130_MiniGun>();
   gun->timeDelayBullets = 1.4f;
   gun->arrTimeOneBullet = {0.15f, 0.15f, 0.15f};
-  gun->arrClipGun = Clips("CannonGunShot");
+  gun->arrClipGun = NamedClips("CannonGunShot");
   GameObject* muzzle = World::Get().CreateObject("PosBullet", part);
   muzzle->transform.localPosition = {0, 0.25f, 0};
   gun->arrTraPosBullet = {muzzle};
@@ -89,8 +84,8 @@ Sub_Enemy* Launcher(GameObject* root, int i) {
   GameObject* part = sub->gameObject;
   auto* launcher = part->AddComponent<EBoss1130_AttackRocket>();
   launcher->findTargetScript = Finder(part, 5);
-  launcher->arrClipGun = Clips("CannonRocketLaunch");
-  launcher->arrClipRocketExplose = Clips("ExplosionSmall");
+  launcher->arrClipGun = NamedClips("CannonRocketLaunch");
+  launcher->arrClipRocketExplose = NamedClips("ExplosionSmall");
   GameObject* point = World::Get().CreateObject("PosRocket", part);
   point->transform.localPosition = {0, 0.2f, 0};
   launcher->arrPosAppearRocket = {point};
@@ -105,7 +100,7 @@ Sub_Enemy* Laser(GameObject* root, bool left, GameObject* aim) {
   auto* laser = part->AddComponent<EBoss1130_Attack1>();
   laser->findTargetScript = Finder(part, 3.6f);
   laser->tra_PosToRotateDefault = aim;
-  laser->arrClip = Clips("BossLaser");
+  laser->arrClip = NamedClips("BossLaser");
   GameObject* beam = World::Get().CreateObject("Beam", part, false);
   Pic(beam, "Pic", "Attack/EnemyBeam", {0.16f, 1}, 8)->transform.localPosition = {0, 0.5f, 0};
   laser->bullet = {beam, 1};

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "heroes/hero_rocket.h"
 #include "scenes/boss_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::World;
@@ -16,24 +17,18 @@ using engine::World;
 namespace scenes {
 namespace {
 
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
-}
-
 Sub_Enemy* Gun(GameObject* root, bool left, GameObject* aim, Enemy_BossLazerRoket_CheckBox* check) {
   Sub_Enemy* sub = AddBossPart(root, left ? "GunLeft" : "GunRight", {0.1f, left ? 0.62f : -0.62f, 0}, 115, 0,
                                "Enemy/1133Gun", {0.46f, 0.46f});
   GameObject* part = sub->gameObject;
   auto* die = part->AddComponent<Enemy_BossLazerRoket_Die>();
-  die->arr_AudioClip = Clips("ExplosionSmall");
+  die->arr_AudioClip = NamedClips("ExplosionSmall");
   die->enemy_BossLazerRoket_CheckBox = check;
   die->objEfx = AddBossPartWreck(root, part, {0.46f, 0.46f});
   auto* beam = part->AddComponent<Enemy_BossLazerRoket_Attack>();
   beam->findTargetScript = AddBossPartFinder(part, 3.4f);
   beam->tra_PosToRotateDefault = aim;
-  beam->arrClip = Clips("BossLaser");
+  beam->arrClip = NamedClips("BossLaser");
   GameObject* b = World::Get().CreateObject("Beam", part, false);
   GameObject* pic = World::Get().CreateObject("Pic", b);
   auto* sr = pic->AddComponent<engine::SpriteRenderer>();
@@ -65,8 +60,8 @@ void AddLaserRocketParts(GameObject* root) {
   launcher->rangerNotAttack = 3;
   launcher->timeDelayBullets = 4;
   launcher->arrTimeOneBullet = {0.3f, 0.3f};
-  launcher->arrClipGun = Clips("CannonRocketLaunch");
-  launcher->arrClipRocketExplose = Clips("ExplosionSmall");
+  launcher->arrClipGun = NamedClips("CannonRocketLaunch");
+  launcher->arrClipRocketExplose = NamedClips("ExplosionSmall");
   GameObject* point = World::Get().CreateObject("PosRocket", root);
   point->transform.localPosition = {-0.3f, 0, 0};
   launcher->arrPosAppearRocket = {point};

@@ -19,6 +19,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/boss_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -37,12 +38,6 @@ GameObject* Picture(GameObject* parent, const std::string& name, const std::stri
   return o;
 }
 
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
-}
-
 // The healer: its charge picture on the body and the aura whose full radius is kAuraRadius.
 void AddHealer(GameObject* root) {
   constexpr float kAuraRadius = 1.4f;
@@ -59,7 +54,7 @@ void AddHealer(GameObject* root) {
   auto* scale = aura->AddComponent<ScaleAddHeartEnemy>();
   scale->loadScript = load;
   scale->srSprCircle = ring->GetComponent<engine::SpriteRenderer>();
-  scale->aclipScale = Clips("HealPulse");
+  scale->aclipScale = NamedClips("HealPulse");
 }
 
 // The shield: the proxy shape on "Enemy" a little larger than the body, and its wall on "WallEnemy".
@@ -89,7 +84,7 @@ void AddLockCannon(GameObject* root, GameObject* turret) {
   ring->AddComponent<engine::CircleCollider2D>()->radius = kRingRadius;
   lock->bullet = {ring, kRingRadius};
   lock->srBullet = ring->GetComponent<engine::SpriteRenderer>();
-  lock->arrClipRing = Clips("LockRing");
+  lock->arrClipRing = NamedClips("LockRing");
   lock->dataEnemy = root->GetComponent<Enemy_Data_InObj>();
   for (GameObject* child : turret->transform.Children())
     if (child->name == "TurretPicture") lock->objSprGunRandomAngle = child;

@@ -18,6 +18,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/cannon_attack_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -31,12 +32,6 @@ constexpr int kTurretOrder = 11;  // above the cannon's base
 constexpr int kBeamOrder = 12;
 constexpr int kShotOrder = 14;  // rockets, shells, bullets above the enemies
 const char* const kRocketPrefab = "Cannon/Rocket";
-
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
-}
 
 engine::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vector2 size, int order) {
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
@@ -89,7 +84,7 @@ void MachineGun(GameObject* root, const Bullet& beam) {
   auto* gun = root->AddComponent<Cannon_MachineGun_Attack>();
   gun->timeDelayToFireOneBullet = {0.12f, 0.12f, 0.1f, 0.1f, 0.08f};
   gun->numberBulletInTurnFire = {3, 3, 4, 4, 5};
-  gun->arr_ClipNormal = Clips("CannonGunShot");
+  gun->arr_ClipNormal = NamedClips("CannonGunShot");
   GameObject* hit = Child(root, "HitEfx");
   auto* info = hit->AddComponent<InformationEfxToCall>();
   info->typeEfx = TypeEfx::efxHitBullet;
@@ -97,7 +92,7 @@ void MachineGun(GameObject* root, const Bullet& beam) {
   gun->infoEfxBulletMachineGunToCall = info;
   auto* laze = root->AddComponent<Cannon_MachineGun_AttackTypeLaze>();
   laze->bullet = beam;
-  laze->arr_AudioClipGunLoop = Clips("CannonLaserLoop");
+  laze->arr_AudioClipGunLoop = NamedClips("CannonLaserLoop");
   gun->attackTypeLazeScript = laze;
 }
 
@@ -105,7 +100,7 @@ void Slow(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* slow = root->AddComponent<Cannon_Slow_Attack>();
   slow->typeAttack = TypeCannonAttack::TakeDamageAndSpeed;
   slow->bullet = Beam(turret, "BeamSlow", "Attack/BeamSlow", 1, 0.16f, cannon);
-  slow->arr_AudioClipGunLoop = Clips("CannonFrostLoop");
+  slow->arr_AudioClipGunLoop = NamedClips("CannonFrostLoop");
   auto* delay = root->AddComponent<DelayOnBox>();
   delay->box = slow->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
   delay->box->SetEnabled(false);
@@ -131,8 +126,8 @@ Bullet_Laze_MoveAttack* Sweep(GameObject* root, const std::string& name, Sub_Can
 void Laze(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* laze = root->AddComponent<Cannon_Laze_Attack>();
   laze->bullet = Beam(turret, "BeamLaser", "Attack/BeamLaser", 1, 0.1f);
-  laze->arr_AudioClipGunLoop = Clips("CannonLaserLoop");
-  laze->arr_AudioClipGunNormal = Clips("CannonLaserSweep");
+  laze->arr_AudioClipGunLoop = NamedClips("CannonLaserLoop");
+  laze->arr_AudioClipGunNormal = NamedClips("CannonLaserSweep");
   laze->bullet1 = Sweep(root, "Sweep1", cannon);
   laze->bullet2 = Sweep(root, "Sweep2", cannon);
 }
@@ -149,14 +144,14 @@ void Rocket(GameObject* root, GameObject* turret) {
   rocket->numberBulletInTurnFire = {2, 2, 3, 3, 4};
   rocket->bullet = {Rack(turret), 1};
   rocket->rocketPrefab = kRocketPrefab;
-  rocket->arrClipGun = Clips("CannonRocketLaunch");
-  rocket->arrClipRocketExplose = Clips("CannonExplosion");
+  rocket->arrClipGun = NamedClips("CannonRocketLaunch");
+  rocket->arrClipRocketExplose = NamedClips("CannonExplosion");
 }
 
 void BurnFire(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* burn = root->AddComponent<Cannon_BurnFire_Attack>();
   burn->bullet = Beam(turret, "BeamFire", "Attack/BeamFire", 1, 0.22f, cannon);
-  burn->arr_AudioClipGunLoop = Clips("CannonFireLoop");
+  burn->arr_AudioClipGunLoop = NamedClips("CannonFireLoop");
   auto* delay = root->AddComponent<DelayOnBox>();
   delay->box = burn->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
   delay->box->SetEnabled(false);
@@ -183,8 +178,8 @@ std::vector<engine::Ref<GameObject>> Segments(GameObject* root, const std::strin
 void Lightning(GameObject* root, GameObject* turret) {
   auto* light = root->AddComponent<Cannnon_Lightning_Attack>();
   light->bullet = Beam(turret, "BeamLightning", "Attack/BeamLightning", 1, 0.2f);
-  light->arr_AudioClipGunLoop = Clips("CannonLightningLoop");
-  light->arr_AudioClipSpecial = Clips("CannonLightningRing");
+  light->arr_AudioClipGunLoop = NamedClips("CannonLightningLoop");
+  light->arr_AudioClipSpecial = NamedClips("CannonLightningRing");
   auto* chain = light->bullet.objBullet->AddComponent<Bullet_Lightning>();
   chain->arr_traBulletLight = Segments(root, "Chain", 5);
   GameObject* ring = Child(root, "Ring", false);
@@ -214,8 +209,8 @@ void GunLighting(GameObject* root) {
   auto* gun = root->AddComponent<Cannon_GunLightingAttack>();
   gun->timeWaitFireOneBullet = 2;
   gun->arr_ObjBullet = Shells(root, "Attack/Shell", 3);
-  gun->arrClipGun = Clips("CannonMortar");
-  gun->arrClipRocketExplose = Clips("CannonExplosion");
+  gun->arrClipGun = NamedClips("CannonMortar");
+  gun->arrClipRocketExplose = NamedClips("CannonExplosion");
 }
 
 void AddHeart(GameObject* root) {
@@ -232,7 +227,7 @@ void AddHeart(GameObject* root) {
 void MultipleLaze(GameObject* root, GameObject* turret) {
   auto* multi = root->AddComponent<Cannon_MultipleLaze_Attack>();
   multi->bullet = Beam(turret, "BeamMain", "Attack/BeamLaser", 1, 0.1f);
-  multi->arr_AudioClipGunLoop = Clips("CannonLaserLoop");
+  multi->arr_AudioClipGunLoop = NamedClips("CannonLaserLoop");
   const int perLevel[] = {1, 2, 2, 3, 3};
   std::vector<Bullet> beams;
   for (int i = 0; i < 3; ++i) beams.push_back(Beam(turret, "Beam" + std::to_string(i), "Attack/BeamLaser", 1, 0.07f));
@@ -243,7 +238,7 @@ void MachineLighting(GameObject* root, GameObject* turret) {
   auto* gun = root->AddComponent<Cannon_MachineLighting_Attack>();
   gun->timeDelayToFireOneBullet = Five(0.3f);
   gun->numberBulletInTurnFire = {1, 1, 2, 2, 3};
-  gun->arr_ClipAttack = Clips("CannonLightningShot");
+  gun->arr_ClipAttack = NamedClips("CannonLightningShot");
   GameObject* muzzle = Child(turret, "Spawn");
   muzzle->transform.localPosition = {0, 0.4f, 0};
   gun->posSpawnBullet = muzzle;
@@ -268,8 +263,8 @@ void Item6(GameObject* root, GameObject* turretPic) {
   gun->srItem6 = turretPic->GetComponent<engine::SpriteRenderer>();
   gun->sprGun = {"Cannon/Turret106", "Cannon/Turret106Fire"};
   gun->arr_ObjBullet = Shells(root, "Attack/Shell", 4);
-  gun->arrClipGun = Clips("CannonMortar");
-  gun->arrClipRocketExplose = Clips("CannonExplosion");
+  gun->arrClipGun = NamedClips("CannonMortar");
+  gun->arrClipRocketExplose = NamedClips("CannonExplosion");
   auto* info = root->AddComponent<InformationEfxToCall>();
   info->typeEfx = TypeEfx::efxExploseGunLighting;
 }

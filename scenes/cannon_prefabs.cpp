@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "scenes/cannon_attack_builders.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::World;
@@ -29,12 +30,6 @@ const char* const kCannonNames[] = {"MachineGun", "Slow",     "Laze",         "R
 std::string CannonName(int kind) {
   if (kind == 106) return "Item6Lightning";
   return kind >= 1 && kind <= 10 ? kCannonNames[kind - 1] : "Null";
-}
-
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
 }
 
 engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, int order) {
@@ -61,7 +56,7 @@ GameObject* BuildCannon(int kind, GameObject* parent) {
   AddSprite(root, "Cannon/Cannon" + std::to_string(kind), {0.9f, 0.9f}, kBodyOrder);
   root->AddComponent<Cannon_Data_InObj>()->indexCannonToGetData = kind;
   auto* adapter = root->AddComponent<Sub_Cannon>();
-  adapter->arrClipAppear = Clips("CannonAppear");
+  adapter->arrClipAppear = NamedClips("CannonAppear");
   root->AddComponent<Cannon_Control_Base>()->isCannonItem = kind == 106;
   root->AddComponent<Cannon_Ranger_Base>()->objRanger = AddRangeCircle(root);
   AddCannonControlParts(root, kind);
@@ -84,7 +79,7 @@ GameObject* BuildItem(int index, GameObject* parent) {
   GameObject* root = World::Get().CreateObject("Item_" + std::to_string(index), parent);
   root->AddComponent<Item_Data_InObj>()->indexToGetData = index;
   auto* item = root->AddComponent<Sub_Item>();
-  item->arrClipAppear = Clips("ItemAppear");
+  item->arrClipAppear = NamedClips("ItemAppear");
   AddSprite(root, "Item/Item" + std::to_string(index), {0.8f, 0.8f}, kBodyOrder + 1);
   switch (index) {
     case 1: {

@@ -78,6 +78,12 @@ engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* p
   return b;
 }
 
+SoundInGame::Clips NamedClips(const std::string& name) {
+  SoundInGame::Clips clips;
+  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
+  return clips;
+}
+
 engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer) {
   auto* dim = engine::World::Get().CreateObject("Dim", board);
   dim->transform.localPosition = {0, 0, 0.01f};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/flow/control_click_pobup.h"
+#include "app/services/sound_service.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -27,8 +28,10 @@ TextInObj* AddMenuText(const std::string& name, engine::GameObject* parent, engi
 /// a box collider of the same size, the press effect, reacting on release under the popups in
 /// `allowed`. It has no label; the caller adds one as it needs.
 engine::GameObject* AddMenuButton(const std::string& name, engine::GameObject* parent, engine::Vector3 pos,
-                                  engine::Vector2 size, int order,
-                                  std::vector<TypePobup> allowed = {TypePobup::None});
+                                  engine::Vector2 size, int order, std::vector<TypePobup> allowed = {TypePobup::None});
+
+/// The packaged clip `name` as a one-clip list for a sound part; empty when there is none.
+SoundInGame::Clips NamedClips(const std::string& name);
 
 /// The dimmed scene behind a board: a dark veil over the whole view, child of `board` and drawn
 /// just behind it on its sorting layer, so it shows and hides with the board.

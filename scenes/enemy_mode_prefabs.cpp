@@ -16,6 +16,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/common_objects.h"
 #include "scenes/mode_builders.h"
 
 using engine::GameObject;
@@ -62,12 +63,6 @@ AttackLook AttackOf(int id) {
   }
 }
 
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto clip = engine::AudioClips::Get(name)) clips.push_back(clip);
-  return clips;
-}
-
 GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
   return World::Get().CreateObject(name, parent, active);
 }
@@ -93,7 +88,7 @@ void Beam(GameObject* turret, Enemy_AttackCannon_Laze* laze, float reach) {
   GameObject* pic = Picture(beam, "Pic", "Attack/EnemyBeam", {0.12f, 1}, true);
   pic->transform.localPosition = {0, 0.5f, 0};
   laze->bullet = {beam, 1};
-  laze->arrClip = Clips("Beam");
+  laze->arrClip = NamedClips("Beam");
 }
 
 void Bullets(GameObject* root, GameObject* turret, Enemy_AttackMachineGunOnBullet* gun, float reach, bool burn) {
@@ -125,8 +120,8 @@ void Rockets(GameObject* root, GameObject* turret, Enemy_AttackCannon_Rocket* la
     r->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
     launcher->arr_BulletRocketMove.emplace_back(move);
   }
-  launcher->arrClipGun = Clips("CannonRocketLaunch");
-  launcher->arrClipRocketExplose = Clips("ExplosionSmall");
+  launcher->arrClipGun = NamedClips("CannonRocketLaunch");
+  launcher->arrClipRocketExplose = NamedClips("ExplosionSmall");
 }
 
 Enemy_AttackCannon_Parent* AddAttack(GameObject* root, GameObject* turret, AttackKind kind, float reach) {
@@ -143,7 +138,7 @@ Enemy_AttackCannon_Parent* AddAttack(GameObject* root, GameObject* turret, Attac
       gun->objAnimation = flash;
       gun->timeDelayBullets = 1;
       gun->arrTimeOneBullet = {0.12f, 0.12f, 0.12f};
-      gun->arrClipGun = Clips("CannonGunShot");
+      gun->arrClipGun = NamedClips("CannonGunShot");
       return gun;
     }
     case AttackKind::bullets:
@@ -154,7 +149,7 @@ Enemy_AttackCannon_Parent* AddAttack(GameObject* root, GameObject* turret, Attac
       gun->objAnimation = flash;
       gun->timeDelayBullets = 1.2f;
       gun->arrTimeOneBullet = {0.2f};
-      gun->arrClipGun = Clips("CannonGunShot");
+      gun->arrClipGun = NamedClips("CannonGunShot");
       Bullets(root, turret, gun, reach, kind == AttackKind::burnBullets);
       return gun;
     }

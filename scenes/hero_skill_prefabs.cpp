@@ -16,6 +16,7 @@
 #include "heroes/hero_move.h"
 #include "heroes/skills/hero_skills_aimed.h"
 #include "heroes/skills/hero_skills_instant.h"
+#include "scenes/common_objects.h"
 #include "scenes/hero_builders.h"
 
 using engine::GameObject;
@@ -40,12 +41,6 @@ GameObject* Make(const std::string& name, GameObject* parent, Vector3 at, bool a
   GameObject* o = World::Get().CreateObject(name, parent, active);
   o->transform.localPosition = at;
   return o;
-}
-
-Sub_Sound::Clips Clips(const std::string& name) {
-  Sub_Sound::Clips c;
-  if (auto clip = engine::AudioClips::Get(name)) c.push_back(clip);
-  return c;
 }
 
 // A contact area on "BulletCannon" carrying one of the hero's damages.
@@ -84,8 +79,8 @@ HeroSkillParent* ManyRocket(int hero, GameObject* root) {
   Pic(blast, "Hero/Blast", {0.9f, 0.9f});
   Hurts(blast, TypeGetDamage::damageSkill1, 0.45f);
   skill->objMinusHeartEnmey = blast;
-  skill->arrClipGun = Clips("SkillRocket");
-  skill->arrClipRocketExplose = Clips("ExplosionSmall");
+  skill->arrClipGun = NamedClips("SkillRocket");
+  skill->arrClipRocketExplose = NamedClips("ExplosionSmall");
   return skill;
 }
 
@@ -93,14 +88,14 @@ void RocketPool(HeroSkillDropRobot& skill, int hero, const std::string& sprite, 
   for (int i = 0; i < 3; ++i)
     skill.arrRocketMoveScript.emplace_back(
         SkillRocket("RocketDrop" + std::to_string(hero) + "_" + std::to_string(i), sprite, size));
-  skill.arrClipGun = Clips("SkillRocket");
+  skill.arrClipGun = NamedClips("SkillRocket");
 }
 
 HeroSkillParent* DropRobot(int hero, GameObject* root) {
   auto* skill = root->AddComponent<HeroSkillDropRobot>();
   RocketPool(*skill, hero, "Hero/Rocket", {0.3f, 0.12f});
   skill->objPrefabRobot = kTurretPrefab;
-  skill->arrClipRobotPutFinish = Clips("SkillRobotDrop");
+  skill->arrClipRobotPutFinish = NamedClips("SkillRobotDrop");
   return skill;
 }
 
@@ -115,7 +110,7 @@ HeroSkillParent* DropExplose(int hero, GameObject* root) {
   GameObject* hand = World::Get().CreateObject("HandFireball", nullptr, false);
   Pic(hand, "Hero/Hand", {0.6f, 0.6f}, kSkillOrder + 4);
   skill->objFlowHand = hand;
-  skill->arrClip = Clips("SkillFireball");
+  skill->arrClip = NamedClips("SkillFireball");
   return skill;
 }
 
@@ -144,7 +139,7 @@ HeroSkillParent* LazeGun(int hero, GameObject* root, GameObject* body) {
     laze->high = 1;
     skill->arrBulletLaze.emplace_back(laze);
   }
-  skill->arrClipGun = Clips("SkillLaze");
+  skill->arrClipGun = NamedClips("SkillLaze");
   return skill;
 }
 
@@ -172,8 +167,8 @@ HeroSkillParent* Hidden(GameObject* root, GameObject* body) {
   GameObject* shield = Make("Armour", root, {0, 0, -0.03f}, false);
   Pic(shield, "Hero/SkillArmour", {1.2f, 1.2f});
   skill->efxHidden = shield;
-  skill->arrClipGun = Clips("SkillArmourOn");
-  skill->arrClipWhenDisplayApterGun = Clips("SkillArmourOff");
+  skill->arrClipGun = NamedClips("SkillArmourOn");
+  skill->arrClipWhenDisplayApterGun = NamedClips("SkillArmourOff");
   return skill;
 }
 
@@ -195,7 +190,7 @@ HeroSkillParent* Laze(GameObject* root, GameObject* body, const std::string& bea
   GameObject* aura = Make("AuraSkill", root, {0, 0, 0.02f}, false);
   Pic(aura, "Hero/SkillAura", {1.2f, 1.2f}, kSkillOrder - 14);
   skill->objAniAppearWhenAttack = aura;
-  skill->arrClip = Clips("SkillBeam");
+  skill->arrClip = NamedClips("SkillBeam");
   return skill;
 }
 
@@ -220,7 +215,7 @@ HeroSkillParent* Radiate(GameObject* root, bool heal) {
   ps->shapeRadius = 0.2f;
   ps->sortingOrder = kSkillOrder;
   skill->objParticle = sparks;
-  skill->arrClipGun = Clips("SkillRing");
+  skill->arrClipGun = NamedClips("SkillRing");
   return skill;
 }
 
@@ -277,7 +272,7 @@ GameObject* BuildTurret(GameObject* parent) {
   auto* hp = root->AddComponent<SkillRobotAttacked>();
   hp->heartThis = 1500;
   hp->traHearPicture = bar;
-  hp->arrClipDie = Clips("ExplosionSmall");
+  hp->arrClipDie = NamedClips("ExplosionSmall");
   auto* find = root->AddComponent<HeroFindTarget>();
   find->typeFindTarget = TypeObj::bulletSkill1;
   auto* gun = root->AddComponent<HeroAttackMachineGun>();
@@ -285,7 +280,7 @@ GameObject* BuildTurret(GameObject* parent) {
   gun->arrTimeOneBullet = {0.12f, 0.12f, 0.12f};
   gun->timeDelayBullets = 0.5f;
   gun->objGunAnimation = flash;
-  gun->arrClipGun = Clips("HeroShot");
+  gun->arrClipGun = NamedClips("HeroShot");
   auto* turn = root->AddComponent<BulletHeroRotate>();
   turn->findTargetToGunScript = find;
   turn->attackSript = gun;
