@@ -1,0 +1,113 @@
+// The rate prompt of the map screen: when it shows, what a rating stores, that only a real close
+// moves the prompt on, and that it never takes the taps of a board that opened by itself.
+#include <gtest/gtest.h>
+
+#include "app/flow/back_key.h"
+#include "app/flow/control_click_pobup.h"
+#include "data/data_map_exp_star.h"
+#include "data/data_money_game.h"
+#include "engine/settings.h"
+#include "rewards/rate_auto_popup.h"
+#include "rewards/sub_daily_gift.h"
+#include "tests/rewards/link_recorder.h"
+#include "tests/rewards/reward_fixture.h"
+
+namespace {
+
+class RatePrompt : public RewardFixture {
+ protected:
+  void SetUp() override {
+    RewardFixture::SetUp();
+    engine::Storage::DeleteKey("MapPopRate");  // a fresh install: the prompt is due from map 3
+  }
+  static bool Shown(const std::string& name) {
+    engine::GameObject* o = FindPath(name);
+    return o && o->ActiveInHierarchy();
+  }
+};
+
+TEST_F(RatePrompt, ItShowsFromMapThreeAndARatingDecidesWhenItComesBack) {
+  Data_DailyGift::SetNextTimeReceiveGift();  // today's gift is taken: its board stays shut
+  struct Case {
+    int mapMax;
+    bool shows;
+  };
+  for (const Case c : {Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.mapMax);
+    Data_MapExpStar::SetMapMax(c.mapMax);
+    OpenMapScreen();
+    EXPECT_EQ(Shown("RatePrompt/BoardRate"), c.shows);
+    EXPECT_EQ(Top(), c.shows ? TypePobup::BoardRate : TypePobup::None);
+    EXPECT_EQ(RateAutoPopup::GetMapPop(), 3) << "showing or leaving the scene moves nothing";
+  }
+  // Three stars and the rate button with map 10 open: closed, back three maps later.
+  Data_MapExpStar::SetMapMax(10);
+  OpenMapScreen();
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate/BtnRate")) << "no rate button before a star is chosen";
+  TapNamed("RatePrompt/BoardRate/Star3");
+  EXPECT_TRUE(Shown("RatePrompt/BoardRate/Lit3"));
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate/Lit4"));
+  ASSERT_TRUE(Shown("RatePrompt/BoardRate/BtnRate"));
+  TapNamed("RatePrompt/BoardRate/BtnRate");
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate"));
+  EXPECT_FALSE(Shown("RatePrompt/BoardConfirmRate"));
+  EXPECT_EQ(RateAutoPopup::GetMapPop(), 13);
+  EXPECT_EQ(Top(), TypePobup::None);
+  OpenMapScreen();
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate")) << "due again only at map 13";
+  // At map 13 it is back; five stars end it for good and open the confirm board.
+  Data_MapExpStar::SetMapMax(13);
+  OpenMapScreen();
+  ASSERT_TRUE(Shown("RatePrompt/BoardRate"));
+  TapNamed("RatePrompt/BoardRate/Star5");
+  TapNamed("RatePrompt/BoardRate/BtnRate");
+  EXPECT_EQ(RateAutoPopup::GetMapPop(), -1);
+  ASSERT_TRUE(Shown("RatePrompt/BoardConfirmRate"));
+  EXPECT_EQ(Top(), TypePobup::BoardRate) << "the confirm board keeps the taps";
+  engine::Settings::Set("links.store", "https://store.example/brakmoor");
+  LinkRecorder links;
+  TapNamed("RatePrompt/BoardConfirmRate/BtnRateOk");
+  EXPECT_EQ(links.opened, std::vector<std::string>{"https://store.example/brakmoor"});
+  EXPECT_FALSE(Shown("RatePrompt/BoardConfirmRate"));
+  EXPECT_EQ(Top(), TypePobup::None);
+  Data_MapExpStar::SetMapMax(30);
+  OpenMapScreen();
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate"));
+}
+
+TEST_F(RatePrompt, TheCloseButtonAndTheBackKeyCloseItAndMoveItOn) {
+  Data_DailyGift::SetNextTimeReceiveGift();
+  Data_MapExpStar::SetMapMax(5);
+  OpenMapScreen();
+  ASSERT_TRUE(Shown("RatePrompt/BoardRate"));
+  TapNamed("MenuChooseMap/BtnSetting", 40);
+  EXPECT_EQ(Top(), TypePobup::BoardRate) << "the map screen's buttons wait while the prompt is up";
+  // The back key's action on the board on top.
+  engine::World::Get().CreateObject("Back")->AddComponent<BackAndroid>()->Dispatch(Top());
+  RunFrames(2);
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate"));
+  EXPECT_EQ(RateAutoPopup::GetMapPop(), 8);
+  EXPECT_EQ(Top(), TypePobup::None);
+  Data_MapExpStar::SetMapMax(8);
+  OpenMapScreen();
+  TapNamed("RatePrompt/BoardRate/BtnCloseRate");
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate"));
+  EXPECT_EQ(RateAutoPopup::GetMapPop(), 11);
+}
+
+TEST_F(RatePrompt, ABoardThatOpensByItselfKeepsItsTaps) {
+  // The daily gift opens by itself 1.68 s after the map screen starts, over the shown prompt.
+  Data_MapExpStar::SetMapMax(4);
+  OpenMapScreen();
+  ASSERT_EQ(Top(), TypePobup::BoardDailyGift);
+  EXPECT_FALSE(Shown("RatePrompt/BoardRate")) << "the prompt waits while another board is open";
+  const long long before = Data_MoneyGame::GetQuarn();
+  TapNamed("BoardDailyGift/BtnReceive", 60);
+  EXPECT_GT(Data_MoneyGame::GetQuarn(), before) << "the gift board's button took the tap";
+  TapNamed("BoardDailyGift/BtnClose", 60);
+  ASSERT_EQ(Top(), TypePobup::BoardRate) << "then the prompt comes";
+  EXPECT_TRUE(Shown("RatePrompt/BoardRate"));
+  EXPECT_EQ(RateAutoPopup::GetMapPop(), 3);
+}
+
+}  // namespace
