@@ -21,6 +21,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import ranking
 import reward_boards
 import save_board
 import ui
@@ -35,6 +36,7 @@ def main():
     made += reward_boards.make_all()
     made += bosses.make_all()
     made += battle_tutorial.make_all()
+    made += ranking.make_all()
     print("%d pictures written" % len(made))
 
 
