@@ -18,6 +18,12 @@ inline constexpr int kHealerEnemyId = 119;
 inline constexpr int kShieldEnemyId = 1114;
 inline constexpr int kLockCannonEnemyId = 1131;
 inline constexpr int kLaserRocketBossId = 1133;
+/// The stats rows of the map-30 boss's body and of its enemy cannons (reward and hit points), the
+/// cannons' beam damage per frame at full width, and their search radius (world units).
+inline constexpr int kBossMap30DataId = 1129;
+inline constexpr int kBossMap30CannonDataId = 1128;
+inline constexpr float kBossMap30CannonDamage = 4;
+inline constexpr float kBossMap30CannonRange = 3.6f;
 
 /// Adds the equipment of `id` to its enemy template (root, and its turret when it has one);
 /// nothing for other ids.
@@ -41,5 +47,7 @@ AttackTypeRocketHero* AddBossRockets(engine::GameObject* owner, engine::GameObje
 /// The boss objects a map template lists: boss 1130's stop and retreat markers and its spawner.
 /// Malformed entries are logged and left out.
 void BuildBossObjects(const nlohmann::json& doc, engine::GameObject* root);
+/// The map-30 boss with its lines and enemy cannons, from the template's "bossMap30" entry.
+void BuildBossMap30(const nlohmann::json& doc, engine::GameObject* root);
 
 }  // namespace scenes

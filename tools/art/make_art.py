@@ -7,6 +7,7 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import battle_boards
+import boss_map30
 import bosses
 import battle_fx
 import battle_tutorial
@@ -34,6 +35,7 @@ def main():
     made += modes.make_all()
     made += reward_boards.make_all()
     made += bosses.make_all()
+    made += boss_map30.make_all()
     made += battle_tutorial.make_all()
     print("%d pictures written" % len(made))
 
