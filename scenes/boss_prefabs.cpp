@@ -194,6 +194,10 @@ void AddEnemyEquipment(GameObject* root, int id, GameObject* turret) {
     case kLaserRocketBossId:
       AddLaserRocketParts(root);
       break;
+    case kCallSoldierBossId:
+    case kDropSoldierBossId:
+      AddSoldierBossParts(root, id);
+      break;
     default:
       break;
   }
