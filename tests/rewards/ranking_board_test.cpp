@@ -7,6 +7,7 @@
 
 #include "data/data_player_fb.h"
 #include "engine/device.h"
+#include "engine/physics.h"
 #include "engine/text_keyboard.h"
 #include "rewards/board_ranking.h"
 #include "rewards/board_ranking_list.h"
@@ -158,6 +159,18 @@ TEST_F(RankingBoard, SearchAndFollowActOnAHandedListOnly) {
   row(0)->ChooseFlow();  // the player's own row
   EXPECT_EQ(DataPlayerFB::GetLisFlow().size(), before);
   EXPECT_TRUE(Rank_ShowUser::IsFollowed(me));
+
+  // Rows below the window are clipped, and their follow buttons take no taps.
+  std::vector<User> many;
+  for (int i = 0; i < 10; ++i) many.emplace_back("q" + std::to_string(i), "Q", 0, std::map<std::string, int>{});
+  List()->ShowNameUser(many);
+  RunFrames(1);
+  auto followTakesTaps = [&](int i) {
+    return row(i)->gameObject->Find("BtnFollow")->GetComponent<engine::BoxCollider2D>()->enabled();
+  };
+  EXPECT_TRUE(followTakesTaps(0));
+  EXPECT_TRUE(followTakesTaps(4));
+  EXPECT_FALSE(followTakesTaps(8));
 }
 
 TEST_F(RankingBoard, OfflineTheSignInFailsAndThePanelStaysClosed) {
