@@ -8,6 +8,7 @@ list."""
 import attacks
 import battle_boards
 import bosses
+import boss_54
 import battle_fx
 import battle_tutorial
 import cannon_panel
@@ -34,6 +35,7 @@ def main():
     made += modes.make_all()
     made += reward_boards.make_all()
     made += bosses.make_all()
+    made += boss_54.make_all()
     made += battle_tutorial.make_all()
     print("%d pictures written" % len(made))
 
