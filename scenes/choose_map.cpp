@@ -15,6 +15,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/rank_prefabs.h"
+#include "scenes/ranking_prefabs.h"
 #include "scenes/reward_boards.h"
 #include "screens/map_strip.h"
 #include "screens/map_to_select.h"
@@ -287,6 +288,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   AddMapInfoBoard();
   BuildModeBoards();
   BuildTournamentBoard();
+  BuildRankingBoard();
   BuildPreBattleBoard(camera);
   BuildRewardDisplays();
   BuildRewardBoards();
