@@ -23,6 +23,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import ranking
 import reward_boards
 import save_board
 import ui
@@ -39,6 +40,7 @@ def main():
     made += boss_map30.make_all()
     made += boss_soldier.make_all()
     made += battle_tutorial.make_all()
+    made += ranking.make_all()
     print("%d pictures written" % len(made))
 
 
