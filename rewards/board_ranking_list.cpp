@@ -1,11 +1,13 @@
 #include "rewards/board_ranking_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
 #include "engine/cloud_db.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/world.h"
 #include "rewards/ranking_field.h"
 #include "rewards/ranking_text.h"
@@ -132,6 +134,18 @@ void Rank_ShowLisUser::ShowLisUser(const std::vector<User>& users) {
   }
   Show(objEmpty, users.empty());
   SizeContent(users.size());
+}
+
+void Rank_ShowLisUser::LateUpdate() {
+  if (windowHalfHeight <= 0 || lisUser.empty()) return;
+  const float centre = gameObject->transform.Position().y;
+  for (auto& r : lisUser) {
+    Rank_ShowUser* row = r.Get();
+    if (!row || !row->gameObject->activeSelf()) continue;
+    const bool inside = std::abs(row->gameObject->transform.Position().y - centre) < windowHalfHeight;
+    for (auto* box : row->gameObject->GetComponentsInChildren<engine::BoxCollider2D>(false))
+      if (box->enabled() != inside) box->SetEnabled(inside);
+  }
 }
 
 void Rank_ShowLisUser::SizeContent(size_t rows) {

@@ -88,6 +88,11 @@ class Rank_ShowLisUser : public engine::Component {
   void ShowLisUser(const std::vector<User>& users);
   /// The rows shown now.
   int RowsShown() const;
+  /// Half the height of the list's window, centred on this object: a row's follow button takes
+  /// taps only while the row's centre lies inside it (rows scrolled out are drawn clipped, and
+  /// their buttons must not take the taps meant for what lies under them).
+  float windowHalfHeight = 0;
+  void LateUpdate() override;
 
  private:
   Rank_ShowUser* TakeRow(size_t index);

@@ -162,6 +162,7 @@ Rank_ShowLisUser* AddList(GameObject* board) {
   list->content = content->gameObject;
   list->contentTop = kListHeight / 2;
   list->contentLeast = kListHeight;
+  list->windowHalfHeight = kListHeight / 2;
   list->objEmpty =
       AddLabel("Empty", window, {0, 0, -0.05f}, 22, kOrder + 4, kListWidth - 1, Tex::RankNoPlayers())->gameObject;
   list->objLoading = AddText("Loading", window, {0, -0.6f, -0.05f}, 22, kOrder + 4, "...")->gameObject;

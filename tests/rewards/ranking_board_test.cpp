@@ -6,6 +6,8 @@
 #include <SDL2/SDL_keycode.h>
 
 #include "data/data_player_fb.h"
+#include "engine/device.h"
+#include "engine/physics.h"
 #include "engine/text_keyboard.h"
 #include "rewards/board_ranking.h"
 #include "rewards/board_ranking_list.h"
@@ -157,6 +159,49 @@ TEST_F(RankingBoard, SearchAndFollowActOnAHandedListOnly) {
   row(0)->ChooseFlow();  // the player's own row
   EXPECT_EQ(DataPlayerFB::GetLisFlow().size(), before);
   EXPECT_TRUE(Rank_ShowUser::IsFollowed(me));
+
+  // Rows below the window are clipped, and their follow buttons take no taps.
+  std::vector<User> many;
+  for (int i = 0; i < 10; ++i) many.emplace_back("q" + std::to_string(i), "Q", 0, std::map<std::string, int>{});
+  List()->ShowNameUser(many);
+  RunFrames(1);
+  auto followTakesTaps = [&](int i) {
+    return row(i)->gameObject->Find("BtnFollow")->GetComponent<engine::BoxCollider2D>()->enabled();
+  };
+  EXPECT_TRUE(followTakesTaps(0));
+  EXPECT_TRUE(followTakesTaps(4));
+  EXPECT_FALSE(followTakesTaps(8));
+}
+
+TEST_F(RankingBoard, OfflineTheSignInFailsAndThePanelStaysClosed) {
+  StartReturning();
+  GoToMapScreen();
+  ASSERT_FALSE(LoginGoogle::isLoginSuccess());
+  engine::Device::SetNetworkReachable(false);
+  Tap("BtnDailyRank");
+  RunFrames(30);
+  EXPECT_FALSE(Find("BoardRank")->activeSelf());
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
+}
+
+TEST_F(RankingBoard, TheAvatarButtonChoosesTheFaceAndTheSocialButtonStaysSignedOut) {
+  OpenPanel();
+  Tap("BtnAvatarRank");
+  RunFrames(40);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardIconHero);
+  LisIconHero::instan->ChooseIcon(2);
+  LisIconHero::instan->OffBoard();
+  RunFrames(40);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardRank);
+  EXPECT_EQ(Find("BtnAvatarRank")->Find("Icon")->GetComponent<engine::SpriteRenderer>()->sprite, "Hero/Hero3");
+
+  Tap("BtnSocial");
+  RunFrames(10);
+  auto* social = Find("InfoPlayer")->GetComponent<InfoPlayer>();
+  EXPECT_TRUE(social->isFirstLoginF);
+  EXPECT_EQ(Find("BtnSocial")->GetComponent<engine::SpriteRenderer>()->sprite, "UI/RankSocialOut");
+  EXPECT_EQ(Find("BtnSocial")->Find("Label")->GetComponent<TextInObj>()->GetTex(), "Log In FaceBook");
+  EXPECT_FALSE(Find("ShowInfoPlayer")->activeSelf());
 }
 
 TEST(RankingText, TypedTextIsCleanedAndNamesCompareIgnoringCase) {
