@@ -24,9 +24,9 @@ inline constexpr int kCallSoldierBossId = 1118;
 inline constexpr int kDropSoldierBossId = 1119;
 /// The stats rows of the map-30 boss's body and of its enemy cannons (reward and hit points), the
 /// cannons' beam damage per frame at full width, and their search radius (world units).
-inline constexpr int kBossMap30DataId = 1129;
-inline constexpr int kBossMap30CannonDataId = 1128;
-inline constexpr float kBossMap30CannonDamage = 4;
+inline constexpr int kBossMap30DataId = 1125;
+inline constexpr int kBossMap30CannonDataId = 1123;
+inline constexpr float kBossMap30CannonDamage = 2;
 inline constexpr float kBossMap30CannonRange = 3.6f;
 
 /// Adds the equipment of `id` to its enemy template (root, and its turret when it has one);
@@ -57,7 +57,11 @@ AttackTypeRocketHero* AddBossRockets(engine::GameObject* owner, engine::GameObje
 /// The boss objects a map template lists: boss 1130's stop and retreat markers and its spawner.
 /// Malformed entries are logged and left out.
 void BuildBossObjects(const nlohmann::json& doc, engine::GameObject* root);
+/// Boss 54 from the template's "boss54" record (none without it; a malformed record is logged).
+void BuildBoss54(const nlohmann::json& doc, engine::GameObject* root);
 /// The map-30 boss with its lines and enemy cannons, from the template's "bossMap30" entry.
 void BuildBossMap30(const nlohmann::json& doc, engine::GameObject* root);
+/// The map-30 boss as decoration beside map 30's button of the map strip (when the strip has it).
+void AddBossMap30OnMapStrip(engine::GameObject* strip);
 
 }  // namespace scenes

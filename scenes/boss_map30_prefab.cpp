@@ -206,7 +206,29 @@ void Animate(GameObject* body, EnemyBossMap30* boss) {
   boss->aniBoss = ani;
 }
 
+// The boss component with its hatch and its animated body, hidden until it rises.
+EnemyBossMap30* BossLook(GameObject* o, int hatchOrder, int bodyOrder) {
+  auto* boss = o->AddComponent<EnemyBossMap30>();
+  boss->objShadow = Pic(o, "Hatch", "Enemy/Boss30Hatch", {1.3f, 1.3f}, hatchOrder);
+  GameObject* shown = World::Get().CreateObject("Body", o, false);
+  Pic(shown, "Pic", "Enemy/Boss30", {1.3f, 1.3f}, bodyOrder);
+  Animate(shown, boss);
+  return boss;
+}
+
 }  // namespace
+
+void AddBossMap30OnMapStrip(GameObject* strip) {
+  constexpr int kMap = 30;
+  if (!strip || strip->transform.ChildCount() < kMap) return;
+  GameObject* button = strip->transform.GetChild(kMap - 1);
+  if (!button || button->name != "Map" + std::to_string(kMap)) return;
+  // Beside its map's button it only rises and stands: it has no lines and takes no hits there.
+  GameObject* o = World::Get().CreateObject("EnemyBossMap30", button);
+  o->transform.localPosition = {1.15f, 0.65f, -0.05f};
+  o->transform.localScale = {0.7f, 0.7f, 1};
+  BossLook(o, 11, 12);
+}
 
 void BuildBossMap30(const nlohmann::json& doc, GameObject* root) {
   const auto entry = doc.find("bossMap30");
@@ -222,12 +244,8 @@ void BuildBossMap30(const nlohmann::json& doc, GameObject* root) {
   body->isViberate = true;
   body->clipWhenDie = NamedClips("ExplosionBig");
   body->tra_Heart = Bar(o, 0.8f, 1.2f);
-  auto* boss = o->AddComponent<EnemyBossMap30>();
+  EnemyBossMap30* boss = BossLook(o, kPointOrder + 1, kBossOrder + 1);
   boss->attackedScript = body;
-  boss->objShadow = Pic(o, "Hatch", "Enemy/Boss30Hatch", {1.3f, 1.3f}, kPointOrder + 1);
-  GameObject* shown = World::Get().CreateObject("Body", o, false);
-  Pic(shown, "Pic", "Enemy/Boss30", {1.3f, 1.3f}, kBossOrder + 1);
-  Animate(shown, boss);
   const auto lines = entry->find("lines");
   if (lines == entry->end() || !lines->is_array()) {
     engine::Log("map template: bossMap30 has no list of lines");

@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/boss_builders.h"
 #include "scenes/rank_prefabs.h"
 #include "scenes/ranking_prefabs.h"
 #include "scenes/reward_boards.h"
@@ -273,6 +274,7 @@ void AddMapStrip(GameObject* strip, int count) {
   GameObject* marker = AddSprite("EfxTarget", strip, "UI/MapTarget", {0, 0, 0.02f}, {2, 2}, kStrip - 1)->gameObject;
   MapToSelect::aniEfxTarget = marker;
   AddBranches(strip);
+  AddBossMap30OnMapStrip(strip);
   AddStripSwipe(strip, spacing * static_cast<float>(count - 1));
 }
 

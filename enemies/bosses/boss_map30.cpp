@@ -186,6 +186,8 @@ void EnemyBossMap30_Key::Awake() {
     if (auto* b = boss.Get()) b->WhenOffThis();
   });
   RegisterMethod("OnSoundAppear", [this] {
-    if (!arrClipAppear.empty()) Sub_Sound::PlaySoundSingleStatic(arrClipAppear);
+    // Silent beside the map strip: the map screen is no place for a boss's alarm.
+    auto* b = boss.Get();
+    if (b && !b->isSceneChooseMap && !arrClipAppear.empty()) Sub_Sound::PlaySoundSingleStatic(arrClipAppear);
   });
 }

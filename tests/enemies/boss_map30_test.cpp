@@ -12,9 +12,12 @@
 
 #include "battle/battle_interfaces.h"
 #include "battle/end/end_game.h"
+#include "cannons/cannon_data_in_obj.h"
+#include "cannons/creat_obj.h"
 #include "data/data_money_game.h"
 #include "enemies/attacks/enemy_cannon_attacked.h"
 #include "enemies/bosses/boss_map30_cannon.h"
+#include "engine/storage.h"
 #include "heroes/sub_hero.h"
 #include "scenes/boss_builders.h"
 #include "tests/battle/road_fixture.h"
@@ -167,6 +170,17 @@ TEST_F(BossMap30Test, TheBeamChargesAndHurtsAtFullWidthInSalvos) {
   const long restFrom = engine::Time::frameCount;
   ASSERT_GT(RunUntil([&] { return beam->cTOneAttack == 0; }, 200), 0);
   EXPECT_NEAR(static_cast<double>(engine::Time::frameCount - restFrom), 75 + 25 / 3.0, 12);
+
+  // Half charged, the target steps out of reach: the beam goes and the charge starts again at 0.
+  ASSERT_GT(RunUntil([&] { return beam->countTime > 0.5f; }, 200), 0);
+  hero->transform().SetPosition({-3, -3, 0});
+  RunFrames(2);
+  EXPECT_EQ(beam->countTime, 0);
+  EXPECT_FALSE(beam->bullet.objBullet->activeSelf());
+  hero->transform().SetPosition({-3, 1.5f, 0});
+  const long back = engine::Time::frameCount;
+  ASSERT_GT(RunUntil([&] { return beam->countTime < -1; }, 200), 0);
+  EXPECT_GE(engine::Time::frameCount - back, 50);
 }
 
 TEST_F(BossMap30Test, ACannonPaysOnceInTheBattleIgnoresHitsWhileDeadAndComesBack) {
@@ -175,7 +189,7 @@ TEST_F(BossMap30Test, ACannonPaysOnceInTheBattleIgnoresHitsWhileDeadAndComesBack
   EnemyCannonControl* c = Cannon(0);
   Enemy_BossMap30_Line* line = Line(0)->lineScript.Get();
   const int reward = c->GetComponent<Enemy_Data_InObj>()->GetMoneyWhenDie();
-  EXPECT_EQ(reward, 15);
+  EXPECT_EQ(reward, 8);
   const int money = Data_MoneyGame::GetMoney();
   // A direct hit works whatever the attacker's terrain, times the game speed.
   engine::Time::timeScale = 2;
@@ -305,6 +319,52 @@ TEST_F(BossMap30Test, Map30HoldsTheBossAndIsWonWhileItStands) {
 
 }  // namespace
 
+// On map 30 a cannon placed beside an enemy cannon and that enemy cannon fight each other: the
+// cannon's search takes it for an enemy and its beam answers.
+TEST_F(BossMap30Test, OnMap30APlacedCannonAndAnEnemyCannonFightEachOther) {
+  engine::Storage::SetInt("FirstInstallApp", 1);
+  engine::Storage::SetInt("BtnIsPlayGame", 1);
+  for (int n = 0; n < 5; ++n) engine::Storage::SetInt("idCannonBtnOnToPlay" + std::to_string(n), n == 0 ? 1 : -1);
+  StartBattle(30);
+  StopSchedule();
+  Release();
+  WithoutHero();
+  engine::Time::timeScale = 1;
+  boss = Find("EnemyBossMap30")->GetComponent<EnemyBossMap30>();
+  RaiseCannons();
+  EnemyCannonControl* enemy = Cannon(0);
+  ASSERT_NEAR(enemy->transform().Position().x, -7.5f, 1e-4);
+  auto creators = engine::World::Get().FindObjectsOfType<CreateObjCannon>(true);
+  ASSERT_FALSE(creators.empty());
+  Sub_GamePlay::SetMoneyStatic(9999);
+  GameObject* placed =
+      creators[0]->CreatPrefabItem({-6.47f, -1.13f, 0}, TypeObjCreat::cannon, TypeObjToSetData::cannon, nullptr);
+  ASSERT_NE(placed, nullptr);
+  auto* ours = placed->GetComponent<Cannon_Data_InObj>();
+  const float oursFull = ours->GetHeart();
+  RunSeconds(8);
+  EXPECT_LT(enemy->GetComponent<Enemy_Data_InObj>()->heart, Full(enemy));
+  EXPECT_LT(ours->GetHeart(), oursFull);
+}
+
+// On the map screen the boss stands beside map 30's button: it rises once and stays, with no
+// lines and no hook.
+TEST_F(BossMap30Test, BesideMap30OnTheMapScreenItOnlyRises) {
+  engine::SceneManager::LoadScene("ChooseMap");
+  RunFrames(1);
+  GameObject* button = Find("Map30");
+  ASSERT_NE(button, nullptr);
+  GameObject* o = button->Find("EnemyBossMap30");
+  ASSERT_NE(o, nullptr);
+  boss = o->GetComponent<EnemyBossMap30>();
+  RunFrames(150);
+  EXPECT_TRUE(boss->isSceneChooseMap);
+  EXPECT_EQ(boss->aniBoss->CurrentStateName(), "Idle");
+  EXPECT_FALSE(boss->objShadow->activeSelf());
+  EXPECT_TRUE(boss->lisLineControl.empty());
+  EXPECT_FALSE(Sub_GamePlay::acWhenNewWaveForBossMap30.IsSet());
+}
+
 // Pictures of map 30 with its boss for review (BRAKMOOR_SHOTS=<folder>; skipped otherwise).
 class BossMap30Shots : public WithShots<BossMap30Test> {};
 
@@ -332,4 +392,18 @@ TEST_F(BossMap30Shots, Map30BossInItsPhases) {
   Hit(boss->gameObject, -boss->gameObject->GetComponent<Enemy_Data_InObj>()->heartDefault * 0.6f);
   RunFrames(5);
   Shot("map30_boss_hurt");
+}
+
+TEST_F(BossMap30Shots, BesideMap30OnTheMapScreen) {
+  Data_MapExpStar::SetMapMax(30);
+  engine::SceneManager::LoadScene("ChooseMap");
+  RunFrames(200);
+  // The day's gift board opens by itself; the picture is of the strip behind it.
+  if (GameObject* gift = Find("BoardDailyGift")) gift->SetActive(false);
+  GameObject* button = Find("Map30");
+  ASSERT_NE(button, nullptr);
+  GameObject* camera = engine::Camera::main()->gameObject;
+  const engine::Vector3 at = button->transform.Position();
+  camera->transform.SetPosition({at.x, camera->transform.Position().y, camera->transform.Position().z});
+  Shot("map30_map_screen");
 }

@@ -18,6 +18,7 @@
 #include "battle/intro/wave_table_file.h"
 #include "engine/random.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/support/shots.h"
 
 namespace fs = std::filesystem;
 
@@ -432,4 +433,33 @@ TEST_F(WaveGenBattle, AGeneratedTableIsPlayedToVictory) {
   EXPECT_EQ(SpawnedCount(), expected);
   EXPECT_EQ(LogCount("group skipped"), 0);
   EXPECT_EQ(Sub_GamePlay::GetHeartStatic(), 20);  // nothing got through
+}
+
+class WaveGenShots : public WithShots<BattleFixture> {};
+
+// BRAKMOOR_SHOTS=<folder>: a picture of map 3 with the second wave of a generated table under way.
+TEST_F(WaveGenShots, GeneratedWavesOnMap3) {
+  TempDir dir;
+  std::string error;
+  auto options = ParseWaveGenArgs({"--out", dir.File("Map3.json"), "--seed", "3", "--land", "50", "--fly", "20",
+                                   "--sea", "20", "--difficulty", "2", "--waves", "5", "--bosses", "all", "--map", "3"},
+                                  error);
+  ASSERT_TRUE(options) << error;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunWaveGen(*options, out, err), 0) << err.str();
+  UseAssets({{"DataO_CallEnemy/MapNormal/Map3", ReadAll(dir.File("Map3.json"))}});
+  StartBattle(3);
+  WithoutHero();
+  ASSERT_GT(RunUntilSpawned(1), 0);
+  Sub_GamePlay::NextWaveFromCannon();
+  ASSERT_GE(RunUntil(
+                [this] {
+                  if (Control()->waveCurrent < 2) KillAll();
+                  CallShownWaves();
+                  return Control()->waveCurrent >= 2 && CheckLisEnemy::lisEnemyOn.size() >= 12;
+                },
+                60000),
+            0);
+  RunSeconds(6);
+  Shot("wavegen_map3_wave2");
 }
