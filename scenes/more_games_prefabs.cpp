@@ -75,7 +75,7 @@ void AddMoreGamesPopup() {
   auto* popup = holder->AddComponent<moreGame::TessvaneMoreGame>();
   GameObject* board =
       map_boards::AddBoardFace("BoardMoreGames", holder, "UI/BoardMoreGames", {0, -0.2f, 0}, {9, 6.2f}, kOrder);
-  AddText("Title", board, {0, 2.62f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
+  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
   GameObject* snapObj = World::Get().CreateObject("Snap", board);
   snapObj->transform.localPosition = {0, 0.1f, -0.02f};
   snapObj->AddComponent<engine::SpriteMask>()->size = {kBannerW + 0.1f, kBannerH + 0.1f};
@@ -126,7 +126,7 @@ void AddButtonAndTwoGameBoard() {
   boardHolder->transform.localPosition = {0, 0, kDepth};
   auto* two = boardHolder->AddComponent<moreGame::BoardMoreGame>();
   GameObject* board = map_boards::AddBoardFace("Board", boardHolder, "UI/BoardMoreGames", {0, 0, 0}, {9, 6.2f}, kOrder);
-  AddText("Title", board, {0, 2.62f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
+  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
   for (int g = 1; g <= 2; ++g) {
     GameObject* b = AddTapTarget("Game" + std::to_string(g), board, "UI/MoreGameIcon" + std::to_string(g),
                                  {g == 1 ? -2.0f : 2.0f, -0.1f, -0.05f}, {2.6f, 2.6f}, kOrder + 3);
@@ -136,7 +136,8 @@ void AddButtonAndTwoGameBoard() {
   boardHolder->SetActive(false);
 }
 
-// Four games above maps 53 to 55, at the strip's end; they move with the strip.
+// Four games above the last two maps, at the strip's end, clear of the screen's title; they move
+// with the strip.
 void AddGameOther() {
   GameObject* strip = World::Get().Find("SelectMap_Manager", true);
   GameObject* last = nullptr;  // the strip's last map button
@@ -144,13 +145,13 @@ void AddGameOther() {
     for (int i = strip->transform.ChildCount() - 1; i >= 0 && !last; --i)
       if (strip->transform.GetChild(i)->name.rfind("Map", 0) == 0) last = strip->transform.GetChild(i);
   GameObject* row = World::Get().CreateObject("GameOther", strip);
-  const float x = last ? last->transform.localPosition.x - 2.75f : 0;
-  row->transform.localPosition = {x, 3.15f, -0.05f};
+  const float x = last ? last->transform.localPosition.x - 0.5f : 0;
+  row->transform.localPosition = {x, 2.95f, -0.05f};
   auto* other = row->AddComponent<moreGame::GameOther>();
-  AddSprite("Back", row, "UI/GameOtherBack", {0, 0, 0.02f}, {5.6f, 1.45f}, 11);
+  AddSprite("Back", row, "UI/GameOtherBack", {0, 0, 0.02f}, {4.3f, 1.1f}, 11);
   for (int g = 1; g <= 4; ++g) {
     GameObject* b = AddTapTarget("Game" + std::to_string(g), row, "UI/MoreGameIcon" + std::to_string(g),
-                                 {-1.95f + 1.3f * static_cast<float>(g - 1), 0.05f, -0.02f}, {1.05f, 1.05f}, 13);
+                                 {-1.5f + 1.0f * static_cast<float>(g - 1), 0.03f, -0.02f}, {0.85f, 0.85f}, 13);
     AddAction(b, other, "OpenGame", g);
   }
 }

@@ -20,6 +20,7 @@
 #include "tests/rewards/link_recorder.h"
 #include "tests/rewards/reward_fixture.h"
 #include "tests/rewards/web_test_server.h"
+#include "text/tex.h"
 
 using moreGame::BannerItem;
 using moreGame::ScrollRectSnap;
@@ -283,7 +284,7 @@ TEST_F(MoreGames, TheRowOfFourGamesShowsFromMap55AndTheOtherButtonsStayHidden) {
   // It stands above the strip's last maps.
   engine::GameObject* strip = FindPath("SelectMap_Manager");
   const float lastMap = strip->Find("Map55")->transform.localPosition.x;
-  EXPECT_NEAR(row->transform.localPosition.x, lastMap - 2.75f, 0.01f);
+  EXPECT_NEAR(row->transform.localPosition.x, lastMap - 0.5f, 0.01f);
   auto* other = row->GetComponent<moreGame::GameOther>();
   other->OpenGame(0);
   other->OpenGame(5);
@@ -299,3 +300,27 @@ TEST_F(MoreGames, TheRowOfFourGamesShowsFromMap55AndTheOtherButtonsStayHidden) {
 }
 
 }  // namespace
+
+TEST_F(MoreGames, PicturesInEveryLanguage) {
+  if (!shots) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+  PutThreeGames();
+  Data_MapExpStar::SetMapMax(55);
+  engine::Storage::SetInt("CheckAutoOnBuyInApp", 2);  // the bonus offer does not open by itself
+  engine::Settings::Set("links.more_games_site", Site());
+  for (int language : {0, 1, 2}) {
+    Tex::SetLanguage(language);
+    const std::string l = "_" + std::to_string(language);
+    OpenMapScreen();
+    RunSeconds(3);  // the strip has glided to its last map
+    Shot("game_row" + l);
+    TapNamed("MenuChooseMap/BtnSetting", 40);
+    Shot("settings_more_games" + l);
+    TapNamed("BoardSetting/BtnMoreGame", 2);
+    ASSERT_TRUE(Await([] { return Banners().size() == 3 && PictureShown(Banners()[2]); }, 60))
+        << Banners().size() << " banners; asked " << server.Requests().size() << "\n"
+        << logged;
+    Shot("more_games" + l);
+    TapNamed("TessvaneMoreGame/BtnNext", 40);
+    Shot("more_games_page2" + l);
+  }
+}

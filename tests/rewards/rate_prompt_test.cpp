@@ -11,6 +11,7 @@
 #include "rewards/sub_daily_gift.h"
 #include "tests/rewards/link_recorder.h"
 #include "tests/rewards/reward_fixture.h"
+#include "text/tex.h"
 
 namespace {
 
@@ -111,3 +112,20 @@ TEST_F(RatePrompt, ABoardThatOpensByItselfKeepsItsTaps) {
 }
 
 }  // namespace
+
+TEST_F(RatePrompt, PicturesInEveryLanguage) {
+  if (!shots) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
+  Data_DailyGift::SetNextTimeReceiveGift();
+  for (int language : {0, 1, 2}) {
+    Tex::SetLanguage(language);
+    const std::string l = "_" + std::to_string(language);
+    RateAutoPopup::SetMapPop(3);
+    Data_MapExpStar::SetMapMax(4);
+    OpenMapScreen();
+    TapNamed("RatePrompt/BoardRate/Star4");
+    Shot("rate" + l);
+    TapNamed("RatePrompt/BoardRate/Star5");
+    TapNamed("RatePrompt/BoardRate/BtnRate");
+    Shot("rate_confirm" + l);
+  }
+}

@@ -59,11 +59,11 @@ def arrow(left):
 
 
 def plate():
-    s = Svg(5.6, 1.45)
+    s = Svg(4.3, 1.1)
     s.rect(10, 12, s.w - 16, s.h - 18, P["shadow"], rx=22, opacity=0.3)
     s.rect(4, 4, s.w - 16, s.h - 18, s.grad(P["woodLight"], P["wood"]), rx=22, stroke=P["ink"], width=OUTLINE_BOARD)
-    for x in (150, 280, 410):
-        s.line(x, 20, x, s.h - 30, P["wood"], width=3)
+    for x in (110, 210, 310):
+        s.line(x, 16, x, s.h - 26, P["wood"], width=3)
     return s
 
 
