@@ -5,6 +5,7 @@
 #include "rewards/btn_buy_vip.h"
 #include "rewards/control_whell.h"
 #include "rewards/gift_play.h"
+#include "rewards/more_games.h"
 #include "rewards/rate_auto_popup.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
@@ -32,6 +33,7 @@ void ResetStatics() {
   Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
   BoardRate::ResetRunState();
+  moreGame::Downloader::ResetRunState();
   Sub_DailyGift::ResetRunState();
   UI_DailyGiftControl::instan.Reset();
   ReceiveGift::instan.Reset();

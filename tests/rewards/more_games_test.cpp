@@ -10,10 +10,12 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ui/event_button.h"
 #include "data/data_map_exp_star.h"
 #include "engine/log.h"
 #include "engine/render_sdl.h"
 #include "engine/settings.h"
+#include "rewards/hide_social_buttons.h"
 #include "rewards/more_games_board.h"
 #include "rewards/more_games_snap.h"
 #include "rewards/sub_daily_gift.h"
@@ -292,6 +294,18 @@ TEST_F(MoreGames, TheRowOfFourGamesShowsFromMap55AndTheOtherButtonsStayHidden) {
   other->OpenGame(3);
   FindPath("BoardMoreGame")->GetComponent<moreGame::BoardMoreGame>()->SelectGame2();
   EXPECT_EQ(links.opened, (std::vector<std::string>{"https://store.example/other3", "https://store.example/other2"}));
+  // Buttons that open a more-games board or the developer page are hidden at a scene load; the
+  // settings board's entry and the row of games stay.
+  engine::GameObject* opener = FindPath("MoreGameManager/BtnMoreGame");
+  opener->SetActive(true);
+  engine::GameObject* twoGames = engine::World::Get().CreateObject("OpenTwoGames");
+  twoGames->AddComponent<Event_Button>()->myEvent = {
+      {FindPath("BoardMoreGame")->GetComponent<moreGame::BoardMoreGame>(), "SetActive", true}};
+  HideFacebookButtons::ProcessScene("ChooseMap");
+  EXPECT_FALSE(opener->activeSelf());
+  EXPECT_FALSE(twoGames->activeSelf());
+  EXPECT_TRUE(FindPath("BoardSetting/BtnMoreGame")->activeSelf());
+  EXPECT_TRUE(row->activeSelf());
   // A store page that is not a web address is refused.
   engine::Settings::Set("links.game4", "intent://open#Intent;end");
   other->OpenGame(4);

@@ -1,12 +1,15 @@
 // The rate prompt of the map screen: when it shows, what a rating stores, that only a real close
 // moves the prompt on, and that it never takes the taps of a board that opened by itself.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "engine/input.h"
 #include "engine/settings.h"
+#include "engine/text_keyboard.h"
 #include "rewards/rate_auto_popup.h"
 #include "rewards/sub_daily_gift.h"
 #include "tests/rewards/link_recorder.h"
@@ -112,6 +115,25 @@ TEST_F(RatePrompt, ABoardThatOpensByItselfKeepsItsTaps) {
 }
 
 }  // namespace
+
+TEST_F(RatePrompt, TheFeedbackMailCarriesTheTypedTextEncoded) {
+  Data_DailyGift::SetNextTimeReceiveGift();
+  engine::Settings::Set("links.support_mail", "support@maker.example");
+  Data_MapExpStar::SetMapMax(3);
+  OpenMapScreen();
+  TapNamed("RatePrompt/BoardRate/Star5");
+  TapNamed("RatePrompt/BoardRate/BtnRate");
+  LinkRecorder links;
+  TapNamed("RatePrompt/BoardConfirmRate/BtnRateFeedback", 2);
+  ASSERT_TRUE(engine::TextKeyboard::IsOpen());
+  EXPECT_EQ(Top(), TypePobup::None) << "the confirm board has closed";
+  engine::Input::QueueText(" fix map 3 & 4?\nthanks=1");
+  RunFrames(2);
+  engine::Input::QueueKeyPress(SDLK_RETURN);
+  RunFrames(3);
+  EXPECT_EQ(links.opened, std::vector<std::string>{"mailto:support@maker.example?subject=FeedBack&body=BRAKMOOR%20fix"
+                                                   "%20map%203%20%26%204%3F%0D%0Athanks%3D1"});
+}
 
 TEST_F(RatePrompt, PicturesInEveryLanguage) {
   if (!shots) GTEST_SKIP() << "set BRAKMOOR_SHOTS to a folder to write the screenshots";
