@@ -11,8 +11,10 @@
 #include <string>
 
 #include "app/motion/move_obj_to_pos.h"
+#include "scenes/battle_builders.h"
 #include "scenes/boss_builders.h"
 #include "tests/battle/road_fixture.h"
+#include "tests/support/shots.h"
 
 namespace {
 
@@ -320,6 +322,105 @@ TEST_F(BossSoldierTest, TheCallingBossWaits15To28SecondsAfterItsFirstStepAtEvery
     Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;
     ASSERT_EQ(Spawn(kCall, 0, Lane0()), boss);
   }
+}
+
+}  // namespace
+
+// ---- On their campaign maps ----
+
+namespace {
+
+// A campaign map played through the game loop (each wave called as its markers show) until its
+// soldier-calling boss comes; every walking enemy is struck down except the boss and the enemies
+// around it. With BRAKMOOR_SHOTS set, pictures of the boss at work are written.
+class BossSoldierMapTest : public WithShots<BattleFixture, WithoutShots::kRun> {
+ protected:
+  GameObject* PlayUntilBoss(int map, int boss) {
+    StartBattle(map);
+    WithoutHero();
+    Time::timeScale = 2.5f;
+    for (int frames = 0; frames < 50 * 1200; frames += 10) {
+      RunFrames(10);
+      CallShownWaves();
+      if (GameObject* b = engine::World::Get().Find(scenes::EnemyPrefabName(boss)); b && b->activeSelf()) return b;
+      KillWalking();
+    }
+    return nullptr;
+  }
+  // Runs frames for `seconds` of game time, whatever the game speed is now.
+  void RunGameSeconds(double seconds) {
+    const double until = Time::time + seconds - 1e-6;
+    while (Time::time < until) RunFrames(1);
+  }
+  // Strikes down the walking enemies farther than 2.5 units from the boss, never the boss.
+  static void KillAwayFrom(GameObject* boss) {
+    auto live = CheckLisEnemy::lisEnemyOn;
+    for (const auto& e : live)
+      if (GameObject* o = e.Get();
+          o && o != boss && o->GetComponent<Enemy_Data_InObj>()->isMoved &&
+          engine::Vector2::Distance(o->transform.Position(), boss->transform.Position()) > 2.5f)
+        o->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
+  }
+  // The land soldiers of levels 2 to 5 walking within `range` of `at`.
+  static int SoldiersNear(engine::Vector3 at, float range) {
+    int n = 0;
+    for (const auto& e : CheckLisEnemy::lisEnemyOn)
+      if (GameObject* o = e.Get()) {
+        const int id = o->GetComponent<Enemy_Data_InObj>()->indexEnemyGetData;
+        if (id >= 112 && id <= 115 && engine::Vector2::Distance(o->transform.Position(), at) < range) ++n;
+      }
+    return n;
+  }
+};
+
+TEST_F(BossSoldierMapTest, OnMap16TheDroppingBossLetsSoldiersOutOnItsRoad) {
+  GameObject* boss = PlayUntilBoss(16, kDrop);
+  ASSERT_NE(boss, nullptr);
+  Enemy_Data_InObj* data = boss->GetComponent<Enemy_Data_InObj>();
+  auto* drop = boss->GetComponent<Enemy_BossDropSoldierPosThis_DropSolider>();
+  bool stood = false;
+  for (int frames = 0; frames < 50 * 200 && !stood; ++frames) {
+    RunFrames(1);
+    if (frames % 10 == 0) KillAwayFrom(boss);
+    // A stop on its very first step (its first attempt comes at once) lets its soldiers out at
+    // the road's start, where they wait like the wave's own: the test looks at a stop on the way.
+    stood = data->isMoved && data->speedMove == 0 && data->indexInLisMoveCurrent > 500;
+  }
+  ASSERT_TRUE(stood);
+  EXPECT_FALSE(drop->animator->enabled());
+  const engine::Vector3 at = boss->transform.Position();
+  EXPECT_EQ(SoldiersNear(at, 1.2f), 0);
+  RunGameSeconds(1.9);  // the first soldier 1.8 s after the stop
+  // A soldier walks a random lane of the boss's road from the boss's lane index: it comes out
+  // beside the boss, within the road's fan of lanes.
+  EXPECT_EQ(SoldiersNear(at, 1.2f), 1);
+  Shot("boss1119_drop");
+  RunGameSeconds(2.5);
+  EXPECT_GE(SoldiersNear(at, 2), 3);
+  EXPECT_EQ(data->speedMove, data->speedMoveDefault);
+  EXPECT_TRUE(drop->animator->enabled());
+}
+
+TEST_F(BossSoldierMapTest, OnMap24TheCallingBossThrowsBeaconsAndSoldiersComeWhereTheyLand) {
+  GameObject* boss = PlayUntilBoss(24, kCall);
+  ASSERT_NE(boss, nullptr);
+  Enemy_Data_InObj* data = boss->GetComponent<Enemy_Data_InObj>();
+  auto* call = boss->GetComponent<Enemy_Boss_CallSoldierRandom>();
+  bool flying = false;
+  for (int frames = 0; frames < 50 * 200 && !flying; ++frames) {
+    RunFrames(1);
+    if (frames % 10 == 0) KillAwayFrom(boss);
+    flying = call->EffectsInFlight() > 0 && call->lisMoveEfxScript[0]->gameObject->activeSelf();
+  }
+  ASSERT_TRUE(flying);
+  EXPECT_EQ(data->speedMove, 0);
+  EXPECT_TRUE(call->animator->GetBool("isAttack"));
+  Shot("boss1118_throw");
+  while (call->EffectsInFlight() > 0) RunFrames(1);
+  MoveObjToPos* beacon = call->lisMoveEfxScript[0].Get();
+  RunGameSeconds(0.7);
+  EXPECT_GE(SoldiersNear(beacon->transform().Position(), 1.2f), 1);
+  Shot("boss1118_called");
 }
 
 }  // namespace
