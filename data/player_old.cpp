@@ -56,7 +56,9 @@ void PlayerOld::OffThis() {
 void PlayerOld::Update() {
   if (!engine::Input::GetMouseButtonUp(0)) return;
   auto* collider = GetComponent<engine::Collider2D>();
-  engine::Camera* cam = engine::Camera::main();
+  // The button may stand on the battle interface, which its own camera draws.
+  engine::Camera* cam = engine::Camera::ForLayer(gameObject->layer);
+  if (!cam) cam = engine::Camera::main();
   if (!collider || !cam) return;
   engine::Vector3 world = cam->ScreenToWorldPoint(engine::Input::mousePosition());
   if (!collider->OverlapPoint(engine::Vector2(world))) return;

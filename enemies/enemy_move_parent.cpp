@@ -71,6 +71,10 @@ void Enemy_Move_Parent::Appear() {
   if (terrain.isFly) typeRoadToMove = TypeRoadDraw::sky;
   else if (terrain.isSea) typeRoadToMove = TypeRoadDraw::sea;
   dataEnemy->isMoved = false;
+  // The lane and index of the previous appearance must not be read as this one's before the walk
+  // sets them (at its first step, later still on a map whose markers are not up yet).
+  dataEnemy->SetIntityPath(nullptr);
+  dataEnemy->SetIndexInLisMoveAtCurrent(0);
 }
 
 int Enemy_Move_Parent::RoadIndexMax() const {

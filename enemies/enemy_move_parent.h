@@ -56,7 +56,8 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   /// Finds the die part and adds the shadow.
   void Start() override;
   /// Per appearance, before StartMove: off the map at (−88, −88, 0), speed back to its default,
-  /// out of any tunnel, the road kind of its terrain.
+  /// out of any tunnel, the road kind of its terrain, no lane and lane index 0 until the walk
+  /// sets them.
   virtual void Appear();
   /// Chooses the road and starts the walk (the terrain movers and the soldier movers).
   virtual void StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<const IntityPath> intityPath,

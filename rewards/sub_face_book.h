@@ -10,4 +10,9 @@ class Sub_FaceBook {
     if (completion) completion(false);
   }
   static bool IsLoggedIn() { return false; }
+  /// The name of the signed-in social user; empty (nobody signs in here).
+  static std::string UserName() { return {}; }
+  /// Sign-in and sign-out of the ranking panel's social button: nothing, and no answer ever comes.
+  static void LoginFacebookStatic(const std::function<void(bool)>& /*done*/) {}
+  static void LogoutFacebookStatic() {}
 };

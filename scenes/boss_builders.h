@@ -8,7 +8,9 @@
 #include "engine/object.h"
 
 class AttackTypeRocketHero;
+class Enemy_Appear_Parent;
 class Enemy_FindCanonToGun;
+class Enemy_Move_Parent;
 class Sub_Enemy;
 
 namespace scenes {
@@ -18,10 +20,24 @@ inline constexpr int kHealerEnemyId = 119;
 inline constexpr int kShieldEnemyId = 1114;
 inline constexpr int kLockCannonEnemyId = 1131;
 inline constexpr int kLaserRocketBossId = 1133;
+inline constexpr int kCallSoldierBossId = 1118;
+inline constexpr int kDropSoldierBossId = 1119;
+/// The stats rows of the map-30 boss's body and of its enemy cannons (reward and hit points), the
+/// cannons' beam damage per frame at full width, and their search radius (world units).
+inline constexpr int kBossMap30DataId = 1125;
+inline constexpr int kBossMap30CannonDataId = 1123;
+inline constexpr float kBossMap30CannonDamage = 2;
+inline constexpr float kBossMap30CannonRange = 3.6f;
 
 /// Adds the equipment of `id` to its enemy template (root, and its turret when it has one);
 /// nothing for other ids.
 void AddEnemyEquipment(engine::GameObject* root, int id, engine::GameObject* turret);
+/// The appear part of `id`'s template: a soldier-calling boss's own, else the common one.
+Enemy_Appear_Parent* AddEnemyAppear(engine::GameObject* root, int id);
+/// The dropping boss's own mover (lane 0 of a boss road); none for other ids.
+Enemy_Move_Parent* AddSoldierBossMover(engine::GameObject* root, int id);
+/// The soldier parts, animation and beacons of a soldier-calling boss (after its appear part).
+void AddSoldierBossParts(engine::GameObject* root, int id);
 /// The adapter of `id`'s template: a boss's own where it has one, else the common one.
 void AddEnemyAdapter(engine::GameObject* root, int id);
 /// Boss 1130's gun parts (the body's controller and adapter must be on `root`).
@@ -41,5 +57,11 @@ AttackTypeRocketHero* AddBossRockets(engine::GameObject* owner, engine::GameObje
 /// The boss objects a map template lists: boss 1130's stop and retreat markers and its spawner.
 /// Malformed entries are logged and left out.
 void BuildBossObjects(const nlohmann::json& doc, engine::GameObject* root);
+/// Boss 54 from the template's "boss54" record (none without it; a malformed record is logged).
+void BuildBoss54(const nlohmann::json& doc, engine::GameObject* root);
+/// The map-30 boss with its lines and enemy cannons, from the template's "bossMap30" entry.
+void BuildBossMap30(const nlohmann::json& doc, engine::GameObject* root);
+/// The map-30 boss as decoration beside map 30's button of the map strip (when the strip has it).
+void AddBossMap30OnMapStrip(engine::GameObject* strip);
 
 }  // namespace scenes

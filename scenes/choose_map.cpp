@@ -14,7 +14,9 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/boss_builders.h"
 #include "scenes/rank_prefabs.h"
+#include "scenes/ranking_prefabs.h"
 #include "scenes/reward_boards.h"
 #include "screens/map_strip.h"
 #include "screens/map_to_select.h"
@@ -141,8 +143,8 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
 
 // Map n's button; the strip's children are the maps in order.
 void AddMapButton(GameObject* strip, int n, engine::Vector3 pos, engine::Vector3 next, GameObject* pointer) {
-  GameObject* b = AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip,
-                               kMapTaps);
+  GameObject* b =
+      AddTapTarget("Map" + std::to_string(n), strip, "UI/MapButtonLocked", pos, {1.5f, 1.5f}, kStrip, kMapTaps);
   auto* map = b->AddComponent<MapToSelect>();
   b->GetComponent<Event_Button>()->myEvent = {{map, "ChooseThis", {}}};
   map->srStateThis = b->GetComponent<engine::SpriteRenderer>();
@@ -178,8 +180,11 @@ void AddPreviews() {
   auto* cache = World::Get().CreateObject("LoadMapCache")->AddComponent<LoadMapCache>();
   for (int n = 1; n <= LoadMapFromResource::GetNumberMapNormal(); ++n)
     cache->maps.push_back("Map/MapNormal" + std::to_string(n));
-  cache->mapPreviewModeProtectShip = {"Map/MapProtectShip1"};
-  cache->mapPreviewCastleDefense = {"Map/MapCastleDefense1"};
+  // A special-mode map's preview is its land art, one per template of the mode.
+  for (int n = 1; n <= engine::Assets::CountInFolder("Map/MapProtectShip"); ++n)
+    cache->mapPreviewModeProtectShip.push_back("Map/MapProtectShip" + std::to_string(n));
+  for (int n = 1; n <= engine::Assets::CountInFolder("Map/MapCastleDefense"); ++n)
+    cache->mapPreviewCastleDefense.push_back("Map/MapCastleDefense" + std::to_string(n));
 }
 
 // The background scrolls with the strip, tinted by difficulty.
@@ -269,6 +274,7 @@ void AddMapStrip(GameObject* strip, int count) {
   GameObject* marker = AddSprite("EfxTarget", strip, "UI/MapTarget", {0, 0, 0.02f}, {2, 2}, kStrip - 1)->gameObject;
   MapToSelect::aniEfxTarget = marker;
   AddBranches(strip);
+  AddBossMap30OnMapStrip(strip);
   AddStripSwipe(strip, spacing * static_cast<float>(count - 1));
 }
 
@@ -287,6 +293,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   AddMapInfoBoard();
   BuildModeBoards();
   BuildTournamentBoard();
+  BuildRankingBoard();
   BuildPreBattleBoard(camera);
   BuildRewardDisplays();
   BuildRewardBoards();

@@ -83,6 +83,7 @@ TypeEfx DeathEffectOf(int id, EnemyIdPrefix prefix) {
 
 Enemy_Move_Parent* AddMover(GameObject* root, int id, EnemyIdPrefix prefix) {
   Enemy_Move_Parent* mover = AddSoldierDropperMover(root, id);
+  if (!mover) mover = AddSoldierBossMover(root, id);
   switch (mover ? EnemyIdPrefix::other : prefix) {
     case EnemyIdPrefix::sea:
       mover = root->AddComponent<Enemy_Sea_Move>();
@@ -144,7 +145,7 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   root->layer = engine::LayerMask::NameToLayer("Enemy");
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
   AddEnemyAdapter(root, id);
-  root->AddComponent<Enemy_Appear_Parent>();
+  AddEnemyAppear(root, id);
   root->AddComponent<engine::BoxCollider2D>()->size = BoxOf(prefix);
   auto* attacked = root->AddComponent<Enemy_Attacked_Parent>();
   AddMover(root, id, prefix);

@@ -4,33 +4,57 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/battle_ui.h"
+#include "scenes/common_objects.h"
 #include "text/text_in_obj.h"
 
 namespace scenes {
 
+namespace {
+
+// Right under the top bar's speed and pause buttons, clear of the offer badges beside them.
+constexpr engine::Vector3 kButtonPos{6.35f, 2.45f, -0.5f};
+constexpr engine::Vector2 kButtonSize{4.4f, 0.9f};
+
+void PutOnLayer(engine::GameObject* o, int layer) {
+  o->layer = layer;
+  for (engine::GameObject* child : o->transform.Children()) PutOnLayer(child, layer);
+}
+
+}  // namespace
+
 void AddPlayerOldButton() {
   auto& w = engine::World::Get();
-  engine::GameObject* holder = w.CreateObject("PlayerOld");
+  // On the battle interface the button keeps its place and size while the battle camera zooms.
+  engine::GameObject* ui = w.Find("BattleInterface", true);
+  engine::GameObject* holder = w.CreateObject("PlayerOld", ui);
   engine::GameObject* button = w.CreateObject("BtnPlayerOld", holder);
-  button->transform.localPosition = {5.5f, 3.6f, -0.5f};
+  button->transform.localPosition = kButtonPos;
   auto* bg = button->AddComponent<engine::SpriteRenderer>();
   bg->sprite = "BtnPlayerOld";
-  bg->size = {4.4f, 0.9f};
+  bg->size = kButtonSize;
   bg->sortingOrder = 40;
-  button->AddComponent<engine::BoxCollider2D>()->size = {4.4f, 0.9f};
+  button->AddComponent<engine::BoxCollider2D>()->size = kButtonSize;
   auto* old = button->AddComponent<PlayerOld>();
   old->srBgBtn = bg;
   old->colorClick = {0.7f, 0.7f, 0.7f, 1};
 
   engine::GameObject* label = w.CreateObject("Label", button);
-  label->AddComponent<engine::TextRenderer>()->sortingOrder = 41;
-  old->texNameBtn = label->AddComponent<TextInObj>();
+  auto* text = label->AddComponent<engine::TextRenderer>();
+  text->sortingOrder = 41;
+  text->fontSize = 30;
+  auto* caption = label->AddComponent<TextInObj>();
+  old->texNameBtn = caption;
+  FitToWidth(caption, kButtonSize.x * kLabelRoom);
 
   engine::GameObject* panel = w.CreateObject("StatusPlayerOld", holder, false);
-  panel->transform.localPosition = {5.5f, 2.5f, -0.5f};
+  panel->transform.localPosition = kButtonPos - engine::Vector3{0, 1.0f, 0};
   engine::GameObject* status = w.CreateObject("TexStatus", panel);
-  status->AddComponent<engine::TextRenderer>()->sortingOrder = 41;
+  auto* statusText = status->AddComponent<engine::TextRenderer>();
+  statusText->sortingOrder = 41;
+  statusText->fontSize = 26;
   old->texStatus = status->AddComponent<TextInObj>();
+  if (ui) PutOnLayer(holder, kInterfaceLayer);
 }
 
 }  // namespace scenes

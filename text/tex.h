@@ -134,6 +134,8 @@ class Tex {
   // Rankings
   static std::string RANKDAILY(), RankDaily(), RankAll(), RankFollow(), Rick(), FLOW(), STT(), NAME();
   static std::string SCORE(), YourPos(), YourName(), Search(), PosToDay(), PosAll(), PosFriend(), LogInFB();
+  /// The ranking panel's list while it has no players.
+  static std::string RankNoPlayers();
   static std::string LogOutFB();
 
   // Story texts

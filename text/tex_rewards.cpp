@@ -115,17 +115,22 @@ std::string Tex::RankAll() { return Tl({"World Top 100", "Top 100 thế giới",
 std::string Tex::RankFollow() { return Tl({"Follow", "Theo dõi", "Подписки"}); }
 std::string Tex::Rick() { return Tl({"Rick", "Đại gia", "Богачи"}); }
 std::string Tex::FLOW() { return Tl({"FLOW", "THEO DÕI", "ПОДПИСКИ"}); }
-std::string Tex::STT() { return Tl({"POS", "STT", ""}); }
-std::string Tex::NAME() { return Tl({"NAME", "TÊN", ""}); }
+std::string Tex::STT() { return Tl({"POS", "STT", "МЕСТО"}); }
+std::string Tex::NAME() { return Tl({"NAME", "TÊN", "ИМЯ"}); }
 std::string Tex::SCORE() { return Tl({"MAP", "BẢN ĐỒ", "КАРТА"}); }
 std::string Tex::YourPos() { return Tl({"Your Pos", "Hạng của bạn", "Ваше место"}); }
 std::string Tex::YourName() { return Tl({"Your Name", "Tên của bạn", "Ваше имя"}); }
 std::string Tex::Search() { return Tl({"Search", "Tìm kiếm", "Поиск"}); }
-std::string Tex::PosToDay() { return Tl({"Pos ToDay", "Hạng hôm nay", ""}); }
-std::string Tex::PosAll() { return Tl({"Pos Word", "Hạng thế giới", ""}); }
-std::string Tex::PosFriend() { return Tl({"Pos Friend", "Hạng bạn bè", ""}); }
+std::string Tex::PosToDay() { return Tl({"Pos ToDay", "Hạng hôm nay", "Место сегодня"}); }
+std::string Tex::PosAll() { return Tl({"Pos Word", "Hạng thế giới", "Место в мире"}); }
+std::string Tex::PosFriend() {
+  return Tl({"Pos Friend", "Hạng bạn bè", "Место среди друзей"});
+}
 std::string Tex::LogInFB() { return Tl({"Log In FaceBook", "Đăng nhập Facebook", "Войти через Facebook"}); }
 std::string Tex::LogOutFB() { return Tl({"Log Out FaceBook", "Đăng xuất Facebook", "Выйти из Facebook"}); }
+std::string Tex::RankNoPlayers() {
+  return Tl({"No players to show yet", "Chưa có người chơi nào", "Пока нет игроков"});
+}
 
 // ---- Story texts ----
 std::string Tex::HeroTalk1() {

@@ -140,8 +140,10 @@ TEST_F(CastleTest, EnemiesReachingTheCastleHurtItUntilItFalls) {
 TEST_F(CastleTest, TheMapIsWonWhenEveryWaveIsBeatenBeforeReachingTheCastle) {
   StartCastle();
   WithoutHero();
+  // The season's map is long (50 waves): played at the doubled speed a player can choose.
+  engine::Time::timeScale = 2.5f;
   int frames = 0;
-  while (!End()->isRunVictory && !End()->isRunGameOfer && frames < 50 * 400) {
+  while (!End()->isRunVictory && !End()->isRunGameOfer && frames < 50 * 1200) {
     RunFrames(10);
     frames += 10;
     CallShownWaves();

@@ -27,7 +27,7 @@ TEST_F(LevelDataTest, EverySampleBattleStartsWithItsTableAndTemplate) {
                         {0, 2, 4, 20, 350, "Map2", 2},
                         {0, 3, 5, 20, 350, "Map3", 1},
                         {1, 1, 4, 5, 1080, "Map1", 0},
-                        {2, 1, 6, 10, 600, "Map1", 2}};
+                        {2, 1, 50, 10, 600, "Map1", 2}};
   for (const Case& c : cases) {
     StartBattle(c.map, c.mode);
     ASSERT_NE(Control(), nullptr) << "mode " << c.mode << " map " << c.map;
@@ -204,9 +204,9 @@ TEST_F(LevelDataTest, StoredMapsWithoutATemplateFallBack) {
     ASSERT_TRUE(holder->objMapInScene);
     EXPECT_EQ(holder->GetNameMapToPlay(), "Map/MapNormal/Map1");
   }
-  // Protect-ship stage 3 has no template of its own but campaign map 3 has: that one is used.
-  StartBattle(3, 1);
-  EXPECT_EQ(engine::World::Get().FindObjectOfType<CallMapToPlay>()->GetNameMapToPlay(), "Map/MapNormal/Map3");
+  // Protect-ship stage 12 has no template of its own but campaign map 12 has: that one is used.
+  StartBattle(12, 1);
+  EXPECT_EQ(engine::World::Get().FindObjectOfType<CallMapToPlay>()->GetNameMapToPlay(), "Map/MapNormal/Map12");
 }
 
 TEST_F(LevelDataTest, BrokenMapTemplateIsBuiltBareAndTheBattleStillRuns) {

@@ -128,7 +128,7 @@ TEST_F(ProtectShipTest, TheStageIsWonWhenEveryWaveIsBeatenWithTheShipAfloat) {
 
 namespace {
 
-// Stage 2 is the soldier sample: sea drop pairs 1 and 3 (pair 2 has its sea road only), a flying
+// Stage 2 is the soldier sample: sea drop pairs 1 and 3, a flying
 // dropper in the third wave over the drop zone of land drop road 1, and a gun boat in the waves.
 TEST_F(ProtectShipTest, OnStageTwoBoatsLandSoldiersAndTheWavesDropperDropsThem) {
   StartBattle(2, 1, 2);

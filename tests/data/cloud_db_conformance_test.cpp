@@ -7,7 +7,7 @@
 #include "engine/cloud_db.h"
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "tests/data/cloud_test_server.h"
+#include "tests/support/cloud_test_server.h"
 #include "tests/support/game_fixture.h"
 
 using engine::CloudDatabase;

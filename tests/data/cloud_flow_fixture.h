@@ -60,7 +60,8 @@ class CloudFlow : public GameFixture {
   void Tap(const std::string& name) {
     engine::GameObject* o = Find(name);
     ASSERT_NE(o, nullptr) << name;
-    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(o->transform.Position());
+    engine::Camera* cam = engine::Camera::ForLayer(o->layer);
+    engine::Vector3 s = (cam ? cam : engine::Camera::main())->WorldToScreenPoint(o->transform.Position());
     engine::Input::QueuePointerDown({s.x, s.y});
     RunFrames(1);
     engine::Input::QueuePointerUp({s.x, s.y});

@@ -7,7 +7,7 @@
 #include "engine/http.h"
 #include "engine/settings.h"
 #include "engine/world.h"
-#include "tests/data/cloud_test_server.h"
+#include "tests/support/cloud_test_server.h"
 #include "tests/support/game_fixture.h"
 
 using engine::Http;

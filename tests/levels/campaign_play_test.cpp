@@ -4,6 +4,7 @@
 // lost. One test case per map and outcome, so the plays run side by side.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cannons/cannon_data_in_obj.h"
@@ -11,7 +12,13 @@
 
 namespace {
 
-constexpr int kMaps = 54;
+/// Every campaign template is played, the boss maps (30, 54, 55) among them.
+int CampaignMaps() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_ASSETS) / "Map/MapNormal"))
+    if (e.path().extension() == ".json") ++n;
+  return n;
+}
 constexpr float kSpeed = 2.5f;
 constexpr int kMostFrames = 50 * 1800;
 
@@ -51,7 +58,7 @@ TEST_P(CampaignPlay, IsLostWithoutDefense) {
   EXPECT_EQ(Sub_GamePlay::GetHeartStatic(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, CampaignPlay, ::testing::Range(1, kMaps + 1),
+INSTANTIATE_TEST_SUITE_P(Maps, CampaignPlay, ::testing::Range(1, CampaignMaps() + 1),
                          [](const ::testing::TestParamInfo<int>& i) { return "Map" + std::to_string(i.param); });
 
 }  // namespace

@@ -69,12 +69,63 @@ TEST(LevelFiles, EveryCampaignMapHasAPreviewWhosePictureExists) {
   }
 }
 
-TEST(LevelFiles, StageRulesAreFlagsOnly) {
+// A stage without rules has no file (the board then reads "Win the battle"), so every file names
+// a stage that exists and forbids something.
+TEST(LevelFiles, StageRulesAreFlagsOfExistingStagesThatForbidSomething) {
+  const std::set<int> stages = Numbers(kAssets / "Map/MapProtectShip");
   for (int n : Numbers(kAssets / "SpecialModeRules")) {
     const json doc = Read(kAssets / "SpecialModeRules" / ("Map" + std::to_string(n) + ".json"));
     ASSERT_TRUE(doc.is_object()) << n;
-    for (const auto& [key, value] : doc.items()) EXPECT_TRUE(value.is_boolean()) << n << " " << key;
+    EXPECT_TRUE(stages.count(n)) << "rules for stage " << n << ", which has no template";
+    bool forbids = false;
+    for (const auto& [key, value] : doc.items()) {
+      EXPECT_TRUE(value.is_boolean()) << n << " " << key;
+      forbids = forbids || (value.is_boolean() && value.get<bool>());
+    }
+    EXPECT_TRUE(forbids) << "stage " << n << ": a rules file that forbids nothing";
   }
+}
+
+// The stage board offers stages up to the developer unlock's 10, each with its ship.
+TEST(LevelFiles, EveryStageUpToTheDeveloperUnlockHasItsShip) {
+  const std::set<int> stages = Numbers(kAssets / "Map/MapProtectShip");
+  EXPECT_GE(static_cast<int>(stages.size()), 10);
+  for (int n : stages) {
+    const json doc = Read(kAssets / "Map/MapProtectShip" / ("Map" + std::to_string(n) + ".json"));
+    ASSERT_TRUE(doc.contains("ship")) << "stage " << n;
+    EXPECT_GT(doc["ship"].value("hpMax", 0.0), 0.0) << n;
+  }
+  for (int n : Numbers(kAssets / "Map/MapCastleDefense"))
+    EXPECT_TRUE(Read(kAssets / "Map/MapCastleDefense" / ("Map" + std::to_string(n) + ".json")).contains("castle")) << n;
+}
+
+// In castle defense every wave raises the enemies' health by 0.05 (1.0 at wave 14): the season's
+// map holds enough waves for that growth to tell players apart.
+TEST(LevelFiles, CastleMapsHaveWavesWellPastFullHealth) {
+  for (int n : Numbers(kAssets / "Map/MapCastleDefense")) {
+    const json table = Read(kAssets / "DataO_CallEnemy/MapCastleDefense" / ("Map" + std::to_string(n) + ".json"));
+    ASSERT_TRUE(table.is_object()) << n;
+    EXPECT_GE(table["lisWave"].size(), 40u) << n;
+  }
+}
+
+// Boss 1130 takes the battle's single boss-map hook (its spawner holds it until the boss comes), so
+// a map holds at most one of them, from its wave table or its template's spawner.
+TEST(LevelFiles, EachMapHoldsAtMostOneBossMapHook) {
+  const std::set<int> hookBosses{1130};
+  const char* hookKeys[] = {"boss1130Spawner"};
+  for (const char* mode : {"MapNormal", "MapProtectShip", "MapCastleDefense"})
+    for (int n : Numbers(kAssets / "Map" / mode)) {
+      const std::string file = "Map" + std::to_string(n) + ".json";
+      const json doc = Read(kAssets / "Map" / mode / file);
+      const json table = Read(kAssets / "DataO_CallEnemy" / mode / file);
+      int hooks = 0;
+      for (const char* key : hookKeys) hooks += doc.contains(key) ? 1 : 0;
+      for (const auto& wave : table.value("lisWave", json::array()))
+        for (const auto& group : wave["lisParaEnemyInWave"])
+          if (hookBosses.count(group["enemyID"].get<int>())) hooks += group["numberEnemy"].get<int>();
+      EXPECT_LE(hooks, 1) << mode << " " << n;
+    }
 }
 
 TEST(LevelFiles, TheCampaignHasFewerMapsThanStarGates) {
@@ -125,17 +176,19 @@ void CheckWaves(int n, const json& doc, const json& table) {
     }
 }
 
-TEST(LevelFiles, CampaignMapsKeepTheBattlesRules) {
-  for (int n = 1; n <= CampaignCount(); ++n) {
-    const std::string file = "Map" + std::to_string(n) + ".json";
-    const json doc = Read(kAssets / "Map/MapNormal" / file);
-    const json table = Read(kAssets / "DataO_CallEnemy/MapNormal" / file);
-    ASSERT_TRUE(doc.is_object() && table.is_object()) << n;
-    CheckRoads(n, doc);
-    CheckWaves(n, doc, table);
-    EXPECT_FALSE(doc.value("landAll", json::array()).empty()) << n;
-    EXPECT_FALSE(doc.value("landNormal", json::array()).empty()) << n;
-  }
+TEST(LevelFiles, MapsOfEveryModeKeepTheBattlesRules) {
+  for (const char* mode : {"MapNormal", "MapProtectShip", "MapCastleDefense"})
+    for (int n : Numbers(kAssets / "Map" / mode)) {
+      SCOPED_TRACE(mode);
+      const std::string file = "Map" + std::to_string(n) + ".json";
+      const json doc = Read(kAssets / "Map" / mode / file);
+      const json table = Read(kAssets / "DataO_CallEnemy" / mode / file);
+      ASSERT_TRUE(doc.is_object() && table.is_object()) << n;
+      CheckRoads(n, doc);
+      CheckWaves(n, doc, table);
+      EXPECT_FALSE(doc.value("landAll", json::array()).empty()) << n;
+      EXPECT_FALSE(doc.value("landNormal", json::array()).empty()) << n;
+    }
 }
 
 }  // namespace

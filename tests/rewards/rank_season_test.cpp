@@ -1,6 +1,7 @@
-// The castle-defense ranking on the embedded cloud: two players (two data folders sharing one
-// cloud file) ranked against each other, the weekly rollover performed once with its rewards
-// granted once, and hostile cloud records refused.
+// The castle-defense ranking: two players (two data folders sharing one cloud: the embedded
+// file, or a REST server on 127.0.0.1) ranked against each other, the weekly rollover performed
+// once with its rewards granted once, a rollover stopped by a refused archive write, and hostile
+// cloud records refused.
 #include <filesystem>
 
 #include "app/services/time_in_game.h"
@@ -10,6 +11,7 @@
 #include "rewards/rank.h"
 #include "rewards/rank_reward.h"
 #include "tests/data/cloud_flow_fixture.h"
+#include "tests/support/cloud_test_server.h"
 
 using namespace std::chrono;
 namespace fs = std::filesystem;
@@ -40,6 +42,7 @@ class RankSeason : public CloudFlow {
   }
   /// Starts the app signed in, with the network time falling back to the device clock at once.
   void StartSignedIn() {
+    UseCloud();
     StartReturning();
     engine::Settings::Set("time.url", "http://127.0.0.1:1/");
     ASSERT_TRUE(SignInByHand());
@@ -95,11 +98,35 @@ class RankSeason : public CloudFlow {
     return got;
   }
 
+  /// Chooses the cloud of the run about to start; the embedded file by default.
+  virtual void UseCloud() {}
+  void TwoPlayersRankAndTheSeasonRollsOverOnce();
+
   std::string firstDir;
   sys_seconds now;
 };
 
-TEST_F(RankSeason, TwoPlayersRankThroughOneCloudAndTheSeasonRollsOverOnceWithItsRewards) {
+/// The same, with both folders' cloud on one REST server on 127.0.0.1.
+class RankSeasonRest : public RankSeason {
+ protected:
+  static constexpr const char* kToken = "rank-test-token";
+  void SetUp() override {
+    RankSeason::SetUp();
+    server = std::make_unique<CloudTestServer>(firstDir + "/server.db", kToken);
+    ASSERT_FALSE(server->BaseUrl().empty());
+  }
+  void TearDown() override {
+    RankSeason::TearDown();
+    server.reset();
+  }
+  void UseCloud() override {
+    engine::Settings::Set("cloud.url", server->BaseUrl() + "/");
+    engine::Settings::Set("cloud.auth", kToken);
+  }
+  std::unique_ptr<CloudTestServer> server;
+};
+
+void RankSeason::TwoPlayersRankAndTheSeasonRollsOverOnce() {
   StartSignedIn();
   const std::string ann = Rank::playerID();
   ASSERT_TRUE(Roll(RankSetup{}));  // the first season starts with the first board opening
@@ -153,6 +180,45 @@ TEST_F(RankSeason, TwoPlayersRankThroughOneCloudAndTheSeasonRollsOverOnceWithIts
   // The next rollover archives the new season, whose reward can be claimed again.
   SetNow(kT0 + days{16});
   ASSERT_TRUE(Roll(second));
+  EXPECT_EQ(Claim(), std::make_pair(1, 5000));
+}
+
+TEST_F(RankSeason, TwoPlayersRankThroughOneCloudAndTheSeasonRollsOverOnceWithItsRewards) {
+  TwoPlayersRankAndTheSeasonRollsOverOnce();
+}
+
+TEST_F(RankSeasonRest, TwoPlayersRankThroughOneServerAndTheSeasonRollsOverOnceWithItsRewards) {
+  TwoPlayersRankAndTheSeasonRollsOverOnce();
+  // Every request went to the server: nothing was kept in an embedded file.
+  EXPECT_FALSE(fs::exists(firstDir + "/cloud.db"));
+  EXPECT_FALSE(server->Requests().empty());
+}
+
+// A rollover whose archive cannot be written stops there: the season, its results and its
+// rewards stay as they were, and the next opening rolls it over once the write goes through.
+TEST_F(RankSeasonRest, ARefusedArchiveWriteStopsTheRolloverAndLosesNothing) {
+  StartSignedIn();
+  ASSERT_TRUE(Roll(RankSetup{}));
+  const RankSetup first = ReadSetup();
+  SetNow(kT0 + hours{2});
+  ASSERT_TRUE(Offer(6, 12));
+  const std::string results = ReadCloud("Rank/CastleDefense/PlayerData");
+  const int quarn = Data_MoneyGame::GetQuarn();
+
+  SetNow(kT0 + days{8});
+  server->RefuseWritesAt("Rank/CastleDefense/LastResult");
+  EXPECT_FALSE(Roll(first));
+  EXPECT_EQ(ReadSetup().start, first.start);
+  EXPECT_EQ(ReadSetup().end, first.end);
+  EXPECT_EQ(ReadCloud("Rank/CastleDefense/PlayerData"), results);
+  EXPECT_EQ(ReadCloud("Rank/CastleDefense/LastResult"), "<missing>");
+  EXPECT_EQ(Claim(), std::make_pair(-1, 0));
+  EXPECT_EQ(Data_MoneyGame::GetQuarn(), quarn);
+
+  server->RefuseWritesAt("");
+  ASSERT_TRUE(Roll(first));
+  EXPECT_EQ(ReadSetup().start, kT0 + days{8});
+  EXPECT_EQ(ReadCloud("Rank/CastleDefense/PlayerData"), "<missing>");
   EXPECT_EQ(Claim(), std::make_pair(1, 5000));
 }
 

@@ -7,7 +7,10 @@ by hand live beside them and are never touched by this tool: it only writes the 
 list."""
 import attacks
 import battle_boards
+import boss_map30
 import bosses
+import boss_54
+import boss_soldier
 import battle_fx
 import battle_tutorial
 import cannon_panel
@@ -21,6 +24,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import ranking
 import reward_boards
 import save_board
 import ui
@@ -34,7 +38,11 @@ def main():
     made += modes.make_all()
     made += reward_boards.make_all()
     made += bosses.make_all()
+    made += boss_54.make_all()
+    made += boss_map30.make_all()
+    made += boss_soldier.make_all()
     made += battle_tutorial.make_all()
+    made += ranking.make_all()
     print("%d pictures written" % len(made))
 
 

@@ -6,7 +6,8 @@
   before an admitting one could be handed an ordinary enemy.
 - Zone points come in pairs on each lane, and every flagged point lies on its lane (within 0.1).
 - Lane spacing is above 0; soldier-drop roads come in complete pairs (sea k with land k).
-- The map has a hero marker, a land road the hero can reach, and slots in both sets."""
+- The map has a hero marker, a land road the hero can reach, and slots in both sets; a
+  protect-ship stage needs no land road but its ship, which starts off its end point."""
 import math
 
 from sketch import catmull, seg_dist
@@ -15,7 +16,7 @@ from waves import KNOWN
 ZONE_KEYS = ("isPosTunnel", "isMinusHeart")
 
 
-def template_faults(doc):
+def template_faults(doc, mode="campaign"):
     out = []
     by_kind = {}
     for i, road in enumerate(doc["roads"]):
@@ -46,7 +47,11 @@ def template_faults(doc):
     for k in range(1, 6):
         if ("seaDropSoldier%d" % k in by_kind) != ("landDropSoldier%d" % k in by_kind):
             out.append("soldier-drop pair %d is incomplete" % k)
-    if "land" not in by_kind or not any(r.get("isEnemyNormal", True) for r in by_kind["land"]):
+    if mode == "ship":
+        ship = doc.get("ship")
+        if not ship or ship["start"] == ship["end"] or not ship.get("hpMax", 0) > 0:
+            out.append("no ship, or one that does not sail or has no health")
+    elif "land" not in by_kind or not any(r.get("isEnemyNormal", True) for r in by_kind["land"]):
         out.append("no land road for ordinary enemies")
     spacing = doc.get("roadController", {}).get("smootPoitMove", 0.001)
     if not spacing > 0:

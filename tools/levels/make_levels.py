@@ -8,8 +8,13 @@ reason, when it breaks a rule the battle relies on (checks.py). Files written by
 generated.json records what this tool wrote last, and a file that is not listed there, or whose
 content has changed since, is a hand-authored override and is never overwritten.
 
+The protect-ship stages come the same way from stages.txt (template Map/MapProtectShip/Map<n>,
+wave table DataO_CallEnemy/MapProtectShip/Map<n>, land art sprites/Map/MapProtectShip<n>[Hard]);
+the castle-defense maps keep their hand-made templates and get their long wave tables here.
+
   --draft A-B   append drafted sketches (designer.py) for maps A..B that have no sketch yet
-  --check       check and report only; write nothing"""
+  --check       check and report only; write nothing
+  --modes M,..  build only these of campaign, ship, castle (all by default)"""
 import argparse
 import hashlib
 import json
@@ -26,6 +31,7 @@ import sketch  # noqa: E402
 import waves  # noqa: E402
 
 SKETCHES = os.path.join(HERE, "sketches.txt")
+STAGES = os.path.join(HERE, "stages.txt")
 MANIFEST = os.path.join(HERE, "generated.json")
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -79,28 +85,19 @@ def draft_missing(first, last):
     return added
 
 
-def land_art(w, rel_template, doc, n):
+def land_art(w, doc, base):
     import maps  # tools/art: the land art drawn from the template
     wd, ht = doc["width"], doc["height"]
     lands = maps.lands_of(doc, wd, ht)
     roads = [[(p["x"], p["y"]) for p in road["points"]] for road in doc["roads"]]
     for hard in (False, True):
-        name = "Map/MapNormal%d%s" % (n, "Hard" if hard else "")
+        name = base + ("Hard" if hard else "")
         svg = maps.land_art(name, wd, ht, lands, roads, hard, maps.walls_of(doc, wd, ht)).text()
         w.write(os.path.join("sprites", name + ".svg"), svg)
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--draft")
-    ap.add_argument("--check", action="store_true")
-    ap.add_argument("--no-art", action="store_true")
-    a = ap.parse_args()
-    if a.draft:
-        lo, hi = (int(v) for v in a.draft.split("-"))
-        print("drafted maps", draft_missing(lo, hi))
+def build_campaign(w, a):
     sketches = sketch.parse(open(SKETCHES).read())
-    w = Writer(a.check)
     refused = 0
     for n in sorted(sketches):
         sk = sketches[n]
@@ -116,11 +113,73 @@ def main():
         w.write("DataO_CallEnemy/MapNormal/Map%d.json" % n, dump(wt))
         w.write("Map/MapPreview/Map%d.json" % n, dump({"sprite": "Map/MapNormal%d" % n}))
         if not a.no_art:
-            land_art(w, "Map/MapNormal/Map%d" % n, doc, n)
+            land_art(w, doc, sketch.art_name(sk))
+    print("%d maps, %d refused" % (len(sketches), refused))
+    return refused
+
+
+def build_stages(w, a):
+    """Protect-ship stages: template, wave table and land art (their preview is the land art)."""
+    stages = sketch.parse(open(STAGES).read())
+    refused = 0
+    for n in sorted(stages):
+        sk = stages[n]
+        doc = sketch.template(sk)
+        kinds = {rd["kind"] for rd in doc["roads"] if rd.get("isEnemyNormal", True)}
+        wt = waves.stage_table(n, kinds)
+        faults = checks.template_faults(doc, "ship") + checks.wave_faults(wt, doc)
+        if faults:
+            refused += 1
+            print("stage %d refused: %s" % (n, "; ".join(faults)))
+            continue
+        w.write("Map/MapProtectShip/Map%d.json" % n, dump(doc))
+        w.write("DataO_CallEnemy/MapProtectShip/Map%d.json" % n, dump(wt))
+        if not a.no_art:
+            land_art(w, doc, sketch.art_name(sk))
+    print("%d stages, %d refused" % (len(stages), refused))
+    return refused
+
+
+def build_castle(w):
+    """Castle-defense maps: the long wave table of each hand-made template."""
+    folder = os.path.join(ASSETS, "Map", "MapCastleDefense")
+    refused = 0
+    for name in sorted(os.listdir(folder)):
+        n = int(name[3:-5])
+        doc = json.load(open(os.path.join(folder, name)))
+        kinds = {rd["kind"] for rd in doc["roads"] if rd.get("isEnemyNormal", True)}
+        wt = waves.castle_table(kinds)
+        faults = checks.wave_faults(wt, doc)
+        if faults:
+            refused += 1
+            print("castle map %d refused: %s" % (n, "; ".join(faults)))
+            continue
+        w.write("DataO_CallEnemy/MapCastleDefense/Map%d.json" % n, dump(wt))
+    return refused
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--draft")
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--no-art", action="store_true")
+    ap.add_argument("--modes", default="campaign,ship,castle")
+    a = ap.parse_args()
+    modes = set(a.modes.split(","))
+    if a.draft:
+        lo, hi = (int(v) for v in a.draft.split("-"))
+        print("drafted maps", draft_missing(lo, hi))
+    w = Writer(a.check)
+    refused = 0
+    if "campaign" in modes:
+        refused += build_campaign(w, a)
+    if "ship" in modes:
+        refused += build_stages(w, a)
+    if "castle" in modes:
+        refused += build_castle(w)
     w.save()
     for rel in w.kept:
         print("kept hand-made", rel)
-    print("%d maps, %d refused" % (len(sketches), refused))
     return 1 if refused else 0
 
 

@@ -17,7 +17,11 @@ letters: T tunnel, H heart loss, F fast, S slow, P in-map spawn point, D soldier
 `shore` is the top of the water band at the bottom of the map (omitted: all land). `wall` and
 `area` are rectangles by centre and size (walls block fire, areas are free placing ground).
 `hero N` puts the hero's entry on land road N (0-based; default 0). Slots, land polygons,
-camera bounds, the marker boundary and the land art follow from the sketch."""
+camera bounds, the marker boundary and the land art follow from the sketch.
+
+A protect-ship stage is a block headed `stage N` (same lines) with one `ship` line: its start and
+end points and its full health, `ship -13,-3 -3.8,-3 hp 3500`. The ship sails in the water band;
+its cannon slots stand on the land beside sea roads as well as land roads."""
 import math
 import random
 
@@ -40,9 +44,9 @@ def parse(text):
             continue
         head, *rest = line.split()
         try:
-            if head == "map":
+            if head in ("map", "stage"):
                 cur = {"n": int(rest[0]), "w": 19.2, "h": 10.8, "shore": None, "roads": [], "walls": [],
-                       "areas": [], "hero": 0}
+                       "areas": [], "hero": 0, "mode": "campaign" if head == "map" else "ship", "ship": None}
                 opts = dict(zip(rest[1::2], rest[2::2]))
                 if "size" in opts:
                     cur["w"], cur["h"] = (float(v) for v in opts["size"].split("x"))
@@ -52,12 +56,15 @@ def parse(text):
                     raise SketchError("map %d sketched twice" % cur["n"])
                 maps[cur["n"]] = cur
             elif cur is None:
-                raise SketchError("a line before the first `map`")
+                raise SketchError("a line before the first `map` or `stage`")
             elif head in ("wall", "area"):
                 (cx, cy), (sw, sh) = point(rest[0])[0], [float(v) for v in rest[1].split("x")]
                 cur[head + "s"].append(rect(cx, cy, sw, sh))
             elif head == "hero":
                 cur["hero"] = int(rest[0])
+            elif head == "ship":
+                opts = dict(zip(rest[2::2], rest[3::2]))
+                cur["ship"] = {"start": point(rest[0])[0], "end": point(rest[1])[0], "hp": int(opts.get("hp", 3000))}
             else:
                 kind, boss_only = head.rstrip("!"), head.endswith("!")
                 if kind not in ROAD_KINDS:
@@ -191,7 +198,8 @@ def template(sk):
     w, h = sk["w"], sk["h"]
     roads = [road_json(rd) for rd in sk["roads"]]
     curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"] != "sky" and rd["kind"] != "flyDropSoldier"]
-    land_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"].startswith("land")]
+    guarded = ("land", "sea") if sk.get("mode") == "ship" else ("land",)
+    land_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"].startswith(guarded)]
     all_slots = slots(sk, curves, land_curves, sk["walls"] + sk["areas"])
     lands = [rd for rd in sk["roads"] if rd["kind"] == "land"]
     hero_road = [p for p, _ in lands[min(sk["hero"], len(lands) - 1)]["points"]] if lands else [(-w / 4, 0), (0, 0)]
@@ -211,7 +219,24 @@ def template(sk):
         "cameraBounds": {"x": r(w / 2), "y": r(h / 2)},
         "markerBoundary": {"x": r(w / 2 - 1.4), "y": r(h / 2 - 1.2)},
         "heroMarker": {"appear": {"x": r(ax), "y": r(ay)}, "target": {"x": r(tx), "y": r(ty)}},
-        "landArt": ["Map/MapNormal%d" % sk["n"], "Map/MapNormal%dHard" % sk["n"]],
+        "landArt": [art_name(sk), art_name(sk) + "Hard"],
         "width": w, "height": h,
     }
+    if sk.get("ship"):
+        doc["ship"] = ship_json(sk["ship"])
     return doc
+
+
+def art_name(sk):
+    """The land art's picture name: Map/MapNormal<n> for a campaign map, Map/MapProtectShip<n> for a stage."""
+    return ("Map/MapProtectShip%d" if sk.get("mode") == "ship" else "Map/MapNormal%d") % sk["n"]
+
+
+# The command ship's hull points around its centre (the points enemy turrets aim at).
+HULL = [[-1.2, 0], [-0.6, 0.35], [0.6, 0.35], [1.2, 0], [0.6, -0.35], [-0.6, -0.35]]
+
+
+def ship_json(ship):
+    (sx, sy), (ex, ey) = ship["start"], ship["end"]
+    return {"start": [r(sx), r(sy)], "end": [r(ex), r(ey)], "hpMax": ship["hp"], "size": [2.6, 1.0], "speedIn": 1.5,
+            "hull": HULL}

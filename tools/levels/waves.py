@@ -49,3 +49,60 @@ def table(n, has_sea, has_sky):
             groups.append(group(4, BOSSES[n], 1, 1.0))
         waves.append({"lisParaEnemyInWave": groups})
     return {"lisWave": waves}
+
+
+# Bosses of the special modes' last waves (the timing table's boss list: sea 224, air 339/3310,
+# land 1116 …).
+STAGE_BOSSES = {5: [224], 8: [339], 10: [224, 3310]}
+CASTLE_BOSSES = [1116, 1125, 1121, 1126, 1127]
+
+
+def stage_table(n, kinds):
+    """Protect-ship stage n (3 and up; stages 1 and 2 are drawn by hand): 9 waves at stage 3 rising
+    to 16 at stage 10. Sea groups in every wave, air groups every other wave where a sky road
+    exists, land groups where land roads are; gun, rocket and burn boats (the sea ladder's upper
+    half) shoot at the ship, and they come earlier and in larger numbers on later stages."""
+    rng = random.Random(n * 7777)
+    t = max(0.0, min(1.0, (n - 3) / 7.0))
+    count = 6 + n
+    waves = []
+    for w in range(count):
+        u = w / (count - 1)
+        groups = []
+        if "sea" in kinds:
+            groups.append(group(0, pick(rng, SEA, 1 + int(round(4 * t + 2 * u)), u), 3 + int(round(3 * u + 2 * t)),
+                                1.0 - 0.3 * t))
+        if "land" in kinds:
+            groups.append(group(0 if not groups else 2, pick(rng, LAND, 2 + int(round(8 * t + 3 * u)), u),
+                                4 + int(round(4 * u + 3 * t)), 1.0 - 0.3 * t))
+        if "sky" in kinds and w % 2 == 1:
+            groups.append(group(3, pick(rng, AIR, int(round(5 * t + 2 * u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+        if w == count - 1:
+            groups += [group(4, b, 1, 1.0) for b in STAGE_BOSSES.get(n, []) if TERRAIN[b] in kinds]
+        waves.append({"lisParaEnemyInWave": groups})
+    return {"lisWave": waves}
+
+
+def castle_table(kinds, count=50):
+    """The castle-defense season's map: `count` waves that keep coming while the battle raises
+    every enemy's health by 0.05 a wave (0.3 at wave 0, 1.0 at wave 14, 2.75 at wave 49), so the
+    ranking tells players apart by how far they hold. Counts and kinds climb slowly; every tenth
+    wave ends with a land boss."""
+    rng = random.Random(4242)
+    waves = []
+    for w in range(count):
+        u = w / (count - 1)
+        groups = [group(0, pick(rng, LAND, 1 + int(round(13 * u)), u), 6 + int(round(8 * u)), 0.9 - 0.3 * u)]
+        if w % 2 == 1:
+            groups.append(group(2, pick(rng, LAND, int(round(10 * u)), u), 3 + int(round(5 * u)), 1.2))
+        if "sky" in kinds and w % 3 == 2:
+            groups.append(group(3, pick(rng, AIR, int(round(6 * u)), u), 2 + int(round(4 * u)), 1.0))
+        if w >= 12 and w % 4 == 3:
+            groups.append(group(4, LAND_FAST[min(2, int(3 * u))], 3 + int(round(4 * u)), 0.8))
+        if w % 10 == 9:
+            groups.append(group(4, CASTLE_BOSSES[(w // 10) % len(CASTLE_BOSSES)], 1 + w // 30, 1.0))
+        waves.append({"lisParaEnemyInWave": groups})
+    return {"lisWave": waves}
+
+
+TERRAIN = {eid: {"11": "land", "22": "sea", "33": "sky"}[str(eid)[:2]] for eid in KNOWN}

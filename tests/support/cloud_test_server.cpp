@@ -1,4 +1,4 @@
-#include "tests/data/cloud_test_server.h"
+#include "tests/support/cloud_test_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -192,6 +192,18 @@ void CloudTestServer::Serve(int fd) {
   ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
 }
 
+void CloudTestServer::RefuseWritesAt(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex);
+  refusedPath = engine::CloudPath::Normalize(path);
+}
+
+bool CloudTestServer::Refused(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex);
+  if (refusedPath.empty()) return false;
+  const std::string p = engine::CloudPath::Normalize(path);
+  return p == refusedPath || p.rfind(refusedPath + "/", 0) == 0;
+}
+
 CloudTestServer::Reply CloudTestServer::Answer(const Request& req) {
   const size_t q = req.target.find('?');
   std::string rawPath = req.target.substr(0, q);
@@ -204,8 +216,9 @@ CloudTestServer::Reply CloudTestServer::Answer(const Request& req) {
   for (const auto& seg : engine::CloudPath::Segments(rawPath)) path += (path.empty() ? "" : "/") + Decode(seg);
   if (!engine::CloudPath::IsValid(path)) return {400, Error("Invalid path"), ""};
 
-  engine::CloudResult r;
   const std::string& method = req.method;
+  if (method != "GET" && Refused(path)) return {403, Error("Permission denied"), ""};
+  engine::CloudResult r;
   if (method == "GET" && params.count("orderBy")) {
     json child = json::parse(params["orderBy"], nullptr, false);
     int limit = params.count("limitToLast") ? std::atoi(params["limitToLast"].c_str()) : 0;

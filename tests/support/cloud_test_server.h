@@ -32,6 +32,9 @@ class CloudTestServer {
   void AnswerWith(int status, std::string body, bool endless = false);
   /// Accept connections but never answer (a server that hangs).
   void Stall();
+  /// Writes (PUT, PATCH, DELETE) at `path` or below it are refused with 403, as a database whose
+  /// rules forbid them; reads still answer. An empty path refuses nothing.
+  void RefuseWritesAt(const std::string& path);
 
   /// What a request carries that the answer depends on.
   struct Request {
@@ -50,6 +53,7 @@ class CloudTestServer {
   void Run(double maxSeconds);
   void Serve(int fd);
   Reply Answer(const Request& request);
+  bool Refused(const std::string& path) const;
   void SendCanned(int fd);
 
   std::unique_ptr<engine::CloudBackend> tree;
@@ -63,5 +67,6 @@ class CloudTestServer {
   std::string cannedBody;
   bool cannedEndless = false;
   std::atomic<bool> stall{false};
+  std::string refusedPath;  // under mutex
   std::thread thread;
 };
