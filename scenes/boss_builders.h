@@ -57,6 +57,8 @@ AttackTypeRocketHero* AddBossRockets(engine::GameObject* owner, engine::GameObje
 /// The boss objects a map template lists: boss 1130's stop and retreat markers and its spawner.
 /// Malformed entries are logged and left out.
 void BuildBossObjects(const nlohmann::json& doc, engine::GameObject* root);
+/// Boss 54 from the template's "boss54" record (none without it; a malformed record is logged).
+void BuildBoss54(const nlohmann::json& doc, engine::GameObject* root);
 /// The map-30 boss with its lines and enemy cannons, from the template's "bossMap30" entry.
 void BuildBossMap30(const nlohmann::json& doc, engine::GameObject* root);
 /// The map-30 boss as decoration beside map 30's button of the map strip (when the strip has it).

@@ -163,6 +163,7 @@ void BuildBossObjects(const nlohmann::json& doc, GameObject* root) {
   if (!doc.is_object()) return;
   Markers(doc, root, "boss1130Stops", TypeLayer::PosStopEBoss1130);
   Markers(doc, root, "boss1130Retreats", TypeLayer::PosEBoss1130Die);
+  BuildBoss54(doc, root);
   BuildBossMap30(doc, root);
   const auto spawner = doc.find("boss1130Spawner");
   if (spawner != doc.end()) {

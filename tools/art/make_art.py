@@ -9,6 +9,7 @@ import attacks
 import battle_boards
 import boss_map30
 import bosses
+import boss_54
 import boss_soldier
 import battle_fx
 import battle_tutorial
@@ -37,6 +38,7 @@ def main():
     made += modes.make_all()
     made += reward_boards.make_all()
     made += bosses.make_all()
+    made += boss_54.make_all()
     made += boss_map30.make_all()
     made += boss_soldier.make_all()
     made += battle_tutorial.make_all()
