@@ -13,41 +13,6 @@ namespace engine {
 
 namespace {
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-// The x and y of a vector, together.
-std::uint64_t Bits(const Vector2& v) { return std::bit_cast<std::uint64_t>(v); }
-std::uint64_t BitsXY(const Vector3& v) {
-  std::uint64_t u;
-  std::memcpy(&u, &v, sizeof u);  // x and y are the first two members
-  return u;
-}
-
-// The change check compares raw bits: an unchanged value has unchanged bits (a change of -0 to 0
-// only costs a needless rebuild). It folds all differences into one word, branch-free, since it
-// runs for every collider on every query.
-//
-// One ancestor's local values that a 2D shape depends on, and its parent link.
-struct TransformLevel {
-  const Transform* t = nullptr;
-  const GameObject* parent = nullptr;
-  std::uint32_t px = 0, py = 0, rot = 0, sx = 0, sy = 0;
-
-  void Take(const Transform* tr) {
-    t = tr;
-    parent = tr->Parent();
-    px = Bits(tr->localPosition.x);
-    py = Bits(tr->localPosition.y);
-    rot = Bits(tr->localRotationZ);
-    sx = Bits(tr->localScale.x);
-    sy = Bits(tr->localScale.y);
-  }
-  std::uint32_t Diff() const {
-    return (Bits(t->localPosition.x) ^ px) | (Bits(t->localPosition.y) ^ py) | (Bits(t->localRotationZ) ^ rot) |
-           (Bits(t->localScale.x) ^ sx) | (Bits(t->localScale.y) ^ sy);
-  }
-  bool Same() const { return t->Parent() == parent && Diff() == 0; }
-};
-
 // The tap rule: smaller world z is nearer the camera; at equal depth the newer collider.
 bool NearerCamera(const Collider2D* a, float za, const Collider2D* b, float zb) {
   if (za != zb) return za < zb;
@@ -96,13 +61,25 @@ class PhysicsScene2D {
   void Add(Collider2D* c) {
     if (c->registryIndex >= 0) return;
     Insert(c, SlotOf(c->gameObject->layer));
+    c->gameObject->transform.CountColliders(1);
     ++registered;
   }
 
-  void Remove(Collider2D* c) {
+  // `counted`: the collider's object and its ancestors still live (false only from the
+  // collider's destructor, when an object was dropped without its teardown and its ancestors may
+  // be gone; their counts then stay too high, which only costs needless looks).
+  void Remove(Collider2D* c, bool counted = true) {
     if (c->registryIndex < 0) return;
     Erase(c);
+    if (counted) c->gameObject->transform.CountColliders(-1);
     if (--registered == 0) hasExtent = false;
+  }
+
+  // A shape field of a registered collider was written: it is rebuilt before the next query.
+  void Reshaped(Collider2D* c) {
+    if (c->registryIndex < 0 || c->reshapedAt != 0) return;
+    reshaped.push_back(c);
+    c->reshapedAt = static_cast<std::uint32_t>(reshaped.size());
   }
 
   // Brings one collider's geometry, and its registry entry when registered, up to its current
@@ -119,29 +96,41 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Every query walks the dense lists of the mask's layers. The game moves objects freely, so
-  // each entry is first compared with the raw local values its geometry was built from (a few
-  // nanoseconds; world transforms are computed only for colliders whose transforms or shapes
-  // changed): a query has to look at every entry for changes anyway, so no search tree is kept.
-  // A second pass tests every box against the query's `coarse` box, on the bounds kept side by
-  // side (a loop the compiler turns into vector instructions), and the few that meet it go on to
-  // `pre` and then `visit(collider, order)`, in no particular order. Colliders on layers outside
-  // the mask keep their entries as they are; a later query on their layer brings them up to date.
-  // Layer changes need no check here: the layer setter moves the colliders at once (LayerChanged).
+  // Rebuilds what moved since the last look: the colliders on and below every transform whose
+  // local values or parent were written, and the colliders whose shape fields were written. Both
+  // kinds of write report themselves (engine/tracked.h), so nothing unchanged is looked at.
+  void CatchUp() {
+    std::vector<Transform*>& moved = detail::MovedTransforms();
+    // Index loop over a list that nothing can grow meanwhile: refreshing writes no transform.
+    for (size_t i = 0; i < moved.size(); ++i) {
+      Transform* t = moved[i];
+      if (!t) continue;  // destroyed since it moved
+      t->movedAt = 0;
+      RefreshBelow(t->gameObject);
+    }
+    moved.clear();
+    for (Collider2D* c : reshaped) {
+      if (!c) continue;
+      c->reshapedAt = 0;
+      Refresh(c);
+    }
+    reshaped.clear();
+  }
+
+  // Every query first catches up with what moved, then brings the outlines of the mask's polygon
+  // colliders up to date (a point list has no write report), then tests every box of the mask's
+  // layers against the query's `coarse` box, on the bounds kept side by side (a loop the compiler
+  // turns into vector instructions); the few that meet it go on to `pre` and then
+  // `visit(collider, order)`, in no particular order. Layer changes need no check here: the layer
+  // setter moves the colliders at once (LayerChanged).
   template <class Pre, class Visit>
   void Scan(int mask, const Box& coarse, Pre&& pre, Visit&& visit) {
+    CatchUp();
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
-      // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
-      const Entry* entries = l.live.data();
-      const Up* parents = l.ups.data();
+      for (Collider2D* c : l.polygons)
+        if (c->PolygonChanged()) Refresh(c);
       const size_t n = l.live.size();
-      for (size_t i = 0; i < n; ++i) {
-        if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
-          entries[i].collider->Refresh();
-          Capture(l, i, entries[i].collider);
-        }
-      }
       if (n == 0) continue;
       // Whole words of eight flags, so that the third pass skips eight misses at a time.
       thread_local std::vector<std::uint8_t> meets;
@@ -151,6 +140,7 @@ class PhysicsScene2D {
       for (size_t i = 0; i < n; ++i)
         m[i] = static_cast<std::uint8_t>((x0[i] <= coarse.maxX) & (x1[i] >= coarse.minX) & (y0[i] <= coarse.maxY) &
                                          (y1[i] >= coarse.minY));
+      Collider2D* const* live = l.live.data();
       const Box* boxes = l.boxes.data();
       const std::uint64_t* orders = l.orders.data();
       for (size_t w = 0; w < n; w += 8) {
@@ -159,7 +149,7 @@ class PhysicsScene2D {
         // Each flag is 0 or 1, so the set bits are the lowest bit of each meeting entry's byte.
         for (; word != 0; word &= word - 1) {
           const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
-          if (pre(boxes[i])) visit(entries[i].collider, orders[i]);
+          if (pre(boxes[i])) visit(live[i], orders[i]);
         }
       }
     }
@@ -168,11 +158,8 @@ class PhysicsScene2D {
   // The object's layer field was written: its registered colliders go to the new layer's list.
   static void LayerChanged(GameObject* go) {
     PhysicsScene2D& scene = Get();
-    const auto& components = go->Components();
-    for (size_t i = 0; i < components.size(); ++i) {
-      auto* c = dynamic_cast<Collider2D*>(components[i].get());
-      if (c && c->registryIndex >= 0 && static_cast<size_t>(c->listLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
-    }
+    for (Collider2D* c : CollidersOf(go))
+      if (c->registryIndex >= 0 && static_cast<size_t>(c->listLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
   }
 
   void MoveLayer(Collider2D* c) {
@@ -182,6 +169,7 @@ class PhysicsScene2D {
 
   // An upper bound of the distance from `p` to any registered shape (for casts of unbounded length,
   // which are cut to this so that fractions keep their precision); negative when there is none.
+  // Call after CatchUp, so that the colliders moved this frame count.
   float Reach(const Vector2& p) const {
     if (!hasExtent) return -1;
     float dx = std::max(std::fabs(p.x - extent.minX), std::fabs(p.x - extent.maxX));
@@ -197,6 +185,27 @@ class PhysicsScene2D {
     return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kListCount;
   }
 
+  // The object's colliders, found by the mark AddComponent gives them (no cast per component).
+  static std::vector<Collider2D*> CollidersOf(GameObject* go) {
+    std::vector<Collider2D*> out;
+    for (const auto& comp : go->Components())
+      if (comp->work & detail::kCollider2D) out.push_back(static_cast<Collider2D*>(comp.get()));
+    return out;
+  }
+
+  // Refreshes the registered colliders of `go` and of its descendants, skipping subtrees that
+  // hold none.
+  void RefreshBelow(GameObject* go) {
+    if (go->transform.collidersBelow <= 0) return;
+    if (go->layer.registeredColliders > 0)
+      for (const auto& comp : go->Components())
+        if (comp->work & detail::kCollider2D) {
+          auto* c = static_cast<Collider2D*>(comp.get());
+          if (c->registryIndex >= 0) Refresh(c);
+        }
+    for (GameObject* ch : go->transform.Children()) RefreshBelow(ch);
+  }
+
   void GrowExtent(const Bounds2D& b) {
     constexpr float kPad = 0.1f;
     Box box{b.min.x - kPad, b.min.y - kPad, b.max.x + kPad, b.max.y + kPad};
@@ -209,37 +218,13 @@ class PhysicsScene2D {
               std::max(extent.maxY, box.maxY)};
   }
 
-  // What the change check reads for one registered collider, in one dense array of one cache
-  // line per entry: the local values of its transform and its shape's parameters, as last built.
-  struct alignas(64) Entry {
-    const GameObject* go = nullptr;  // its transform
-    Collider2D* collider = nullptr;
-    std::uint64_t pos = 0, scale = 0, offset = 0;
-    std::uint32_t rot = 0, dx = 0, dy = 0;
-    std::uint16_t dimsAt = 0;  // bytes from the collider to its radius or box size (x, then y)
-    std::uint8_t dimY = 0;     // index of the second size field: 0 for a circle
-    bool child = false;        // the parent's values in `ups`
-    bool rest = false;         // grandparents or a polygon outline to compare
-
-    const float* Dims() const {
-      return reinterpret_cast<const float*>(reinterpret_cast<const char*>(collider) + dimsAt);
-    }
-  };
-  // The parent link and the parent's local values, for colliders on child objects; a second
-  // array in the order of `live`, so that root colliders' checks never touch it.
-  struct Up {
-    const GameObject* parent = nullptr;
-    TransformLevel level;
-    std::vector<TransformLevel> more;  // grandparents and beyond, nearest first
-  };
-
   // The dense arrays of one layer, all in the same order.
   struct Layer {
-    std::vector<Entry> live;  // registered colliders, in no particular order
-    std::vector<Up> ups;
+    std::vector<Collider2D*> live;      // registered colliders, in no particular order
     std::vector<Box> boxes;             // the tight world box of each, as last built
     std::vector<float> x0, y0, x1, y1;  // the same bounds, each side in its own array
     std::vector<std::uint64_t> orders;  // the creation order of each
+    std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
   };
 
   // Registers the collider in the list of `slot`, at its current shape.
@@ -249,11 +234,11 @@ class PhysicsScene2D {
     c->listLayer = static_cast<int>(slot);
     c->registryIndex = static_cast<int>(l.live.size());
     ++c->gameObject->layer.registeredColliders;
-    l.live.emplace_back();
-    l.ups.emplace_back();
+    l.live.push_back(c);
     l.boxes.emplace_back();
     for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->push_back(0);
     l.orders.push_back(c->creationOrder);
+    if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
     Capture(l, l.live.size() - 1, c);
   }
 
@@ -261,55 +246,28 @@ class PhysicsScene2D {
     Layer& l = layers[static_cast<size_t>(c->listLayer)];
     auto slot = static_cast<size_t>(c->registryIndex);
     if (slot + 1 != l.live.size()) {
-      l.live[slot] = std::move(l.live.back());
-      l.ups[slot] = std::move(l.ups.back());
+      l.live[slot] = l.live.back();
       l.boxes[slot] = l.boxes.back();
       for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) (*side)[slot] = side->back();
       l.orders[slot] = l.orders.back();
-      l.live[slot].collider->registryIndex = c->registryIndex;
+      l.live[slot]->registryIndex = c->registryIndex;
     }
     l.live.pop_back();
-    l.ups.pop_back();
     l.boxes.pop_back();
     for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->pop_back();
     l.orders.pop_back();
+    if (c->kind == Collider2D::Kind::Polygon) std::erase(l.polygons, c);
+    if (c->reshapedAt != 0) {
+      reshaped[c->reshapedAt - 1] = nullptr;
+      c->reshapedAt = 0;
+    }
     --c->gameObject->layer.registeredColliders;
     c->registryIndex = -1;
     c->listLayer = -1;
   }
 
-  // Takes the collider's current local values and its built box into entry `i`.
-  void Capture(Layer& l, size_t i, const Collider2D* cc) {
-    auto* c = const_cast<Collider2D*>(cc);  // the entry hands it back to queries
-    Entry& e = l.live[i];
-    const Transform* t = &c->gameObject->transform;
-    e.go = c->gameObject;
-    e.collider = c;
-    // A shape without a size field compares its offset's x a second time.
-    const float* dims = &c->offset.x;
-    e.dimY = 0;
-    if (c->kind == Collider2D::Kind::Circle) dims = &static_cast<CircleCollider2D*>(c)->radius;
-    if (c->kind == Collider2D::Kind::Box) {
-      dims = &static_cast<BoxCollider2D*>(c)->size.x;
-      e.dimY = 1;
-    }
-    e.dimsAt = static_cast<std::uint16_t>(reinterpret_cast<const char*>(dims) - reinterpret_cast<const char*>(c));
-    e.pos = BitsXY(t->localPosition);
-    e.scale = BitsXY(t->localScale);
-    e.rot = Bits(t->localRotationZ);
-    e.offset = Bits(c->offset);
-    e.dx = Bits(dims[0]);
-    e.dy = Bits(dims[e.dimY]);
-    Up& u = l.ups[i];
-    u.parent = t->Parent();
-    e.child = u.parent != nullptr;
-    std::vector<TransformLevel>& more = u.more;
-    more.clear();
-    if (e.child) {
-      u.level.Take(&u.parent->transform);
-      for (const GameObject* p = u.level.parent; p; p = p->transform.Parent()) more.emplace_back().Take(&p->transform);
-    }
-    e.rest = !more.empty() || c->kind == Collider2D::Kind::Polygon;
+  // Takes the collider's built box into entry `i`.
+  void Capture(Layer& l, size_t i, const Collider2D* c) {
     l.boxes[i] = {c->box.min.x, c->box.min.y, c->box.max.x, c->box.max.y};
     l.x0[i] = c->box.min.x;
     l.y0[i] = c->box.min.y;
@@ -318,39 +276,18 @@ class PhysicsScene2D {
     GrowExtent(c->box);
   }
 
-  // Inlined into the loop (the call alone would cost a third of it); grandparents and polygon
-  // outlines, which are rare, go on in UnchangedRest.
-  [[gnu::always_inline]] static bool Unchanged(const Entry& e, const Up& u) {
-    const Transform* t = &e.go->transform;
-    const Collider2D* c = e.collider;
-    const float* dims = e.Dims();
-    std::uint64_t diff = (BitsXY(t->localPosition) ^ e.pos) | (BitsXY(t->localScale) ^ e.scale) |
-                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) | (Bits(dims[0]) ^ e.dx) |
-                         (Bits(dims[e.dimY]) ^ e.dy);
-    if (diff != 0) return false;
-    const GameObject* parent = t->Parent();
-    if (!e.child) return !parent && (!e.rest || UnchangedRest(e, u));
-    // The parent link is checked first, so that `level` then describes the live parent.
-    return parent == u.parent && u.level.Same() && (!e.rest || UnchangedRest(e, u));
-  }
-
-  static bool UnchangedRest(const Entry& e, const Up& u) {
-    // Each level's parent link was just found unchanged, so the next cached level is that live
-    // ancestor: no stale pointer is followed after a reparenting.
-    for (const TransformLevel& a : u.more)
-      if (!a.Same()) return false;
-    return e.collider->kind != Collider2D::Kind::Polygon || !e.collider->PolygonChanged();
-  }
-
   std::array<Layer, kListCount + 1> layers;
-  size_t registered = 0;  // colliders in all lists
-  Box extent;             // grows only, until the last collider leaves
+  std::vector<Collider2D*> reshaped;  // registered colliders whose shape fields were written
+  size_t registered = 0;              // colliders in all lists
+  Box extent;                         // grows only, until the last collider leaves
   bool hasExtent = false;
 };
 
 // ---- Colliders ----
 
 void Collider2D::OnEnable() { PhysicsScene2D::Get().Add(this); }
+void Collider2D::FieldWritten() { PhysicsScene2D::Get().Reshaped(this); }
+void Collider2D::LeaveOnDestruction() { PhysicsScene2D::Get().Remove(this, false); }
 void Collider2D::OnDisable() { PhysicsScene2D::Get().Remove(this); }
 void Collider2D::OnDestroy() { PhysicsScene2D::Get().Remove(this); }
 
@@ -512,14 +449,8 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     hits.push_back({h, c->transform().Position().z});
   };
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
-  // The reach is read with every moved collider of the mask's layers brought up to date first.
-  if (length > scene.Reach(start)) {
-    const float none = std::numeric_limits<float>::quiet_NaN();  // a box that meets nothing
-    scene.Scan(
-        mask, Box{none, none, none, none}, [](const Box&) { return false; },
-        [](Collider2D*, std::uint64_t) {});  // moved ones count
-    length = std::min(length, scene.Reach(start));
-  }
+  scene.CatchUp();                 // moved colliders count for the reach
+  length = std::min(length, scene.Reach(start));
   if (length <= 0 || dir.SqrMagnitude() == 0) {
     const Box box = QueryBox(start.x, start.y, start.x, start.y);
     scene.Scan(

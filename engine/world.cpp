@@ -202,7 +202,10 @@ void World::FlushPass() {
       o->destroyHandled = true;
       for (GameObject* ch : o->transform.children) stack.push_back(ch);
     }
-    if (r->transform.parent) std::erase(r->transform.parent->transform.children, r);
+    if (GameObject* p = r->transform.parent) {
+      std::erase(p->transform.children, r);
+      if (r->transform.collidersBelow) p->transform.CountColliders(-r->transform.collidersBelow);
+    }
     r->transform.parent = nullptr;
   }
   // Components destroyed on their own, in object then component order.

@@ -28,7 +28,7 @@ namespace {
 constexpr int kBossOrder = 16;
 constexpr int kBulletOrder = 17;
 constexpr Vector2 kBodySize{1.5f, 1.17f};
-constexpr Vector2 kBulletSize{0.34f, 0.34f};
+constexpr Vector2 kBulletSize{0.44f, 0.44f};
 // The exit: the ship climbs away from the map, growing as it nears the camera, and fades out.
 constexpr float kExitSeconds = 2.2f;
 constexpr float kExitMargin = 1;
