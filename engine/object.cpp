@@ -125,8 +125,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
           localScale.z != 0 ? rot.z / localScale.z : 0};
 }
 
-Vector3 Transform::Position() const { return parent ? parent->transform.TransformPoint(localPosition) : localPosition; }
-
 void Transform::SetPosition(const Vector3& world) {
   localPosition = parent ? parent->transform.InverseTransformPoint(world) : world;
 }
@@ -163,6 +161,7 @@ Transform& Component::transform() const { return gameObject->transform; }
 void Component::SetEnabled(bool value) {
   if (isEnabled == value) return;
   isEnabled = value;
+  if ((work & detail::kCollider2D) && gameObject) detail::CollidersEligibilityChanged(gameObject);
   if (!awoken || !gameObject->ActiveInHierarchy()) return;
   if (value && !enableCalled) {
     World::Get().MarkEnabled(this);
@@ -225,6 +224,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = isActiveSelf && (!transform.parent || transform.parent->activeInHierarchy);
   if (now == activeInHierarchy) return;  // then no descendant's flag changes either
   activeInHierarchy = now;
+  detail::CollidersEligibilityChanged(this);
   for (GameObject* ch : transform.children) ch->RefreshActiveInHierarchy();
 }
 

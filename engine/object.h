@@ -96,7 +96,7 @@ class Transform : public TransformLocals {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
 
-  Vector3 Position() const;
+  Vector3 Position() const;  // inline, after GameObject
   void SetPosition(const Vector3& world);
   float RotationZ() const;  // world z rotation in degrees
   void SetRotationZ(float worldDegrees);
@@ -133,6 +133,9 @@ inline void TransformLocals::Touched() { static_cast<Transform*>(this)->Touched(
 namespace detail {
 /// The transforms written since the physics service last looked (null where one was destroyed).
 std::vector<Transform*>& MovedTransforms();
+/// Tells the physics service that the object's colliders may have been enabled, disabled, shown,
+/// hidden or marked destroyed (physics.cpp): queries skip those not active and enabled.
+void CollidersEligibilityChanged(GameObject* go);
 }  // namespace detail
 
 class Component : public Object {
@@ -307,6 +310,11 @@ class GameObject : public Object {
   std::string sceneName;
   std::vector<std::unique_ptr<Component>> components;
 };
+
+// A root object's world position is its local one: no call for the commonest case.
+inline Vector3 Transform::Position() const {
+  return parent ? parent->transform.TransformPoint(localPosition) : localPosition.Get();
+}
 
 inline bool Component::IsActiveAndEnabled() const {
   return isEnabled && gameObject && !destroyPending && gameObject->ActiveInHierarchy();

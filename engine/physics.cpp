@@ -1,5 +1,5 @@
-// The dense registry of the 2D colliders (one list per layer), its lazy change check, and the 2D
-// queries.
+// The dense registry of the 2D colliders (one list per layer, in creation order), its catching up
+// with reported writes, and the 2D queries.
 #include "engine/physics.h"
 
 #include <algorithm>
@@ -40,9 +40,62 @@ struct Found {
   Collider2D* collider;
 };
 
-void SortByCreation(std::vector<Found>& v) {
-  if (!std::is_sorted(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; }))
-    std::sort(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+// What a query found so far: room for every listed collider is made before the walk, so adding
+// one is a plain store (the walk's innermost step).
+class FoundList {
+ public:
+  void Start(size_t room) {
+    if (store.size() < room) store.resize(room);
+    count = 0;
+  }
+  void Add(std::uint64_t order, Collider2D* c) { store[count++] = {order, c}; }
+  bool Empty() const { return count == 0; }
+  // Each layer's list is in creation order, so a query of one layer found its colliders sorted.
+  std::vector<Collider2D*> InCreationOrder() {
+    const auto by = [](const Found& a, const Found& b) { return a.order < b.order; };
+    Found* first = store.data();
+    if (!std::is_sorted(first, first + count, by)) std::sort(first, first + count, by);
+    std::vector<Collider2D*> out(count);
+    for (size_t i = 0; i < count; ++i) out[i] = first[i].collider;
+    return out;
+  }
+
+ private:
+  std::vector<Found> store;
+  size_t count = 0;
+};
+
+// Each collider's shape as a rounded rectangle in world units, beside its box in the lists: the
+// points within `r` of a rectangle centred at (cx, cy) with unit axis (ux, uy) and half sides
+// hx, hy. A circle is one with no sides (hx = hy = 0, r its radius), a box one with no rounding.
+// Polygons and boxes too thin to be sure of have `exact` set: their rectangle is their tight
+// world box, which only rules shapes out; the exact test decides the rest. `margin` is the
+// rounding allowance of the shape's coordinates.
+struct Shape {
+  float cx = 0, cy = 0, ux = 1, uy = 0, hx = 0, hy = 0, r = 0, margin = 0;
+  bool exact = true;
+};
+
+// How a shape meets a query circle: 0 surely not, 1 surely, 2 too near the rim (or an exact
+// shape) to say without the exact test. The margins are far above the rounding of the shape's and
+// the query's numbers (relative 1e-4, plus 1e-4 and 1e-5 of the coordinates' size), so a sure
+// answer is the exact test's answer. One formula for every shape, branch-free, so that a loop of
+// it over a layer's arrays becomes vector instructions.
+[[gnu::always_inline]] inline std::uint8_t CircleMeets(float cx, float cy, float ux, float uy, float hx, float hy,
+                                                       float sr, float sm, bool exact, float qx, float qy, float qr,
+                                                       float qm) {
+  const float dx = qx - cx, dy = qy - cy, m = qm + sm;
+  const float lx = std::fabs(dx * ux + dy * uy) - hx, ly = std::fabs(dy * ux - dx * uy) - hy;
+  const float ox = std::max(lx, 0.f), oy = std::max(ly, 0.f), d2 = ox * ox + oy * oy;
+  const float reach = qr + sr, out = reach * 1.0001f + m, in = reach * 0.9999f - m;
+  const bool no = d2 > out * out;
+  const bool yes = ((lx < -m) & (ly < -m)) | ((in > 0) & (d2 < in * in));
+  return static_cast<std::uint8_t>(no ? 0 : (yes & !exact) ? 1 : 2);
+}
+
+std::uint8_t CircleMeets(const Shape& s, const Vector2& q, float r) {
+  return CircleMeets(s.cx, s.cy, s.ux, s.uy, s.hx, s.hy, s.r, s.margin, s.exact, q.x, q.y, r,
+                     1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y)));
 }
 
 }  // namespace
@@ -121,8 +174,8 @@ class PhysicsScene2D {
   // colliders up to date (a point list has no write report), then tests every box of the mask's
   // layers against the query's `coarse` box, on the bounds kept side by side (a loop the compiler
   // turns into vector instructions); the few that meet it go on to `pre` and then
-  // `visit(collider, order)`, in no particular order. Layer changes need no check here: the layer
-  // setter moves the colliders at once (LayerChanged).
+  // `visit(collider, order, shape)`, in each layer's order (creation order). Layer changes need no check here: the
+  // layer setter moves the colliders at once (LayerChanged).
   template <class Pre, class Visit>
   void Scan(int mask, const Box& coarse, Pre&& pre, Visit&& visit) {
     CatchUp();
@@ -133,15 +186,18 @@ class PhysicsScene2D {
       const size_t n = l.live.size();
       if (n == 0) continue;
       // Whole words of eight flags, so that the third pass skips eight misses at a time.
-      thread_local std::vector<std::uint8_t> meets;
+      std::vector<std::uint8_t>& meets = Flags();
       meets.assign((n + 7) & ~size_t{7}, 0);
-      const float *x0 = l.x0.data(), *y0 = l.y0.data(), *x1 = l.x1.data(), *y1 = l.y1.data();
+      const float *x0 = l.column[kX0].data(), *y0 = l.column[kY0].data(), *x1 = l.column[kX1].data(),
+                  *y1 = l.column[kY1].data();
+      const std::uint8_t* eligible = l.eligible.data();
       std::uint8_t* m = meets.data();
       for (size_t i = 0; i < n; ++i)
         m[i] = static_cast<std::uint8_t>((x0[i] <= coarse.maxX) & (x1[i] >= coarse.minX) & (y0[i] <= coarse.maxY) &
-                                         (y1[i] >= coarse.minY));
+                                         (y1[i] >= coarse.minY) & (eligible[i] != 0));
       Collider2D* const* live = l.live.data();
       const Box* boxes = l.boxes.data();
+      const Shape* shapes = l.shapes.data();
       const std::uint64_t* orders = l.orders.data();
       for (size_t w = 0; w < n; w += 8) {
         std::uint64_t word;
@@ -149,10 +205,69 @@ class PhysicsScene2D {
         // Each flag is 0 or 1, so the set bits are the lowest bit of each meeting entry's byte.
         for (; word != 0; word &= word - 1) {
           const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
-          if (pre(boxes[i])) visit(live[i], orders[i]);
+          if (pre(boxes[i])) visit(live[i], orders[i], shapes[i]);
         }
       }
     }
+  }
+
+  // A circle query's walk: after catching up, every shape of the mask's layers is measured
+  // against the circle in one vector loop (CircleMeets), and `visit(collider, order, meets, shape)`
+  // runs for those it does not rule out (meets: 1 surely touching, 2 to be decided exactly), in
+  // each layer's order.
+  template <class Visit>
+  void ScanCircle(int mask, const Vector2& q, float r, Visit&& visit) {
+    CatchUp();
+    const float qm = 1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y));
+    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
+      Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
+      for (Collider2D* c : l.polygons)
+        if (c->PolygonChanged()) Refresh(c);
+      const size_t n = l.live.size();
+      if (n == 0) continue;
+      std::vector<std::uint8_t>& meets = Flags();
+      meets.assign((n + 7) & ~size_t{7}, 0);
+      std::uint8_t* m = meets.data();
+      const float *cx = l.column[kCX].data(), *cy = l.column[kCY].data(), *ux = l.column[kUX].data(),
+                  *uy = l.column[kUY].data(), *hx = l.column[kHX].data(), *hy = l.column[kHY].data(),
+                  *sr = l.column[kR].data(), *sm = l.column[kMargin].data();
+      const std::uint8_t *exact = l.exact.data(), *eligible = l.eligible.data();
+      // Worth vector instructions even where the cost model doubts it (measured: about half the time).
+#pragma clang loop vectorize(enable) interleave(enable)
+      for (size_t i = 0; i < n; ++i)
+        m[i] = static_cast<std::uint8_t>(
+            CircleMeets(cx[i], cy[i], ux[i], uy[i], hx[i], hy[i], sr[i], sm[i], exact[i] != 0, q.x, q.y, r, qm) *
+            eligible[i]);
+      Collider2D* const* live = l.live.data();
+      const Shape* shapes = l.shapes.data();
+      const std::uint64_t* orders = l.orders.data();
+      for (size_t w = 0; w < n; w += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, m + w, sizeof word);
+        while (word != 0) {
+          const int bit = std::countr_zero(word);
+          const size_t i = w + static_cast<size_t>(bit) / 8;
+          word &= ~(std::uint64_t{0xff} << (bit & ~7));
+          visit(live[i], orders[i], m[i], shapes[i]);
+        }
+      }
+    }
+  }
+
+  // A collider of the object was enabled or disabled, the object shown or hidden, or a collider
+  // marked destroyed: its entries say again whether queries may find them. (A registered collider
+  // is normally active and enabled; this covers the moments between such a change and its
+  // OnDisable, and the rest of the frame of a destroyed one.)
+  static void EligibilityChanged(GameObject* go) {
+    if (go->layer.registeredColliders <= 0) return;
+    PhysicsScene2D& scene = Get();
+    for (const auto& comp : go->Components())
+      if (comp->work & detail::kCollider2D) {
+        auto* c = static_cast<Collider2D*>(comp.get());
+        if (c->registryIndex < 0) continue;
+        scene.layers[static_cast<size_t>(c->listLayer)].eligible[static_cast<size_t>(c->registryIndex)] =
+            c->IsActiveAndEnabled() ? 1 : 0;
+      }
   }
 
   // The object's layer field was written: its registered colliders go to the new layer's list.
@@ -166,6 +281,8 @@ class PhysicsScene2D {
     Erase(c);
     Insert(c, SlotOf(c->gameObject->layer));
   }
+
+  size_t Registered() const { return registered; }
 
   // An upper bound of the distance from `p` to any registered shape (for casts of unbounded length,
   // which are cut to this so that fractions keep their precision); negative when there is none.
@@ -183,6 +300,11 @@ class PhysicsScene2D {
   static constexpr size_t kListCount = LayerMask::kLayerCount;
   static size_t SlotOf(int layer) {
     return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kListCount;
+  }
+
+  static std::vector<std::uint8_t>& Flags() {
+    thread_local std::vector<std::uint8_t> flags;
+    return flags;
   }
 
   // The object's colliders, found by the mark AddComponent gives them (no cast per component).
@@ -218,44 +340,56 @@ class PhysicsScene2D {
               std::max(extent.maxY, box.maxY)};
   }
 
-  // The dense arrays of one layer, all in the same order.
+  // The dense arrays of one layer, all in the same order: creation order.
+  enum Column { kX0, kY0, kX1, kY1, kCX, kCY, kUX, kUY, kHX, kHY, kR, kMargin, kColumns };
   struct Layer {
-    std::vector<Collider2D*> live;      // registered colliders, in no particular order
+    std::vector<Collider2D*> live;      // registered colliders
     std::vector<Box> boxes;             // the tight world box of each, as last built
-    std::vector<float> x0, y0, x1, y1;  // the same bounds, each side in its own array
     std::vector<std::uint64_t> orders;  // the creation order of each
+    std::vector<Shape> shapes;          // the shape of each, as last built
+    // The same bounds and shapes, each number in its own array (for the vector loops).
+    std::array<std::vector<float>, kColumns> column;
+    std::vector<std::uint8_t> exact;
+    // 1 while the collider is active and enabled and not marked destroyed (kept by
+    // EligibilityChanged), else 0: queries find only those with 1.
+    std::vector<std::uint8_t> eligible;
     std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
   };
 
-  // Registers the collider in the list of `slot`, at its current shape.
+  // Registers the collider in the list of `slot`, at its current shape, in its creation-order
+  // place (the entries behind it move up one; a pool's objects come back in any order).
   void Insert(Collider2D* c, size_t slot) {
     Layer& l = layers[slot];
     c->Refresh();
     c->listLayer = static_cast<int>(slot);
-    c->registryIndex = static_cast<int>(l.live.size());
+    const auto at =
+        static_cast<size_t>(std::lower_bound(l.orders.begin(), l.orders.end(), c->creationOrder) - l.orders.begin());
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    l.live.insert(l.live.begin() + place, c);
+    l.boxes.insert(l.boxes.begin() + place, Box{});
+    l.orders.insert(l.orders.begin() + place, c->creationOrder);
+    l.shapes.insert(l.shapes.begin() + place, Shape{});
+    for (auto& col : l.column) col.insert(col.begin() + place, 0.f);
+    l.exact.insert(l.exact.begin() + place, 1);
+    l.eligible.insert(l.eligible.begin() + place, c->IsActiveAndEnabled() ? 1 : 0);
+    Renumber(l, at);
     ++c->gameObject->layer.registeredColliders;
-    l.live.push_back(c);
-    l.boxes.emplace_back();
-    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->push_back(0);
-    l.orders.push_back(c->creationOrder);
     if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
-    Capture(l, l.live.size() - 1, c);
+    Capture(l, at, c);
   }
 
   void Erase(Collider2D* c) {
     Layer& l = layers[static_cast<size_t>(c->listLayer)];
-    auto slot = static_cast<size_t>(c->registryIndex);
-    if (slot + 1 != l.live.size()) {
-      l.live[slot] = l.live.back();
-      l.boxes[slot] = l.boxes.back();
-      for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) (*side)[slot] = side->back();
-      l.orders[slot] = l.orders.back();
-      l.live[slot]->registryIndex = c->registryIndex;
-    }
-    l.live.pop_back();
-    l.boxes.pop_back();
-    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->pop_back();
-    l.orders.pop_back();
+    const auto at = static_cast<size_t>(c->registryIndex);
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    l.live.erase(l.live.begin() + place);
+    l.boxes.erase(l.boxes.begin() + place);
+    l.orders.erase(l.orders.begin() + place);
+    l.shapes.erase(l.shapes.begin() + place);
+    for (auto& col : l.column) col.erase(col.begin() + place);
+    l.exact.erase(l.exact.begin() + place);
+    l.eligible.erase(l.eligible.begin() + place);
+    Renumber(l, at);
     if (c->kind == Collider2D::Kind::Polygon) std::erase(l.polygons, c);
     if (c->reshapedAt != 0) {
       reshaped[c->reshapedAt - 1] = nullptr;
@@ -266,14 +400,61 @@ class PhysicsScene2D {
     c->listLayer = -1;
   }
 
-  // Takes the collider's built box into entry `i`.
+  // The entries from `from` on moved: each collider learns its new place.
+  static void Renumber(Layer& l, size_t from) {
+    for (size_t i = from; i < l.live.size(); ++i) l.live[i]->registryIndex = static_cast<int>(i);
+  }
+
+  // Takes the collider's built box and shape into entry `i`.
   void Capture(Layer& l, size_t i, const Collider2D* c) {
-    l.boxes[i] = {c->box.min.x, c->box.min.y, c->box.max.x, c->box.max.y};
-    l.x0[i] = c->box.min.x;
-    l.y0[i] = c->box.min.y;
-    l.x1[i] = c->box.max.x;
-    l.y1[i] = c->box.max.y;
-    GrowExtent(c->box);
+    const Bounds2D& b = c->box;
+    l.boxes[i] = {b.min.x, b.min.y, b.max.x, b.max.y};
+    const Shape sh = ShapeOf(*c);
+    l.shapes[i] = sh;
+    const float values[kColumns] = {b.min.x, b.min.y, b.max.x, b.max.y, sh.cx, sh.cy,
+                                    sh.ux,   sh.uy,   sh.hx,   sh.hy,   sh.r,  sh.margin};
+    for (size_t k = 0; k < kColumns; ++k) l.column[k][i] = values[k];
+    l.exact[i] = sh.exact ? 1 : 0;
+    GrowExtent(b);
+  }
+
+  // The circle or rectangle the collider's geometry was built as (Collider2D::BuildGeometry),
+  // from the same pose. A polygon, or a box whose sides are not clearly longer than rounding (its
+  // geometry may be empty), is described by its tight box and left to the exact test.
+  static Shape ShapeOf(const Collider2D& c) {
+    const Collider2D::Pose& p = c.pose;
+    Shape s;
+    const float rad = p.rotation * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float x = p.offset.x * p.scale.x, y = p.offset.y * p.scale.y;
+    s.cx = p.position.x + x * cs - y * sn;
+    s.cy = p.position.y + x * sn + y * cs;
+    s.ux = cs;
+    s.uy = sn;
+    if (c.kind == Collider2D::Kind::Circle) {
+      s.hx = s.hy = 0;
+      s.r = std::max(p.dims.x, 0.f) * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
+      s.exact = false;
+    } else if (c.kind == Collider2D::Kind::Box) {
+      s.hx = std::fabs(p.dims.x * 0.5f * p.scale.x);
+      s.hy = std::fabs(p.dims.y * 0.5f * p.scale.y);
+      const float thin = 1e-3f + 1e-5f * (std::fabs(s.cx) + std::fabs(s.cy));
+      s.exact = !(s.hx > thin && s.hy > thin && s.hx < 1e6f && s.hy < 1e6f);
+    }
+    if (s.exact || !std::isfinite(s.cx) || !std::isfinite(s.cy) || !std::isfinite(s.r)) {
+      const Bounds2D& b = c.box;
+      s = Shape{(b.min.x + b.max.x) / 2,
+                (b.min.y + b.max.y) / 2,
+                1,
+                0,
+                (b.max.x - b.min.x) / 2,
+                (b.max.y - b.min.y) / 2,
+                0,
+                0,
+                true};
+    }
+    s.margin = 1e-5f * (std::fabs(s.cx) + std::fabs(s.cy) + s.hx + s.hy + s.r);
+    return s;
   }
 
   std::array<Layer, kListCount + 1> layers;
@@ -284,6 +465,8 @@ class PhysicsScene2D {
 };
 
 // ---- Colliders ----
+
+void detail::CollidersEligibilityChanged(GameObject* go) { PhysicsScene2D::EligibilityChanged(go); }
 
 void Collider2D::OnEnable() { PhysicsScene2D::Get().Add(this); }
 void Collider2D::FieldWritten() { PhysicsScene2D::Get().Reshaped(this); }
@@ -306,76 +489,65 @@ Bounds2D Collider2D::Bounds() const {
 
 namespace {
 
-std::vector<Collider2D*> InCreationOrder(std::vector<Found>& found) {
-  SortByCreation(found);
-  std::vector<Collider2D*> out;
-  out.reserve(found.size());
-  for (const Found& f : found) out.push_back(f.collider);
-  return out;
+// A query's list of what it found (one per thread, reused: bound once per query, since every
+// use of a thread_local variable itself costs a look-up).
+FoundList& Results(int which = 0) {
+  thread_local std::array<FoundList, 2> lists;
+  FoundList& l = lists[static_cast<size_t>(which)];
+  l.Start(PhysicsScene2D::Get().Registered());
+  return l;
 }
 
 // The colliders of the mask's layers whose boxes meet `coarse` and pass `pre` and that pass
-// `test`, in creation order.
+// `test(collider, shape)`, in creation order.
 template <class Pre, class Test>
 std::vector<Collider2D*> Collect(int mask, const Box& coarse, Pre&& pre, Test&& test) {
-  thread_local std::vector<Found> found;
-  found.clear();
-  PhysicsScene2D::Get().Scan(mask, coarse, pre, [&](Collider2D* c, std::uint64_t order) {
-    if (c->IsActiveAndEnabled() && test(*c)) found.push_back({order, c});
+  FoundList& found = Results();
+  PhysicsScene2D::Get().Scan(mask, coarse, pre, [&](Collider2D* c, std::uint64_t order, const Shape& shape) {
+    if (test(*c, shape)) found.Add(order, c);
   });
-  return InCreationOrder(found);
+  return found.InCreationOrder();
+}
+
+// The circle test of one listed collider given how its shape meets the circle (CircleMeets).
+bool Touches(const Collider2D& c, std::uint8_t meets, const Vector2& center, float r) {
+  return meets == 1 || (meets == 2 && PhysicsScene2D::TouchesCircle(&c, center, r));
 }
 
 }  // namespace
 
-namespace {
+namespace {}  // namespace
 
-// The pre-test of a circle query: the box first, then its distance to the centre. A box farther
-// from the centre than the radius (with a margin far above rounding) holds no shape that touches
-// the circle; the exact test decides the rest.
-struct CircleReach {
-  Vector2 center;
-  Box box;
-  float out2 = 0;
-  CircleReach(const Vector2& c, float r) : center(c), box(QueryBox(c.x - r, c.y - r, c.x + r, c.y + r)) {
-    const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(c.x) + std::fabs(c.y));
-    out2 = out * out;
-  }
-  bool operator()(const Box& b) const {
-    if (!b.Meets(box)) return false;
-    const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
-    const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
-    return nx * nx + ny * ny <= out2;
-  }
-};
-
-}  // namespace
-
+// A NaN radius finds nothing (max() hands the NaN on).
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, int layerMask) {
   const float r = std::max(radius, 0.f);
-  const CircleReach reach(center, r);
-  return Collect(layerMask, reach.box, reach,
-                 [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
+  if (std::isnan(r)) return {};
+  FoundList& found = Results();
+  PhysicsScene2D::Get().ScanCircle(layerMask, center, r,
+                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape&) {
+                                     if (Touches(*c, meets, center, r)) found.Add(order, c);
+                                   });
+  return found.InCreationOrder();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
                                                             int layerMask) {
   const float r = std::max(radius, 0.f), w = std::max(wider, 0.f);
-  // NaN radii keep their answer (nothing): max() hands the NaN on, and its reach meets no box.
-  const CircleReach inner(center, r), outer(center, w);
-  thread_local std::vector<Found> near, far;
-  near.clear();
-  far.clear();
-  // The box of the larger circle holds the other's (a NaN radius's box meets nothing).
-  const Box& coarse = std::isnan(w) ? inner.box : std::isnan(r) || !(r > w) ? outer.box : inner.box;
-  PhysicsScene2D::Get().Scan(
-      layerMask, coarse, [&](const Box& b) { return inner(b) || outer(b); },
-      [&](Collider2D* c, std::uint64_t order) {
-        if (!c->IsActiveAndEnabled()) return;
-        if (PhysicsScene2D::TouchesCircle(c, center, r)) near.push_back({order, c});
-        if (near.empty() && PhysicsScene2D::TouchesCircle(c, center, w)) far.push_back({order, c});
-      });
-  return InCreationOrder(near.empty() ? far : near);
+  // A NaN radius finds nothing: the answer is the other query's.
+  if (std::isnan(r) || std::isnan(w)) return OverlapCircleAll(center, std::isnan(r) ? wider : radius, layerMask);
+  // One walk with the larger circle; the smaller is tested on what that one does not rule out
+  // (a shape touching a circle touches every larger one around the same centre).
+  const float large = std::max(r, w), small = std::min(r, w);
+  FoundList& near = Results(0);
+  FoundList& far = Results(1);
+  PhysicsScene2D::Get().ScanCircle(layerMask, center, large,
+                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape& shape) {
+                                     if (!Touches(*c, meets, center, large)) return;
+                                     const bool inSmall = Touches(*c, CircleMeets(shape, center, small), center, small);
+                                     if (r <= w ? inSmall : true) near.Add(order, c);
+                                     if (near.Empty() && (r <= w ? true : inSmall)) far.Add(order, c);
+                                   });
+  return (near.Empty() ? far : near).InCreationOrder();
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {
@@ -387,7 +559,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int la
   const Box box = QueryBox(point.x, point.y, point.x, point.y);
   return Collect(
       layerMask, box, [&](const Box& b) { return b.Meets(box); },
-      [&](const Collider2D& c) { return PhysicsScene2D::ContainsPoint(&c, point); });
+      [&](const Collider2D& c, const Shape&) { return PhysicsScene2D::ContainsPoint(&c, point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
@@ -455,8 +627,8 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     const Box box = QueryBox(start.x, start.y, start.x, start.y);
     scene.Scan(
         mask, box, [&](const Box& b) { return b.Meets(box); },
-        [&](Collider2D* c, std::uint64_t) {
-          if (c->IsActiveAndEnabled() && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
+        [&](Collider2D* c, std::uint64_t, const Shape&) {
+          if (PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
         });
   } else {
     const Vector2 end = start + dir * length;
@@ -470,8 +642,7 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
           const Box wide{b.minX - pad, b.minY - pad, b.maxX + pad, b.maxY + pad};
           return b.Meets(around) && SegmentMeets(wide, start, d);
         },
-        [&](Collider2D* c, std::uint64_t) {
-          if (!c->IsActiveAndEnabled()) return;
+        [&](Collider2D* c, std::uint64_t, const Shape&) {
           float distance = 0;
           if (PhysicsScene2D::ContainsPoint(c, start))
             add(c, 0);

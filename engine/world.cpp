@@ -137,6 +137,7 @@ void World::Destroy(GameObject* obj) {
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending) return;
   c->destroyPending = true;
+  if (c->work & detail::kCollider2D) detail::CollidersEligibilityChanged(c->gameObject);
   ++c->gameObject->componentsVersion;  // lookups skip it from now on
   markedParts.push_back(c);
   destroyQueued = true;

@@ -252,6 +252,43 @@ TEST_F(Boss54Test, NoFifthBulletWhileFourFlyAndTheHeldShotGoesWhenOneReturns) {
   EXPECT_EQ(gun->countBulletOn, 4);
 }
 
+TEST_F(Boss54Test, AMalformedRecordIsLoggedAndBuildsWhatItCan) {
+  struct Case {
+    const char* record;
+    bool built;
+    const char* log;
+  };
+  for (const Case c : {
+           Case{R"("boss54":{"position":[6,8]})", false, "boss54 needs"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,1e30]})", false, "boss54 needs"},
+           Case{R"("boss54":[1,2])", false, "boss54 needs"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,3],"lisPosAppearBullet":[[1,2],"x"]})", true,
+                "lisPosAppearBullet[1]"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,3]})", true, "no muzzles"},
+       }) {
+    logLines.clear();
+    CaptureLog();
+    engine::Random::Seed(7);
+    UseAssetsAgain({{"Map/MapNormal/Map2", R"({"roadController":{"numberPathEachRoad":0},"roads":[)" +
+                                               StraightRoad(-10, 10, -3) + "]," + c.record + "}"},
+                    {"DataO_CallEnemy/MapNormal/Map2", kQuietWaves}});
+    StartBattle(2);
+    EXPECT_EQ(Find("EnemyBoss54") != nullptr, c.built) << c.record;
+    EXPECT_EQ(LogCount(c.log), 1) << c.record;
+  }
+  // Numbers out of their ranges are held to them; a bullet record of the wrong kind keeps the
+  // defaults.
+  StartBossMap(R"("boss54":{"position":[6,8],"posTarget":[6,3],"waveAction":-4,)"
+               R"("bullet":{"rangerToFindTarget":-1,"typeTargetFind":9,"typeEfx":99,"damage":"much"}})");
+  EXPECT_EQ(control->waveAction, 1);
+  Bullet_Boss54Move* b = Launch({0, 0, 0});
+  auto* finder = b->GetComponent<Bullet_Boss54_FindTarget>();
+  EXPECT_EQ(finder->rangerToFindTarget, 0.1f);
+  EXPECT_EQ(finder->typeTargetFind, TypeTargetFind::targetEnemyNeartExitMost);
+  EXPECT_EQ(b->GetComponent<Bullet_Boss54_Attack>()->typeEfx, TypeEfx::efxExploseGunLighting);
+  EXPECT_EQ(b->GetComponent<Bullet_Boss54_Attack>()->damage, 1800);
+}
+
 class Boss54VictoryTest : public Boss54Test {
  protected:
   void Win() {
@@ -350,14 +387,13 @@ TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
   ASSERT_GE(RunUntil([] { return EndGame::isEndGame; }, 800), 0);
 }
 
-// Campaign map 54 through the game loop at the doubled speed: the first cannon brings the boss in,
-// its bullets strike that cannon, the waves are called and cleared, and the victory board comes
-// only after the boss has climbed away.
+// Campaign map 54 through the game loop at the doubled speed, with the hero on the map: the first
+// cannon brings the boss in, its bullets strike that cannon, the waves are called and cleared, and
+// the victory board comes only after the boss has climbed away.
 class Boss54Map54Test : public EndFixture {};
 
 TEST_F(Boss54Map54Test, IsPlayedThroughTheBossToTheVictoryBoard) {
   StartBattle(54);
-  WithoutHero();
   engine::Time::timeScale = 2.5f;
   GameObject* boss = Find("EnemyBoss54");
   ASSERT_NE(boss, nullptr);

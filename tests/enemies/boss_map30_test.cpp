@@ -162,7 +162,8 @@ TEST_F(BossMap30Test, TheBeamChargesAndHurtsAtFullWidthInSalvos) {
   const float before = heart->GetHeart();
   ASSERT_GT(RunUntil([&] { return beam->countTime < -1; }, 60), 45);
   EXPECT_EQ(beam->objTarget.Get(), hero->gameObject);
-  EXPECT_FALSE(beam->isMinusHeart);  // widening: no harm yet
+  EXPECT_FALSE(beam->isMinusHeart);                       // widening: no harm yet
+  EXPECT_TRUE(Cannon(0)->animator->GetBool("isAttack"));  // the muzzle glows through the salvo
   ASSERT_GT(RunUntil([&] { return beam->isMinusHeart; }, 20), 0);
   const float atFull = heart->GetHeart();
   // At full width it hurts once a frame for 0.5 s.
@@ -181,6 +182,7 @@ TEST_F(BossMap30Test, TheBeamChargesAndHurtsAtFullWidthInSalvos) {
   RunFrames(2);
   EXPECT_EQ(beam->countTime, 0);
   EXPECT_FALSE(beam->bullet.objBullet->activeSelf());
+  EXPECT_FALSE(Cannon(0)->animator->GetBool("isAttack"));
   hero->transform().SetPosition({-3, 1.5f, 0});
   const long back = engine::Time::frameCount;
   ASSERT_GT(RunUntil([&] { return beam->countTime < -1; }, 200), 0);

@@ -192,4 +192,36 @@ TEST_F(PhysicsTrackingTest, DestroyedAndReaddedBetweenQueries) {
   EXPECT_EQ(At({0, 0}), Names{"target"});
 }
 
+// Asks a query from its OnDisable: it runs before the collider added after it on the same object
+// leaves the lists, when the object is already hidden.
+class AskWhenDisabled : public Component {
+ public:
+  Names found;
+  void OnDisable() override { found = At({0, 0}); }
+};
+
+// A collider marked destroyed is not found for the rest of its frame, and one on an object being
+// hidden is not found by the hooks that run before its own OnDisable.
+TEST_F(PhysicsTrackingTest, DestroyedOrHiddenCollidersAreNotFoundBeforeTheyLeave) {
+  GameObject* o = World::Get().CreateObject("target");
+  o->layer = kEnemy;
+  auto* asker = o->AddComponent<AskWhenDisabled>();
+  auto* c = o->AddComponent<CircleCollider2D>();
+  GameObject* other = World::Get().CreateObject("other");
+  other->layer = kEnemy;
+  auto* d = other->AddComponent<CircleCollider2D>();
+  World::Get().Frame();
+  EXPECT_EQ(At({0, 0}), (Names{"target", "other"}));
+  World::Get().Destroy(d);
+  EXPECT_EQ(At({0, 0}), Names{"target"});
+  o->SetActive(false);
+  EXPECT_EQ(asker->found, Names{});
+  o->SetActive(true);
+  EXPECT_EQ(At({0, 0}), Names{"target"});
+  c->SetEnabled(false);
+  EXPECT_EQ(At({0, 0}), Names{});
+  c->SetEnabled(true);
+  EXPECT_EQ(At({0, 0}), Names{"target"});
+}
+
 }  // namespace
