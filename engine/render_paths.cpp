@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/render.h"
 
@@ -69,7 +70,38 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int n, con
   SDL_RenderGeometry(r, tex, v, n, idx, ni);
 }
 
+std::unordered_map<const SDL_Texture*, SDL_Color>& Solids() {
+  static std::unordered_map<const SDL_Texture*, SDL_Color> solids;
+  return solids;
+}
+
+// The picture's one colour modulated by the quad's colour, as a copy would blend it.
+void FillSolid(SDL_Renderer* renderer, const SDL_Color& picture, const SDL_Color& tint, const SDL_FRect& dst) {
+  auto mul = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+  const Uint8 alpha = mul(picture.a, tint.a);
+  if (alpha == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, mul(picture.r, tint.r), mul(picture.g, tint.g), mul(picture.b, tint.b), alpha);
+  SDL_RenderFillRectF(renderer, &dst);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
+
+bool SolidColour(const SDL_Texture* texture, SDL_Color& colour) {
+  if (Solids().empty()) return false;
+  const auto it = Solids().find(texture);
+  if (it == Solids().end()) return false;
+  colour = it->second;
+  return true;
+}
+
+void SetSolidColour(const SDL_Texture* texture, const SDL_Color* colour) {
+  if (colour)
+    Solids()[texture] = *colour;
+  else
+    Solids().erase(texture);
+}
 
 SDL_Point& TargetSizeSlot() {
   static SDL_Point size{0, 0};
@@ -105,6 +137,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   SDL_Rect src;
   int flip = 0;
   if (!SourceOf(texture, v, src, flip)) return Geometry(renderer, texture, v, 4, kQuad, 6);
+  if (SDL_Color solid; SolidColour(texture, solid)) return FillSolid(renderer, solid, c, dst);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
