@@ -170,9 +170,15 @@ GameObject* DefenseBotFixture::BestFreeSlot() const {
       return Vector2::Distance(Vector2(c->transform.Position()), at) < 0.3f;
     });
     if (taken) continue;
+    // Ground the standing cannons already reach counts less, so every road gets its guns.
     float score = 0;
-    for (const Sample& p : seen)
-      if (Vector2::Distance(p.at, at) < kSlotReach) score += p.weight;
+    for (const Sample& p : seen) {
+      if (Vector2::Distance(p.at, at) >= kSlotReach) continue;
+      const auto covering = std::count_if(cannons.begin(), cannons.end(), [&](GameObject* c) {
+        return Vector2::Distance(Vector2(c->transform.Position()), p.at) < kSlotReach;
+      });
+      score += p.weight / (1.f + 2.f * static_cast<float>(covering));
+    }
     if (score > bestScore) {
       bestScore = score;
       best = slot;
@@ -190,7 +196,7 @@ bool DefenseBotFixture::TryPlace() {
     for (GameObject* c : Cannons()) {
       Cannon_Data_InObj* d = DataOf(c);
       if (!d->GetIsUpLeveling() && d->GetLevelCannon() < d->levelCannonMax && d->GetMoneyUpLevel() < BuildPrice(kind) &&
-          d->GetLevelCannon() < placed / 4)
+          d->GetMoneyUpLevel() <= Data_MoneyGame::GetMoney() && d->GetLevelCannon() < placed / 4)
         return false;
     }
   }
@@ -205,16 +211,21 @@ bool DefenseBotFixture::TryPlace() {
   return true;
 }
 
+// The lowest cannon that money can raise, the cheapest of those first.
 bool DefenseBotFixture::TryUpgrade() {
-  GameObject* weakest = nullptr;
+  GameObject* pick = nullptr;
+  const int money = Data_MoneyGame::GetMoney();
   for (GameObject* c : Cannons()) {
     Cannon_Data_InObj* d = DataOf(c);
-    if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax) continue;
-    if (!weakest || d->GetLevelCannon() < DataOf(weakest)->GetLevelCannon()) weakest = c;
+    if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax || d->GetMoneyUpLevel() > money) continue;
+    Cannon_Data_InObj* p = pick ? DataOf(pick) : nullptr;
+    if (!p || d->GetLevelCannon() < p->GetLevelCannon() ||
+        (d->GetLevelCannon() == p->GetLevelCannon() && d->GetMoneyUpLevel() < p->GetMoneyUpLevel()))
+      pick = c;
   }
-  if (!weakest || Data_MoneyGame::GetMoney() < DataOf(weakest)->GetMoneyUpLevel()) return false;
-  weakest->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
-  if (DataOf(weakest)->GetIsUpLeveling()) ++upgrades;
+  if (!pick) return false;
+  pick->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
+  if (DataOf(pick)->GetIsUpLeveling()) ++upgrades;
   return true;
 }
 
