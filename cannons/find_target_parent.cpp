@@ -164,9 +164,14 @@ std::vector<engine::Collider2D*> FindTargetParent::GetLisColli(TypeLayer layer, 
   return all;
 }
 
+// GetLisColli's objects, in its order, in one list made to size.
 Objs FindTargetParent::Candidates(TypeLayer layer, float radius) const {
+  const Vector2 at(transform().Position());
+  const std::vector<engine::Collider2D*> all = engine::Physics2D::OverlapCircleAll(at, Radius(radius), MaskOf(layer));
   Objs out;
-  for (engine::Collider2D* c : GetLisColli(layer, radius)) out.push_back(c->gameObject);
+  out.reserve(all.size());
+  for (engine::Collider2D* c : all)
+    if (c && c->gameObject) out.push_back(c->gameObject);
   return out;
 }
 

@@ -19,6 +19,25 @@ ObjectLayer& ObjectLayer::operator=(int layer) {
 
 // ---- Transform ----
 
+std::vector<Transform*>& detail::MovedTransforms() {
+  static std::vector<Transform*> moved;
+  return moved;
+}
+
+Transform::~Transform() {
+  if (movedAt != 0) detail::MovedTransforms()[movedAt - 1] = nullptr;
+}
+
+void Transform::ListMoved() {
+  auto& moved = detail::MovedTransforms();
+  moved.push_back(this);
+  movedAt = static_cast<std::uint32_t>(moved.size());
+}
+
+void Transform::CountColliders(int delta) {
+  for (GameObject* o = gameObject; o; o = o->transform.parent) o->transform.collidersBelow += delta;
+}
+
 GameObject* Transform::GetChild(int i) const {
   return i >= 0 && i < ChildCount() ? children[static_cast<size_t>(i)] : nullptr;
 }
@@ -31,12 +50,19 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
   float wr = RotationZ();
   Vector3 ws = LossyScale();
   bool wasActive = gameObject->ActiveInHierarchy();
-  if (parent) std::erase(parent->transform.children, gameObject);
+  // The colliders below this object now count for the new ancestors instead of the old ones.
+  const int below = collidersBelow;
+  if (parent) {
+    std::erase(parent->transform.children, gameObject);
+    if (below) parent->transform.CountColliders(-below);
+  }
   parent = newParent;
   if (parent) {
     parent->transform.children.push_back(gameObject);
+    if (below) parent->transform.CountColliders(below);
     if (!gameObject->keepOnLoad) gameObject->sceneName = parent->sceneName;
   }
+  Touched();  // the world place of everything below may have changed
   // The flags of the whole subtree are right before any OnEnable or OnDisable runs.
   gameObject->RefreshActiveInHierarchy();
   if (worldPositionStays) {
@@ -99,8 +125,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
           localScale.z != 0 ? rot.z / localScale.z : 0};
 }
 
-Vector3 Transform::Position() const { return parent ? parent->transform.TransformPoint(localPosition) : localPosition; }
-
 void Transform::SetPosition(const Vector3& world) {
   localPosition = parent ? parent->transform.InverseTransformPoint(world) : world;
 }
@@ -134,13 +158,10 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject->transform; }
 
-bool Component::IsActiveAndEnabled() const {
-  return isEnabled && gameObject && !destroyPending && gameObject->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
   if (isEnabled == value) return;
   isEnabled = value;
+  if ((work & detail::kCollider2D) && gameObject) detail::CollidersEligibilityChanged(gameObject);
   if (!awoken || !gameObject->ActiveInHierarchy()) return;
   if (value && !enableCalled) {
     World::Get().MarkEnabled(this);
@@ -203,6 +224,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = isActiveSelf && (!transform.parent || transform.parent->activeInHierarchy);
   if (now == activeInHierarchy) return;  // then no descendant's flag changes either
   activeInHierarchy = now;
+  detail::CollidersEligibilityChanged(this);
   for (GameObject* ch : transform.children) ch->RefreshActiveInHierarchy();
 }
 

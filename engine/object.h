@@ -17,17 +17,19 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "engine/tracked.h"
 
 namespace engine {
 
 class GameObject;
 class Component;
+class Collider2D;
 class PhysicsScene2D;
 
 namespace detail {
 // Which per-frame hooks a component type overrides: a type that inherits Component's empty
 // Update is never visited by the update sweep (and likewise for the fixed and late sweeps).
-enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4 };
+enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4, kCollider2D = 8 };
 template <class T>
 constexpr std::uint8_t WorkOf() {
   // An inherited hook's address has Component's member type; an override (or one hidden from
@@ -37,6 +39,7 @@ constexpr std::uint8_t WorkOf() {
     w |= kFixedWork;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) w |= kUpdateWork;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) w |= kLateWork;
+  if constexpr (std::is_base_of_v<Collider2D, T>) w |= kCollider2D;  // found by the physics service
   return w;
 }
 }  // namespace detail
@@ -64,20 +67,26 @@ class ObjectLayer {
   static inline void (*moved)(GameObject*) = nullptr;  // set by the physics service
 };
 
-// The parent link sits beside the local values: the physics change check reads all of them for
-// every collider on every query.
-class Transform {
+class Transform;
+
+/// The local values of a transform. They read and write like a Vector3 and a float (see
+/// engine/tracked.h); every write tells the transform, which tells the physics service when a
+/// registered 2D collider sits on it or below it.
+struct TransformLocals {
+  TrackedVector3<TransformLocals, 0> localPosition{kTrackedInit, {}};
+  TrackedFloat<TransformLocals, 12> localRotationZ{kTrackedInit, 0};  // degrees, counter-clockwise
+  TrackedVector3<TransformLocals, 16> localScale{kTrackedInit, {1, 1, 1}};
+
+  inline void Touched();  // after Transform
+};
+
+class Transform : public TransformLocals {
  public:
   explicit Transform(GameObject* owner) : gameObject(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  ~Transform();
 
-  Vector3 localPosition;
-  float localRotationZ = 0;  // degrees, counter-clockwise
-  Vector3 localScale{1, 1, 1};
-
- private:
-  GameObject* parent = nullptr;
-
- public:
   GameObject* Parent() const { return parent; }
   const std::vector<GameObject*>& Children() const { return children; }
   int ChildCount() const { return static_cast<int>(children.size()); }
@@ -87,7 +96,7 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
 
-  Vector3 Position() const;
+  Vector3 Position() const;  // inline, after GameObject
   void SetPosition(const Vector3& world);
   float RotationZ() const;  // world z rotation in degrees
   void SetRotationZ(float worldDegrees);
@@ -103,8 +112,31 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  friend class PhysicsScene2D;
+  friend struct TransformLocals;
+  // A write of a local value, or a new parent: listed for the physics service once (until it has
+  // looked) when a registered collider is on this object or below it.
+  void Touched() {
+    if (movedAt == 0 && collidersBelow > 0) ListMoved();
+  }
+  void ListMoved();
+  /// Adds `delta` to the collider count of this object and every ancestor.
+  void CountColliders(int delta);
+  GameObject* parent = nullptr;
   std::vector<GameObject*> children;
+  std::uint32_t movedAt = 0;  // 1 + its place in the list of moved transforms; 0 while not listed
+  int collidersBelow = 0;     // registered 2D colliders on this object and its descendants
 };
+
+inline void TransformLocals::Touched() { static_cast<Transform*>(this)->Touched(); }
+
+namespace detail {
+/// The transforms written since the physics service last looked (null where one was destroyed).
+std::vector<Transform*>& MovedTransforms();
+/// Tells the physics service that the object's colliders may have been enabled, disabled, shown,
+/// hidden or marked destroyed (physics.cpp): queries skip those not active and enabled.
+void CollidersEligibilityChanged(GameObject* go);
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -162,6 +194,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class PhysicsScene2D;
   bool isEnabled = true;
   bool awoken = false;
   bool started = false;
@@ -278,6 +311,14 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components;
 };
 
+// A root object's world position is its local one: no call for the commonest case.
+inline Vector3 Transform::Position() const {
+  return parent ? parent->transform.TransformPoint(localPosition) : localPosition.Get();
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+  return isEnabled && gameObject && !destroyPending && gameObject->ActiveInHierarchy();
+}
 template <class T>
 T* Component::GetComponent() const {
   return gameObject->GetComponent<T>();

@@ -1,5 +1,5 @@
-// The dense registry of the 2D colliders (one list per layer), its lazy change check, and the 2D
-// queries.
+// The dense registry of the 2D colliders (one list per layer, in creation order), its catching up
+// with reported writes, and the 2D queries.
 #include "engine/physics.h"
 
 #include <algorithm>
@@ -12,41 +12,6 @@
 namespace engine {
 
 namespace {
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-// The x and y of a vector, together.
-std::uint64_t Bits(const Vector2& v) { return std::bit_cast<std::uint64_t>(v); }
-std::uint64_t BitsXY(const Vector3& v) {
-  std::uint64_t u;
-  std::memcpy(&u, &v, sizeof u);  // x and y are the first two members
-  return u;
-}
-
-// The change check compares raw bits: an unchanged value has unchanged bits (a change of -0 to 0
-// only costs a needless rebuild). It folds all differences into one word, branch-free, since it
-// runs for every collider on every query.
-//
-// One ancestor's local values that a 2D shape depends on, and its parent link.
-struct TransformLevel {
-  const Transform* t = nullptr;
-  const GameObject* parent = nullptr;
-  std::uint32_t px = 0, py = 0, rot = 0, sx = 0, sy = 0;
-
-  void Take(const Transform* tr) {
-    t = tr;
-    parent = tr->Parent();
-    px = Bits(tr->localPosition.x);
-    py = Bits(tr->localPosition.y);
-    rot = Bits(tr->localRotationZ);
-    sx = Bits(tr->localScale.x);
-    sy = Bits(tr->localScale.y);
-  }
-  std::uint32_t Diff() const {
-    return (Bits(t->localPosition.x) ^ px) | (Bits(t->localPosition.y) ^ py) | (Bits(t->localRotationZ) ^ rot) |
-           (Bits(t->localScale.x) ^ sx) | (Bits(t->localScale.y) ^ sy);
-  }
-  bool Same() const { return t->Parent() == parent && Diff() == 0; }
-};
 
 // The tap rule: smaller world z is nearer the camera; at equal depth the newer collider.
 bool NearerCamera(const Collider2D* a, float za, const Collider2D* b, float zb) {
@@ -75,9 +40,62 @@ struct Found {
   Collider2D* collider;
 };
 
-void SortByCreation(std::vector<Found>& v) {
-  if (!std::is_sorted(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; }))
-    std::sort(v.begin(), v.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
+// What a query found so far: room for every listed collider is made before the walk, so adding
+// one is a plain store (the walk's innermost step).
+class FoundList {
+ public:
+  void Start(size_t room) {
+    if (store.size() < room) store.resize(room);
+    count = 0;
+  }
+  void Add(std::uint64_t order, Collider2D* c) { store[count++] = {order, c}; }
+  bool Empty() const { return count == 0; }
+  // Each layer's list is in creation order, so a query of one layer found its colliders sorted.
+  std::vector<Collider2D*> InCreationOrder() {
+    const auto by = [](const Found& a, const Found& b) { return a.order < b.order; };
+    Found* first = store.data();
+    if (!std::is_sorted(first, first + count, by)) std::sort(first, first + count, by);
+    std::vector<Collider2D*> out(count);
+    for (size_t i = 0; i < count; ++i) out[i] = first[i].collider;
+    return out;
+  }
+
+ private:
+  std::vector<Found> store;
+  size_t count = 0;
+};
+
+// Each collider's shape as a rounded rectangle in world units, beside its box in the lists: the
+// points within `r` of a rectangle centred at (cx, cy) with unit axis (ux, uy) and half sides
+// hx, hy. A circle is one with no sides (hx = hy = 0, r its radius), a box one with no rounding.
+// Polygons and boxes too thin to be sure of have `exact` set: their rectangle is their tight
+// world box, which only rules shapes out; the exact test decides the rest. `margin` is the
+// rounding allowance of the shape's coordinates.
+struct Shape {
+  float cx = 0, cy = 0, ux = 1, uy = 0, hx = 0, hy = 0, r = 0, margin = 0;
+  bool exact = true;
+};
+
+// How a shape meets a query circle: 0 surely not, 1 surely, 2 too near the rim (or an exact
+// shape) to say without the exact test. The margins are far above the rounding of the shape's and
+// the query's numbers (relative 1e-4, plus 1e-4 and 1e-5 of the coordinates' size), so a sure
+// answer is the exact test's answer. One formula for every shape, branch-free, so that a loop of
+// it over a layer's arrays becomes vector instructions.
+[[gnu::always_inline]] inline std::uint8_t CircleMeets(float cx, float cy, float ux, float uy, float hx, float hy,
+                                                       float sr, float sm, bool exact, float qx, float qy, float qr,
+                                                       float qm) {
+  const float dx = qx - cx, dy = qy - cy, m = qm + sm;
+  const float lx = std::fabs(dx * ux + dy * uy) - hx, ly = std::fabs(dy * ux - dx * uy) - hy;
+  const float ox = std::max(lx, 0.f), oy = std::max(ly, 0.f), d2 = ox * ox + oy * oy;
+  const float reach = qr + sr, out = reach * 1.0001f + m, in = reach * 0.9999f - m;
+  const bool no = d2 > out * out;
+  const bool yes = ((lx < -m) & (ly < -m)) | ((in > 0) & (d2 < in * in));
+  return static_cast<std::uint8_t>(no ? 0 : (yes & !exact) ? 1 : 2);
+}
+
+std::uint8_t CircleMeets(const Shape& s, const Vector2& q, float r) {
+  return CircleMeets(s.cx, s.cy, s.ux, s.uy, s.hx, s.hy, s.r, s.margin, s.exact, q.x, q.y, r,
+                     1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y)));
 }
 
 }  // namespace
@@ -96,13 +114,25 @@ class PhysicsScene2D {
   void Add(Collider2D* c) {
     if (c->registryIndex >= 0) return;
     Insert(c, SlotOf(c->gameObject->layer));
+    c->gameObject->transform.CountColliders(1);
     ++registered;
   }
 
-  void Remove(Collider2D* c) {
+  // `counted`: the collider's object and its ancestors still live (false only from the
+  // collider's destructor, when an object was dropped without its teardown and its ancestors may
+  // be gone; their counts then stay too high, which only costs needless looks).
+  void Remove(Collider2D* c, bool counted = true) {
     if (c->registryIndex < 0) return;
     Erase(c);
+    if (counted) c->gameObject->transform.CountColliders(-1);
     if (--registered == 0) hasExtent = false;
+  }
+
+  // A shape field of a registered collider was written: it is rebuilt before the next query.
+  void Reshaped(Collider2D* c) {
+    if (c->registryIndex < 0 || c->reshapedAt != 0) return;
+    reshaped.push_back(c);
+    c->reshapedAt = static_cast<std::uint32_t>(reshaped.size());
   }
 
   // Brings one collider's geometry, and its registry entry when registered, up to its current
@@ -119,39 +149,55 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Every query walks the dense lists of the mask's layers. The game moves objects freely, so
-  // each entry is first compared with the raw local values its geometry was built from (a few
-  // nanoseconds; world transforms are computed only for colliders whose transforms or shapes
-  // changed): a query has to look at every entry for changes anyway, so no search tree is kept.
-  // A second pass tests every box against the query's `coarse` box, on the bounds kept side by
-  // side (a loop the compiler turns into vector instructions), and the few that meet it go on to
-  // `pre` and then `visit(collider, order)`, in no particular order. Colliders on layers outside
-  // the mask keep their entries as they are; a later query on their layer brings them up to date.
-  // Layer changes need no check here: the layer setter moves the colliders at once (LayerChanged).
+  // Rebuilds what moved since the last look: the colliders on and below every transform whose
+  // local values or parent were written, and the colliders whose shape fields were written. Both
+  // kinds of write report themselves (engine/tracked.h), so nothing unchanged is looked at.
+  void CatchUp() {
+    std::vector<Transform*>& moved = detail::MovedTransforms();
+    // Index loop over a list that nothing can grow meanwhile: refreshing writes no transform.
+    for (size_t i = 0; i < moved.size(); ++i) {
+      Transform* t = moved[i];
+      if (!t) continue;  // destroyed since it moved
+      t->movedAt = 0;
+      RefreshBelow(t->gameObject);
+    }
+    moved.clear();
+    for (Collider2D* c : reshaped) {
+      if (!c) continue;
+      c->reshapedAt = 0;
+      Refresh(c);
+    }
+    reshaped.clear();
+  }
+
+  // Every query first catches up with what moved, then brings the outlines of the mask's polygon
+  // colliders up to date (a point list has no write report), then tests every box of the mask's
+  // layers against the query's `coarse` box, on the bounds kept side by side (a loop the compiler
+  // turns into vector instructions); the few that meet it go on to `pre` and then
+  // `visit(collider, order, shape)`, in each layer's order (creation order). Layer changes need no check here: the
+  // layer setter moves the colliders at once (LayerChanged).
   template <class Pre, class Visit>
   void Scan(int mask, const Box& coarse, Pre&& pre, Visit&& visit) {
+    CatchUp();
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
-      // Plain pointers: refreshing never adds or removes entries, so the compiler need not reload.
-      const Entry* entries = l.live.data();
-      const Up* parents = l.ups.data();
+      for (Collider2D* c : l.polygons)
+        if (c->PolygonChanged()) Refresh(c);
       const size_t n = l.live.size();
-      for (size_t i = 0; i < n; ++i) {
-        if (!Unchanged(entries[i], parents[i])) [[unlikely]] {
-          entries[i].collider->Refresh();
-          Capture(l, i, entries[i].collider);
-        }
-      }
       if (n == 0) continue;
       // Whole words of eight flags, so that the third pass skips eight misses at a time.
-      thread_local std::vector<std::uint8_t> meets;
+      std::vector<std::uint8_t>& meets = Flags();
       meets.assign((n + 7) & ~size_t{7}, 0);
-      const float *x0 = l.x0.data(), *y0 = l.y0.data(), *x1 = l.x1.data(), *y1 = l.y1.data();
+      const float *x0 = l.column[kX0].data(), *y0 = l.column[kY0].data(), *x1 = l.column[kX1].data(),
+                  *y1 = l.column[kY1].data();
+      const std::uint8_t* eligible = l.eligible.data();
       std::uint8_t* m = meets.data();
       for (size_t i = 0; i < n; ++i)
         m[i] = static_cast<std::uint8_t>((x0[i] <= coarse.maxX) & (x1[i] >= coarse.minX) & (y0[i] <= coarse.maxY) &
-                                         (y1[i] >= coarse.minY));
+                                         (y1[i] >= coarse.minY) & (eligible[i] != 0));
+      Collider2D* const* live = l.live.data();
       const Box* boxes = l.boxes.data();
+      const Shape* shapes = l.shapes.data();
       const std::uint64_t* orders = l.orders.data();
       for (size_t w = 0; w < n; w += 8) {
         std::uint64_t word;
@@ -159,20 +205,76 @@ class PhysicsScene2D {
         // Each flag is 0 or 1, so the set bits are the lowest bit of each meeting entry's byte.
         for (; word != 0; word &= word - 1) {
           const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
-          if (pre(boxes[i])) visit(entries[i].collider, orders[i]);
+          if (pre(boxes[i])) visit(live[i], orders[i], shapes[i]);
         }
       }
     }
   }
 
+  // A circle query's walk: after catching up, every shape of the mask's layers is measured
+  // against the circle in one vector loop (CircleMeets), and `visit(collider, order, meets, shape)`
+  // runs for those it does not rule out (meets: 1 surely touching, 2 to be decided exactly), in
+  // each layer's order.
+  template <class Visit>
+  void ScanCircle(int mask, const Vector2& q, float r, Visit&& visit) {
+    CatchUp();
+    const float qm = 1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y));
+    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
+      Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
+      for (Collider2D* c : l.polygons)
+        if (c->PolygonChanged()) Refresh(c);
+      const size_t n = l.live.size();
+      if (n == 0) continue;
+      std::vector<std::uint8_t>& meets = Flags();
+      meets.assign((n + 7) & ~size_t{7}, 0);
+      std::uint8_t* m = meets.data();
+      const float *cx = l.column[kCX].data(), *cy = l.column[kCY].data(), *ux = l.column[kUX].data(),
+                  *uy = l.column[kUY].data(), *hx = l.column[kHX].data(), *hy = l.column[kHY].data(),
+                  *sr = l.column[kR].data(), *sm = l.column[kMargin].data();
+      const std::uint8_t *exact = l.exact.data(), *eligible = l.eligible.data();
+      // Worth vector instructions even where the cost model doubts it (measured: about half the time).
+#pragma clang loop vectorize(enable) interleave(enable)
+      for (size_t i = 0; i < n; ++i)
+        m[i] = static_cast<std::uint8_t>(
+            CircleMeets(cx[i], cy[i], ux[i], uy[i], hx[i], hy[i], sr[i], sm[i], exact[i] != 0, q.x, q.y, r, qm) *
+            eligible[i]);
+      Collider2D* const* live = l.live.data();
+      const Shape* shapes = l.shapes.data();
+      const std::uint64_t* orders = l.orders.data();
+      for (size_t w = 0; w < n; w += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, m + w, sizeof word);
+        while (word != 0) {
+          const int bit = std::countr_zero(word);
+          const size_t i = w + static_cast<size_t>(bit) / 8;
+          word &= ~(std::uint64_t{0xff} << (bit & ~7));
+          visit(live[i], orders[i], m[i], shapes[i]);
+        }
+      }
+    }
+  }
+
+  // A collider of the object was enabled or disabled, the object shown or hidden, or a collider
+  // marked destroyed: its entries say again whether queries may find them. (A registered collider
+  // is normally active and enabled; this covers the moments between such a change and its
+  // OnDisable, and the rest of the frame of a destroyed one.)
+  static void EligibilityChanged(GameObject* go) {
+    if (go->layer.registeredColliders <= 0) return;
+    PhysicsScene2D& scene = Get();
+    for (const auto& comp : go->Components())
+      if (comp->work & detail::kCollider2D) {
+        auto* c = static_cast<Collider2D*>(comp.get());
+        if (c->registryIndex < 0) continue;
+        scene.layers[static_cast<size_t>(c->listLayer)].eligible[static_cast<size_t>(c->registryIndex)] =
+            c->IsActiveAndEnabled() ? 1 : 0;
+      }
+  }
+
   // The object's layer field was written: its registered colliders go to the new layer's list.
   static void LayerChanged(GameObject* go) {
     PhysicsScene2D& scene = Get();
-    const auto& components = go->Components();
-    for (size_t i = 0; i < components.size(); ++i) {
-      auto* c = dynamic_cast<Collider2D*>(components[i].get());
-      if (c && c->registryIndex >= 0 && static_cast<size_t>(c->listLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
-    }
+    for (Collider2D* c : CollidersOf(go))
+      if (c->registryIndex >= 0 && static_cast<size_t>(c->listLayer) != SlotOf(go->layer)) scene.MoveLayer(c);
   }
 
   void MoveLayer(Collider2D* c) {
@@ -180,8 +282,11 @@ class PhysicsScene2D {
     Insert(c, SlotOf(c->gameObject->layer));
   }
 
+  size_t Registered() const { return registered; }
+
   // An upper bound of the distance from `p` to any registered shape (for casts of unbounded length,
   // which are cut to this so that fractions keep their precision); negative when there is none.
+  // Call after CatchUp, so that the colliders moved this frame count.
   float Reach(const Vector2& p) const {
     if (!hasExtent) return -1;
     float dx = std::max(std::fabs(p.x - extent.minX), std::fabs(p.x - extent.maxX));
@@ -197,6 +302,32 @@ class PhysicsScene2D {
     return layer >= 0 && layer < LayerMask::kLayerCount ? static_cast<size_t>(layer) : kListCount;
   }
 
+  static std::vector<std::uint8_t>& Flags() {
+    thread_local std::vector<std::uint8_t> flags;
+    return flags;
+  }
+
+  // The object's colliders, found by the mark AddComponent gives them (no cast per component).
+  static std::vector<Collider2D*> CollidersOf(GameObject* go) {
+    std::vector<Collider2D*> out;
+    for (const auto& comp : go->Components())
+      if (comp->work & detail::kCollider2D) out.push_back(static_cast<Collider2D*>(comp.get()));
+    return out;
+  }
+
+  // Refreshes the registered colliders of `go` and of its descendants, skipping subtrees that
+  // hold none.
+  void RefreshBelow(GameObject* go) {
+    if (go->transform.collidersBelow <= 0) return;
+    if (go->layer.registeredColliders > 0)
+      for (const auto& comp : go->Components())
+        if (comp->work & detail::kCollider2D) {
+          auto* c = static_cast<Collider2D*>(comp.get());
+          if (c->registryIndex >= 0) Refresh(c);
+        }
+    for (GameObject* ch : go->transform.Children()) RefreshBelow(ch);
+  }
+
   void GrowExtent(const Bounds2D& b) {
     constexpr float kPad = 0.1f;
     Box box{b.min.x - kPad, b.min.y - kPad, b.max.x + kPad, b.max.y + kPad};
@@ -209,148 +340,137 @@ class PhysicsScene2D {
               std::max(extent.maxY, box.maxY)};
   }
 
-  // What the change check reads for one registered collider, in one dense array of one cache
-  // line per entry: the local values of its transform and its shape's parameters, as last built.
-  struct alignas(64) Entry {
-    const GameObject* go = nullptr;  // its transform
-    Collider2D* collider = nullptr;
-    std::uint64_t pos = 0, scale = 0, offset = 0;
-    std::uint32_t rot = 0, dx = 0, dy = 0;
-    std::uint16_t dimsAt = 0;  // bytes from the collider to its radius or box size (x, then y)
-    std::uint8_t dimY = 0;     // index of the second size field: 0 for a circle
-    bool child = false;        // the parent's values in `ups`
-    bool rest = false;         // grandparents or a polygon outline to compare
-
-    const float* Dims() const {
-      return reinterpret_cast<const float*>(reinterpret_cast<const char*>(collider) + dimsAt);
-    }
-  };
-  // The parent link and the parent's local values, for colliders on child objects; a second
-  // array in the order of `live`, so that root colliders' checks never touch it.
-  struct Up {
-    const GameObject* parent = nullptr;
-    TransformLevel level;
-    std::vector<TransformLevel> more;  // grandparents and beyond, nearest first
-  };
-
-  // The dense arrays of one layer, all in the same order.
+  // The dense arrays of one layer, all in the same order: creation order.
+  enum Column { kX0, kY0, kX1, kY1, kCX, kCY, kUX, kUY, kHX, kHY, kR, kMargin, kColumns };
   struct Layer {
-    std::vector<Entry> live;  // registered colliders, in no particular order
-    std::vector<Up> ups;
+    std::vector<Collider2D*> live;      // registered colliders
     std::vector<Box> boxes;             // the tight world box of each, as last built
-    std::vector<float> x0, y0, x1, y1;  // the same bounds, each side in its own array
     std::vector<std::uint64_t> orders;  // the creation order of each
+    std::vector<Shape> shapes;          // the shape of each, as last built
+    // The same bounds and shapes, each number in its own array (for the vector loops).
+    std::array<std::vector<float>, kColumns> column;
+    std::vector<std::uint8_t> exact;
+    // 1 while the collider is active and enabled and not marked destroyed (kept by
+    // EligibilityChanged), else 0: queries find only those with 1.
+    std::vector<std::uint8_t> eligible;
+    std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
   };
 
-  // Registers the collider in the list of `slot`, at its current shape.
+  // Registers the collider in the list of `slot`, at its current shape, in its creation-order
+  // place (the entries behind it move up one; a pool's objects come back in any order).
   void Insert(Collider2D* c, size_t slot) {
     Layer& l = layers[slot];
     c->Refresh();
     c->listLayer = static_cast<int>(slot);
-    c->registryIndex = static_cast<int>(l.live.size());
+    const auto at =
+        static_cast<size_t>(std::lower_bound(l.orders.begin(), l.orders.end(), c->creationOrder) - l.orders.begin());
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    l.live.insert(l.live.begin() + place, c);
+    l.boxes.insert(l.boxes.begin() + place, Box{});
+    l.orders.insert(l.orders.begin() + place, c->creationOrder);
+    l.shapes.insert(l.shapes.begin() + place, Shape{});
+    for (auto& col : l.column) col.insert(col.begin() + place, 0.f);
+    l.exact.insert(l.exact.begin() + place, 1);
+    l.eligible.insert(l.eligible.begin() + place, c->IsActiveAndEnabled() ? 1 : 0);
+    Renumber(l, at);
     ++c->gameObject->layer.registeredColliders;
-    l.live.emplace_back();
-    l.ups.emplace_back();
-    l.boxes.emplace_back();
-    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->push_back(0);
-    l.orders.push_back(c->creationOrder);
-    Capture(l, l.live.size() - 1, c);
+    if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
+    Capture(l, at, c);
   }
 
   void Erase(Collider2D* c) {
     Layer& l = layers[static_cast<size_t>(c->listLayer)];
-    auto slot = static_cast<size_t>(c->registryIndex);
-    if (slot + 1 != l.live.size()) {
-      l.live[slot] = std::move(l.live.back());
-      l.ups[slot] = std::move(l.ups.back());
-      l.boxes[slot] = l.boxes.back();
-      for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) (*side)[slot] = side->back();
-      l.orders[slot] = l.orders.back();
-      l.live[slot].collider->registryIndex = c->registryIndex;
+    const auto at = static_cast<size_t>(c->registryIndex);
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    l.live.erase(l.live.begin() + place);
+    l.boxes.erase(l.boxes.begin() + place);
+    l.orders.erase(l.orders.begin() + place);
+    l.shapes.erase(l.shapes.begin() + place);
+    for (auto& col : l.column) col.erase(col.begin() + place);
+    l.exact.erase(l.exact.begin() + place);
+    l.eligible.erase(l.eligible.begin() + place);
+    Renumber(l, at);
+    if (c->kind == Collider2D::Kind::Polygon) std::erase(l.polygons, c);
+    if (c->reshapedAt != 0) {
+      reshaped[c->reshapedAt - 1] = nullptr;
+      c->reshapedAt = 0;
     }
-    l.live.pop_back();
-    l.ups.pop_back();
-    l.boxes.pop_back();
-    for (auto* side : {&l.x0, &l.y0, &l.x1, &l.y1}) side->pop_back();
-    l.orders.pop_back();
     --c->gameObject->layer.registeredColliders;
     c->registryIndex = -1;
     c->listLayer = -1;
   }
 
-  // Takes the collider's current local values and its built box into entry `i`.
-  void Capture(Layer& l, size_t i, const Collider2D* cc) {
-    auto* c = const_cast<Collider2D*>(cc);  // the entry hands it back to queries
-    Entry& e = l.live[i];
-    const Transform* t = &c->gameObject->transform;
-    e.go = c->gameObject;
-    e.collider = c;
-    // A shape without a size field compares its offset's x a second time.
-    const float* dims = &c->offset.x;
-    e.dimY = 0;
-    if (c->kind == Collider2D::Kind::Circle) dims = &static_cast<CircleCollider2D*>(c)->radius;
-    if (c->kind == Collider2D::Kind::Box) {
-      dims = &static_cast<BoxCollider2D*>(c)->size.x;
-      e.dimY = 1;
-    }
-    e.dimsAt = static_cast<std::uint16_t>(reinterpret_cast<const char*>(dims) - reinterpret_cast<const char*>(c));
-    e.pos = BitsXY(t->localPosition);
-    e.scale = BitsXY(t->localScale);
-    e.rot = Bits(t->localRotationZ);
-    e.offset = Bits(c->offset);
-    e.dx = Bits(dims[0]);
-    e.dy = Bits(dims[e.dimY]);
-    Up& u = l.ups[i];
-    u.parent = t->Parent();
-    e.child = u.parent != nullptr;
-    std::vector<TransformLevel>& more = u.more;
-    more.clear();
-    if (e.child) {
-      u.level.Take(&u.parent->transform);
-      for (const GameObject* p = u.level.parent; p; p = p->transform.Parent()) more.emplace_back().Take(&p->transform);
-    }
-    e.rest = !more.empty() || c->kind == Collider2D::Kind::Polygon;
-    l.boxes[i] = {c->box.min.x, c->box.min.y, c->box.max.x, c->box.max.y};
-    l.x0[i] = c->box.min.x;
-    l.y0[i] = c->box.min.y;
-    l.x1[i] = c->box.max.x;
-    l.y1[i] = c->box.max.y;
-    GrowExtent(c->box);
+  // The entries from `from` on moved: each collider learns its new place.
+  static void Renumber(Layer& l, size_t from) {
+    for (size_t i = from; i < l.live.size(); ++i) l.live[i]->registryIndex = static_cast<int>(i);
   }
 
-  // Inlined into the loop (the call alone would cost a third of it); grandparents and polygon
-  // outlines, which are rare, go on in UnchangedRest.
-  [[gnu::always_inline]] static bool Unchanged(const Entry& e, const Up& u) {
-    const Transform* t = &e.go->transform;
-    const Collider2D* c = e.collider;
-    const float* dims = e.Dims();
-    std::uint64_t diff = (BitsXY(t->localPosition) ^ e.pos) | (BitsXY(t->localScale) ^ e.scale) |
-                         (Bits(c->offset) ^ e.offset) | (Bits(t->localRotationZ) ^ e.rot) | (Bits(dims[0]) ^ e.dx) |
-                         (Bits(dims[e.dimY]) ^ e.dy);
-    if (diff != 0) return false;
-    const GameObject* parent = t->Parent();
-    if (!e.child) return !parent && (!e.rest || UnchangedRest(e, u));
-    // The parent link is checked first, so that `level` then describes the live parent.
-    return parent == u.parent && u.level.Same() && (!e.rest || UnchangedRest(e, u));
+  // Takes the collider's built box and shape into entry `i`.
+  void Capture(Layer& l, size_t i, const Collider2D* c) {
+    const Bounds2D& b = c->box;
+    l.boxes[i] = {b.min.x, b.min.y, b.max.x, b.max.y};
+    const Shape sh = ShapeOf(*c);
+    l.shapes[i] = sh;
+    const float values[kColumns] = {b.min.x, b.min.y, b.max.x, b.max.y, sh.cx, sh.cy,
+                                    sh.ux,   sh.uy,   sh.hx,   sh.hy,   sh.r,  sh.margin};
+    for (size_t k = 0; k < kColumns; ++k) l.column[k][i] = values[k];
+    l.exact[i] = sh.exact ? 1 : 0;
+    GrowExtent(b);
   }
 
-  static bool UnchangedRest(const Entry& e, const Up& u) {
-    // Each level's parent link was just found unchanged, so the next cached level is that live
-    // ancestor: no stale pointer is followed after a reparenting.
-    for (const TransformLevel& a : u.more)
-      if (!a.Same()) return false;
-    return e.collider->kind != Collider2D::Kind::Polygon || !e.collider->PolygonChanged();
+  // The circle or rectangle the collider's geometry was built as (Collider2D::BuildGeometry),
+  // from the same pose. A polygon, or a box whose sides are not clearly longer than rounding (its
+  // geometry may be empty), is described by its tight box and left to the exact test.
+  static Shape ShapeOf(const Collider2D& c) {
+    const Collider2D::Pose& p = c.pose;
+    Shape s;
+    const float rad = p.rotation * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float x = p.offset.x * p.scale.x, y = p.offset.y * p.scale.y;
+    s.cx = p.position.x + x * cs - y * sn;
+    s.cy = p.position.y + x * sn + y * cs;
+    s.ux = cs;
+    s.uy = sn;
+    if (c.kind == Collider2D::Kind::Circle) {
+      s.hx = s.hy = 0;
+      s.r = std::max(p.dims.x, 0.f) * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
+      s.exact = false;
+    } else if (c.kind == Collider2D::Kind::Box) {
+      s.hx = std::fabs(p.dims.x * 0.5f * p.scale.x);
+      s.hy = std::fabs(p.dims.y * 0.5f * p.scale.y);
+      const float thin = 1e-3f + 1e-5f * (std::fabs(s.cx) + std::fabs(s.cy));
+      s.exact = !(s.hx > thin && s.hy > thin && s.hx < 1e6f && s.hy < 1e6f);
+    }
+    if (s.exact || !std::isfinite(s.cx) || !std::isfinite(s.cy) || !std::isfinite(s.r)) {
+      const Bounds2D& b = c.box;
+      s = Shape{(b.min.x + b.max.x) / 2,
+                (b.min.y + b.max.y) / 2,
+                1,
+                0,
+                (b.max.x - b.min.x) / 2,
+                (b.max.y - b.min.y) / 2,
+                0,
+                0,
+                true};
+    }
+    s.margin = 1e-5f * (std::fabs(s.cx) + std::fabs(s.cy) + s.hx + s.hy + s.r);
+    return s;
   }
 
   std::array<Layer, kListCount + 1> layers;
-  size_t registered = 0;  // colliders in all lists
-  Box extent;             // grows only, until the last collider leaves
+  std::vector<Collider2D*> reshaped;  // registered colliders whose shape fields were written
+  size_t registered = 0;              // colliders in all lists
+  Box extent;                         // grows only, until the last collider leaves
   bool hasExtent = false;
 };
 
 // ---- Colliders ----
 
+void detail::CollidersEligibilityChanged(GameObject* go) { PhysicsScene2D::EligibilityChanged(go); }
+
 void Collider2D::OnEnable() { PhysicsScene2D::Get().Add(this); }
+void Collider2D::FieldWritten() { PhysicsScene2D::Get().Reshaped(this); }
+void Collider2D::LeaveOnDestruction() { PhysicsScene2D::Get().Remove(this, false); }
 void Collider2D::OnDisable() { PhysicsScene2D::Get().Remove(this); }
 void Collider2D::OnDestroy() { PhysicsScene2D::Get().Remove(this); }
 
@@ -369,76 +489,65 @@ Bounds2D Collider2D::Bounds() const {
 
 namespace {
 
-std::vector<Collider2D*> InCreationOrder(std::vector<Found>& found) {
-  SortByCreation(found);
-  std::vector<Collider2D*> out;
-  out.reserve(found.size());
-  for (const Found& f : found) out.push_back(f.collider);
-  return out;
+// A query's list of what it found (one per thread, reused: bound once per query, since every
+// use of a thread_local variable itself costs a look-up).
+FoundList& Results(int which = 0) {
+  thread_local std::array<FoundList, 2> lists;
+  FoundList& l = lists[static_cast<size_t>(which)];
+  l.Start(PhysicsScene2D::Get().Registered());
+  return l;
 }
 
 // The colliders of the mask's layers whose boxes meet `coarse` and pass `pre` and that pass
-// `test`, in creation order.
+// `test(collider, shape)`, in creation order.
 template <class Pre, class Test>
 std::vector<Collider2D*> Collect(int mask, const Box& coarse, Pre&& pre, Test&& test) {
-  thread_local std::vector<Found> found;
-  found.clear();
-  PhysicsScene2D::Get().Scan(mask, coarse, pre, [&](Collider2D* c, std::uint64_t order) {
-    if (c->IsActiveAndEnabled() && test(*c)) found.push_back({order, c});
+  FoundList& found = Results();
+  PhysicsScene2D::Get().Scan(mask, coarse, pre, [&](Collider2D* c, std::uint64_t order, const Shape& shape) {
+    if (test(*c, shape)) found.Add(order, c);
   });
-  return InCreationOrder(found);
+  return found.InCreationOrder();
+}
+
+// The circle test of one listed collider given how its shape meets the circle (CircleMeets).
+bool Touches(const Collider2D& c, std::uint8_t meets, const Vector2& center, float r) {
+  return meets == 1 || (meets == 2 && PhysicsScene2D::TouchesCircle(&c, center, r));
 }
 
 }  // namespace
 
-namespace {
+namespace {}  // namespace
 
-// The pre-test of a circle query: the box first, then its distance to the centre. A box farther
-// from the centre than the radius (with a margin far above rounding) holds no shape that touches
-// the circle; the exact test decides the rest.
-struct CircleReach {
-  Vector2 center;
-  Box box;
-  float out2 = 0;
-  CircleReach(const Vector2& c, float r) : center(c), box(QueryBox(c.x - r, c.y - r, c.x + r, c.y + r)) {
-    const float out = r * 1.001f + 1e-3f + 1e-5f * (std::fabs(c.x) + std::fabs(c.y));
-    out2 = out * out;
-  }
-  bool operator()(const Box& b) const {
-    if (!b.Meets(box)) return false;
-    const float nx = std::max({b.minX - center.x, 0.f, center.x - b.maxX});
-    const float ny = std::max({b.minY - center.y, 0.f, center.y - b.maxY});
-    return nx * nx + ny * ny <= out2;
-  }
-};
-
-}  // namespace
-
+// A NaN radius finds nothing (max() hands the NaN on).
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, int layerMask) {
   const float r = std::max(radius, 0.f);
-  const CircleReach reach(center, r);
-  return Collect(layerMask, reach.box, reach,
-                 [&](const Collider2D& c) { return PhysicsScene2D::TouchesCircle(&c, center, r); });
+  if (std::isnan(r)) return {};
+  FoundList& found = Results();
+  PhysicsScene2D::Get().ScanCircle(layerMask, center, r,
+                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape&) {
+                                     if (Touches(*c, meets, center, r)) found.Add(order, c);
+                                   });
+  return found.InCreationOrder();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
                                                             int layerMask) {
   const float r = std::max(radius, 0.f), w = std::max(wider, 0.f);
-  // NaN radii keep their answer (nothing): max() hands the NaN on, and its reach meets no box.
-  const CircleReach inner(center, r), outer(center, w);
-  thread_local std::vector<Found> near, far;
-  near.clear();
-  far.clear();
-  // The box of the larger circle holds the other's (a NaN radius's box meets nothing).
-  const Box& coarse = std::isnan(w) ? inner.box : std::isnan(r) || !(r > w) ? outer.box : inner.box;
-  PhysicsScene2D::Get().Scan(
-      layerMask, coarse, [&](const Box& b) { return inner(b) || outer(b); },
-      [&](Collider2D* c, std::uint64_t order) {
-        if (!c->IsActiveAndEnabled()) return;
-        if (PhysicsScene2D::TouchesCircle(c, center, r)) near.push_back({order, c});
-        if (near.empty() && PhysicsScene2D::TouchesCircle(c, center, w)) far.push_back({order, c});
-      });
-  return InCreationOrder(near.empty() ? far : near);
+  // A NaN radius finds nothing: the answer is the other query's.
+  if (std::isnan(r) || std::isnan(w)) return OverlapCircleAll(center, std::isnan(r) ? wider : radius, layerMask);
+  // One walk with the larger circle; the smaller is tested on what that one does not rule out
+  // (a shape touching a circle touches every larger one around the same centre).
+  const float large = std::max(r, w), small = std::min(r, w);
+  FoundList& near = Results(0);
+  FoundList& far = Results(1);
+  PhysicsScene2D::Get().ScanCircle(layerMask, center, large,
+                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape& shape) {
+                                     if (!Touches(*c, meets, center, large)) return;
+                                     const bool inSmall = Touches(*c, CircleMeets(shape, center, small), center, small);
+                                     if (r <= w ? inSmall : true) near.Add(order, c);
+                                     if (near.Empty() && (r <= w ? true : inSmall)) far.Add(order, c);
+                                   });
+  return (near.Empty() ? far : near).InCreationOrder();
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {
@@ -450,7 +559,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int la
   const Box box = QueryBox(point.x, point.y, point.x, point.y);
   return Collect(
       layerMask, box, [&](const Box& b) { return b.Meets(box); },
-      [&](const Collider2D& c) { return PhysicsScene2D::ContainsPoint(&c, point); });
+      [&](const Collider2D& c, const Shape&) { return PhysicsScene2D::ContainsPoint(&c, point); });
 }
 
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
@@ -512,20 +621,14 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     hits.push_back({h, c->transform().Position().z});
   };
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
-  // The reach is read with every moved collider of the mask's layers brought up to date first.
-  if (length > scene.Reach(start)) {
-    const float none = std::numeric_limits<float>::quiet_NaN();  // a box that meets nothing
-    scene.Scan(
-        mask, Box{none, none, none, none}, [](const Box&) { return false; },
-        [](Collider2D*, std::uint64_t) {});  // moved ones count
-    length = std::min(length, scene.Reach(start));
-  }
+  scene.CatchUp();                 // moved colliders count for the reach
+  length = std::min(length, scene.Reach(start));
   if (length <= 0 || dir.SqrMagnitude() == 0) {
     const Box box = QueryBox(start.x, start.y, start.x, start.y);
     scene.Scan(
         mask, box, [&](const Box& b) { return b.Meets(box); },
-        [&](Collider2D* c, std::uint64_t) {
-          if (c->IsActiveAndEnabled() && PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
+        [&](Collider2D* c, std::uint64_t, const Shape&) {
+          if (PhysicsScene2D::ContainsPoint(c, start)) add(c, 0);
         });
   } else {
     const Vector2 end = start + dir * length;
@@ -539,8 +642,7 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
           const Box wide{b.minX - pad, b.minY - pad, b.maxX + pad, b.maxY + pad};
           return b.Meets(around) && SegmentMeets(wide, start, d);
         },
-        [&](Collider2D* c, std::uint64_t) {
-          if (!c->IsActiveAndEnabled()) return;
+        [&](Collider2D* c, std::uint64_t, const Shape&) {
           float distance = 0;
           if (PhysicsScene2D::ContainsPoint(c, start))
             add(c, 0);

@@ -11,12 +11,13 @@
 //
 // Pointers returned by queries stay valid until the end of the frame (the destroy flush); keep a
 // Ref<Collider2D> to hold one longer. Queries may be called at any time, inside or outside a frame;
-// colliders added inside a World batch take part once the batch ends and they wake. Each query
-// walks the registered colliders of the mask's layers: it checks each for a changed transform or
-// shape (a few nanoseconds each), rebuilds only those that changed, then tests their boxes
-// against the query's; other layers are not visited. Writing an object's `layer` moves its
-// colliders to the new layer's list at once, and enabling, disabling, showing or hiding a
-// collider adds or removes it at once.
+// colliders added inside a World batch take part once the batch ends and they wake. Writes of a
+// transform's local values or parent and of a collider's `offset`, `radius` or `size` report
+// themselves (engine/tracked.h): each query first rebuilds the shapes those writes moved, then
+// tests the boxes of the mask's layers against the query's (a polygon's `points`, a plain list,
+// are compared on each query of its layer). Writing an object's `layer` moves its colliders to the
+// new layer's list at once, and enabling, disabling, showing or hiding a collider adds or removes
+// it at once.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -59,6 +60,8 @@ class PhysicsScene2D;     // the per-layer lists (physics.cpp)
 /// Derived components that override OnEnable / OnDisable / OnDestroy must call these.
 class Collider2D : public Component {
  public:
+  Collider2D(const Collider2D&) = delete;
+  Collider2D& operator=(const Collider2D&) = delete;
   ~Collider2D() override;
 
   // Fields `offset` and `isTrigger` are declared at the end of the class (see there).
@@ -81,6 +84,14 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsScene2D;
+  template <class>
+  friend struct OwnedVector2;
+  template <class>
+  friend class OwnedFloat;
+  /// A shape field was written (offset, radius, size).
+  void FieldWritten();
+  /// Leaves the query list from the destructor, without touching the (maybe gone) ancestors.
+  void LeaveOnDestruction();
   /// World transform and shape parameters the geometry was last built from.
   struct Pose {
     Vector2 position;
@@ -106,16 +117,15 @@ class Collider2D : public Component {
   const Kind kind;
   int listLayer = -1;  // the layer whose list holds it (32 for a layer out of range)
   const std::uint64_t creationOrder;
-  int registryIndex = -1;  // slot in its layer's dense list, -1 while not registered
+  int registryIndex = -1;        // slot in its layer's dense list, -1 while not registered
+  std::uint32_t reshapedAt = 0;  // 1 + its place in the list of reshaped colliders; 0 while not listed
   mutable Pose pose;
   mutable Bounds2D box;  // the tight world box of the built geometry
   mutable bool built = false;
   std::unique_ptr<ColliderGeometry> geometry;
 
  public:
-  // Last, so that they share a cache line with the derived shape's size, which every query's
-  // change check reads together with them.
-  Vector2 offset;  // local units, before scale and rotation
+  OwnedVector2<Collider2D> offset{this, {}};  // local units, before scale and rotation
   bool isTrigger = false;
 };
 
@@ -123,14 +133,14 @@ class Collider2D : public Component {
 class CircleCollider2D : public Collider2D {
  public:
   CircleCollider2D() : Collider2D(Kind::Circle) {}
-  float radius = 0.5f;
+  OwnedFloat<Collider2D> radius{this, 0.5f};
 };
 
 /// A rectangle of `size` centred on `offset`, turning and scaling with its object.
 class BoxCollider2D : public Collider2D {
  public:
   BoxCollider2D() : Collider2D(Kind::Box) {}
-  Vector2 size{1, 1};
+  OwnedVector2<Collider2D> size{this, {1, 1}};
 };
 
 /// A simple polygon (convex or concave, either winding) of local `points`. Concave outlines are

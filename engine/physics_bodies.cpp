@@ -77,7 +77,7 @@ Collider2D::Collider2D(Kind k)
     : kind(k), creationOrder(NextCreationOrder()), geometry(std::make_unique<ColliderGeometry>()) {}
 
 // Leaves the query list in case no OnDisable ran (an object dropped without its teardown).
-Collider2D::~Collider2D() { Collider2D::OnDisable(); }
+Collider2D::~Collider2D() { LeaveOnDestruction(); }
 
 Collider2D::Pose Collider2D::CurrentPose() const {
   const Transform& t = gameObject->transform;

@@ -137,6 +137,7 @@ void World::Destroy(GameObject* obj) {
 void World::Destroy(Component* c) {
   if (!c || c->destroyPending) return;
   c->destroyPending = true;
+  if (c->work & detail::kCollider2D) detail::CollidersEligibilityChanged(c->gameObject);
   ++c->gameObject->componentsVersion;  // lookups skip it from now on
   markedParts.push_back(c);
   destroyQueued = true;
@@ -202,7 +203,10 @@ void World::FlushPass() {
       o->destroyHandled = true;
       for (GameObject* ch : o->transform.children) stack.push_back(ch);
     }
-    if (r->transform.parent) std::erase(r->transform.parent->transform.children, r);
+    if (GameObject* p = r->transform.parent) {
+      std::erase(p->transform.children, r);
+      if (r->transform.collidersBelow) p->transform.CountColliders(-r->transform.collidersBelow);
+    }
     r->transform.parent = nullptr;
   }
   // Components destroyed on their own, in object then component order.

@@ -22,7 +22,7 @@ void LoadToBtnCanUse::SetOnOffLoad(bool on) {
 }
 
 void LoadToBtnCanUse::SetWidth(float x) {
-  engine::Vector3& s = transform().localScale;
+  auto& s = transform().localScale;
   s = {x, 1, s.z};
 }
 

@@ -4,3 +4,5 @@
 
 int FaceBookEvent::GetIndexLogEvent() { return engine::Storage::GetInt("FaceBookEvent", 0); }
 void FaceBookEvent::SetIndexLogEvent(int value) { engine::Storage::SetInt("FaceBookEvent", value); }
+
+void FaceBookEvent::LogEventClickMoreGame(const std::string& /*key*/) {}

@@ -7,17 +7,24 @@
 #include "app/ui/event_button.h"
 #include "app/ui/menu_layout.h"
 #include "engine/world.h"
+#include "rewards/more_games.h"
+#include "rewards/more_games_board.h"
 
 namespace {
 bool subscribed = false;
 engine::SubscriptionId sceneLoadedId{};
 
+// A more-games board: the popup of banners or the board of two games, on the object or below it.
+bool HoldsMoreGames(const engine::GameObject& o) {
+  return o.GetComponentInChildren<moreGame::TessvaneMoreGame>(true) ||
+         o.GetComponentInChildren<moreGame::BoardMoreGame>(true);
+}
+
 // A button is social when one of its actions calls a social method or opens the more-games board.
 bool IsSocial(const Event_Button& b) {
   for (const BoundAction& a : b.myEvent) {
     if (HideFacebookButtons::fbMethods().count(a.methodName) || a.methodName == "OpenBoardMoreGame") return true;
-    if (a.methodName == "SetActive" && a.target && a.target->gameObject->name.rfind("BoardMoreGame", 0) == 0)
-      return true;
+    if (a.methodName == "SetActive" && a.target && HoldsMoreGames(*a.target->gameObject)) return true;
   }
   return false;
 }

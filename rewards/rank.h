@@ -91,7 +91,8 @@ class Rank {
   /// then removes the results it archived. Results offered meanwhile stay. False when the
   /// archive or the set-up could not be written; the stored set-up is then unchanged or new.
   static void ResetRank(const RankSetup& ended, std::chrono::sys_seconds now, std::function<void(bool)> done);
-  /// The network UTC time, read on a worker thread (the device's clock when unreachable).
+  /// The network UTC time, read on the HTTP worker (the device's clock when unreachable or
+  /// unanswered); `done` runs on the main thread.
   static void NowAsync(std::function<void(std::chrono::sys_seconds)> done);
 
   /// Higher wave first, then more kills, then id (so ties order the same on every client).

@@ -2,7 +2,6 @@
 // rollover.
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "app/services/network_time.h"
 #include "app/services/time_in_game.h"
@@ -11,7 +10,6 @@
 #include "engine/cloud_db.h"
 #include "engine/device.h"
 #include "engine/log.h"
-#include "engine/main_thread.h"
 #include "rewards/rank.h"
 
 using namespace std::chrono;
@@ -96,13 +94,10 @@ RankLastResult Rank::LastResultFromJson(const nlohmann::json& v) {
 void Rank::NowAsync(std::function<void(sys_seconds)> done) {
   if (!engine::Device::IsNetworkReachable()) return done(floor<seconds>(DeviceClock::Now()));
   const std::string url = TimeOnline::Url();
-  engine::MainThread::Install();
   // The device's clock is read now, on the main thread, as the answer when the server fails.
   const sys_seconds device = floor<seconds>(DeviceClock::Now());
-  std::thread([url, device, done] {
-    const sys_seconds now = TimeOnline::ReadServerTime(url).value_or(device);
-    engine::MainThread::Post([done, now] { done(now); });
-  }).detach();
+  TimeOnline::ReadServerTimeAsync(
+      url, [device, done = std::move(done)](std::optional<sys_seconds> server) { done(server.value_or(device)); });
 }
 
 // ---- The rollover ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "rewards/rate_auto_popup.h"
 
+#include "app/flow/control_click_pobup.h"
 #include "data/data_map_exp_star.h"
 #include "engine/storage.h"
 #include "rewards/feedback.h"
@@ -13,7 +14,20 @@ bool RateAutoPopup::ShouldShow() {
 }
 
 void RateAutoPopup::Start() {
-  if (auto* b = boardRate.Get()) b->SetActive(ShouldShow());
+  engine::GameObject* board = boardRate.Get();
+  if (!board) return;
+  board->SetActive(false);
+  if (ShouldShow()) StartCoroutine(ShowWhenFree());
+}
+
+// The boards that open by themselves at the map screen's start (the quest board after 1 s, the
+// daily gift after 1.68 s, the bonus offer after 2 s) do so only while no board is open, and they
+// keep the player's taps: the prompt lets them come first and shows once none is open, if still due.
+engine::Routine RateAutoPopup::ShowWhenFree() {
+  co_await engine::WaitForSeconds(kDelay);
+  auto free = engine::WaitUntil([] { return ControlClickPobup::GetPobupDisplaying() == TypePobup::None; });
+  co_await free;
+  if (auto* b = boardRate.Get(); b && ShouldShow()) b->SetActive(true);
 }
 
 BoardRate::BoardRate() {
@@ -24,7 +38,14 @@ BoardRate::BoardRate() {
   RegisterMethod("Close", [this] { Close(); });
 }
 
-void BoardRate::OnEnable() { SetRate(0); }
+void BoardRate::Awake() { instan = this; }
+
+void BoardRate::OnEnable() {
+  SetRate(0);
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardRate);
+}
+
+void BoardRate::OnDisable() { ControlClickPobup::OffPobupTop(TypePobup::BoardRate); }
 
 void BoardRate::SetRate(int n) {
   rate = n;
@@ -40,6 +61,19 @@ void BoardRate::Hide() {
 }
 
 void BoardRate::Close() { Hide(); }
+
+void BoardRate::ResetRunState() {
+  instan.Reset();
+  BoardConfirmRate::instan.Reset();
+}
+
+void BoardRate::CloseTop() {
+  if (auto* c = BoardConfirmRate::instan.Get(); c && c->gameObject->ActiveInHierarchy()) {
+    c->OnDecline();
+  } else if (auto* b = instan.Get()) {
+    b->Close();
+  }
+}
 
 void BoardRate::Rate() {
   if (!gameObject->activeSelf()) return;
@@ -57,6 +91,10 @@ BoardConfirmRate::BoardConfirmRate() {
   RegisterMethod("OnFeedback", [this] { OnFeedback(); });
   RegisterMethod("OnDecline", [this] { OnDecline(); });
 }
+
+void BoardConfirmRate::Awake() { instan = this; }
+void BoardConfirmRate::OnEnable() { ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardRate); }
+void BoardConfirmRate::OnDisable() { ControlClickPobup::OffPobupTop(TypePobup::BoardRate); }
 
 void BoardConfirmRate::OnOk() {
   if (auto* f = feedback.Get()) f->Rate();

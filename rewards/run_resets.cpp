@@ -5,6 +5,8 @@
 #include "rewards/btn_buy_vip.h"
 #include "rewards/control_whell.h"
 #include "rewards/gift_play.h"
+#include "rewards/more_games.h"
+#include "rewards/rate_auto_popup.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
@@ -30,6 +32,8 @@ void ResetStatics() {
   Sub_EfxQuarnExp::ResetRunState();
   Sub_ShowRewarItem::ResetRunState();
   Sub_Rank::ResetRunState();
+  BoardRate::ResetRunState();
+  moreGame::Downloader::ResetRunState();
   Sub_DailyGift::ResetRunState();
   UI_DailyGiftControl::instan.Reset();
   ReceiveGift::instan.Reset();

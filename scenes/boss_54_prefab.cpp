@@ -28,7 +28,7 @@ namespace {
 constexpr int kBossOrder = 16;
 constexpr int kBulletOrder = 17;
 constexpr Vector2 kBodySize{1.5f, 1.17f};
-constexpr Vector2 kBulletSize{0.34f, 0.34f};
+constexpr Vector2 kBulletSize{0.44f, 0.44f};
 // The exit: the ship climbs away from the map, growing as it nears the camera, and fades out.
 constexpr float kExitSeconds = 2.2f;
 constexpr float kExitMargin = 1;
@@ -45,7 +45,9 @@ struct BulletSettings {
 bool ReadPoint(const json& p, Vector3& out) {
   if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
   const float x = p[0].get<float>(), y = p[1].get<float>();
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  // The same bound as every other coordinate of a template.
+  constexpr float kFar = 10000;
+  if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kFar || std::fabs(y) > kFar) return false;
   out = {x, y, 0};
   return true;
 }

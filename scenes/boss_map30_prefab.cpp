@@ -95,6 +95,22 @@ GameObject* Beam(GameObject* gun) {
   return beam;
 }
 
+// The muzzle glow of a gun in a salvo ("isAttack"): dark at rest, pulsing while it fires.
+engine::Animator* GunGlow(GameObject* gun) {
+  using P = engine::AnimatedProperty;
+  using C = engine::AnimatorCondition;
+  GameObject* glow = Pic(gun, "Glow", "Enemy/Boss30PointAttack", {0.3f, 0.3f}, kCannonOrder + 3);
+  glow->transform.localPosition = {0, 0.3f, 0};
+  glow->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0};
+  auto* ani = gun->AddComponent<engine::Animator>();
+  ani->AddState({"Rest", {"Rest", 0.5f, true, {{P::ColorA, {{0, 0}}, "Glow"}}, {}}});
+  ani->AddState({"Fire", {"Fire", 0.4f, true, {{P::ColorA, {{0, 0.35f}, {0.2f, 1}, {0.4f, 0.35f}}, "Glow"}}, {}}});
+  ani->AddBool("isAttack");
+  ani->AddTransition({"Rest", "Fire", {C(engine::AnimatorConditionMode::If, "isAttack")}});
+  ani->AddTransition({"Fire", "Rest", {C(engine::AnimatorConditionMode::IfNot, "isAttack")}});
+  return ani;
+}
+
 EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   GameObject* root = World::Get().CreateObject("EnemyCannon" + std::to_string(i), line, false);
   root->transform.SetPosition(at);
@@ -128,6 +144,7 @@ EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   turret->eShadow = {shade, 0.06f};
   turret->speedRotate = 90;
   control->enemyCannonRotateToTarget = turret;
+  control->animator = GunGlow(gun);
   return control;
 }
 

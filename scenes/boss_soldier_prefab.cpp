@@ -86,8 +86,8 @@ engine::Animator* AddCallMast(GameObject* root) {
 // of game time; it stays where it lands, its ring turning.
 MoveObjToPos* AddBeacon(GameObject* root, int i) {
   GameObject* beacon = World::Get().CreateObject("Beacon" + std::to_string(i), root, false);
-  Picture(beacon, "Core", "Enemy/1118Beacon", {0.42f, 0.42f}, 3);
-  Picture(beacon, "Ring", "Enemy/1118BeaconRing", {0.7f, 0.7f}, 2);
+  Picture(beacon, "Core", "Enemy/1118Beacon", {0.5f, 0.5f}, 3);
+  Picture(beacon, "Ring", "Enemy/1118BeaconRing", {0.8f, 0.8f}, 2);
   auto* spin = beacon->AddComponent<engine::Animation>();
   spin->AddClip(Clip("Spin", 2, {engine::AnimationTrack(AnimatedProperty::RotationZ, {{0, 0}, {2, 360}}, "Ring")}));
   spin->defaultClip = "Spin";

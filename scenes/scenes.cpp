@@ -16,6 +16,7 @@
 #include "scenes/hero_builders.h"
 #include "scenes/loading_door_prefab.h"
 #include "scenes/map_boards.h"
+#include "scenes/more_games_prefabs.h"
 #include "scenes/player_old_button.h"
 #include "scenes/pop_notices.h"
 #include "scenes/start_game.h"
@@ -83,6 +84,8 @@ void BuildChooseMap() {
   scenes::AddMapScreenBack();
   scenes::AddWatchVideoBoard(nullptr, false);
   scenes::BuildMapScreenBoards(camera);
+  scenes::BuildMoreGames();
+  scenes::BuildRatePrompt();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
   scenes::FitLabelsToBoxes();
 }

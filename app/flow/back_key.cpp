@@ -12,6 +12,7 @@
 #include "data/sub_board_backup.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "rewards/rate_auto_popup.h"
 #include "rewards/sub_board_bounus.h"
 #include "rewards/sub_board_gift_play.h"
 #include "rewards/sub_board_gift_star.h"
@@ -22,13 +23,13 @@
 #include "rewards/sub_quest.h"
 #include "rewards/sub_rank.h"
 #include "rewards/sub_watch_video.h"
-#include "screens/sub_ui_select_begin_play.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/sub_board_exit_game.h"
 #include "screens/sub_board_hero.h"
 #include "screens/sub_setting.h"
 #include "screens/sub_shop.h"
 #include "screens/sub_show_info_detail_skill.h"
+#include "screens/sub_ui_select_begin_play.h"
 #include "screens/tutorial_choose_map.h"
 
 engine::Ref<BackAndroid> BackAndroid::instan;
@@ -164,6 +165,9 @@ void BackAndroid::Dispatch(TypePobup top) {
       break;
     case T::BoardGiftFirstInapp:
       OnBoard(Sub_GiftFirstInapp::instan, [](auto& b) { b.OffBoard(); });
+      break;
+    case T::BoardRate:
+      BoardRate::CloseTop();
       break;
     default:
       break;  // the language, update, tutorial, wheel, confirm and later boards: nothing

@@ -44,10 +44,11 @@ enum class TypePobup : int {
   BoardProtectShip = 32,
   BoardCastleDefense = 33,
   MoreGame = 34,
+  BoardRate = 35,  // the map screen's rate prompt
 };
 
 /// Number of popup kinds, None included.
-inline constexpr int kTypePobupCount = 35;
+inline constexpr int kTypePobupCount = 36;
 
 class ControlClickPobup {
  public:

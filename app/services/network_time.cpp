@@ -89,15 +89,32 @@ std::optional<sys_seconds> TimeOnline::ParseHttpDate(const std::string& s) {
   return sys_seconds{days} + hours(hh) + minutes(mm) + seconds(ss);
 }
 
-std::optional<sys_seconds> TimeOnline::ReadServerTime(const std::string& url) {
-  engine::HttpResponse r = engine::Http::Get(url, kTimeoutMs);
+namespace {
+
+std::optional<sys_seconds> ServerTimeFrom(const engine::HttpResponse& r, const std::string& url) {
   if (!r.ok) {
     engine::Log("Network time: no answer from " + engine::Http::SafeOrigin(url));
     return std::nullopt;
   }
-  auto parsed = ParseHttpDate(r.Header("date"));
+  auto parsed = TimeOnline::ParseHttpDate(r.Header("date"));
   if (!parsed) engine::Log("Network time: no readable date header from " + engine::Http::SafeOrigin(url));
   return parsed;
+}
+
+}  // namespace
+
+std::optional<sys_seconds> TimeOnline::ReadServerTime(const std::string& url) {
+  return ServerTimeFrom(engine::Http::Get(url, kTimeoutMs), url);
+}
+
+void TimeOnline::ReadServerTimeAsync(const std::string& url,
+                                     std::function<void(std::optional<std::chrono::sys_seconds>)> done) {
+  engine::HttpRequest request;
+  request.url = url;
+  request.timeoutMs = kTimeoutMs;
+  engine::Http::SendAsync(std::move(request), [url, done = std::move(done)](const engine::HttpResponse& r) {
+    done(ServerTimeFrom(r, url));
+  });
 }
 
 std::string TimeOnline::Url() { return engine::Settings::Get("time.url", kDefaultUrl); }

@@ -5,6 +5,7 @@
 // TimeOnline::kTimeoutMs; when the device reports no network, or the server cannot be read or
 // its header parsed, the device's clock answers instead, so callers always get a value.
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ class TimeOnline {
   /// The instant the server at `url` reports, or none when it cannot be read or parsed. Blocks for
   /// at most kTimeoutMs; callable from any thread.
   static std::optional<std::chrono::sys_seconds> ReadServerTime(const std::string& url);
+  /// The same read on the engine's HTTP worker; `done` runs on the main thread. Nothing of it
+  /// outlives the HTTP shutdown, unlike a thread of its own.
+  static void ReadServerTimeAsync(const std::string& url,
+                                  std::function<void(std::optional<std::chrono::sys_seconds>)> done);
   /// Parses an HTTP date of exactly the form "Sun, 06 Nov 1994 08:49:37 GMT" (English names, the
   /// day name matching the date); none for anything else.
   static std::optional<std::chrono::sys_seconds> ParseHttpDate(const std::string& text);

@@ -70,7 +70,7 @@ void GridLayoutManager::SizeContent() {
   bound->size.y += 2 * e;
   bound->offset.y -= e;
   const float rows = static_cast<float>(rowCount);
-  const float h = std::max(bound->size.y, rows * cellSize.y + 2 * paddingTL.y + (rows - 1) * spacing.y);
+  const float h = std::max<float>(bound->size.y, rows * cellSize.y + 2 * paddingTL.y + (rows - 1) * spacing.y);
   content->size.y = h;
   content->transform().localPosition = {0, bound->size.y / 2 + bound->offset.y - h / 2, 0};
 }

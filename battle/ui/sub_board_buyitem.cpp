@@ -119,7 +119,7 @@ void UIBoardBuyItem::OnBoardItem() {
     card->SetUp(DataItemChoosedPlayInObj::lisIndexItemPlay[i], DataItemChoosedPlayInObj::lisSprItemPlay[i],
                 DataItemChoosedPlayInObj::lisTranItem[i].Get(),
                 DataItemChoosedPlayInObj::lisActionDisplayNumberItem[i]);
-    engine::Vector3& at = card->gameObject->transform.localPosition;
+    auto& at = card->gameObject->transform.localPosition;
     at.x = (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * disCard;
     card->gameObject->SetActive(true);
   }

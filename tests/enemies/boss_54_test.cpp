@@ -11,10 +11,12 @@
 
 #include "app/geometry/static_function.h"
 #include "battle/end/end_game.h"
+#include "cannons/cannon_parts.h"
 #include "cannons/creat_obj.h"
 #include "enemies/bosses/boss_54_bullet.h"
 #include "engine/physics.h"
 #include "scenes/battle_builders.h"
+#include "tests/battle/end_fixture.h"
 #include "tests/battle/road_fixture.h"
 #include "tests/support/shots.h"
 
@@ -250,6 +252,43 @@ TEST_F(Boss54Test, NoFifthBulletWhileFourFlyAndTheHeldShotGoesWhenOneReturns) {
   EXPECT_EQ(gun->countBulletOn, 4);
 }
 
+TEST_F(Boss54Test, AMalformedRecordIsLoggedAndBuildsWhatItCan) {
+  struct Case {
+    const char* record;
+    bool built;
+    const char* log;
+  };
+  for (const Case c : {
+           Case{R"("boss54":{"position":[6,8]})", false, "boss54 needs"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,1e30]})", false, "boss54 needs"},
+           Case{R"("boss54":[1,2])", false, "boss54 needs"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,3],"lisPosAppearBullet":[[1,2],"x"]})", true,
+                "lisPosAppearBullet[1]"},
+           Case{R"("boss54":{"position":[6,8],"posTarget":[6,3]})", true, "no muzzles"},
+       }) {
+    logLines.clear();
+    CaptureLog();
+    engine::Random::Seed(7);
+    UseAssetsAgain({{"Map/MapNormal/Map2", R"({"roadController":{"numberPathEachRoad":0},"roads":[)" +
+                                               StraightRoad(-10, 10, -3) + "]," + c.record + "}"},
+                    {"DataO_CallEnemy/MapNormal/Map2", kQuietWaves}});
+    StartBattle(2);
+    EXPECT_EQ(Find("EnemyBoss54") != nullptr, c.built) << c.record;
+    EXPECT_EQ(LogCount(c.log), 1) << c.record;
+  }
+  // Numbers out of their ranges are held to them; a bullet record of the wrong kind keeps the
+  // defaults.
+  StartBossMap(R"("boss54":{"position":[6,8],"posTarget":[6,3],"waveAction":-4,)"
+               R"("bullet":{"rangerToFindTarget":-1,"typeTargetFind":9,"typeEfx":99,"damage":"much"}})");
+  EXPECT_EQ(control->waveAction, 1);
+  Bullet_Boss54Move* b = Launch({0, 0, 0});
+  auto* finder = b->GetComponent<Bullet_Boss54_FindTarget>();
+  EXPECT_EQ(finder->rangerToFindTarget, 0.1f);
+  EXPECT_EQ(finder->typeTargetFind, TypeTargetFind::targetEnemyNeartExitMost);
+  EXPECT_EQ(b->GetComponent<Bullet_Boss54_Attack>()->typeEfx, TypeEfx::efxExploseGunLighting);
+  EXPECT_EQ(b->GetComponent<Bullet_Boss54_Attack>()->damage, 1800);
+}
+
 class Boss54VictoryTest : public Boss54Test {
  protected:
   void Win() {
@@ -316,6 +355,7 @@ class Boss54Shots : public WithShots<BattleFixture> {
 };
 
 TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
+  engine::Storage::SetInt("FirstInstallApp", 1);  // a returning player: no restore button
   StartBattle(54);
   engine::Time::timeScale = 1;
   GameObject* boss = Find("EnemyBoss54");
@@ -331,7 +371,7 @@ TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
     PlaceCannon(at);  // the first releases wave 1, and the boss with it
   RunFrames(2);
   EXPECT_TRUE(control->isCalled);
-  RunSeconds(6);
+  RunSeconds(6.9f);  // 5 s of delay, then most of the glide
   Shot("boss54_gliding");
   ASSERT_GE(RunUntil([&] { return gun->isOkAttack; }, 1000), 0);
   for (int s = 0; s < 12; ++s) {
@@ -345,6 +385,46 @@ TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
   RunSeconds(1.4f);
   Shot("boss54_exit");
   ASSERT_GE(RunUntil([] { return EndGame::isEndGame; }, 800), 0);
+}
+
+// Campaign map 54 through the game loop at the doubled speed, with the hero on the map: the first
+// cannon brings the boss in, its bullets strike that cannon, the waves are called and cleared, and
+// the victory board comes only after the boss has climbed away.
+class Boss54Map54Test : public EndFixture {};
+
+TEST_F(Boss54Map54Test, IsPlayedThroughTheBossToTheVictoryBoard) {
+  StartBattle(54);
+  engine::Time::timeScale = 2.5f;
+  GameObject* boss = Find("EnemyBoss54");
+  ASSERT_NE(boss, nullptr);
+  auto* control = boss->GetComponent<Enemy_Boss54Controller>();
+  auto* gun = boss->GetComponent<Enemy_Boss54_Attack>();
+  RunSeconds(1);
+  // The player's first cannon, on the slot beside the boss's post.
+  GameObject* cannon =
+      Find("CannonMoveFlowHand1")
+          ->GetComponent<CreateObjCannon>()
+          ->CreatPrefabItem({7.57f, 3.05f, 0}, TypeObjCreat::cannon, TypeObjToSetData::cannon, nullptr);
+  ASSERT_NE(cannon, nullptr);
+  auto* heart = cannon->GetComponent<Sub_Cannon>();
+  const float full = heart->GetHeart();
+  RunFrames(1);
+  EXPECT_TRUE(control->isCalled);
+  bool struck = false;  // a level-0 machine gun does not survive a bullet's 1800
+  double wonAt = -1;
+  for (int f = 0; f < 50 * 1800 && !End()->isRunVictory; f += 10) {
+    RunFrames(10);
+    struck = struck || !cannon->activeSelf() || heart->GetHeart() <= full - 1800 + 0.5f;
+    if (wonAt < 0 && Control()->isRunWinOk) wonAt = engine::Time::time;
+    CallShownWaves();
+    KillWalking();
+  }
+  EXPECT_TRUE(struck);
+  EXPECT_GT(gun->lisObjBullet.size() + static_cast<size_t>(gun->countBulletOn), 0u);
+  ASSERT_TRUE(End()->isRunVictory);
+  ASSERT_GE(wonAt, 0);
+  EXPECT_FALSE(gun->isOkAttack);
+  EXPECT_GE(engine::Time::time - wonAt, 2.2 + 3 - 0.3);  // the exit, then the board's 3 s
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "battle/battle_interfaces.h"
@@ -158,7 +162,8 @@ TEST_F(BossMap30Test, TheBeamChargesAndHurtsAtFullWidthInSalvos) {
   const float before = heart->GetHeart();
   ASSERT_GT(RunUntil([&] { return beam->countTime < -1; }, 60), 45);
   EXPECT_EQ(beam->objTarget.Get(), hero->gameObject);
-  EXPECT_FALSE(beam->isMinusHeart);  // widening: no harm yet
+  EXPECT_FALSE(beam->isMinusHeart);                       // widening: no harm yet
+  EXPECT_TRUE(Cannon(0)->animator->GetBool("isAttack"));  // the muzzle glows through the salvo
   ASSERT_GT(RunUntil([&] { return beam->isMinusHeart; }, 20), 0);
   const float atFull = heart->GetHeart();
   // At full width it hurts once a frame for 0.5 s.
@@ -177,6 +182,7 @@ TEST_F(BossMap30Test, TheBeamChargesAndHurtsAtFullWidthInSalvos) {
   RunFrames(2);
   EXPECT_EQ(beam->countTime, 0);
   EXPECT_FALSE(beam->bullet.objBullet->activeSelf());
+  EXPECT_FALSE(Cannon(0)->animator->GetBool("isAttack"));
   hero->transform().SetPosition({-3, 1.5f, 0});
   const long back = engine::Time::frameCount;
   ASSERT_GT(RunUntil([&] { return beam->countTime < -1; }, 200), 0);
@@ -345,6 +351,44 @@ TEST_F(BossMap30Test, OnMap30APlacedCannonAndAnEnemyCannonFightEachOther) {
   RunSeconds(8);
   EXPECT_LT(enemy->GetComponent<Enemy_Data_InObj>()->heart, Full(enemy));
   EXPECT_LT(ours->GetHeart(), oursFull);
+}
+
+// A malformed line or point is logged and left out; the rest of the boss stands.
+TEST_F(BossMap30Test, MalformedLinesAreLeftOutWithAReason) {
+  CaptureLog();
+  UseAssetsAgain(
+      {{"Map/MapNormal/Map2", R"({"roadController":{"numberPathEachRoad":0},"roads":[)" + StraightRoad(-10, 10) +
+                                  R"(],"bossMap30":{"at":[0,3],"lines":[{"points":[[1,3],"x",[2,3]],"cannon":[3,3]},)"
+                                  R"({"points":[[1,2]]},{"points":[],"cannon":[1,1]},7]}})"},
+       {"DataO_CallEnemy/MapNormal/Map2", kQuietWaves}});
+  StartBattle(2);
+  GameObject* o = Find("EnemyBossMap30");
+  ASSERT_NE(o, nullptr);
+  boss = o->GetComponent<EnemyBossMap30>();
+  ASSERT_EQ(boss->lisLineControl.size(), 1u);
+  EXPECT_EQ(Line(0)->lineScript->lisSr.size(), 2u);
+  EXPECT_EQ(LogCount("bossMap30.lines[0].points[1] is not [x, y]"), 1);
+  EXPECT_EQ(LogCount("needs points and a cannon"), 3);
+}
+
+// The boss-map hook has one owner per map: no campaign template that holds the map-30 boss also
+// brings boss 1130 (by its spawner or its wave table).
+TEST(BossMap30Maps, NoMapHoldsTwoHookBosses) {
+  namespace fs = std::filesystem;
+  const fs::path root = GAME_SOURCE_ASSETS;
+  int withBoss = 0;
+  for (const auto& file : fs::directory_iterator(root / "Map" / "MapNormal")) {
+    std::ifstream in(file.path());
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("bossMap30")) continue;
+    ++withBoss;
+    EXPECT_FALSE(doc.contains("boss1130Spawner")) << file.path();
+    std::ifstream waves(root / "DataO_CallEnemy" / "MapNormal" / file.path().filename());
+    std::string text((std::istreambuf_iterator<char>(waves)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("\"enemyID\": 1130"), std::string::npos) << file.path();
+    EXPECT_EQ(text.find("\"enemyID\":1130"), std::string::npos) << file.path();
+  }
+  EXPECT_EQ(withBoss, 1);
 }
 
 // On the map screen the boss stands beside map 30's button: it rises once and stays, with no

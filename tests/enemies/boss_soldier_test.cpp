@@ -336,6 +336,7 @@ namespace {
 class BossSoldierMapTest : public WithShots<BattleFixture, WithoutShots::kRun> {
  protected:
   GameObject* PlayUntilBoss(int map, int boss) {
+    engine::Random::Seed(11);  // the same play every run
     StartBattle(map);
     WithoutHero();
     Time::timeScale = 2.5f;

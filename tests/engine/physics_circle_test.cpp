@@ -115,3 +115,73 @@ TEST_F(PhysicsCircleTest, OrWiderAnswersLikeTheTwoQueriesInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Circles and boxes with offsets and mirrored or uneven scales, on children of a turned, scaled
+// parent: circle queries find exactly those whose world shape comes within the radius (shapes on
+// the rim itself left to rounding).
+TEST_F(PhysicsCircleTest, ScaledOffsetAndMirroredShapesUnderATurnedParent) {
+  GameObject* parent = World::Get().CreateObject("parent");
+  parent->transform.localPosition = {1.5f, -0.5f, 0};
+  parent->transform.localRotationZ = 31;
+  parent->transform.localScale = {1.3f, 0.8f, 1};
+  struct Shape {
+    Collider2D* collider;
+    bool round;
+  };
+  std::vector<Shape> shapes;
+  for (int i = 0; i < 240; ++i) {
+    GameObject* o = World::Get().CreateObject("shape", parent);
+    const float ring = 0.3f + 0.03f * static_cast<float>(i % 150), turn = 0.53f * static_cast<float>(i);
+    o->transform.localPosition = {ring * std::cos(turn), ring * std::sin(turn), 0};
+    o->transform.localRotationZ = static_cast<float>(i * 41 % 360);
+    o->transform.localScale = {i % 4 == 1 ? -1.2f : 0.9f, i % 5 == 2 ? -0.7f : 1.1f, 1};
+    if (i % 2 == 0) {
+      auto* c = o->AddComponent<CircleCollider2D>();
+      c->radius = 0.05f + 0.01f * static_cast<float>(i % 7);
+      c->offset = {0.1f * static_cast<float>(i % 3), -0.05f};
+      shapes.push_back({c, true});
+    } else {
+      auto* b = o->AddComponent<BoxCollider2D>();
+      b->size = {0.2f + 0.02f * static_cast<float>(i % 5), 0.1f};
+      b->offset = {-0.04f, 0.03f * static_cast<float>(i % 4)};
+      shapes.push_back({b, false});
+    }
+  }
+  World::Get().Frame();
+  // The distance from `p` to a shape, from its object's world transform alone.
+  auto distance = [](const Shape& s, Vector2 p) {
+    // A collider's world shape is its local shape scaled by the lossy scale, turned by the world
+    // rotation and moved to the world position.
+    const Transform& t = s.collider->transform();
+    const Vector2 offset = s.collider->offset;
+    const Vector3 scale = t.LossyScale(), at = t.Position();
+    const float turn = t.RotationZ() * 3.14159265f / 180, ox = offset.x * scale.x, oy = offset.y * scale.y;
+    const Vector2 c{at.x + ox * std::cos(turn) - oy * std::sin(turn), at.y + ox * std::sin(turn) + oy * std::cos(turn)};
+    if (s.round) {
+      const float r =
+          static_cast<CircleCollider2D*>(s.collider)->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+      return std::max(Vector2::Distance(p, {c.x, c.y}) - r, 0.f);
+    }
+    const Vector2 size = static_cast<BoxCollider2D*>(s.collider)->size;
+    return DistanceToBox(p, {c.x, c.y}, std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2,
+                         t.RotationZ());
+  };
+  int near = 0;
+  for (const Vector2 center : {Vector2{1.5f, -0.5f}, Vector2{2.2f, 0.4f}, Vector2{-1, 1}})
+    for (const float r : {0.f, 0.3f, 1.2f, 2.5f}) {
+      const std::vector<Collider2D*> found = Physics2D::OverlapCircleAll(center, r, ~0);
+      for (const Shape& s : shapes) {
+        const float d = distance(s, center);
+        if (std::fabs(d - r) < 1e-4f) continue;
+        near += std::fabs(d - r) < 0.02f ? 1 : 0;
+        const bool hit = std::find(found.begin(), found.end(), s.collider) != found.end();
+        EXPECT_EQ(hit, d <= r) << "centre " << center.x << ", " << center.y << " r " << r
+                               << (s.round ? " circle" : " box") << " at distance " << d;
+      }
+    }
+  EXPECT_GT(near, 10);  // shapes just inside and just outside the rims
+}
+
+}  // namespace

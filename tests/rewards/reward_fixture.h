@@ -20,6 +20,8 @@ class RewardFixture : public EndFixture {
     UseTimeZone("UTC0");
     SetClock(2026, 3, 30, 12, 0, 0);
     engine::Storage::SetInt("CheckTutorial", 1);
+    // The rate prompt has been answered: it does not stand over the boards under test.
+    engine::Storage::SetInt("MapPopRate", -1);
     if (const char* dir = std::getenv("BRAKMOOR_SHOTS")) {
       folder = dir;
       std::filesystem::create_directories(folder);

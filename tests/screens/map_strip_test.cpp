@@ -42,6 +42,7 @@ class MapStrip : public EndFixture {
   void OpenMapScreen() {
     // Today's daily gift is taken: its board does not open by itself over the strip.
     Data_DailyGift::SetNextTimeReceiveGift();
+    engine::Storage::SetInt("MapPopRate", -1);  // nor does the rate prompt
     engine::SceneManager::LoadScene("ChooseMap");
     RunSeconds(4);
   }

@@ -5,7 +5,7 @@ between two rotor pods, the glass bridge on top and two cannons reaching down to
 their muzzles at (-0.42, -0.33) and (0.42, -0.33) from the centre (where map 54's template puts
 the bullets' start points); it hovers, so its shadow falls far down-right and faint. The shapes
 are laid out on a 180 x 140 grid and scaled by K; outlines keep the house widths.
-Attack/Boss54Bullet: the slow homing shot (0.34), a glowing violet orb in a gold ring."""
+Attack/Boss54Bullet: the slow homing shot (0.44), a glowing violet orb in a gold ring."""
 from style import P, Svg, write
 
 SHADOW_FAR = 16  # flying things cast their shadow farther and fainter
@@ -89,11 +89,11 @@ def gunship():
 
 
 def bullet():
-    s = Svg(0.34, 0.34)
+    s = Svg(0.44, 0.44)
     c = s.w / 2
-    s.circle(c, c, 16, P["violetLight"], opacity=0.35)
-    s.circle(c, c, 10, s.radial(P["crimsonLight"], P["violetDark"]), stroke=P["gold"], width=3)
-    s.circle(c - 3, c - 3, 3, P["white"], opacity=0.85)
+    s.circle(c, c, 21, P["violetLight"], opacity=0.4)
+    s.circle(c, c, 14, s.radial(P["crimsonLight"], P["violetDark"]), stroke=P["gold"], width=4)
+    s.circle(c - 4, c - 4, 4, P["white"], opacity=0.85)
     return s
 
 

@@ -34,27 +34,27 @@ def mast():
 
 
 def beacon():
-    s = Svg(0.42, 0.42)
+    s = Svg(0.5, 0.5)
     c = s.w / 2
-    s.circle(c, c, 19, P["violet"], opacity=0.35)
+    s.circle(c, c, 23, P["violet"], opacity=0.35)
     for k in range(4):
         a = math.radians(45 + k * 90)
-        s.poly([(c + 7 * math.cos(a - 0.5), c + 7 * math.sin(a - 0.5)),
-                (c + 18 * math.cos(a), c + 18 * math.sin(a)),
-                (c + 7 * math.cos(a + 0.5), c + 7 * math.sin(a + 0.5))], P["violetLight"], opacity=0.9)
-    s.circle(c, c, 9, s.radial(P["goldLight"], P["gold"]), stroke=P["ink"], width=3)
-    s.circle(c - 2.5, c - 2.5, 2.5, P["white"], opacity=0.9)
+        s.poly([(c + 8 * math.cos(a - 0.5), c + 8 * math.sin(a - 0.5)),
+                (c + 22 * math.cos(a), c + 22 * math.sin(a)),
+                (c + 8 * math.cos(a + 0.5), c + 8 * math.sin(a + 0.5))], P["violetLight"], opacity=0.9)
+    s.circle(c, c, 11, s.radial(P["goldLight"], P["gold"]), stroke=P["ink"], width=4)
+    s.circle(c - 3, c - 3, 3, P["white"], opacity=0.9)
     return s
 
 
 def beacon_ring():
-    s = Svg(0.7, 0.7)
+    s = Svg(0.8, 0.8)
     c = s.w / 2
-    s.circle(c, c, 31, None, stroke=P["violetLight"], width=4, opacity=0.75)
+    s.circle(c, c, 36, None, stroke=P["violetLight"], width=4, opacity=0.75)
     for k in range(6):
         a = math.radians(k * 60)
-        x, y = c + 31 * math.cos(a), c + 31 * math.sin(a)
-        s.circle(x, y, 4, P["gold"], stroke=P["ink"], width=1.5)
+        x, y = c + 36 * math.cos(a), c + 36 * math.sin(a)
+        s.circle(x, y, 4.5, P["gold"], stroke=P["ink"], width=2)
     return s
 
 

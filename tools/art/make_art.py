@@ -24,6 +24,7 @@ import meta_boards
 import meta_screens
 import meta_screens_more
 import modes
+import more_games
 import ranking
 import reward_boards
 import save_board
@@ -42,6 +43,7 @@ def main():
     made += boss_map30.make_all()
     made += boss_soldier.make_all()
     made += battle_tutorial.make_all()
+    made += more_games.make_all()
     made += ranking.make_all()
     print("%d pictures written" % len(made))
 
