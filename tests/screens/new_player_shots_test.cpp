@@ -29,11 +29,14 @@ class NewPlayerShots : public MapBoardsFixture {
       engine::Storage::SetInt("MapSelectRunEfx" + std::to_string(map), 1);
     }
   }
-  /// The map screen, with today's daily gift already taken so that its board does not open by itself.
+  /// The map screen, with today's daily gift already taken so that its board does not open by itself,
+  /// and the offers that do open by themselves (the bonus, the rate prompt) closed as a player would.
   void OpenMap() {
     Data_DailyGift::SetNextTimeReceiveGift();
     OpenMapScreen();
     RunSeconds(2);
+    for (const char* close : {"BoardBonus/Board/BtnClose", "BtnCloseRate"})
+      if (engine::GameObject* o = FindPath(close); o && o->ActiveInHierarchy()) TapNamed(close, 60);
   }
 };
 
@@ -102,6 +105,8 @@ TEST_F(NewPlayerShots, MidCampaignMapScreenInEveryLanguage) {
     if (engine::GameObject* modes = Find("BtnChooseMode"); modes && modes->activeSelf()) {
       TapNamed("BtnChooseMode", 60);
       Shot("modes" + l);
+      TapNamed("ModeBoards/BoardChooseMode/CardProtectShip/BtnProtectShip", 60);
+      Shot("ship_stages" + l);
     }
   }
 }
