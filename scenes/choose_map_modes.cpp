@@ -104,7 +104,9 @@ void AddStageBoard(GameObject* holder, Board_SpecialMode* special) {
   GameObject* stages = AddSprite("BoardProtectShip", holder, "UI/BoardStages", {0, 0, -3}, {11, 7}, kOrder)->gameObject;
   stages->AddComponent<engine::BoxCollider2D>()->size = {11, 7};
   special->parent = stages;
-  special->texHeader = AddText("Header", stages, {0, 3.0f, 0}, 40, kOrder + 3);
+  // Veiled like every other board; the title in the middle of the board's ribbon.
+  AddDimBehind(stages, kOrder);
+  special->texHeader = AddText("Header", stages, {0, 2.63f, 0}, 40, kOrder + 3);
   special->texMission = AddText("Mission", stages, {2.4f, 1.3f, 0}, 18, kOrder + 3);
   special->effectSelect =
       AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.4f, 1.4f}, kOrder + 1)->gameObject;
