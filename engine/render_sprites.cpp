@@ -57,11 +57,43 @@ CacheState& S() {
 int ScaleStep(float scale) { return static_cast<int>(std::ceil(4.f * std::log2(std::max(scale, 1e-3f)) - 1e-4f)); }
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / 4.f); }
 
+// Whether the surface is one colour (covers and dimming layers are single-colour rectangles,
+// often drawn larger than the screen); `colour` is then that pixel. The outermost rows and
+// columns may be fainter copies of it: a rectangle rasterised at a size its outline does not fall
+// on whole pixels of gets a partly covered edge.
+bool OneColour(SDL_Surface* surface, SDL_Color& colour) {
+  if (!surface || surface->w < 3 || surface->h < 3 || surface->format->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const auto* rows = static_cast<const Uint8*>(surface->pixels);
+  const auto at = [&](int x, int y) {
+    return reinterpret_cast<const Uint32*>(rows + static_cast<ptrdiff_t>(y) * surface->pitch)[x];
+  };
+  const Uint32 inside = at(1, 1), amask = surface->format->Amask;
+  bool same = amask != 0;
+  for (int y = 0; y < surface->h && same; ++y) {
+    const bool edgeRow = y == 0 || y == surface->h - 1;
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 p = at(x, y);
+      if (p == inside) continue;
+      // An edge pixel may differ in its coverage only: the same colour, no more opaque.
+      if ((edgeRow || x == 0 || x == surface->w - 1) && (p & ~amask) == (inside & ~amask) &&
+          (p & amask) <= (inside & amask))
+        continue;
+      same = false;
+      break;
+    }
+  }
+  if (same) SDL_GetRGBA(inside, surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return same;
+}
+
 SDL_Texture* ToTexture(SDL_Surface* surface) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (tex) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (SDL_Color one; OneColour(surface, one)) SetSolidColour(tex, &one);
   }
   return tex;
 }
@@ -118,6 +150,7 @@ FileInfo Resolve(const std::string& name) {
 void DropRaster(Raster& r) {
   S().rasterBytes -= static_cast<std::int64_t>(r.w) * r.h * 4;
   TextureGone(r.texture);
+  SetSolidColour(r.texture, nullptr);
   SDL_DestroyTexture(r.texture);
 }
 
@@ -207,6 +240,7 @@ void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
   // Pictures from bytes belong to the renderer's textures: they cannot outlive it.
   for (auto& [name, pic] : S().fromBytes) {
     TextureGone(pic.texture);
+    SetSolidColour(pic.texture, nullptr);
     SDL_DestroyTexture(pic.texture);
   }
   S().fromBytes.clear();
@@ -291,6 +325,7 @@ void SpriteCache::RemoveFromBytes(const std::string& name) {
   auto it = S().fromBytes.find(name);
   if (it == S().fromBytes.end()) return;
   TextureGone(it->second.texture);
+  SetSolidColour(it->second.texture, nullptr);
   SDL_DestroyTexture(it->second.texture);
   S().fromBytes.erase(it);
 }
@@ -311,7 +346,10 @@ void SpriteCache::SetBudget(std::int64_t bytes) {
 void SpriteCache::Clear() {
   CacheState& s = S();
   ReleaseTurned();
-  for (auto& [key, r] : s.rasters) SDL_DestroyTexture(r.texture);
+  for (auto& [key, r] : s.rasters) {
+    SetSolidColour(r.texture, nullptr);
+    SDL_DestroyTexture(r.texture);
+  }
   s.rasters.clear();
   s.seen.clear();
   s.rasterBytes = 0;

@@ -38,8 +38,8 @@ GameObject* AddButton(const std::string& name, GameObject* parent, const std::st
 }
 
 GameObject* AddBoardPicture(const std::string& name, GameObject* holder, float z, int order) {
-  GameObject* board = AddSprite(name, holder, "UI/BoardRewardSmall", {0, 0, z}, {8, 4.4f}, order)->gameObject;
-  board->AddComponent<engine::BoxCollider2D>()->size = {8, 4.4f};
+  GameObject* board = AddSprite(name, holder, "UI/BoardRewardSmall", {0, 0, z}, {8, 5.2f}, order)->gameObject;
+  board->AddComponent<engine::BoxCollider2D>()->size = {8, 5.2f};
   AddDimBehind(board, order);
   return board;
 }
@@ -48,7 +48,8 @@ GameObject* AddConfirmBoard(GameObject* holder, Feedback* feedback) {
   GameObject* board = AddBoardPicture("BoardConfirmRate", holder, kDepth - 0.2f, kOrder + 5);
   auto* confirm = board->AddComponent<BoardConfirmRate>();
   confirm->feedback = feedback;
-  AddText("Thanks", board, {0, 1.0f, 0}, 28, kOrder + 7, Tex::RateThanks());
+  AddText("Title", board, {0, 1.83f, 0}, 30, kOrder + 7, Tex::Rate());
+  AddText("Thanks", board, {0, 0.55f, 0}, 28, kOrder + 7, Tex::RateThanks());
   struct Choice {
     const char* name;
     const char* action;
@@ -59,7 +60,7 @@ GameObject* AddConfirmBoard(GameObject* holder, Feedback* feedback) {
        {Choice{"BtnRateOk", "OnOk", -2.4f, Tex::Ok()}, Choice{"BtnRateFeedback", "OnFeedback", 0, Tex::RateFeedback()},
         Choice{"BtnRateLater", "OnDecline", 2.4f, Tex::RateDecline()}}) {
     GameObject* b =
-        AddButton(c.name, board, "UI/BtnUp", {c.x, -1.0f, -0.1f}, {2.2f, 0.8f}, kOrder + 6, confirm, c.action);
+        AddButton(c.name, board, "UI/BtnUp", {c.x, -1.1f, -0.1f}, {2.2f, 0.8f}, kOrder + 6, confirm, c.action);
     AddText("Label", b, {0, 0.03f, 0}, 24, kOrder + 8, c.label);
   }
   board->SetActive(false);
@@ -77,9 +78,9 @@ void BuildRatePrompt() {
   board->SetActive(false);
   auto* rate = board->AddComponent<BoardRate>();
   popup->boardRate = board;
-  AddText("Title", board, {0, 1.35f, 0}, 30, kOrder + 2, Tex::RateTitle());
+  AddText("Title", board, {0, 1.83f, 0}, 30, kOrder + 2, Tex::RateTitle());
   for (int i = 0; i < 5; ++i) {
-    const engine::Vector3 at{-2.4f + 1.2f * static_cast<float>(i), 0.2f, -0.1f};
+    const engine::Vector3 at{-2.4f + 1.2f * static_cast<float>(i), 0.35f, -0.1f};
     AddButton("Star" + std::to_string(i + 1), board, "UI/StarEmpty", at, {1, 1}, kOrder + 3, rate, "SetRate", i + 1);
     GameObject* lit =
         AddSprite("Lit" + std::to_string(i + 1), board, "UI/StarCampaign", {at.x, at.y, -0.2f}, {1, 1}, kOrder + 4)
@@ -87,10 +88,10 @@ void BuildRatePrompt() {
     rate->stars.emplace_back(lit);
   }
   GameObject* button =
-      AddButton("BtnRate", board, "UI/BtnUp", {0, -1.35f, -0.1f}, {2.4f, 0.8f}, kOrder + 3, rate, "Rate");
+      AddButton("BtnRate", board, "UI/BtnUp", {0, -1.4f, -0.1f}, {2.4f, 0.8f}, kOrder + 3, rate, "Rate");
   AddText("Label", button, {0, 0.03f, 0}, 26, kOrder + 4, Tex::RateButton());
   rate->buttonRate = button;
-  AddButton("BtnCloseRate", board, "UI/BtnClose", {3.7f, 1.9f, -0.1f}, {0.7f, 0.7f}, kOrder + 3, rate, "Close");
+  AddButton("BtnCloseRate", board, "UI/BtnClose", {3.7f, 2.3f, -0.1f}, {0.7f, 0.7f}, kOrder + 3, rate, "Close");
   rate->boardConfirmRate = AddConfirmBoard(holder, feedback);
 }
 

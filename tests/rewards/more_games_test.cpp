@@ -338,3 +338,35 @@ TEST_F(MoreGames, PicturesInEveryLanguage) {
     Shot("more_games_page2" + l);
   }
 }
+
+TEST_F(MoreGames, TheDownloaderReportsProgressEveryFrameAndWithoutItNothingComes) {
+  server.Put("/big.bin", std::string(200000, 'x'));
+  OpenMapScreen();
+  ASSERT_TRUE(moreGame::Downloader::Instance);
+  std::vector<float> progress;
+  int answers = 0;
+  size_t size = 0;
+  moreGame::DownloadHandle handle = moreGame::Downloader::Download(
+      server.BaseUrl() + "/big.bin", [&](float p) { progress.push_back(p); },
+      [&](const std::optional<engine::HttpResponse>& r) {
+        ++answers;
+        size = r ? r->body.size() : 0;
+      },
+      nullptr, 1u << 20);
+  ASSERT_TRUE(Await([&] { return answers > 0; }));
+  RunFrames(3);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(size, 200000u);
+  ASSERT_FALSE(progress.empty()) << "reported while it ran";
+  for (float p : progress) EXPECT_TRUE(p >= 0 && p <= 1) << p;
+  // A stopped download never answers; without a downloader nothing starts.
+  handle = moreGame::Downloader::Download(server.BaseUrl() + "/big.bin", {}, [&](const auto&) { ++answers; });
+  handle.Stop();
+  engine::Destroy(moreGame::Downloader::Instance->gameObject);
+  RunFrames(1);
+  handle = moreGame::Downloader::Download(server.BaseUrl() + "/big.bin", {}, [&](const auto&) { ++answers; });
+  EXPECT_FALSE(handle.IsRunning());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  RunFrames(5);
+  EXPECT_EQ(answers, 1);
+}

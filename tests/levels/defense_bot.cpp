@@ -1,0 +1,260 @@
+#include "tests/levels/defense_bot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/btn_x2_speed.h"
+#include "cannons/cannon_data_in_obj.h"
+#include "cannons/cannon_parts.h"
+#include "cannons/data_cannon.h"
+#include "cannons/land_put_cannon.h"
+#include "data/data_money_game.h"
+#include "enemies/enemy_data_in_obj.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "heroes/hero_buttons.h"
+#include "heroes/hero_move.h"
+#include "screens/on_to_play_buttons.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+constexpr int kStepFrames = 10;
+constexpr int kHeroEvery = 60;         // frames between the hero's orders
+constexpr float kSlotReach = 3.f;      // how near a slot an enemy sample counts for it
+constexpr size_t kMostSamples = 600;   // the enemy samples kept (a ring)
+constexpr float kRepairBelow = 0.45f;  // share of full health below which a cannon is repaired
+
+TypeTerrain TerrainOf(int kind) { return Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(-1).typeTerrain; }
+int BuildPrice(int kind) {
+  const auto c = Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(-1);
+  return c.moneyUpNormal.empty() ? std::numeric_limits<int>::max() : c.moneyUpNormal[0];
+}
+Cannon_Data_InObj* DataOf(GameObject* c) { return c->GetComponent<Cannon_Data_InObj>(); }
+}  // namespace
+
+// The player's bar by campaign stage. Star and Quarn income grow with the maps won, so a player
+// reaching map 10 has bought the anti-air and sea kinds and a first shop level, and by the last
+// maps every kind of the bar at the top shop level. Kinds: 1 machine gun, 2-5 the early shop
+// kinds (land, sea and air between them), 6-8 the later ones.
+BotLoadout DefenseBotFixture::LoadoutFor(int map) {
+  if (map <= 3) return {{1, 2, 3}, 0};
+  if (map <= 9) return {{1, 2, 3, 4, 5}, 1};
+  if (map <= 19) return {{1, 2, 3, 4, 5}, 2};
+  if (map <= 34) return {{1, 3, 4, 5, 6}, 3};
+  return {{1, 4, 5, 6, 7}, 4};
+}
+
+void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
+  bar = loadout;
+  engine::Storage::SetInt("FirstInstallApp", 1);
+  engine::Storage::SetInt("BtnIsPlayGame", 1);
+  for (int n = 0; n < 5; ++n) {
+    const int k = n < static_cast<int>(bar.kinds.size()) ? bar.kinds[static_cast<size_t>(n)] : -1;
+    engine::Storage::SetInt("idCannonBtnOnToPlay" + std::to_string(n), k);
+    if (k > 0) Sub_DataCannon::SetLevelCannon(k, bar.shopLevel);
+  }
+  for (int n = 0; n < 6; ++n) engine::Storage::SetInt("idItemBtnOnToPlay" + std::to_string(n), -1);
+}
+
+BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loadout, int maxFrames) {
+  Prepare(loadout);
+  engine::Random::Seed(7);  // the same battle every run
+  StartBattle(map, mode, 1);
+  RunFrames(50);  // the bar slides in and sorts its buttons
+  if (auto* fast = engine::World::Get().FindObjectOfType<Btn_X2Speed>(true))
+    fast->X2Speed();
+  else
+    engine::Time::timeScale = Btn_X2Speed::kFastSpeed;
+  const double start = engine::Time::time;
+  for (frame = 0; frame < maxFrames && !End()->isRunVictory && !End()->isRunGameOfer; frame += kStepFrames) {
+    RunFrames(kStepFrames);
+    Step();
+  }
+  BotResult r;
+  r.won = End()->isRunVictory;
+  r.lost = End()->isRunGameOfer;
+  r.hearts = Sub_GamePlay::GetHeartStatic();
+  r.wave = Control()->waveCurrent;
+  r.waveMax = Control()->waveMax;
+  r.placed = placed;
+  r.upgrades = upgrades;
+  for (GameObject* c : Cannons()) r.levels += DataOf(c)->GetLevelCannon();
+  r.gameSeconds = engine::Time::time - start;
+  return r;
+}
+
+void DefenseBotFixture::Step() {
+  CallShownWaves();
+  SampleEnemies();
+  if (!TryPlace()) TryUpgrade();
+  RepairHurt();
+  if (frame % kHeroEvery == 0) UseHero();
+}
+
+void DefenseBotFixture::SampleEnemies() {
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* data = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (!data || !data->isMoved || !o->ActiveInHierarchy()) continue;
+    const TypeTerrain t = data->GetTypeTerrain();
+    seenSea = seenSea || t.isSea;
+    seenFly = seenFly || t.isFly;
+    const Vector2 p(o->transform.Position());
+    if (seen.size() < kMostSamples)
+      seen.push_back(p);
+    else
+      seen[seenNext++ % kMostSamples] = p;
+  }
+}
+
+// The kind the bar lacks most: one that reaches sea or air once such enemies have shown and no
+// standing cannon reaches them, else the kind with the fewest cannons standing (bar order first).
+int DefenseBotFixture::NextKind() const {
+  std::vector<int> standing(bar.kinds.size(), 0);
+  bool sea = false, fly = false;
+  for (GameObject* c : Cannons()) {
+    const int k = DataOf(c)->indexCannonToGetData;
+    const TypeTerrain t = TerrainOf(k);
+    sea = sea || t.isSea;
+    fly = fly || t.isFly;
+    for (size_t i = 0; i < bar.kinds.size(); ++i)
+      if (bar.kinds[i] == k) ++standing[i];
+  }
+  for (size_t i = 0; i < bar.kinds.size(); ++i) {
+    const TypeTerrain t = TerrainOf(bar.kinds[i]);
+    if ((seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly)) return bar.kinds[i];
+  }
+  size_t best = 0;
+  for (size_t i = 1; i < bar.kinds.size(); ++i)
+    if (standing[i] < standing[best]) best = i;
+  return bar.kinds.empty() ? -1 : bar.kinds[best];
+}
+
+GameObject* DefenseBotFixture::BestFreeSlot() const {
+  auto* control = Control_LandPutCannon::instan.Get();
+  LandToPutCannon* land = control ? control->landUse.Get() : nullptr;
+  if (!land) return nullptr;
+  const std::vector<GameObject*> cannons = Cannons();
+  GameObject* best = nullptr;
+  int bestScore = -1;
+  for (const auto& ref : land->lisLand) {
+    GameObject* slot = ref.Get();
+    if (!slot) continue;
+    const Vector2 at(slot->transform.Position());
+    const bool taken = std::any_of(cannons.begin(), cannons.end(), [&](GameObject* c) {
+      return Vector2::Distance(Vector2(c->transform.Position()), at) < 0.3f;
+    });
+    if (taken) continue;
+    const int score = static_cast<int>(std::count_if(
+        seen.begin(), seen.end(), [&](const Vector2& p) { return Vector2::Distance(p, at) < kSlotReach; }));
+    if (score > bestScore) {
+      bestScore = score;
+      best = slot;
+    }
+  }
+  return best;
+}
+
+bool DefenseBotFixture::TryPlace() {
+  const int kind = NextKind();
+  GameObject* button = kind > 0 ? CannonButton(kind) : nullptr;
+  if (!button || Data_MoneyGame::GetMoney() < BuildPrice(kind)) return false;
+  // Once a few cannons stand, an upgrade cheaper than a new cannon comes first.
+  if (placed >= 4) {
+    for (GameObject* c : Cannons()) {
+      Cannon_Data_InObj* d = DataOf(c);
+      if (!d->GetIsUpLeveling() && d->GetLevelCannon() < d->levelCannonMax && d->GetMoneyUpLevel() < BuildPrice(kind) &&
+          d->GetLevelCannon() < placed / 4)
+        return false;
+    }
+  }
+  GameObject* slot = BestFreeSlot();
+  if (!slot) return false;
+  const size_t before = Cannons().size();
+  DragTo(button, slot->transform.Position());
+  if (Cannons().size() > before) ++placed;
+  return true;
+}
+
+bool DefenseBotFixture::TryUpgrade() {
+  GameObject* weakest = nullptr;
+  for (GameObject* c : Cannons()) {
+    Cannon_Data_InObj* d = DataOf(c);
+    if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax) continue;
+    if (!weakest || d->GetLevelCannon() < DataOf(weakest)->GetLevelCannon()) weakest = c;
+  }
+  if (!weakest || Data_MoneyGame::GetMoney() < DataOf(weakest)->GetMoneyUpLevel()) return false;
+  weakest->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
+  if (DataOf(weakest)->GetIsUpLeveling()) ++upgrades;
+  return true;
+}
+
+void DefenseBotFixture::RepairHurt() {
+  for (GameObject* c : Cannons()) {
+    Cannon_Data_InObj* d = DataOf(c);
+    if (d->GetHeart() < d->GetHeartDefault() * kRepairBelow && Data_MoneyGame::GetMoney() > 0)
+      c->GetComponent<Cannon_Control_Base>()->FixHeart([](bool) {});
+  }
+}
+
+// The hero walks to the walking enemy with the fewest lane points left and fires whatever skill
+// has reloaded at it.
+void DefenseBotFixture::UseHero() {
+  Sub_Hero* hero = Sub_Hero::instan.Get();
+  if (!hero || !hero->gameObject->ActiveInHierarchy()) return;
+  GameObject* target = nullptr;
+  int left = std::numeric_limits<int>::max();
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* data = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (!data || !data->isMoved || !o->ActiveInHierarchy()) continue;
+    const int n = data->GetDistanIndexFromCurrentToEndPoint();
+    if (n < left) {
+      left = n;
+      target = o;
+    }
+  }
+  if (!target) return;
+  const Vector3 at = target->transform.Position();
+  if (HeroCheckChoosed* check = hero->heroCheckChooseScript.Get(); check && check->IsPosCanMove(at)) {
+    check->ChooseThis();
+    check->ChoosePosInMap(at);
+  }
+  for (auto* b : engine::World::Get().FindObjectsOfType<BtnHeroOnToPlay>()) {
+    if (b->typeBtn != TypeBtnHero::skill1 && b->typeBtn != TypeBtnHero::skill2) continue;
+    if (!b->gameObject->ActiveInHierarchy() || (b->loadScript && b->loadScript->IsLoading())) continue;
+    b->ControlHeroInMap(at);
+  }
+}
+
+void DefenseBotFixture::DragTo(GameObject* from, const Vector3& to) {
+  const Vector2 a = ScreenOf(from);
+  auto screenOf = [](const Vector3& w) { return Vector2(engine::Camera::main()->WorldToScreenPoint(w)); };
+  engine::Input::QueuePointerDown(a);
+  RunFrames(1);
+  for (int i = 1; i <= 6; ++i) {
+    const float t = static_cast<float>(i) / 6.f;
+    engine::Input::QueuePointerMove(a + (screenOf(to) - a) * t);
+    RunFrames(1);
+  }
+  RunFrames(2);
+  engine::Input::QueuePointerUp(screenOf(to));
+  RunFrames(1);
+}
+
+GameObject* DefenseBotFixture::CannonButton(int kind) {
+  for (auto* b : engine::World::Get().FindObjectsOfType<ObjButtonOnToPlayCannon>())
+    if (b->sub_OnToPlay && b->sub_OnToPlay->indexThis == kind && b->gameObject->ActiveInHierarchy())
+      return b->gameObject;
+  return nullptr;
+}
+
+std::vector<GameObject*> DefenseBotFixture::Cannons() {
+  std::vector<GameObject*> out;
+  for (auto* c : engine::World::Get().FindObjectsOfType<Sub_Cannon>())
+    if (c->gameObject->ActiveInHierarchy() && c->dataCannon) out.push_back(c->gameObject);
+  return out;
+}
