@@ -1,6 +1,7 @@
 #include "engine/render_paths.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -75,18 +76,96 @@ std::unordered_map<const SDL_Texture*, SDL_Color>& Solids() {
   return solids;
 }
 
+struct SoftwareOutput {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+};
+
+SoftwareOutput& Output() {
+  static SoftwareOutput out;
+  return out;
+}
+
+// Blends a large fill straight into the software renderer's output picture, where SDL would take
+// it there itself: no render target, no clipping, no scaling, the whole picture as viewport.
+// False (nothing done) in any other case.
+bool BlendOnOutput(SDL_Renderer* renderer, const SDL_Color& colour, const SDL_FRect& dst) {
+  const SoftwareOutput& out = Output();
+  if (renderer != out.renderer || SDL_GetRenderTarget(renderer) || SDL_RenderIsClipEnabled(renderer)) return false;
+  SDL_Surface* s = out.surface ? out.surface : (out.window ? SDL_GetWindowSurface(out.window) : nullptr);
+  if (!s || s->format->BytesPerPixel != 4) return false;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer, &vp);
+  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != s->w || vp.h != s->h) return false;
+  if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
+  SDL_RenderFlush(renderer);  // what was queued before is painted first
+  // The rectangle as the software renderer takes a float one: each number cut toward zero.
+  const SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                      std::max(static_cast<int>(dst.h), 1)};
+  BlendFillSurface(s, rect, colour);
+  return true;
+}
+
 // The picture's one colour modulated by the quad's colour, as a copy would blend it.
 void FillSolid(SDL_Renderer* renderer, const SDL_Color& picture, const SDL_Color& tint, const SDL_FRect& dst) {
   auto mul = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
   const Uint8 alpha = mul(picture.a, tint.a);
   if (alpha == 0) return;
+  const SDL_Color colour{mul(picture.r, tint.r), mul(picture.g, tint.g), mul(picture.b, tint.b), alpha};
+  if (alpha != 255 && dst.w * dst.h > 128 * 128 && BlendOnOutput(renderer, colour, dst)) return;
   SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, mul(picture.r, tint.r), mul(picture.g, tint.g), mul(picture.b, tint.b), alpha);
+  SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, alpha);
   SDL_RenderFillRectF(renderer, &dst);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
+
+void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface) {
+  SDL_RendererInfo info{};
+  const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  Output() = software ? SoftwareOutput{renderer, window, surface} : SoftwareOutput{};
+}
+
+void BlendFillSurface(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c) {
+  SDL_Rect area;
+  const SDL_Rect whole{0, 0, s->w, s->h};
+  if (s->format->BytesPerPixel != 4 || !SDL_IntersectRect(&rect, &whole, &area)) return;
+  // Per byte of a pixel: new = old * (255 - a) / 255 (rounded down) + the colour's share, the
+  // colour channels premultiplied by a (rounded down) and the alpha channel taking a itself; a
+  // format without alpha gets 0 in its unused byte. x / 255 rounded down is (x + 1 + (x >> 8)) >> 8
+  // for every product of two bytes.
+  const auto down = [](unsigned x) { return (x + 1 + (x >> 8)) >> 8; };
+  const unsigned inva = 255u - c.a;
+  const SDL_PixelFormat* f = s->format;
+  Uint8 mul[16] = {}, add[16] = {};
+  const auto lane = [](Uint32 mask) { return std::countr_zero(mask) / 8; };
+  for (int p = 0; p < 4; ++p) {
+    mul[p * 4 + lane(f->Rmask)] = static_cast<Uint8>(inva);
+    mul[p * 4 + lane(f->Gmask)] = static_cast<Uint8>(inva);
+    mul[p * 4 + lane(f->Bmask)] = static_cast<Uint8>(inva);
+    add[p * 4 + lane(f->Rmask)] = static_cast<Uint8>(down(c.r * c.a));
+    add[p * 4 + lane(f->Gmask)] = static_cast<Uint8>(down(c.g * c.a));
+    add[p * 4 + lane(f->Bmask)] = static_cast<Uint8>(down(c.b * c.a));
+    if (f->Amask) {
+      mul[p * 4 + lane(f->Amask)] = static_cast<Uint8>(inva);
+      add[p * 4 + lane(f->Amask)] = c.a;
+    }
+  }
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const int bytes = area.w * 4;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    Uint8* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch + area.x * 4;
+    int i = 0;
+    for (; i + 16 <= bytes; i += 16)
+      for (int k = 0; k < 16; ++k) row[i + k] = static_cast<Uint8>(down(mul[k] * row[i + k]) + add[k]);
+    for (; i < bytes; ++i) row[i] = static_cast<Uint8>(down(mul[i % 16] * row[i]) + add[i % 16]);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
 
 bool SolidColour(const SDL_Texture* texture, SDL_Color& colour) {
   if (Solids().empty()) return false;

@@ -33,6 +33,14 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
 /// filled instead of copied: the same pixels, without scaling the picture (which the software
 /// renderer does through a temporary picture the size of the whole quad when it crosses the edge).
 bool SolidColour(const SDL_Texture* texture, SDL_Color& colour);
+/// The picture the renderer paints when it is SDL's software renderer drawing to its output (the
+/// off-screen image's surface, or the window's surface): large blended fills of one colour are
+/// then blended into it directly, with the renderer's own arithmetic, several times faster. Null
+/// arguments forget it (before the renderer goes).
+void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+/// Blends `colour` (straight alpha) over `rect` of the surface exactly as SDL's software renderer
+/// blends a filled rectangle (SDL_BLENDMODE_BLEND); any 32-bit format.
+void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour);
 /// Records that `texture` holds one colour only (or forgets it, for a texture about to be freed).
 void SetSolidColour(const SDL_Texture* texture, const SDL_Color* colour);
 

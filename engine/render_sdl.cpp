@@ -431,6 +431,7 @@ bool Renderer2D::Init(SDL_Window* window) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+  draw::SetSoftwareOutput(d.renderer, d.window, d.surface);
   draw::Sprites().SetRenderer(d.renderer);
   draw::SetOutputFormat(d.window ? SDL_GetWindowPixelFormat(d.window) : d.surface->format->format);
   if (!d.hooked) {
@@ -445,6 +446,7 @@ bool Renderer2D::Init(SDL_Window* window) {
 void Renderer2D::Shutdown() {
   DrawState& d = D();
   ReleaseCaches();
+  draw::SetSoftwareOutput(nullptr, nullptr, nullptr);
   if (d.renderer) SDL_DestroyRenderer(d.renderer);
   if (d.surface) SDL_FreeSurface(d.surface);
   d.renderer = nullptr;
