@@ -236,6 +236,7 @@ void AddQuarnBoard(GameObject* ui, Notice_WhenPlay* notice) {
   GameObject* board = AddBoard("BoardGetQuarn", holder, "UI/BoardGetQuarn", {8, 5.6f}, kQuarnOrder, slide);
   shop->moveObjToPosScript = slide;
   shop->texNameBoard = AddUiText("TexNameBoard", board, {0, 1.9f, 0}, 44, kQuarnOrder + 2);
+  FitToWidth(shop->texNameBoard.Get(), 4.5f);  // the ribbon is 5 wide
   shop->texContent = AddUiText("TexContent", board, {0, 0.75f, 0}, 28, kQuarnOrder + 2);
   const TypePobup gate = TypePobup::GetQuarnWhenPlay;
   AddBoardButton("BtnCloseGetQuarn", board, {3.5f, 2.3f, -0.02f}, {0.8f, 0.8f}, kQuarnOrder + 3, "UI/BtnClose", facade,
@@ -245,7 +246,10 @@ void AddQuarnBoard(GameObject* ui, Notice_WhenPlay* notice) {
   AddUiText("TexQuarnVideo", board, {0.35f, -0.2f, 0}, 36, kQuarnOrder + 2)->SetTex("+50");
   Event_Button* video = AddBoardButton("BtnVideoQuarn", board, {0, -1.5f, -0.01f}, {3, 0.9f}, kQuarnOrder + 2,
                                        "UI/BtnVideoQuarn", shop, "WatchVideoQuarn", gate);
-  AddUiText("TexVideo", video->gameObject, {0.3f, 0.04f, 0}, 24, kQuarnOrder + 3)->SetTex(Tex::WATCHVIDEO());
+  // Right of the button's video sign, which takes its left third.
+  TextInObj* watch = AddUiText("TexVideo", video->gameObject, {0.3f, 0.04f, 0}, 24, kQuarnOrder + 3);
+  FitToWidth(watch, 2.0f);
+  watch->SetTex(Tex::WATCHVIDEO());
   GameObject* cover = AddUiObject("ObjDarkVideoInShop", video->gameObject, {0, 0, -0.02f});
   AddUiSprite(cover, "UI/DarkVideo", {3, 0.9f}, kQuarnOrder + 4);
   notice->objDarkVideoInShop = cover;
@@ -301,6 +305,7 @@ void AddWatchVideoBoard(GameObject* parent, bool onInterface) {
   video->traParent = holder;
   video->traPosOn = slide->traPosTarget;
   video->texHeader = AddUiText("TexHeader", board, {0, 1.9f, 0}, 44, kVideoOrder + 2);
+  FitToWidth(video->texHeader.Get(), 5.0f);  // the ribbon is 5.5 wide
   video->texContent = AddUiText("TexContent", board, {0, 0.85f, 0}, 28, kVideoOrder + 2);
   video->texMessage = AddUiText("TexMessage", board, {0, -0.15f, 0}, 38, kVideoOrder + 2);
   GameObject* centre = AddUiObject("PosCenter", board, {0, -0.2f, 0});

@@ -108,7 +108,8 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   // The board's animation starts the stars at its end, through the board's relay.
   AddPopAnimation(board, "Ani_Victory", 0.5f, 0.7f, 0.3f, {{0.5f, "KeyAction"}});
   board->AddComponent<KeyFromAnimation>()->myEvent.push_back(BoundAction{victory, "StartShowStar", {}});
-  victory->texNameVictory = AddUiText("TexNameVictory", board, {0, 3.3f, 0}, 60, kBoardOrder + 2);
+  // On the ribbon's middle: capitals stand above a line's centre, so the text sits a little low.
+  victory->texNameVictory = AddUiText("TexNameVictory", board, {0, 3.12f, 0}, 60, kBoardOrder + 2);
   for (int i = 0; i < 5; ++i) {
     GameObject* star = AddUiObject("Star" + std::to_string(i + 1), board, {-2.4f + 1.2f * i, 2.2f, 0}, false);
     AddUiSprite(star, "UI/StarCampaign", {1, 1}, kBoardOrder + 3);

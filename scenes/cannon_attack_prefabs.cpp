@@ -402,6 +402,10 @@ void AddBattleEffects() {
   pool->lisPrefabEfxHitBullet = {{kLooks[1].prefab, nullptr}};
   pool->lisPrefabEfxGunLighting = {{kLooks[2].prefab, nullptr}};
   pool->lisPrefabEfxPlusHeart = {{kLooks[3].prefab, nullptr}};
+  // An enemy that dies goes up in a blast like a rocket's, whatever its kind: without a template
+  // its death would show nothing at all.
+  for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k)
+    pool->GetLisPrefabEfxEnemyDie(static_cast<TypeEfx>(k)) = {{kLooks[0].prefab, nullptr}};
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/common_objects.h"
 #include "text/tex.h"
 
 using engine::GameObject;
@@ -87,6 +88,7 @@ void AddPanelTexts(GameObject* board, Cannon_UI_ObjComponent& ui, Cannon_UI_Butt
   for (int i = 0; i < 3; ++i) {
     const float y = 2.45f - 0.5f * static_cast<float>(i);
     TextInObj* label = AddUiText(labels[i], board, {-1.25f, y, 0}, 22, kPanelOrder + 2);
+    FitToWidth(label, 2.0f);  // from the panel's left edge to the values
     label->SetTex(labelTexts[i]);
     label->SetColorText(0.15f, 0.12f, 0.2f, 1);
     *now[i] = AddUiText(nowNames[i], board, {0.75f, y, 0}, 26, kPanelOrder + 2);

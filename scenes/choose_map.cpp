@@ -15,6 +15,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/boss_builders.h"
+#include "scenes/common_objects.h"
 #include "scenes/rank_prefabs.h"
 #include "scenes/ranking_prefabs.h"
 #include "scenes/reward_boards.h"
@@ -107,14 +108,17 @@ void AddCounters() {
                                            ->gameObject);
 }
 
+// The middle of a difficulty box's stars (and of its lock), right of its caption.
+constexpr float kStarRowX = 0.6f;
+
 // One row of five empty stars in a difficulty box.
 DisplayNumberStar* AddStarRow(GameObject* box) {
   GameObject* row = World::Get().CreateObject("Stars", box);
-  row->transform.localPosition = {0.45f, 0, -0.01f};
+  row->transform.localPosition = {kStarRowX, 0, -0.01f};
   auto* stars = row->AddComponent<DisplayNumberStar>();
   for (int i = 0; i < 5; ++i)
-    stars->arrSrStar.emplace_back(AddSprite("Star" + std::to_string(i), row, "UI/StarEmpty", {-0.6f + 0.3f * i, 0, 0},
-                                            {0.28f, 0.28f}, kStrip + 4));
+    stars->arrSrStar.emplace_back(AddSprite("Star" + std::to_string(i), row, "UI/StarEmpty", {-0.52f + 0.26f * i, 0, 0},
+                                            {0.25f, 0.25f}, kStrip + 4));
   return stars;
 }
 
@@ -129,12 +133,14 @@ DisplayStarInMapSelect* AddStarsPanel(GameObject* button, MapToSelect* map, Game
     box->GetComponent<Event_Button>()->myEvent = {{map, "ChoseMode", d}};
     stars->lisBox.emplace_back(box->GetComponent<engine::BoxCollider2D>());
     stars->arrSr.emplace_back(box->GetComponent<engine::SpriteRenderer>());
-    TextInObj* caption = AddText("Caption", box, {-0.75f, 0, 0}, 16, kStrip + 4);
+    // The caption has the box's left part, up to the stars: longer names shrink to stay inside.
+    TextInObj* caption = AddText("Caption", box, {-0.66f, 0, 0}, 16, kStrip + 4);
+    FitToWidth(caption, 1.1f);
     (d == 1 ? stars->texNormal : d == 2 ? stars->texHard : stars->texVeryHard) = caption;
     stars->arrDisplayNumberStar.emplace_back(AddStarRow(box));
     if (d > 1) {
       auto* lock =
-          AddSprite("Lock", panel, "UI/LockSmall", {0.45f, 0.55f - 0.55f * d, -0.05f}, {0.32f, 0.38f}, kStrip + 5);
+          AddSprite("Lock", panel, "UI/LockSmall", {kStarRowX, 0.55f - 0.55f * d, -0.05f}, {0.32f, 0.38f}, kStrip + 5);
       stars->arrObjLock.emplace_back(lock->gameObject);
     }
   }

@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "rewards/ui_show_item_card.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "screens/board_panels.h"
 #include "screens/choice_buttons.h"
 #include "screens/item_for_play_hacked.h"
@@ -269,8 +270,9 @@ void AddMapInfo(GameObject* board) {
   GameObject* holder = World::Get().CreateObject("ShowInfoMap", board);
   holder->transform.localPosition = {0, -4.15f, 0};
   auto* info = holder->AddComponent<ShowInfoMap>();
-  info->tex_NameMap = AddText("NameMap", board, {0, 4.27f, -0.01f}, 34, kOrder + 4);
-  info->srLevelMap = AddSprite("LevelMap", board, "UI/LevelMap1", {2.2f, 4.27f, -0.01f}, {0.6f, 0.6f}, kOrder + 4);
+  // The map's name in the middle of the board's ribbon, its difficulty badge beside it.
+  info->tex_NameMap = AddText("NameMap", board, {0, 4.02f, -0.01f}, 34, kOrder + 4);
+  info->srLevelMap = AddSprite("LevelMap", board, "UI/LevelMap1", {2.2f, 4.02f, -0.01f}, {0.6f, 0.6f}, kOrder + 4);
   info->arr_SprLevelMap = {"UI/LevelMap1", "UI/LevelMap2", "UI/LevelMap3"};
   info->srPreview = AddSprite("MapPreview", board, "Map/MapNormal1", {0, 2.2f, -0.01f}, {1.7f, 0.96f}, kOrder + 3);
   info->blackMask = AddSprite("BlackMask", board, "UI/Dim", {0, 2.2f, -0.02f}, {1.7f, 0.96f}, kOrder + 3)->gameObject;
@@ -307,8 +309,11 @@ void BuildPreBattleBoard(GameObject* camera) {
   control->objUISelect = board;
   control->objBG = bg;
   control->lisMoveObjToPosScript = {slide};
-  control->texNameBoardCannon = AddText("NameCannon", board, {-4.4f, 3.75f, 0}, 26, kOrder + 4);
-  control->texNameBoardItem = AddText("NameItem", board, {4.4f, 3.75f, 0}, 26, kOrder + 4);
+  // The two headers stand beside the ribbon (3.6 either side of the middle), clear of its ends.
+  control->texNameBoardCannon = AddText("NameCannon", board, {-5.2f, 3.75f, 0}, 26, kOrder + 4);
+  control->texNameBoardItem = AddText("NameItem", board, {5.2f, 3.75f, 0}, 26, kOrder + 4);
+  FitToWidth(control->texNameBoardCannon.Get(), 2.6f);
+  FitToWidth(control->texNameBoardItem.Get(), 2.6f);
   // Play first: it stores "not from Play" before the slots read that flag.
   auto* play =
       AddBoardButton<BtnPlay>("BtnPlay", board, "UI/BtnPlayDimmed", {6.9f, -3.3f, -0.02f}, {2.6f, 1.0f}, kOrder + 4);

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "rewards/ui_show_item_card.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "screens/mode_cards.h"
 #include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
@@ -47,10 +48,14 @@ Button_ChooseMode* AddCard(GameObject* board, Board_ChooseMode* choose, Board_Sp
   c->gamePlayMode = mode;
   c->boardChooseMode = choose;
   c->boardSpecialMode = special;
-  c->texHeader = AddText("Header", card, {0, 1.95f, 0}, 30, kOrder + 3);
+  // The header sits on the card's ribbon (2.8 wide) and the missions on its panel: longer texts shrink.
+  c->texHeader = AddText("Header", card, {0, 1.72f, 0}, 30, kOrder + 3);
+  FitToWidth(c->texHeader.Get(), 2.5f);
   c->texMission1 = AddText("Mission1", card, {0, 0.95f, 0}, 19, kOrder + 3);
   c->texMission2 = AddText("Mission2", card, {0, 0.4f, 0}, 19, kOrder + 3);
   c->texMission3 = AddText("Mission3", card, {0, -0.15f, 0}, 19, kOrder + 3);
+  for (TextInObj* mission : {c->texMission1.Get(), c->texMission2.Get(), c->texMission3.Get()})
+    FitToWidth(mission, 3.6f);
   const std::string button = mode == GamePlayMode::ProtectShip ? "BtnProtectShip" : "BtnCastleDefense";
   GameObject* ok = AddBoardTap(button, card, "UI/BtnUp", {0, -1.7f, -0.1f}, {2.4f, 0.8f}, TypePobup::BoardChooseMode, c,
                                "ChooseCard");
@@ -99,7 +104,9 @@ void AddStageBoard(GameObject* holder, Board_SpecialMode* special) {
   GameObject* stages = AddSprite("BoardProtectShip", holder, "UI/BoardStages", {0, 0, -3}, {11, 7}, kOrder)->gameObject;
   stages->AddComponent<engine::BoxCollider2D>()->size = {11, 7};
   special->parent = stages;
-  special->texHeader = AddText("Header", stages, {0, 3.0f, 0}, 40, kOrder + 3);
+  // Veiled like every other board; the title in the middle of the board's ribbon.
+  AddDimBehind(stages, kOrder);
+  special->texHeader = AddText("Header", stages, {0, 2.63f, 0}, 40, kOrder + 3);
   special->texMission = AddText("Mission", stages, {2.4f, 1.3f, 0}, 18, kOrder + 3);
   special->effectSelect =
       AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.4f, 1.4f}, kOrder + 1)->gameObject;

@@ -18,7 +18,8 @@ namespace map_boards {
 GameObject* AddMenuEntry(const std::string& name, GameObject* menu, const std::string& sprite, engine::Vector3 pos,
                          const std::string& caption) {
   GameObject* b = choose_map::AddTapTarget(name, menu, sprite, pos, {1.1f, 1.1f}, 20);
-  choose_map::AddText("Caption", b, {0, -0.72f, 0}, 20, 21, caption);
+  // The left-hand column stands 0.9 from the screen's edge: longer captions shrink to stay on it.
+  FitToWidth(choose_map::AddText("Caption", b, {0, -0.72f, 0}, 20, 21, caption), 1.5f);
   return b;
 }
 

@@ -32,7 +32,8 @@ using choose_map::AddTapTarget;
 GameObject* AddMenuButton(const std::string& name, GameObject* menu, const std::string& sprite, engine::Vector3 pos,
                           const std::string& caption) {
   GameObject* b = AddTapTarget(name, menu, sprite, pos, {1.1f, 1.1f}, 20);
-  FitToWidth(choose_map::AddText("Caption", b, {0, -0.7f, 0}, 18, 21, caption), 1.6f);
+  // The right-hand column stands 0.8 from the screen's edge: a wider caption is cut off there.
+  FitToWidth(choose_map::AddText("Caption", b, {0, -0.7f, 0}, 18, 21, caption), 1.4f);
   return b;
 }
 
@@ -114,7 +115,7 @@ void BuildDailyGift(GameObject* menu) {
   receive->srThis = claim->GetComponent<engine::SpriteRenderer>();
   receive->arrSpr = {"UI/ButtonGreen", "UI/ButtonGreenDimmed"};
   receive->texTimeRemain = AddBoardText("Label", claim, {0, 0.05f, 0}, 26);
-  receive->texNameBoard = AddBoardText("Title", board, {0, 3.62f, 0}, 36);
+  receive->texNameBoard = AddBoardText("Title", board, {0, kTitleY, 0}, 36);
   receive->texContent = AddBoardText("Content", board, {0, -2.05f, 0}, 18);
   receive->traParentDaily = grid;
   receive->traReceiveGift =
@@ -144,7 +145,7 @@ void BuildStarGift(GameObject* menu) {
   GameObject* rows = World::Get().CreateObject("Rows", board);
   auto* controller = holder->AddComponent<GiftStar_Controller>();
   controller->traParentObjGiftStar = rows;
-  controller->texNameBoad = AddBoardText("Title", board, {0, 3.62f, 0}, 30);
+  controller->texNameBoad = AddBoardText("Title", board, {0, kTitleY, 0}, 30);
   for (int i = 0; i < Data_GiftStar::kGifts; ++i) {
     const float y = 2.45f - 0.82f * static_cast<float>(i);
     GameObject* row =
@@ -193,7 +194,7 @@ void BuildWheel(GameObject* menu) {
   GameObject* board = AddBoard(holder, sub, "UI/BoardReward", {13, 8.6f});
   auto* control = board->AddComponent<ControlWhell>();
   sub->control = control;
-  AddBoardText("Title", board, {0, 3.62f, 0}, 36, Tex::CIRCLEWHELL());
+  AddBoardText("Title", board, {0, kTitleY, 0}, 36, Tex::CIRCLEWHELL());
 
   GameObject* wheelRoot = World::Get().CreateObject("Whell", board);
   wheelRoot->transform.localPosition = {-2.3f, -0.45f, -0.1f};

@@ -18,6 +18,10 @@ void BuildRewardBoards();
 
 namespace reward_boards {
 constexpr int kOrder = 50;
+/// Where a board's title stands so that its capitals sit in the middle of the board's ribbon:
+/// on the large board ("UI/BoardReward", 13 x 8.6) and on the small one ("UI/BoardRewardSmall", 8 x 5.2).
+constexpr float kTitleY = 3.52f;
+constexpr float kSmallTitleY = 1.8f;
 void BuildDailyGift(engine::GameObject* menu);
 void BuildStarGift(engine::GameObject* menu);
 void BuildWheel(engine::GameObject* menu);

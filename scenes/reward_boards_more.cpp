@@ -77,7 +77,7 @@ void BuildDailyPlay(GameObject* menu) {
   auto* ui = holder->AddComponent<DailyPlay_UIBoard>();
   control->dailyPlayUIBoardScript = ui;
   sub->dailyPlayControlScript = control;
-  ui->texNameBoard = AddBoardText("Title", board, {0, 3.62f, 0}, 36);
+  ui->texNameBoard = AddBoardText("Title", board, {0, kTitleY, 0}, 36);
   ui->texNameDaily = AddBoardText("NameDaily", board, {-4.3f, 2.65f, 0}, 26);
   ui->texContent = AddBoardText("Content", board, {1.0f, 2.65f, 0}, 20);
   AddSprite("BarBack", board, "UI/BarBack", {-0.5f, 1.95f, -0.02f}, {8, 0.34f}, kOrder + 1);
@@ -140,7 +140,7 @@ void BuildQuest(GameObject* menu) {
   GameObject* board = AddBoard(holder, sub, "UI/BoardReward", {13, 8.6f});
   auto* manager = board->AddComponent<Quest_Manager>();
   sub->questManagerScript = manager;
-  manager->texNameBoard = AddBoardText("Title", board, {0, 3.62f, 0}, 36);
+  manager->texNameBoard = AddBoardText("Title", board, {0, kTitleY, 0}, 36);
   manager->arrSprBtnQuest = {"UI/ButtonBlue", "UI/ButtonGreen", "UI/ButtonGreenDimmed"};
   manager->arrSprGift = {"UI/IconQuarn", "UI/IconExp"};
   manager->arrSprGiftItem = ItemIcons();
@@ -176,7 +176,7 @@ void BuildGiftMap(GameObject* menu) {
   auto* sub = holder->AddComponent<Sub_BoardGiftPlay>();
   GameObject* board = AddBoard(holder, sub, "UI/BoardRewardSmall", {8, 5.2f});
   GameObject* name = World::Get().CreateObject("Title", board);
-  name->transform.localPosition = {0, 2.05f, -0.01f};
+  name->transform.localPosition = {0, kSmallTitleY, -0.01f};
   auto* title = name->AddComponent<engine::TextRenderer>();
   title->fontSize = 34;
   title->sortingOrder = kOrder + 4;
@@ -229,7 +229,7 @@ void BuildVip(GameObject* menu) {
   GameObject* board = AddBoard(holder, sub, "UI/BoardReward", {13, 8.6f});
   auto* vip = board->AddComponent<BoardVip>();
   sub->boardVipScript = vip;
-  vip->texNamePremium = AddBoardText("Title", board, {0, 3.62f, 0}, 32);
+  vip->texNamePremium = AddBoardText("Title", board, {0, kTitleY, 0}, 32);
   vip->texContentPremium = AddBoardText("Content", board, {0, 2.55f, 0}, 22);
   vip->texX5Gift = AddBoardText("X5", board, {0, 2.0f, 0}, 22);
   GameObject* offers = World::Get().CreateObject("Offers", board);

@@ -40,7 +40,7 @@ void BuildBonus(GameObject* menu) {
   GameObject* board = AddBoard(holder, sub, "UI/BoardRewardSmall", {8, 5.2f});
   auto* packs = board->AddComponent<BoardBonus>();
   sub->boardBonusScript = packs;
-  AddBoardText("Title", board, {0, 2.05f, 0}, 32, Tex::BonusOffer());
+  AddBoardText("Title", board, {0, kSmallTitleY, 0}, 32, Tex::BonusOffer());
   GameObject* open = AddMenuButton("BtnBonus", menu, "UI/MenuBonus", {2.4f, -4.15f, 0}, Tex::BonusOffer());
   auto* button = open->AddComponent<BtnBonusInApp>();
   open->GetComponent<Event_Button>()->myEvent = {{button, "ChooseThis", {}}};
@@ -68,7 +68,7 @@ void BuildStarter(GameObject* menu) {
   auto* sub = holder->AddComponent<Sub_GiftFirstInapp>();
   sub->objButton = open;
   GameObject* board = AddBoard(holder, sub, "UI/BoardReward", {13, 8.6f});
-  sub->texNameBoard = AddBoardText("Title", board, {0, 3.62f, 0}, 32);
+  sub->texNameBoard = AddBoardText("Title", board, {0, kTitleY, 0}, 32);
   sub->texContent = AddBoardText("Content", board, {0, -3.35f, 0}, 18);
   sub->texEndin = AddBoardText("EndIn", board, {-1.2f, 2.55f, 0}, 22);
   sub->countTime = AddCountdown(board, {1.6f, 2.55f, 0}, 22);

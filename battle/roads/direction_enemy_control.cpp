@@ -11,6 +11,7 @@
 #include "battle/sub_game_play.h"
 #include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
+#include "engine/render.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "text/tex.h"
@@ -25,7 +26,9 @@ constexpr float kSamePointDistance = 0.3f;
 constexpr int kMapTimedCall = 55;
 constexpr float kTimedCallDelay = 80;
 
-float Cross(const Vector2& o, const Vector2& a, const Vector2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(const Vector2& o, const Vector2& a, const Vector2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Inside or on an edge, whatever the winding of the corners.
 bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
@@ -76,12 +79,27 @@ void DirectionEnemy::SetPosTarget(const Vector3& pos, float timeSetOff, const st
     });
 }
 
+// The marker turns toward its target, taking the text's holder round it: on a marker at the left or
+// right edge of the view the holder ends up beside it, on the inner side. A text centred there would
+// run off the screen, so it starts at the holder and runs inward instead.
+void DirectionEnemy::AnchorTextInward(engine::GameObject& text, const engine::GameObject& holder) const {
+  auto* renderer = text.GetComponent<engine::TextRenderer>();
+  if (!renderer) return;
+  const float dx = holder.transform.Position().x - transform().Position().x;
+  const float dy = holder.transform.Position().y - transform().Position().y;
+  engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter;
+  if (std::fabs(dx) > std::fabs(dy)) anchor = dx > 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+  renderer->anchor = anchor;
+}
+
 void DirectionEnemy::UpdateHintAndText() {
   if (auto* icon = srTerrain.Get()) icon->gameObject->transform.SetRotationZ(0);
   engine::GameObject* text = texTabToCallEnemy ? texTabToCallEnemy->gameObject : nullptr;
   if (text)
-    if (engine::GameObject* holder = text->transform.Parent(); holder && holder != gameObject)
+    if (engine::GameObject* holder = text->transform.Parent(); holder && holder != gameObject) {
       holder->transform.SetRotationZ(0);
+      AnchorTextInward(*text, *holder);
+    }
   // On map 1 the text stands in for the tap hint while the dialogue or the tutorial runs.
   const bool textOnly =
       (mapCurrent == 1 && (LoadSceenWhenFirstPlay::IsTalkRunning() || Tutorial_PlayGame::IsTutorialPlayGame())) ||
@@ -137,7 +155,8 @@ void DirectionEnemy::LateUpdate() {
   if (!cam) return;
   if (!posBoudaryDirection && control) posBoudaryDirection = control->posBoudaryDirection;
   const float half = cam->orthographicSize;
-  const Vector3 reference = posBoudaryDirection ? posBoudaryDirection->transform.Position() : cam->transform().Position();
+  const Vector3 reference =
+      posBoudaryDirection ? posBoudaryDirection->transform.Position() : cam->transform().Position();
   // The reference object of the map does not follow the zoom, so a zoom change counts as a move.
   if (!(reference == posWCameraOld) || half != orthographicSizeOld) {
     posWCameraOld = reference;
@@ -198,7 +217,8 @@ void DirectionEnemyControl::SetDirectionEnemy(const Vector3& pos, const std::str
                                               const std::function<void(engine::GameObject*)>& callBack) {
   if (!IsAnnounced(pos)) {
     lisPosAppearEnemy.push_back(pos);
-    const size_t icon = typeRoad.find("land") != std::string::npos ? 0 : (typeRoad.find("sea") != std::string::npos ? 1 : 2);
+    const size_t icon =
+        typeRoad.find("land") != std::string::npos ? 0 : (typeRoad.find("sea") != std::string::npos ? 1 : 2);
     const std::string sprite = icon < arrSprTypeTerrain.size() ? arrSprTypeTerrain[icon] : "";
     if (!lisDirectionEnemy.empty()) {
       if (indexObjDirec >= static_cast<int>(lisDirectionEnemy.size())) indexObjDirec = 0;

@@ -58,10 +58,13 @@ class DirectionEnemy : public engine::Component {
   /// Where the marker goes for a spawn point, given the camera centre, half-height and aspect
   /// (width / height), with the current inset distance; sets the inset corners pos1 to pos4.
   /// pNull when it cannot be placed.
-  engine::Vector3 PlaceFor(const engine::Vector3& target, const engine::Vector2& center, float halfHeight, float aspect);
+  engine::Vector3 PlaceFor(const engine::Vector3& target, const engine::Vector2& center, float halfHeight,
+                           float aspect);
 
  private:
   void UpdateHintAndText();
+  /// Anchors the "tap" text so that it runs from its holder away from the marker.
+  void AnchorTextInward(engine::GameObject& text, const engine::GameObject& holder) const;
 };
 
 class DirectionEnemyControl : public engine::Component {
