@@ -1,6 +1,7 @@
 #include "tests/levels/defense_bot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "battle/btn_x2_speed.h"
@@ -25,6 +26,7 @@ constexpr int kStepFrames = 10;
 constexpr int kHeroEvery = 60;         // frames between the hero's orders
 constexpr float kSlotReach = 3.f;      // how near a slot an enemy sample counts for it
 constexpr size_t kMostSamples = 600;   // the enemy samples kept (a ring)
+constexpr int kDropBoat = 223;         // the soldier boat of the drop pairs
 constexpr float kRepairBelow = 0.45f;  // share of full health below which a cannon is repaired
 
 TypeTerrain TerrainOf(int kind) { return Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(-1).typeTerrain; }
@@ -87,11 +89,27 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
 }
 
 void DefenseBotFixture::Step() {
+  if (trace && Sub_GamePlay::GetHeartStatic() < lastHearts) TraceLoss();
+  lastHearts = Sub_GamePlay::GetHeartStatic();
   CallShownWaves();
   SampleEnemies();
   if (!TryPlace()) TryUpgrade();
   RepairHurt();
+  AimAtBoats();
   if (frame % kHeroEvery == 0) UseHero();
+}
+
+void DefenseBotFixture::TraceLoss() const {
+  std::printf("  t %.0f wave %d hearts %d money %d cannons %zu:", engine::Time::time, Control()->waveCurrent,
+              Sub_GamePlay::GetHeartStatic(), Data_MoneyGame::GetMoney(), Cannons().size());
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (d && d->isMoved && o->ActiveInHierarchy())
+      std::printf(" %d(%.0f/%.0f,%d)", d->indexEnemyGetData, d->GetHeart(), d->GetHeartDefault(),
+                  d->GetDistanIndexFromCurrentToEndPoint());
+  }
+  std::printf("\n");
 }
 
 void DefenseBotFixture::SampleEnemies() {
@@ -102,7 +120,8 @@ void DefenseBotFixture::SampleEnemies() {
     const TypeTerrain t = data->GetTypeTerrain();
     seenSea = seenSea || t.isSea;
     seenFly = seenFly || t.isFly;
-    const Vector2 p(o->transform.Position());
+    // Strong enemies weigh more: a slot that reaches where they walk (or dock) is worth more.
+    const Sample p{Vector2(o->transform.Position()), std::clamp(data->GetHeartDefault() / 20000.f, 1.f, 20.f)};
     if (seen.size() < kMostSamples)
       seen.push_back(p);
     else
@@ -113,24 +132,27 @@ void DefenseBotFixture::SampleEnemies() {
 // The kind the bar lacks most: one that reaches sea or air once such enemies have shown and no
 // standing cannon reaches them, else the kind with the fewest cannons standing (bar order first).
 int DefenseBotFixture::NextKind() const {
-  std::vector<int> standing(bar.kinds.size(), 0);
+  std::vector<int> usable;
+  for (int k : bar.kinds)
+    if (std::find(refused.begin(), refused.end(), k) == refused.end() && CannonButton(k)) usable.push_back(k);
+  std::vector<int> standing(usable.size(), 0);
   bool sea = false, fly = false;
   for (GameObject* c : Cannons()) {
     const int k = DataOf(c)->indexCannonToGetData;
     const TypeTerrain t = TerrainOf(k);
     sea = sea || t.isSea;
     fly = fly || t.isFly;
-    for (size_t i = 0; i < bar.kinds.size(); ++i)
-      if (bar.kinds[i] == k) ++standing[i];
+    for (size_t i = 0; i < usable.size(); ++i)
+      if (usable[i] == k) ++standing[i];
   }
-  for (size_t i = 0; i < bar.kinds.size(); ++i) {
-    const TypeTerrain t = TerrainOf(bar.kinds[i]);
-    if ((seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly)) return bar.kinds[i];
+  for (int k : usable) {
+    const TypeTerrain t = TerrainOf(k);
+    if ((seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly)) return k;
   }
   size_t best = 0;
-  for (size_t i = 1; i < bar.kinds.size(); ++i)
+  for (size_t i = 1; i < usable.size(); ++i)
     if (standing[i] < standing[best]) best = i;
-  return bar.kinds.empty() ? -1 : bar.kinds[best];
+  return usable.empty() ? -1 : usable[best];
 }
 
 GameObject* DefenseBotFixture::BestFreeSlot() const {
@@ -139,7 +161,7 @@ GameObject* DefenseBotFixture::BestFreeSlot() const {
   if (!land) return nullptr;
   const std::vector<GameObject*> cannons = Cannons();
   GameObject* best = nullptr;
-  int bestScore = -1;
+  float bestScore = -1;
   for (const auto& ref : land->lisLand) {
     GameObject* slot = ref.Get();
     if (!slot) continue;
@@ -148,8 +170,15 @@ GameObject* DefenseBotFixture::BestFreeSlot() const {
       return Vector2::Distance(Vector2(c->transform.Position()), at) < 0.3f;
     });
     if (taken) continue;
-    const int score = static_cast<int>(std::count_if(
-        seen.begin(), seen.end(), [&](const Vector2& p) { return Vector2::Distance(p, at) < kSlotReach; }));
+    // Ground the standing cannons already reach counts less, so every road gets its guns.
+    float score = 0;
+    for (const Sample& p : seen) {
+      if (Vector2::Distance(p.at, at) >= kSlotReach) continue;
+      const auto covering = std::count_if(cannons.begin(), cannons.end(), [&](GameObject* c) {
+        return Vector2::Distance(Vector2(c->transform.Position()), p.at) < kSlotReach;
+      });
+      score += p.weight / (1.f + 2.f * static_cast<float>(covering));
+    }
     if (score > bestScore) {
       bestScore = score;
       best = slot;
@@ -167,7 +196,7 @@ bool DefenseBotFixture::TryPlace() {
     for (GameObject* c : Cannons()) {
       Cannon_Data_InObj* d = DataOf(c);
       if (!d->GetIsUpLeveling() && d->GetLevelCannon() < d->levelCannonMax && d->GetMoneyUpLevel() < BuildPrice(kind) &&
-          d->GetLevelCannon() < placed / 4)
+          d->GetMoneyUpLevel() <= Data_MoneyGame::GetMoney() && d->GetLevelCannon() < placed / 4)
         return false;
     }
   }
@@ -175,21 +204,48 @@ bool DefenseBotFixture::TryPlace() {
   if (!slot) return false;
   const size_t before = Cannons().size();
   DragTo(button, slot->transform.Position());
-  if (Cannons().size() > before) ++placed;
+  if (Cannons().size() > before)
+    ++placed;
+  else if (++failedDrags[kind] >= 3)
+    refused.push_back(kind);  // the battle's rules keep this kind off the map
   return true;
 }
 
+// The lowest cannon that money can raise, the cheapest of those first.
 bool DefenseBotFixture::TryUpgrade() {
-  GameObject* weakest = nullptr;
+  GameObject* pick = nullptr;
+  const int money = Data_MoneyGame::GetMoney();
   for (GameObject* c : Cannons()) {
     Cannon_Data_InObj* d = DataOf(c);
-    if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax) continue;
-    if (!weakest || d->GetLevelCannon() < DataOf(weakest)->GetLevelCannon()) weakest = c;
+    if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax || d->GetMoneyUpLevel() > money) continue;
+    Cannon_Data_InObj* p = pick ? DataOf(pick) : nullptr;
+    if (!p || d->GetLevelCannon() < p->GetLevelCannon() ||
+        (d->GetLevelCannon() == p->GetLevelCannon() && d->GetMoneyUpLevel() < p->GetMoneyUpLevel()))
+      pick = c;
   }
-  if (!weakest || Data_MoneyGame::GetMoney() < DataOf(weakest)->GetMoneyUpLevel()) return false;
-  weakest->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
-  if (DataOf(weakest)->GetIsUpLeveling()) ++upgrades;
+  if (!pick) return false;
+  pick->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
+  if (DataOf(pick)->GetIsUpLeveling()) ++upgrades;
   return true;
+}
+
+// Cannons keep their first mode (the nearest enemy); a docked soldier boat
+// keeps sending soldiers until it sinks, so the cannons within reach of one take the strongest.
+void DefenseBotFixture::AimAtBoats() {
+  std::vector<Vector2> boats;
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (d && d->isMoved && o->ActiveInHierarchy() && d->indexEnemyGetData == kDropBoat)
+      boats.emplace_back(o->transform.Position());
+  }
+  for (GameObject* c : Cannons()) {
+    const Vector2 at(c->transform.Position());
+    const bool near = std::any_of(boats.begin(), boats.end(),
+                                  [&](const Vector2& b) { return Vector2::Distance(b, at) < kSlotReach + 0.5f; });
+    const TypeTarget want = near ? TypeTarget::TargetStrong : TypeTarget::TargetNearest;
+    if (DataOf(c)->GetTypeTargetAttack() != want) c->GetComponent<Cannon_Control_Base>()->ChooseTarget(want);
+  }
 }
 
 void DefenseBotFixture::RepairHurt() {

@@ -5,6 +5,7 @@
 // incoming-enemy markers as they show, sends the hero to the enemy nearest its road's end and
 // fires the hero's skills there. Nothing is struck down by script: every kill is the cannons' or
 // the hero's. The game runs at the fast speed of the speed button.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,16 @@ struct BotResult {
 };
 
 class DefenseBotFixture : public EndFixture {
- protected:
+ public:
   /// The bar a player has plausibly filled by the time `map` is played (see the source).
   static BotLoadout LoadoutFor(int map);
+
+ protected:
   /// Plays the battle of `map` (mode 0 campaign, 1 protect-ship stage) at difficulty 1 to its end
   /// or until `maxFrames` frames pass.
   BotResult PlayBattle(int map, int mode, const BotLoadout& loadout, int maxFrames = 50 * 1200);
+  /// Prints the walking enemies (id, hit points, lane points left) whenever a heart is lost.
+  bool trace = false;
 
  private:
   void Prepare(const BotLoadout& loadout);
@@ -46,8 +51,10 @@ class DefenseBotFixture : public EndFixture {
   bool TryPlace();
   bool TryUpgrade();
   void RepairHurt();
+  void AimAtBoats();
   void UseHero();
   void SampleEnemies();
+  void TraceLoss() const;
   /// The free slot of the active set whose surroundings enemies walk through most; nullptr when
   /// every slot holds a cannon.
   engine::GameObject* BestFreeSlot() const;
@@ -57,8 +64,14 @@ class DefenseBotFixture : public EndFixture {
   static std::vector<engine::GameObject*> Cannons();
 
   BotLoadout bar;
-  std::vector<engine::Vector2> seen;  // where walking enemies were, sampled
+  struct Sample {
+    engine::Vector2 at;
+    float weight;
+  };
+  std::vector<Sample> seen;  // where walking enemies were, sampled
   size_t seenNext = 0;
   bool seenSea = false, seenFly = false;
-  int placed = 0, upgrades = 0, frame = 0;
+  std::vector<int> refused;  // kinds whose drags made no cannon
+  std::map<int, int> failedDrags;
+  int placed = 0, upgrades = 0, frame = 0, lastHearts = 0;
 };

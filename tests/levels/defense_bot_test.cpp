@@ -16,13 +16,16 @@ struct BotCase {
   int mode;  // 0 campaign, 1 protect-ship stage
 };
 
+// Stages open beside the campaign; a player playing stage n has won about 3 + 2n campaign maps.
+BotLoadout Loadout(const BotCase& c) { return DefenseBotFixture::LoadoutFor(c.mode == 0 ? c.map : 3 + 2 * c.map); }
+
 std::string Name(const BotCase& c) { return (c.mode == 0 ? "Map" : "Stage") + std::to_string(c.map); }
 
 class DefenseBot : public DefenseBotFixture, public ::testing::WithParamInterface<BotCase> {};
 
 TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   const BotCase c = GetParam();
-  const BotResult r = PlayBattle(c.map, c.mode, LoadoutFor(c.map));
+  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c));
   EXPECT_TRUE(r.won) << Name(c) << ": wave " << r.wave << " of " << r.waveMax << ", hearts " << r.hearts << ", placed "
                      << r.placed << ", upgrades " << r.upgrades << ", " << r.gameSeconds << " s";
   EXPECT_GE(r.placed, 2);
@@ -37,7 +40,8 @@ class DefenseBotSurvey : public DefenseBotFixture, public ::testing::WithParamIn
 TEST_P(DefenseBotSurvey, Outcome) {
   if (!std::getenv("BRAKMOOR_BOT_SURVEY")) GTEST_SKIP() << "survey only with BRAKMOOR_BOT_SURVEY";
   const BotCase c = GetParam();
-  const BotResult r = PlayBattle(c.map, c.mode, LoadoutFor(c.map));
+  trace = std::getenv("BRAKMOOR_BOT_TRACE") != nullptr;
+  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c));
   std::printf("SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d time %.0f s\n", Name(c).c_str(),
               r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed, r.upgrades,
               r.levels, r.gameSeconds);

@@ -38,11 +38,17 @@ def table(n, has_sea, has_sky):
     waves = []
     for w in range(count):
         u = w / (count - 1)
-        groups = [group(0, pick(rng, LAND, 2 + int(round(12 * t)), u), 4 + int(round(6 * u + 5 * t)), 1.0 - 0.4 * t)]
+        # The battle already raises every enemy's hit points with the map (0.21 on the first maps to
+        # 1.58 from map 50 at difficulty 1), so within a map the kinds start near the foot of the
+        # ladder, where the start money's few cannons can hold, and reach the map's top kind only in
+        # the last waves, when the player has built and upgraded.
+        land_top = 2 + int(round(12 * t * u))
+        sea_top = int(round((6 * t + 1) * u))
+        groups = [group(0, pick(rng, LAND, land_top, u), 4 + int(round(6 * u + 5 * t)), 1.0 - 0.4 * t)]
         if has_sea and w % 2 == 1:
-            groups.append(group(3, pick(rng, SEA, int(round(6 * t + u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+            groups.append(group(3, pick(rng, SEA, sea_top, u), 2 + int(round(3 * u + 2 * t)), 1.0))
         if has_sky and w % 3 == 2:
-            groups.append(group(3, pick(rng, AIR, int(round(6 * t + u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+            groups.append(group(3, pick(rng, AIR, sea_top, u), 2 + int(round(3 * u + 2 * t)), 1.0))
         if u > 0.5 and n >= 8:
             groups.append(group(4, LAND_FAST[min(2, int(3 * t))], 3 + int(round(3 * t)), 0.8))
         if w == count - 1 and n in BOSSES:
