@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/physics_geometry.h"
+
 namespace engine {
 
 namespace {
@@ -211,44 +213,48 @@ class PhysicsScene2D {
     }
   }
 
-  // A circle query's walk: after catching up, every shape of the mask's layers is measured
-  // against the circle in one vector loop (CircleMeets), and `visit(collider, order, meets, shape)`
-  // runs for those it does not rule out (meets: 1 surely touching, 2 to be decided exactly), in
-  // each layer's order.
+  // A circle query's walk: after catching up, the boxes of the mask's layers are tested against
+  // the circle's, the shapes of those that meet it are measured against the circle (CircleMeets),
+  // and `visit(collider, order, meets, shape)` runs for those not ruled out (meets: 1 surely
+  // touching, 2 to be decided exactly), in each layer's order. Only colliders queries may find
+  // (active, enabled, not marked destroyed) are measured.
   template <class Visit>
   void ScanCircle(int mask, const Vector2& q, float r, Visit&& visit) {
     CatchUp();
     const float qm = 1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y));
+    const Box box = QueryBox(q.x - r, q.y - r, q.x + r, q.y + r);
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
       for (Collider2D* c : l.polygons)
         if (c->PolygonChanged()) Refresh(c);
       const size_t n = l.live.size();
       if (n == 0) continue;
+      // The box pass first (cheap, in vector instructions); then the shape test for the few
+      // boxes that meet the circle's.
       std::vector<std::uint8_t>& meets = Flags();
       meets.assign((n + 7) & ~size_t{7}, 0);
       std::uint8_t* m = meets.data();
+      const float *x0 = l.column[kX0].data(), *y0 = l.column[kY0].data(), *x1 = l.column[kX1].data(),
+                  *y1 = l.column[kY1].data();
+      const std::uint8_t* eligible = l.eligible.data();
+      for (size_t i = 0; i < n; ++i)
+        m[i] = static_cast<std::uint8_t>((x0[i] <= box.maxX) & (x1[i] >= box.minX) & (y0[i] <= box.maxY) &
+                                         (y1[i] >= box.minY) & (eligible[i] != 0));
       const float *cx = l.column[kCX].data(), *cy = l.column[kCY].data(), *ux = l.column[kUX].data(),
                   *uy = l.column[kUY].data(), *hx = l.column[kHX].data(), *hy = l.column[kHY].data(),
                   *sr = l.column[kR].data(), *sm = l.column[kMargin].data();
-      const std::uint8_t *exact = l.exact.data(), *eligible = l.eligible.data();
-      // Worth vector instructions even where the cost model doubts it (measured: about half the time).
-#pragma clang loop vectorize(enable) interleave(enable)
-      for (size_t i = 0; i < n; ++i)
-        m[i] = static_cast<std::uint8_t>(
-            CircleMeets(cx[i], cy[i], ux[i], uy[i], hx[i], hy[i], sr[i], sm[i], exact[i] != 0, q.x, q.y, r, qm) *
-            eligible[i]);
+      const std::uint8_t* exact = l.exact.data();
       Collider2D* const* live = l.live.data();
       const Shape* shapes = l.shapes.data();
       const std::uint64_t* orders = l.orders.data();
       for (size_t w = 0; w < n; w += 8) {
         std::uint64_t word;
         std::memcpy(&word, m + w, sizeof word);
-        while (word != 0) {
-          const int bit = std::countr_zero(word);
-          const size_t i = w + static_cast<size_t>(bit) / 8;
-          word &= ~(std::uint64_t{0xff} << (bit & ~7));
-          visit(live[i], orders[i], m[i], shapes[i]);
+        for (; word != 0; word &= word - 1) {
+          const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
+          const std::uint8_t code =
+              CircleMeets(cx[i], cy[i], ux[i], uy[i], hx[i], hy[i], sr[i], sm[i], exact[i] != 0, q.x, q.y, r, qm);
+          if (code != 0) visit(live[i], orders[i], code, shapes[i]);
         }
       }
     }
@@ -316,16 +322,25 @@ class PhysicsScene2D {
   }
 
   // Refreshes the registered colliders of `go` and of its descendants, skipping subtrees that
-  // hold none.
+  // hold none and stopping as soon as the counts say every one was seen.
   void RefreshBelow(GameObject* go) {
-    if (go->transform.collidersBelow <= 0) return;
-    if (go->layer.registeredColliders > 0)
-      for (const auto& comp : go->Components())
-        if (comp->work & detail::kCollider2D) {
-          auto* c = static_cast<Collider2D*>(comp.get());
-          if (c->registryIndex >= 0) Refresh(c);
-        }
-    for (GameObject* ch : go->transform.Children()) RefreshBelow(ch);
+    int below = go->transform.collidersBelow;
+    if (below <= 0) return;
+    if (int own = go->layer.registeredColliders; own > 0) {
+      below -= own;
+      for (const auto& comp : go->Components()) {
+        if (!(comp->work & detail::kCollider2D)) continue;
+        auto* c = static_cast<Collider2D*>(comp.get());
+        if (c->registryIndex < 0) continue;
+        Refresh(c);
+        if (--own == 0) break;
+      }
+    }
+    for (GameObject* ch : go->transform.Children()) {
+      if (below <= 0) break;
+      below -= ch->transform.collidersBelow;
+      RefreshBelow(ch);
+    }
   }
 
   void GrowExtent(const Bounds2D& b) {
@@ -424,8 +439,8 @@ class PhysicsScene2D {
   static Shape ShapeOf(const Collider2D& c) {
     const Collider2D::Pose& p = c.pose;
     Shape s;
-    const float rad = p.rotation * Mathf::Deg2Rad;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0;
+    detail::TurnOf(*c.geometry, cs, sn);  // as the geometry was built, not computed again
     const float x = p.offset.x * p.scale.x, y = p.offset.y * p.scale.y;
     s.cx = p.position.x + x * cs - y * sn;
     s.cy = p.position.y + x * sn + y * cs;

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/physics.h"
+#include "engine/physics_geometry.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -20,7 +21,13 @@ struct ColliderGeometry {
   std::vector<b2PolygonShape> polygons;
   std::vector<Vector2> outline;  // polygon colliders: the points the triangles were made from
   std::vector<std::array<Vector2, 3>> triangles;
+  float cosine = 1, sine = 0;  // of the world rotation it was built with
 };
+
+void detail::TurnOf(const ColliderGeometry& g, float& cosine, float& sine) {
+  cosine = g.cosine;
+  sine = g.sine;
+}
 
 namespace {
 
@@ -116,6 +123,8 @@ void Collider2D::BuildGeometry(const Pose& p) const {
   ColliderGeometry& g = *geometry;
   float rad = p.rotation * Mathf::Deg2Rad;
   float cs = std::cos(rad), sn = std::sin(rad);
+  g.cosine = cs;
+  g.sine = sn;
   // Same order as Transform::TransformPoint: scale, rotate, move.
   auto toWorld = [&](float lx, float ly) {
     float x = (lx + p.offset.x) * p.scale.x, y = (ly + p.offset.y) * p.scale.y;

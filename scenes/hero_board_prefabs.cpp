@@ -183,6 +183,7 @@ Sub_ShowInfoDetailSkill* AddSkillPanel() {
   constexpr TypePobup gate = TypePobup::BoardInfoSkillHero;
   panel->texNameSkill = AddText("Name", face, {0, 1.35f, 0}, 30, kPanelOrder + 3);
   panel->texContentSkill = AddText("Content", face, {0.7f, 0.3f, 0}, 18, kPanelOrder + 3);
+  FitToWidth(panel->texContentSkill.Get(), 4.3f);  // between the skill's picture and the panel's edge
   panel->texTypeAttackSkill = AddText("TimeLoad", face, {0.7f, -0.7f, 0}, 20, kPanelOrder + 3);
   panel->texDamageSkill = AddText("Damage", face, {0.7f, -1.2f, 0}, 22, kPanelOrder + 3);
   panel->srShowSkill = AddSprite("Picture", face, "Hero/Hero1", {-2.3f, -0.35f, -0.01f}, {1.5f, 1.5f}, kPanelOrder + 2);
