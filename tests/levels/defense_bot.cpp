@@ -129,30 +129,30 @@ void DefenseBotFixture::SampleEnemies() {
   }
 }
 
-// The kind the bar lacks most: one that reaches sea or air once such enemies have shown and no
-// standing cannon reaches them, else the kind with the fewest cannons standing (bar order first).
-int DefenseBotFixture::NextKind() const {
+// The bar's usable kinds, most needed first: those that reach sea or air once such enemies have
+// shown and no standing cannon reaches them, then by the fewest cannons standing (bar order first).
+std::vector<int> DefenseBotFixture::KindsByNeed() const {
   std::vector<int> usable;
   for (int k : bar.kinds)
     if (std::find(refused.begin(), refused.end(), k) == refused.end() && CannonButton(k)) usable.push_back(k);
-  std::vector<int> standing(usable.size(), 0);
+  std::map<int, int> standing;
   bool sea = false, fly = false;
   for (GameObject* c : Cannons()) {
     const int k = DataOf(c)->indexCannonToGetData;
     const TypeTerrain t = TerrainOf(k);
     sea = sea || t.isSea;
     fly = fly || t.isFly;
-    for (size_t i = 0; i < usable.size(); ++i)
-      if (usable[i] == k) ++standing[i];
+    ++standing[k];
   }
-  for (int k : usable) {
+  auto need = [&](int k) {
     const TypeTerrain t = TerrainOf(k);
-    if ((seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly)) return k;
-  }
-  size_t best = 0;
-  for (size_t i = 1; i < usable.size(); ++i)
-    if (standing[i] < standing[best]) best = i;
-  return usable.empty() ? -1 : usable[best];
+    return (seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly);
+  };
+  std::stable_sort(usable.begin(), usable.end(), [&](int a, int b) {
+    if (need(a) != need(b)) return need(a);
+    return standing[a] < standing[b];
+  });
+  return usable;
 }
 
 GameObject* DefenseBotFixture::BestFreeSlot() const {
@@ -188,9 +188,15 @@ GameObject* DefenseBotFixture::BestFreeSlot() const {
 }
 
 bool DefenseBotFixture::TryPlace() {
-  const int kind = NextKind();
+  // The most needed kind that money buys now; a kind the bar lacks comes first.
+  int kind = -1;
+  for (int k : KindsByNeed())
+    if (BuildPrice(k) <= Data_MoneyGame::GetMoney()) {
+      kind = k;
+      break;
+    }
   GameObject* button = kind > 0 ? CannonButton(kind) : nullptr;
-  if (!button || Data_MoneyGame::GetMoney() < BuildPrice(kind)) return false;
+  if (!button) return false;
   // Once a few cannons stand, an upgrade cheaper than a new cannon comes first.
   if (placed >= 4) {
     for (GameObject* c : Cannons()) {

@@ -58,7 +58,7 @@ class DefenseBotFixture : public EndFixture {
   /// The free slot of the active set whose surroundings enemies walk through most; nullptr when
   /// every slot holds a cannon.
   engine::GameObject* BestFreeSlot() const;
-  int NextKind() const;
+  std::vector<int> KindsByNeed() const;
   void DragTo(engine::GameObject* from, const engine::Vector3& to);
   static engine::GameObject* CannonButton(int kind);
   static std::vector<engine::GameObject*> Cannons();
