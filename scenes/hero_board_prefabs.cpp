@@ -34,7 +34,7 @@ constexpr TypePobup kGate = TypePobup::Herro;
 std::string HeroPicture(int h) { return "Hero/Hero" + std::to_string(h); }
 
 void AddHeroList(GameObject* list, ControlBoardHero* control, UICommondBoardHero* common) {
-  AddText("Title", list, {0, 3.25f, 0}, 32, kOrder + 4, Tex::Heros());
+  AddText("Title", list, {0, 3.05f, 0}, 32, kOrder + 4, Tex::Heros());  // in the middle of the ribbon
   for (int h = 1; h <= 6; ++h) {
     const float x = (h - 1) % 2 == 0 ? -1.0f : 1.0f;
     const float y = 1.75f - 1.75f * static_cast<float>((h - 1) / 2);

@@ -97,7 +97,8 @@ void BuildSettings(GameObject* menu) {
   setting->moveBoardSetting = slide;
   auto* captions = board->AddComponent<TextBoardSetting>();
   constexpr TypePobup gate = TypePobup::BoardSetting;
-  captions->texNameBoard = AddText("Title", board, {0, 3.0f, 0}, 32, kOrder + 3);
+  // In the middle of the board's ribbon.
+  captions->texNameBoard = AddText("Title", board, {0, 2.52f, 0}, 32, kOrder + 3);
   setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.5f, "UI/IconSound");
   setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.4f, "UI/IconMusic");
   GameObject* backup =
