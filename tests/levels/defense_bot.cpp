@@ -42,14 +42,15 @@ Cannon_Data_InObj* DataOf(GameObject* c) { return c->GetComponent<Cannon_Data_In
 
 // The player's bar by campaign stage. Star and Quarn income grow with the maps won, so a player
 // reaching map 10 has bought the anti-air and sea kinds and a first shop level, and by the last
-// maps every kind of the bar at the top shop level. Kinds: 1 machine gun, 2-5 the early shop
-// kinds (land, sea and air between them), 6-8 the later ones.
+// maps every kind of the bar at the top shop level, with two kinds that reach the air roads (laser 3
+// and rocket 4; the others fire on land and sea only). Kinds: 1 machine gun, 2 slow, 3 laser,
+// 4 rocket, 5 burn, 6 lightning, 7 slow bomb.
 BotLoadout DefenseBotFixture::LoadoutFor(int map) {
   if (map <= 3) return {{1, 2, 3}, 0};
   if (map <= 9) return {{1, 2, 3, 4, 5}, 1};
   if (map <= 19) return {{1, 2, 3, 4, 5}, 2};
   if (map <= 34) return {{1, 3, 4, 5, 6}, 3};
-  return {{1, 4, 5, 6, 7}, 4};
+  return {{1, 3, 4, 6, 7}, 4};
 }
 
 void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
