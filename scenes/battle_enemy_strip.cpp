@@ -12,6 +12,7 @@
 #include "scenes/battle_map_fx.h"
 #include "scenes/battle_ui.h"
 #include "scenes/battle_ui_parts.h"
+#include "scenes/common_objects.h"
 #include "scenes/enemy_looks.h"
 
 using engine::GameObject;
@@ -78,13 +79,14 @@ InfoDetailEnemy* AddCard(GameObject* grid, int id) {
   AddEnemyPicture(o, id, {0, 0.4f, -0.01f}, 0.8f, kBoardOrder + 3);
   auto* card = o->AddComponent<InfoDetailEnemy>();
   card->texName = AddUiText("TexName", o, {0, -0.28f, 0}, 20, kBoardOrder + 5);
-  // "x 12" on the left, the heart and up to eight digits of hit points on the right.
+  // "x 12" on the left, the heart and the hit points on the right.
   TextInObj* times = AddUiText("TexX", o, {-0.66f, -0.66f, 0}, 20, kBoardOrder + 5);
   times->SetTex("x");
   card->texNumber = AddUiText("TexNumber", o, {-0.56f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
   GameObject* heart = AddUiObject("IconHeart", o, {-0.1f, -0.66f, -0.01f});
   AddUiSprite(heart, "UI/IconHeart", {0.24f, 0.24f}, kBoardOrder + 4);
   card->texHeart = AddUiText("TexHeart", o, {0.04f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
+  FitToWidth(card->texHeart.Get(), 0.74f);  // up to the card's right edge: seven digits shrink a little
   return card;
 }
 

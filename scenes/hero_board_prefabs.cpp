@@ -34,7 +34,7 @@ constexpr TypePobup kGate = TypePobup::Herro;
 std::string HeroPicture(int h) { return "Hero/Hero" + std::to_string(h); }
 
 void AddHeroList(GameObject* list, ControlBoardHero* control, UICommondBoardHero* common) {
-  AddText("Title", list, {0, 3.25f, 0}, 32, kOrder + 4, Tex::Heros());
+  AddText("Title", list, {0, 3.05f, 0}, 32, kOrder + 4, Tex::Heros());  // in the middle of the ribbon
   for (int h = 1; h <= 6; ++h) {
     const float x = (h - 1) % 2 == 0 ? -1.0f : 1.0f;
     const float y = 1.75f - 1.75f * static_cast<float>((h - 1) / 2);
@@ -183,6 +183,7 @@ Sub_ShowInfoDetailSkill* AddSkillPanel() {
   constexpr TypePobup gate = TypePobup::BoardInfoSkillHero;
   panel->texNameSkill = AddText("Name", face, {0, 1.35f, 0}, 30, kPanelOrder + 3);
   panel->texContentSkill = AddText("Content", face, {0.7f, 0.3f, 0}, 18, kPanelOrder + 3);
+  FitToWidth(panel->texContentSkill.Get(), 4.3f);  // between the skill's picture and the panel's edge
   panel->texTypeAttackSkill = AddText("TimeLoad", face, {0.7f, -0.7f, 0}, 20, kPanelOrder + 3);
   panel->texDamageSkill = AddText("Damage", face, {0.7f, -1.2f, 0}, 22, kPanelOrder + 3);
   panel->srShowSkill = AddSprite("Picture", face, "Hero/Hero1", {-2.3f, -0.35f, -0.01f}, {1.5f, 1.5f}, kPanelOrder + 2);

@@ -46,7 +46,8 @@ LisIconHero* AddAvatarChooser() {
   auto* slide = board->AddComponent<MoveObjToPos>();
   slide->posTarget = {0, -0.2f, -5};
   chooser->boardMoveScript = slide;
-  chooser->texNameBoard = AddText("Title", board, {0, 2.45f, 0}, 32, kIconOrder + 3);
+  // In the middle of the board's ribbon.
+  chooser->texNameBoard = AddText("Title", board, {0, 2.12f, 0}, 32, kIconOrder + 3);
   constexpr TypePobup gate = TypePobup::BoardIconHero;
   GameObject* icons = engine::World::Get().CreateObject("Icons", board);
   icons->transform.localPosition = {-1.6f, 0.5f, -0.05f};
@@ -96,7 +97,8 @@ void BuildSettings(GameObject* menu) {
   setting->moveBoardSetting = slide;
   auto* captions = board->AddComponent<TextBoardSetting>();
   constexpr TypePobup gate = TypePobup::BoardSetting;
-  captions->texNameBoard = AddText("Title", board, {0, 3.0f, 0}, 32, kOrder + 3);
+  // In the middle of the board's ribbon.
+  captions->texNameBoard = AddText("Title", board, {0, 2.52f, 0}, 32, kOrder + 3);
   setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.5f, "UI/IconSound");
   setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.4f, "UI/IconMusic");
   GameObject* backup =

@@ -114,7 +114,7 @@ void BuildShop(GameObject* menu) {
   slide->posTarget = {0, -0.2f, -4};
   shop->moveShopScript = slide;
   shop->objBoard = board;
-  AddText("Title", board, {0, 3.25f, 0}, 36, kOrder + 4, Tex::Shop());
+  AddText("Title", board, {0, 3.03f, 0}, 36, kOrder + 4, Tex::Shop());  // in the middle of the ribbon
   GameObject* close =
       AddBoardButton("BtnCloseShop", board, "UI/BtnClose", {5.75f, 3.45f, -0.05f}, {0.8f, 0.8f}, kOrder + 4, kGate);
   close->GetComponent<Event_Button>()->myEvent = {{shop, "OffShop", {}}};

@@ -111,7 +111,8 @@ void AddLanguageBoard(GameObject* settingsBoard) {
   GameObject* board =
       AddSlidingBoard("BoardLanguage", holder, {0, 12, kBoardZ}, {0, 0, kBoardZ}, {9, 5.6f}, kLanguageOrder);
   control->moveObjToPos = board->GetComponent<MoveObjToPos>();
-  control->texNameBoard = AddTitleText("TexNameBoard", board, {0, 2.1f, 0}, 44, kLanguageOrder + 1);
+  // In the middle of the board's ribbon.
+  control->texNameBoard = AddTitleText("TexNameBoard", board, {0, 1.92f, 0}, 44, kLanguageOrder + 1);
   const std::vector<TypePobup> gate{TypePobup::Language};
   GameObject* buttons = Child("ParentBtnLanguage", board);
   const char* names[] = {"English", "Tiếng Việt", "Русский"};

@@ -26,6 +26,9 @@ constexpr int kStepFrames = 10;
 constexpr int kHeroEvery = 60;         // frames between the hero's orders
 constexpr float kSlotReach = 3.f;      // how near a slot an enemy sample counts for it
 constexpr size_t kMostSamples = 600;   // the enemy samples kept (a ring)
+constexpr int kLeakPoints = 1500;      // lane points left of an enemy counted as getting through
+constexpr float kLeakWeight = 30.f;    // the weight of its ground for the next slot
+constexpr int kSaleEvery = 1500;       // frames between two sales
 constexpr int kDropBoat = 223;         // the soldier boat of the drop pairs
 constexpr float kRepairBelow = 0.45f;  // share of full health below which a cannon is repaired
 
@@ -89,14 +92,56 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
 }
 
 void DefenseBotFixture::Step() {
-  if (trace && Sub_GamePlay::GetHeartStatic() < lastHearts) TraceLoss();
+  if (Sub_GamePlay::GetHeartStatic() < lastHearts) {
+    if (trace) TraceLoss();
+    NoteLeak();
+  }
   lastHearts = Sub_GamePlay::GetHeartStatic();
   CallShownWaves();
   SampleEnemies();
-  if (!TryPlace()) TryUpgrade();
+  if (!TryPlace() && !MakeRoom()) TryUpgrade();
   RepairHurt();
   AimAtBoats();
   if (frame % kHeroEvery == 0) UseHero();
+}
+
+// A heart went: the enemies nearest their road's end got through. Their ground weighs heavily in
+// the choice of the next slot, and their terrain asks for one more cannon that reaches it.
+void DefenseBotFixture::NoteLeak() {
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (!d || !d->isMoved || !o->ActiveInHierarchy() || d->GetDistanIndexFromCurrentToEndPoint() > kLeakPoints)
+      continue;
+    const TypeTerrain t = d->GetTypeTerrain();
+    leakSea += t.isSea ? 1 : 0;
+    leakFly += t.isFly ? 1 : 0;
+    seen.push_back({Vector2(o->transform.Position()), kLeakWeight});
+  }
+}
+
+// With every slot taken and a terrain still getting through, the lowest cannon that cannot reach
+// it is sold (its slot then takes a kind that can); at most one sale in a while.
+bool DefenseBotFixture::MakeRoom() {
+  if (BestFreeSlot() || frame - lastSale < kSaleEvery) return false;
+  int sea = 0, fly = 0;
+  for (GameObject* c : Cannons()) {
+    const TypeTerrain t = TerrainOf(DataOf(c)->indexCannonToGetData);
+    sea += t.isSea ? 1 : 0;
+    fly += t.isFly ? 1 : 0;
+  }
+  const bool wantFly = leakFly > 2 * fly, wantSea = !wantFly && leakSea > 2 * sea;
+  if (!wantFly && !wantSea) return false;
+  GameObject* sell = nullptr;
+  for (GameObject* c : Cannons()) {
+    const TypeTerrain t = TerrainOf(DataOf(c)->indexCannonToGetData);
+    if ((wantFly && t.isFly) || (wantSea && t.isSea)) continue;
+    if (!sell || DataOf(c)->GetLevelCannon() < DataOf(sell)->GetLevelCannon()) sell = c;
+  }
+  if (!sell) return false;
+  sell->GetComponent<Cannon_Control_Base>()->SellThisCannon();
+  lastSale = frame;
+  return true;
 }
 
 void DefenseBotFixture::TraceLoss() const {
@@ -129,30 +174,31 @@ void DefenseBotFixture::SampleEnemies() {
   }
 }
 
-// The kind the bar lacks most: one that reaches sea or air once such enemies have shown and no
-// standing cannon reaches them, else the kind with the fewest cannons standing (bar order first).
-int DefenseBotFixture::NextKind() const {
+// The bar's usable kinds, most needed first: those that reach sea or air once such enemies have
+// shown and no standing cannon reaches them, then by the fewest cannons standing (bar order first).
+std::vector<int> DefenseBotFixture::KindsByNeed() const {
   std::vector<int> usable;
   for (int k : bar.kinds)
     if (std::find(refused.begin(), refused.end(), k) == refused.end() && CannonButton(k)) usable.push_back(k);
-  std::vector<int> standing(usable.size(), 0);
-  bool sea = false, fly = false;
+  std::map<int, int> standing;
+  int sea = 0, fly = 0;
   for (GameObject* c : Cannons()) {
     const int k = DataOf(c)->indexCannonToGetData;
     const TypeTerrain t = TerrainOf(k);
-    sea = sea || t.isSea;
-    fly = fly || t.isFly;
-    for (size_t i = 0; i < usable.size(); ++i)
-      if (usable[i] == k) ++standing[i];
+    sea += t.isSea ? 1 : 0;
+    fly += t.isFly ? 1 : 0;
+    ++standing[k];
   }
-  for (int k : usable) {
+  auto need = [&](int k) {
     const TypeTerrain t = TerrainOf(k);
-    if ((seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly)) return k;
-  }
-  size_t best = 0;
-  for (size_t i = 1; i < usable.size(); ++i)
-    if (standing[i] < standing[best]) best = i;
-  return usable.empty() ? -1 : usable[best];
+    return (seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly) || (t.isFly && leakFly > 2 * fly) ||
+           (t.isSea && leakSea > 2 * sea);
+  };
+  std::stable_sort(usable.begin(), usable.end(), [&](int a, int b) {
+    if (need(a) != need(b)) return need(a);
+    return standing[a] < standing[b];
+  });
+  return usable;
 }
 
 GameObject* DefenseBotFixture::BestFreeSlot() const {
@@ -188,9 +234,15 @@ GameObject* DefenseBotFixture::BestFreeSlot() const {
 }
 
 bool DefenseBotFixture::TryPlace() {
-  const int kind = NextKind();
+  // The most needed kind that money buys now; a kind the bar lacks comes first.
+  int kind = -1;
+  for (int k : KindsByNeed())
+    if (BuildPrice(k) <= Data_MoneyGame::GetMoney()) {
+      kind = k;
+      break;
+    }
   GameObject* button = kind > 0 ? CannonButton(kind) : nullptr;
-  if (!button || Data_MoneyGame::GetMoney() < BuildPrice(kind)) return false;
+  if (!button) return false;
   // Once a few cannons stand, an upgrade cheaper than a new cannon comes first.
   if (placed >= 4) {
     for (GameObject* c : Cannons()) {

@@ -31,7 +31,7 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_GE(r.placed, 2);
 }
 
-const BotCase kWon[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 0}, {16, 0}, {55, 0}, {1, 1}, {2, 1}};
+const BotCase kWon[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 0}, {16, 0}, {20, 0}, {55, 0}, {1, 1}, {2, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
@@ -47,8 +47,8 @@ TEST_P(DefenseBotSurvey, Outcome) {
               r.levels, r.gameSeconds);
 }
 
-const BotCase kSurvey[] = {{1, 0},  {2, 0},  {3, 0},  {5, 0},  {10, 0}, {16, 0}, {24, 0},
-                           {30, 0}, {40, 0}, {54, 0}, {55, 0}, {1, 1},  {2, 1}};
+const BotCase kSurvey[] = {{1, 0},  {2, 0},  {3, 0},  {5, 0},  {10, 0}, {12, 0}, {16, 0}, {20, 0}, {24, 0},
+                           {30, 0}, {35, 0}, {40, 0}, {45, 0}, {50, 0}, {54, 0}, {55, 0}, {1, 1},  {2, 1}};
 INSTANTIATE_TEST_SUITE_P(Survey, DefenseBotSurvey, ::testing::ValuesIn(kSurvey),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
