@@ -130,11 +130,13 @@ class PhysicsScene2D {
     if (--registered == 0) hasExtent = false;
   }
 
-  // A shape field of a registered collider was written: it is rebuilt before the next query.
+  // A shape field of a registered collider was written, or its transform or an ancestor's: it is
+  // rebuilt before the next query of its layer (its layer's stale list).
   void Reshaped(Collider2D* c) {
     if (c->registryIndex < 0 || c->reshapedAt != 0) return;
-    reshaped.push_back(c);
-    c->reshapedAt = static_cast<std::uint32_t>(reshaped.size());
+    std::vector<Collider2D*>& stale = layers[static_cast<size_t>(c->listLayer)].stale;
+    stale.push_back(c);
+    c->reshapedAt = static_cast<std::uint32_t>(stale.size());
   }
 
   // Brings one collider's geometry, and its registry entry when registered, up to its current
@@ -151,25 +153,30 @@ class PhysicsScene2D {
     return c->CastRay(p, dir, length, distance);
   }
 
-  // Rebuilds what moved since the last look: the colliders on and below every transform whose
-  // local values or parent were written, and the colliders whose shape fields were written. Both
-  // kinds of write report themselves (engine/tracked.h), so nothing unchanged is looked at.
-  void CatchUp() {
+  // Rebuilds what moved on the mask's layers since they were last looked at: the colliders on and
+  // below every transform whose local values or parent were written, and the colliders whose
+  // shape fields were written. Both kinds of write report themselves (engine/tracked.h), so
+  // nothing unchanged is looked at. The moved transforms' colliders all go to their layers' stale
+  // lists first; only the mask's lists are rebuilt, the others wait for a query of their own.
+  void CatchUp(int mask) {
     std::vector<Transform*>& moved = detail::MovedTransforms();
-    // Index loop over a list that nothing can grow meanwhile: refreshing writes no transform.
+    // Index loop over a list that nothing can grow meanwhile: marking writes no transform.
     for (size_t i = 0; i < moved.size(); ++i) {
       Transform* t = moved[i];
       if (!t) continue;  // destroyed since it moved
       t->movedAt = 0;
-      RefreshBelow(t->gameObject);
+      MarkBelow(t->gameObject);
     }
     moved.clear();
-    for (Collider2D* c : reshaped) {
-      if (!c) continue;
-      c->reshapedAt = 0;
-      Refresh(c);
+    for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
+      std::vector<Collider2D*>& stale = layers[static_cast<size_t>(std::countr_zero(bits))].stale;
+      for (Collider2D* c : stale) {
+        if (!c) continue;  // left the list since
+        c->reshapedAt = 0;
+        Refresh(c);
+      }
+      stale.clear();
     }
-    reshaped.clear();
   }
 
   // Every query first catches up with what moved, then brings the outlines of the mask's polygon
@@ -180,7 +187,7 @@ class PhysicsScene2D {
   // layer setter moves the colliders at once (LayerChanged).
   template <class Pre, class Visit>
   void Scan(int mask, const Box& coarse, Pre&& pre, Visit&& visit) {
-    CatchUp();
+    CatchUp(mask);
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       Layer& l = layers[static_cast<size_t>(std::countr_zero(bits))];
       for (Collider2D* c : l.polygons)
@@ -220,7 +227,7 @@ class PhysicsScene2D {
   // (active, enabled, not marked destroyed) are measured.
   template <class Visit>
   void ScanCircle(int mask, const Vector2& q, float r, Visit&& visit) {
-    CatchUp();
+    CatchUp(mask);
     const float qm = 1e-4f + 1e-5f * (std::fabs(q.x) + std::fabs(q.y));
     const Box box = QueryBox(q.x - r, q.y - r, q.x + r, q.y + r);
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
@@ -321,9 +328,9 @@ class PhysicsScene2D {
     return out;
   }
 
-  // Refreshes the registered colliders of `go` and of its descendants, skipping subtrees that
+  // Marks the registered colliders of `go` and of its descendants stale, skipping subtrees that
   // hold none and stopping as soon as the counts say every one was seen.
-  void RefreshBelow(GameObject* go) {
+  void MarkBelow(GameObject* go) {
     int below = go->transform.collidersBelow;
     if (below <= 0) return;
     if (int own = go->layer.registeredColliders; own > 0) {
@@ -332,14 +339,14 @@ class PhysicsScene2D {
         if (!(comp->work & detail::kCollider2D)) continue;
         auto* c = static_cast<Collider2D*>(comp.get());
         if (c->registryIndex < 0) continue;
-        Refresh(c);
+        Reshaped(c);
         if (--own == 0) break;
       }
     }
     for (GameObject* ch : go->transform.Children()) {
       if (below <= 0) break;
       below -= ch->transform.collidersBelow;
-      RefreshBelow(ch);
+      MarkBelow(ch);
     }
   }
 
@@ -369,6 +376,7 @@ class PhysicsScene2D {
     // EligibilityChanged), else 0: queries find only those with 1.
     std::vector<std::uint8_t> eligible;
     std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
+    std::vector<Collider2D*> stale;     // colliders moved or reshaped since its last query
   };
 
   // Registers the collider in the list of `slot`, at its current shape, in its creation-order
@@ -407,7 +415,7 @@ class PhysicsScene2D {
     Renumber(l, at);
     if (c->kind == Collider2D::Kind::Polygon) std::erase(l.polygons, c);
     if (c->reshapedAt != 0) {
-      reshaped[c->reshapedAt - 1] = nullptr;
+      l.stale[c->reshapedAt - 1] = nullptr;
       c->reshapedAt = 0;
     }
     --c->gameObject->layer.registeredColliders;
@@ -473,9 +481,8 @@ class PhysicsScene2D {
   }
 
   std::array<Layer, kListCount + 1> layers;
-  std::vector<Collider2D*> reshaped;  // registered colliders whose shape fields were written
-  size_t registered = 0;              // colliders in all lists
-  Box extent;                         // grows only, until the last collider leaves
+  size_t registered = 0;  // colliders in all lists
+  Box extent;             // grows only, until the last collider leaves
   bool hasExtent = false;
 };
 
@@ -636,7 +643,7 @@ std::vector<RaycastHit2D> Cast(const Vector2& start, const Vector2& dir, float l
     hits.push_back({h, c->transform().Position().z});
   };
   if (!(length >= 0)) length = 0;  // negative or NaN: the start point only
-  scene.CatchUp();                 // moved colliders count for the reach
+  scene.CatchUp(mask);             // moved colliders count for the reach
   length = std::min(length, scene.Reach(start));
   if (length <= 0 || dir.SqrMagnitude() == 0) {
     const Box box = QueryBox(start.x, start.y, start.x, start.y);

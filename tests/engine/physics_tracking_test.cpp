@@ -224,4 +224,31 @@ TEST_F(PhysicsTrackingTest, DestroyedOrHiddenCollidersAreNotFoundBeforeTheyLeave
   EXPECT_EQ(At({0, 0}), Names{"target"});
 }
 
+// A move seen first by a query of another layer is still seen by the next query of the moved
+// collider's own layer, also after the collider changed layers while waiting.
+TEST_F(PhysicsTrackingTest, MovesWaitForAQueryOfTheirOwnLayer) {
+  const int kCannonMask = LayerMask::GetMask("Cannon");
+  GameObject* e = World::Get().CreateObject("enemy");
+  e->layer = kEnemy;
+  e->AddComponent<CircleCollider2D>();
+  GameObject* c = World::Get().CreateObject("cannon");
+  c->layer = LayerMask::NameToLayer("Cannon");
+  c->AddComponent<CircleCollider2D>();
+  World::Get().Frame();
+  e->transform.localPosition.x = 20;
+  c->transform.localPosition.x = 20;
+  EXPECT_EQ(Physics2D::OverlapCircleAll({20, 0}, 0.1f, kCannonMask).size(), 1u);
+  EXPECT_EQ(At({20, 0}), Names{"enemy"});
+  EXPECT_EQ(At({0, 0}), Names{});
+
+  e->transform.localPosition.x = -20;
+  EXPECT_EQ(Physics2D::OverlapCircleAll({20, 0}, 0.1f, kCannonMask).size(), 1u);
+  e->layer = LayerMask::NameToLayer("Cannon");  // re-layered while its move waits
+  EXPECT_EQ(Physics2D::OverlapCircleAll({-20, 0}, 0.1f, kCannonMask).size(), 1u);
+  e->layer = kEnemy;
+  e->transform.localPosition.x = 5;
+  EXPECT_EQ(Physics2D::OverlapCircleAll({5, 0}, 0.1f, kCannonMask).size(), 0u);
+  EXPECT_EQ(At({5, 0}), Names{"enemy"});
+}
+
 }  // namespace

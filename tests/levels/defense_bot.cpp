@@ -26,6 +26,9 @@ constexpr int kStepFrames = 10;
 constexpr int kHeroEvery = 60;         // frames between the hero's orders
 constexpr float kSlotReach = 3.f;      // how near a slot an enemy sample counts for it
 constexpr size_t kMostSamples = 600;   // the enemy samples kept (a ring)
+constexpr int kLeakPoints = 1500;      // lane points left of an enemy counted as getting through
+constexpr float kLeakWeight = 30.f;    // the weight of its ground for the next slot
+constexpr int kSaleEvery = 1500;       // frames between two sales
 constexpr int kDropBoat = 223;         // the soldier boat of the drop pairs
 constexpr float kRepairBelow = 0.45f;  // share of full health below which a cannon is repaired
 
@@ -39,14 +42,15 @@ Cannon_Data_InObj* DataOf(GameObject* c) { return c->GetComponent<Cannon_Data_In
 
 // The player's bar by campaign stage. Star and Quarn income grow with the maps won, so a player
 // reaching map 10 has bought the anti-air and sea kinds and a first shop level, and by the last
-// maps every kind of the bar at the top shop level. Kinds: 1 machine gun, 2-5 the early shop
-// kinds (land, sea and air between them), 6-8 the later ones.
+// maps every kind of the bar at the top shop level, with two kinds that reach the air roads (laser 3
+// and rocket 4; the others fire on land and sea only). Kinds: 1 machine gun, 2 slow, 3 laser,
+// 4 rocket, 5 burn, 6 lightning, 7 slow bomb.
 BotLoadout DefenseBotFixture::LoadoutFor(int map) {
   if (map <= 3) return {{1, 2, 3}, 0};
   if (map <= 9) return {{1, 2, 3, 4, 5}, 1};
   if (map <= 19) return {{1, 2, 3, 4, 5}, 2};
   if (map <= 34) return {{1, 3, 4, 5, 6}, 3};
-  return {{1, 4, 5, 6, 7}, 4};
+  return {{1, 3, 4, 6, 7}, 4};
 }
 
 void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
@@ -89,14 +93,56 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
 }
 
 void DefenseBotFixture::Step() {
-  if (trace && Sub_GamePlay::GetHeartStatic() < lastHearts) TraceLoss();
+  if (Sub_GamePlay::GetHeartStatic() < lastHearts) {
+    if (trace) TraceLoss();
+    NoteLeak();
+  }
   lastHearts = Sub_GamePlay::GetHeartStatic();
   CallShownWaves();
   SampleEnemies();
-  if (!TryPlace()) TryUpgrade();
+  if (!TryPlace() && !MakeRoom()) TryUpgrade();
   RepairHurt();
   AimAtBoats();
   if (frame % kHeroEvery == 0) UseHero();
+}
+
+// A heart went: the enemies nearest their road's end got through. Their ground weighs heavily in
+// the choice of the next slot, and their terrain asks for one more cannon that reaches it.
+void DefenseBotFixture::NoteLeak() {
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (!d || !d->isMoved || !o->ActiveInHierarchy() || d->GetDistanIndexFromCurrentToEndPoint() > kLeakPoints)
+      continue;
+    const TypeTerrain t = d->GetTypeTerrain();
+    leakSea += t.isSea ? 1 : 0;
+    leakFly += t.isFly ? 1 : 0;
+    seen.push_back({Vector2(o->transform.Position()), kLeakWeight});
+  }
+}
+
+// With every slot taken and a terrain still getting through, the lowest cannon that cannot reach
+// it is sold (its slot then takes a kind that can); at most one sale in a while.
+bool DefenseBotFixture::MakeRoom() {
+  if (BestFreeSlot() || frame - lastSale < kSaleEvery) return false;
+  int sea = 0, fly = 0;
+  for (GameObject* c : Cannons()) {
+    const TypeTerrain t = TerrainOf(DataOf(c)->indexCannonToGetData);
+    sea += t.isSea ? 1 : 0;
+    fly += t.isFly ? 1 : 0;
+  }
+  const bool wantFly = leakFly > 2 * fly, wantSea = !wantFly && leakSea > 2 * sea;
+  if (!wantFly && !wantSea) return false;
+  GameObject* sell = nullptr;
+  for (GameObject* c : Cannons()) {
+    const TypeTerrain t = TerrainOf(DataOf(c)->indexCannonToGetData);
+    if ((wantFly && t.isFly) || (wantSea && t.isSea)) continue;
+    if (!sell || DataOf(c)->GetLevelCannon() < DataOf(sell)->GetLevelCannon()) sell = c;
+  }
+  if (!sell) return false;
+  sell->GetComponent<Cannon_Control_Base>()->SellThisCannon();
+  lastSale = frame;
+  return true;
 }
 
 void DefenseBotFixture::TraceLoss() const {
@@ -136,17 +182,18 @@ std::vector<int> DefenseBotFixture::KindsByNeed() const {
   for (int k : bar.kinds)
     if (std::find(refused.begin(), refused.end(), k) == refused.end() && CannonButton(k)) usable.push_back(k);
   std::map<int, int> standing;
-  bool sea = false, fly = false;
+  int sea = 0, fly = 0;
   for (GameObject* c : Cannons()) {
     const int k = DataOf(c)->indexCannonToGetData;
     const TypeTerrain t = TerrainOf(k);
-    sea = sea || t.isSea;
-    fly = fly || t.isFly;
+    sea += t.isSea ? 1 : 0;
+    fly += t.isFly ? 1 : 0;
     ++standing[k];
   }
   auto need = [&](int k) {
     const TypeTerrain t = TerrainOf(k);
-    return (seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly);
+    return (seenSea && !sea && t.isSea) || (seenFly && !fly && t.isFly) || (t.isFly && leakFly > 2 * fly) ||
+           (t.isSea && leakSea > 2 * sea);
   };
   std::stable_sort(usable.begin(), usable.end(), [&](int a, int b) {
     if (need(a) != need(b)) return need(a);

@@ -54,6 +54,8 @@ class DefenseBotFixture : public EndFixture {
   void AimAtBoats();
   void UseHero();
   void SampleEnemies();
+  void NoteLeak();
+  bool MakeRoom();
   void TraceLoss() const;
   /// The free slot of the active set whose surroundings enemies walk through most; nullptr when
   /// every slot holds a cannon.
@@ -73,5 +75,6 @@ class DefenseBotFixture : public EndFixture {
   bool seenSea = false, seenFly = false;
   std::vector<int> refused;  // kinds whose drags made no cannon
   std::map<int, int> failedDrags;
-  int placed = 0, upgrades = 0, frame = 0, lastHearts = 0;
+  int leakSea = 0, leakFly = 0;  // enemies of that terrain seen getting through
+  int placed = 0, upgrades = 0, frame = 0, lastHearts = 0, lastSale = -100000;
 };

@@ -31,7 +31,7 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_GE(r.placed, 2);
 }
 
-const BotCase kWon[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 0}, {16, 0}, {20, 0}, {55, 0}, {1, 1}, {2, 1}};
+const BotCase kWon[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 0}, {16, 0}, {20, 0}, {40, 0}, {55, 0}, {1, 1}, {2, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
