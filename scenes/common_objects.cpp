@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "app/flow/load_scene_start.h"
@@ -143,6 +144,27 @@ void FitToWidth(TextInObj* label, float width) {
   if (!text) return;
   FitWidget(label, text, width);
   OwnWidths().insert(label);
+}
+
+void FitToWidthOrWrap(TextInObj* label, float width) {
+  auto* text = label ? label->gameObject->GetComponent<engine::TextRenderer>() : nullptr;
+  if (!text) return;
+  const int authored = text->fontSize;
+  FitToWidth(label, width);
+  const std::string line = text->text;
+  if (text->fontSize * 3 >= authored * 2 || line.find('\n') != std::string::npos) return;
+  // The space nearest the middle; spaces are single bytes in UTF-8, so any byte index serves.
+  size_t best = std::string::npos;
+  for (size_t i = line.find(' '); i != std::string::npos; i = line.find(' ', i + 1))
+    if (best == std::string::npos || std::abs(static_cast<long>(i) - static_cast<long>(line.size() / 2)) <
+                                         std::abs(static_cast<long>(best) - static_cast<long>(line.size() / 2)))
+      best = i;
+  if (best == std::string::npos) return;
+  std::string wrapped = line;
+  wrapped[best] = '\n';
+  label->maxSizeFont = std::max(1, authored * 3 / 4);
+  text->fontSize = label->maxSizeFont;
+  label->SetTex(wrapped);
 }
 
 void FitLabelsToBoxes() {

@@ -41,6 +41,10 @@ inline constexpr float kLabelRoom = 0.86f;
 /// Fits the widget's texts into `width` world units from now on (its authored font size is the
 /// cap): for labels that share a picture with others, in columns. FitLabelsToBoxes leaves it so.
 void FitToWidth(TextInObj* label, float width);
+/// As FitToWidth, for a label of two or more words set once: when one line would shrink below two
+/// thirds of its authored size, it is broken onto two lines at the space nearest its middle (at
+/// most three quarters of that size, so two lines keep to a button's height) and fitted again.
+void FitToWidthOrWrap(TextInObj* label, float width);
 /// Fits every text that sits on a picture (a button, a board) into that picture's width: a text
 /// widget keeps its authored font size as its cap and from now on shrinks any text it is given
 /// that would run wider; a plain text is shrunk once. Call at the end of a scene's build, after

@@ -121,7 +121,7 @@ void AddHeroInfo(GameObject* info, ControlBoardHero* control, Sub_ShowInfoDetail
   up->GetComponent<Event_Button>()->myEvent = {{control, "UpLevelHero", {}}};
   control->boxBtnUp = up->GetComponent<engine::BoxCollider2D>();
   // The label shares the button with the exp it costs.
-  FitToWidth(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel()), 1.3f);
+  FitToWidthOrWrap(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel()), 1.3f);
   AddSprite("IconExp", up, "UI/IconExp", {0.45f, 0.04f, -0.01f}, {0.3f, 0.3f}, kOrder + 6);
   level->texNumberBuyExp = AddText("Need", up, {0.82f, 0.04f, 0}, 16, kOrder + 6);
   GameObject* select =
