@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,11 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_GE(r.placed, 2);
 }
 
-const BotCase kWon[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 0}, {16, 0}, {20, 0}, {40, 0}, {55, 0}, {1, 1}, {2, 1}};
+// The battles the bot wins with 8 hearts or more (stages: the ship afloat); the survey lists the rest.
+const BotCase kWon[] = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 0},  {8, 0},  {9, 0},
+                        {10, 0}, {11, 0}, {13, 0}, {14, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0},
+                        {21, 0}, {22, 0}, {25, 0}, {26, 0}, {28, 0}, {29, 0}, {30, 0}, {34, 0}, {38, 0},
+                        {40, 0}, {46, 0}, {55, 0}, {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
@@ -47,9 +52,14 @@ TEST_P(DefenseBotSurvey, Outcome) {
               r.levels, r.gameSeconds);
 }
 
-const BotCase kSurvey[] = {{1, 0},  {2, 0},  {3, 0},  {5, 0},  {10, 0}, {12, 0}, {16, 0}, {20, 0}, {24, 0},
-                           {30, 0}, {35, 0}, {40, 0}, {45, 0}, {50, 0}, {54, 0}, {55, 0}, {1, 1},  {2, 1}};
-INSTANTIATE_TEST_SUITE_P(Survey, DefenseBotSurvey, ::testing::ValuesIn(kSurvey),
+// Every campaign map and every protect-ship stage.
+std::vector<BotCase> SurveyCases() {
+  std::vector<BotCase> out;
+  for (int m = 1; m <= 55; ++m) out.push_back({m, 0});
+  for (int s = 1; s <= 10; ++s) out.push_back({s, 1});
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(Survey, DefenseBotSurvey, ::testing::ValuesIn(SurveyCases()),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
 }  // namespace
