@@ -70,10 +70,11 @@ void AddChooseModeBoard(GameObject* holder, Board_ChooseMode* choose, Board_Spec
   auto* cover = AddSprite("Cover", modes, "UI/Dim", {0, 0, 0.2f}, {100, 60}, kOrder - 1);
   cover->color.a = 0;
   choose->bgCoverRenderer = cover;
-  choose->texHeader = AddText("Header", modes, {0, 3.55f, 0}, 44, kOrder + 3);
+  // Below the map screen's own title, which the cover only dims: on it the two read as one.
+  choose->texHeader = AddText("Header", modes, {0, 2.95f, 0}, 44, kOrder + 3);
   AddCard(modes, choose, special, GamePlayMode::ProtectShip, "CardProtectShip", -2.5f);
   AddCard(modes, choose, special, GamePlayMode::CastleDefense, "CardCastleDefense", 2.5f);
-  AddBoardTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 3.55f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
+  AddBoardTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 2.95f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
               choose, "OffBoard");
   modes->SetActive(false);
 }
