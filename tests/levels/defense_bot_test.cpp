@@ -35,9 +35,9 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
 // The battles the bot wins with 8 hearts or more (stages: the ship afloat); the survey lists the rest.
 const BotCase kWon[] = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 0},  {8, 0},  {9, 0},
                         {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 0},
-                        {19, 0}, {20, 0}, {21, 0}, {22, 0}, {25, 0}, {26, 0}, {28, 0}, {29, 0}, {30, 0},
-                        {33, 0}, {34, 0}, {36, 0}, {38, 0}, {40, 0}, {42, 0}, {45, 0}, {46, 0}, {55, 0},
-                        {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {7, 1}};
+                        {19, 0}, {20, 0}, {21, 0}, {22, 0}, {24, 0}, {25, 0}, {26, 0}, {28, 0}, {29, 0},
+                        {30, 0}, {33, 0}, {34, 0}, {36, 0}, {38, 0}, {40, 0}, {42, 0}, {45, 0}, {46, 0},
+                        {55, 0}, {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
