@@ -2,12 +2,12 @@
 // A small web server on 127.0.0.1 serving files from memory: the maker's web site of the
 // more-games tests. One connection at a time, one GET per connection; unknown paths get 404. It
 // stops when destroyed or, at the latest, after `maxSeconds`.
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/loopback_listener.h"
 
 class WebTestServer {
  public:
@@ -24,18 +24,14 @@ class WebTestServer {
   std::vector<std::string> Requests() const;
 
  private:
-  void Run(double maxSeconds);
   void Serve(int fd);
 
   struct File {
     int status = 200;
     std::string body;
   };
-  int listenFd = -1;
-  int port = 0;
-  std::atomic<bool> stop{false};
   mutable std::mutex mutex;
   std::map<std::string, File> files;
   std::vector<std::string> requests;
-  std::thread thread;
+  LoopbackListener listener;  // last: its thread stops before the rest goes
 };

@@ -1,16 +1,13 @@
 #include "tests/support/cloud_test_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -55,50 +52,17 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 CloudTestServer::CloudTestServer(const std::string& dbFile, std::string authToken, double maxSeconds)
-    : tree(engine::MakeLocalCloudBackend(dbFile)), token(std::move(authToken)) {
-  listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listenFd, 8) != 0 || ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    if (listenFd >= 0) ::close(listenFd);
-    listenFd = -1;
-    return;
-  }
-  port = ntohs(addr.sin_port);
-  thread = std::thread([this, maxSeconds] { Run(maxSeconds); });
-}
+    : tree(engine::MakeLocalCloudBackend(dbFile)),
+      token(std::move(authToken)),
+      listener([this](int fd) { Serve(fd); }, maxSeconds) {}
 
-CloudTestServer::~CloudTestServer() {
-  stop = true;
-  if (thread.joinable()) thread.join();
-  if (listenFd >= 0) ::close(listenFd);
-}
+CloudTestServer::~CloudTestServer() = default;
 
-std::string CloudTestServer::BaseUrl() const {
-  return listenFd < 0 ? std::string() : "http://127.0.0.1:" + std::to_string(port);
-}
+std::string CloudTestServer::BaseUrl() const { return listener.BaseUrl(); }
 
 std::vector<std::string> CloudTestServer::Requests() const {
   std::lock_guard<std::mutex> lock(mutex);
   return requests;
-}
-
-void CloudTestServer::Run(double maxSeconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-  while (!stop && std::chrono::steady_clock::now() < deadline) {
-    pollfd p{listenFd, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    int fd = ::accept(listenFd, nullptr, nullptr);
-    if (fd < 0) continue;
-    timeval tv{2, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    Serve(fd);
-    ::close(fd);
-  }
 }
 
 void CloudTestServer::AnswerWith(int status, std::string body, bool endless) {
@@ -131,7 +95,7 @@ void CloudTestServer::SendCanned(int fd) {
   char size[32];
   std::snprintf(size, sizeof size, "%zx\r\n", body.size());
   const std::string chunk = size + body + "\r\n";
-  while (!stop && ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+  while (!listener.Stopping() && ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
   }
 }
 
@@ -172,7 +136,7 @@ void CloudTestServer::Serve(int fd) {
     requests.push_back(req.method + " " + req.target);
   }
   if (stall) {
-    while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!listener.Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return;
   }
   bool canned;

@@ -9,10 +9,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/cloud_db.h"
+#include "tests/support/loopback_listener.h"
 
 class CloudTestServer {
  public:
@@ -50,7 +50,6 @@ class CloudTestServer {
   };
 
  private:
-  void Run(double maxSeconds);
   void Serve(int fd);
   Reply Answer(const Request& request);
   bool Refused(const std::string& path) const;
@@ -58,15 +57,12 @@ class CloudTestServer {
 
   std::unique_ptr<engine::CloudBackend> tree;
   std::string token;
-  int listenFd = -1;
-  int port = 0;
-  std::atomic<bool> stop{false};
   mutable std::mutex mutex;
   std::vector<std::string> requests;
   int cannedStatus = 0;  // 0: answer from the tree
   std::string cannedBody;
   bool cannedEndless = false;
   std::atomic<bool> stall{false};
-  std::string refusedPath;  // under mutex
-  std::thread thread;
+  std::string refusedPath;    // under mutex
+  LoopbackListener listener;  // last: its thread stops before the rest goes
 };
