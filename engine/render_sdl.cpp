@@ -297,7 +297,17 @@ void DrawText(const View& view, const TextRenderer& tr) {
   const float w = static_cast<float>(pic->w) * fit * (sx / sy), h = static_cast<float>(pic->h) * fit;
   const SDL_FPoint at = view.ToPixels(t.Position());
   const SDL_FPoint pivot{w * static_cast<float>(col) / 2.f, h * static_cast<float>(row) / 2.f};
-  const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
+  SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
+  if (t.RotationZ() == 0) {
+    // Unturned text lands on whole pixels, at its picture's own size when that is within a pixel:
+    // filtered at a sub-pixel offset, thin strokes of small light text fade into the ground.
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+    if (std::fabs(w - static_cast<float>(pic->w)) < 1 && std::fabs(h - static_cast<float>(pic->h)) < 1) {
+      dst.w = static_cast<float>(pic->w);
+      dst.h = static_cast<float>(pic->h);
+    }
+  }
   const SDL_Color c = ToSdl(shown);
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);

@@ -216,7 +216,8 @@ void BuildRankingBoard() {
 
   GameObject* menu = World::Get().CreateObject("MenuRanking");
   GameObject* open = AddTapTarget("BtnDailyRank", menu, "UI/MenuRank", {-8.0f, -1.8f, 0}, {1.1f, 1.1f}, 20);
-  FitToWidth(AddText("Caption", open, {0, -0.72f, 0}, 20, 21, Tex::RANKDAILY()), 1.7f);
+  FitToWidth(AddText("Caption", open, {0, -0.72f, 0}, 20, 21, Tex::RANKDAILY()),
+             1.5f);  // as the column's other captions
   open->GetComponent<Event_Button>()->myEvent = {{rank, "OnBoard", {}}};
 }
 
