@@ -26,16 +26,6 @@ using engine::World;
 namespace scenes {
 namespace {
 
-GameObject* Pic(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
-                bool active = true) {
-  GameObject* o = World::Get().CreateObject(name, parent, active);
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return o;
-}
-
 // A gun part of boss 1130: its death part keeps it off for the rest of the appearance.
 Sub_Enemy* Part(GameObject* root, const std::string& name, Vector3 at, int dataId, float damage,
                 const std::string& sprite, Vector2 size) {
@@ -61,7 +51,7 @@ Sub_Enemy* MiniGun(GameObject* root, int i, GameObject* aim) {
   gun->arrTraPosBullet = {muzzle};
   GameObject* rack = World::Get().CreateObject("MiniGunBullets" + std::to_string(i), root);
   for (int k = 0; k < 4; ++k) {
-    GameObject* b = Pic(rack, "Bullet" + std::to_string(k), "Attack/EnemyBullet", {0.1f, 0.2f}, 8, false);
+    GameObject* b = AddBossPicture(rack, "Bullet" + std::to_string(k), "Attack/EnemyBullet", {0.1f, 0.2f}, 8, false);
     auto* bullet = b->AddComponent<Enemy_BulletMachineGun>();
     bullet->speedMove = 8;
     bullet->timeLife = 1.5f;
@@ -102,7 +92,7 @@ Sub_Enemy* Laser(GameObject* root, bool left, GameObject* aim) {
   laser->tra_PosToRotateDefault = aim;
   laser->arrClip = NamedClips("BossLaser");
   GameObject* beam = World::Get().CreateObject("Beam", part, false);
-  Pic(beam, "Pic", "Attack/EnemyBeam", {0.16f, 1}, 8)->transform.localPosition = {0, 0.5f, 0};
+  AddBossPicture(beam, "Pic", "Attack/EnemyBeam", {0.16f, 1}, 8)->transform.localPosition = {0, 0.5f, 0};
   laser->bullet = {beam, 1};
   return sub;
 }

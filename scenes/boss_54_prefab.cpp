@@ -78,20 +78,11 @@ BulletSettings ReadBullet(const json& boss) {
   return s;
 }
 
-GameObject* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order) {
-  GameObject* o = World::Get().CreateObject(name, parent);
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return o;
-}
-
 // A bullet, hidden until the gun fires it; its parts are wired here because it wakes only then.
 GameObject* MakeBullet(GameObject* parent, const BulletSettings& s) {
   using namespace BulletBoss54;
   GameObject* b = World::Get().CreateObject("Boss54Bullet", parent, false);
-  Picture(b, "Picture", "Attack/Boss54Bullet", kBulletSize, kBulletOrder);
+  AddBossPicture(b, "Picture", "Attack/Boss54Bullet", kBulletSize, kBulletOrder);
   auto* entry = b->AddComponent<Sub_Bullet_Boss54>();
   auto* control = b->AddComponent<Bullet_Boss54Controller>();
   auto* move = b->AddComponent<Bullet_Boss54Move>();
@@ -172,7 +163,7 @@ void BuildBoss54(const json& doc, GameObject* root) {
   }
   GameObject* boss = World::Get().CreateObject("EnemyBoss54", root, false);
   boss->transform.SetPosition(start);
-  Picture(boss, "Body", "Enemy/Boss54", kBodySize, kBossOrder);
+  AddBossPicture(boss, "Body", "Enemy/Boss54", kBodySize, kBossOrder);
   auto* control = boss->AddComponent<EnemyBoss54::Enemy_Boss54Controller>();
   control->waveAction = IntOr(*it, "waveAction", 1, 1, 1000);
   auto* move = boss->AddComponent<EnemyBoss54::Enemy_Boss54_Move>();

@@ -48,6 +48,9 @@ void AddLaserRocketParts(engine::GameObject* root);
 /// row `dataId` and whose strength is `damage`; the caller adds its death part.
 Sub_Enemy* AddBossPart(engine::GameObject* root, const std::string& name, engine::Vector3 at, int dataId, float damage,
                        const std::string& sprite, engine::Vector2 size);
+/// A picture object `name` under `parent`: `sprite` drawn at `size` world units and sorting `order`.
+engine::GameObject* AddBossPicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                   engine::Vector2 size, int order, bool active = true);
 /// The hidden wreck a destroyed part leaves at its place.
 engine::GameObject* AddBossPartWreck(engine::GameObject* root, engine::GameObject* part, engine::Vector2 size);
 /// The part's search for targets on the layer "Cannon", nearest first.

@@ -29,16 +29,6 @@ namespace {
 
 constexpr int kPointOrder = 1, kBossOrder = 3, kCannonOrder = 4;
 
-GameObject* Pic(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
-                bool active = true) {
-  GameObject* o = World::Get().CreateObject(name, parent, active);
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return o;
-}
-
 void Quad(GameObject* o, float width, engine::Color c, int order) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
   mesh->vertices = {{0, -0.03f}, {width, -0.03f}, {width, 0.03f}, {0, 0.03f}};
@@ -85,7 +75,8 @@ EnemyCannonAttacked* Intake(GameObject* o, int dataId, Vector2 box, TypeEfx efx,
 GameObject* Beam(GameObject* gun) {
   GameObject* beam = World::Get().CreateObject("Beam", gun, false);
   beam->transform.localPosition = {0, 0.3f, 0};
-  Pic(beam, "Pic", "Attack/Boss30Beam", {0.24f, 1}, kCannonOrder + 3)->transform.localPosition = {0, 0.5f, 0};
+  AddBossPicture(beam, "Pic", "Attack/Boss30Beam", {0.24f, 1}, kCannonOrder + 3)->transform.localPosition = {0, 0.5f,
+                                                                                                             0};
   auto* scale = beam->AddComponent<ScaleObj>();
   scale->isScaleFlowX = true;
   scale->isScaleFlowY = false;
@@ -99,7 +90,7 @@ GameObject* Beam(GameObject* gun) {
 engine::Animator* GunGlow(GameObject* gun) {
   using P = engine::AnimatedProperty;
   using C = engine::AnimatorCondition;
-  GameObject* glow = Pic(gun, "Glow", "Enemy/Boss30PointAttack", {0.3f, 0.3f}, kCannonOrder + 3);
+  GameObject* glow = AddBossPicture(gun, "Glow", "Enemy/Boss30PointAttack", {0.3f, 0.3f}, kCannonOrder + 3);
   glow->transform.localPosition = {0, 0.3f, 0};
   glow->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0};
   auto* ani = gun->AddComponent<engine::Animator>();
@@ -119,12 +110,12 @@ EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   root->GetComponent<Enemy_Data_InObj>()->damage = kBossMap30CannonDamage;
   intake->clipWhenDie = NamedClips("ExplosionSmall");
   intake->tra_Heart = Bar(root, 0.5f, 0.6f);
-  GameObject* pedestal = Pic(root, "Pedestal", "Enemy/Boss30Pedestal", {0.8f, 0.8f}, kCannonOrder);
+  GameObject* pedestal = AddBossPicture(root, "Pedestal", "Enemy/Boss30Pedestal", {0.8f, 0.8f}, kCannonOrder);
   GameObject* gun = World::Get().CreateObject("Gun", root, false);
-  GameObject* shade = Pic(root, "GunShadow", "Enemy/Boss30Gun", {0.7f, 0.7f}, kCannonOrder + 1);
+  GameObject* shade = AddBossPicture(root, "GunShadow", "Enemy/Boss30Gun", {0.7f, 0.7f}, kCannonOrder + 1);
   shade->GetComponent<engine::SpriteRenderer>()->color = {0, 0, 0, 0.28f};
   shade->transform.localRotationZ = 90;
-  Pic(gun, "Pic", "Enemy/Boss30Gun", {0.7f, 0.7f}, kCannonOrder + 2)->transform.localRotationZ = 90;
+  AddBossPicture(gun, "Pic", "Enemy/Boss30Gun", {0.7f, 0.7f}, kCannonOrder + 2)->transform.localRotationZ = 90;
   gun->transform.localRotationZ = -90;
 
   auto* control = root->AddComponent<EnemyCannonControl>();
@@ -186,7 +177,7 @@ EnemyBossMap30_LineControl* Line(GameObject* boss, int i, const nlohmann::json& 
       engine::Log(where + ".points[" + std::to_string(k++) + "] is not [x, y]; left out");
       continue;
     }
-    GameObject* dot = Pic(o, "Point" + std::to_string(k++), "", {0.26f, 0.26f}, kPointOrder);
+    GameObject* dot = AddBossPicture(o, "Point" + std::to_string(k++), "", {0.26f, 0.26f}, kPointOrder);
     dot->transform.SetPosition(pt);
     line->lisSr.emplace_back(dot->GetComponent<engine::SpriteRenderer>());
   }
@@ -226,9 +217,9 @@ void Animate(GameObject* body, EnemyBossMap30* boss) {
 // The boss component with its hatch and its animated body, hidden until it rises.
 EnemyBossMap30* BossLook(GameObject* o, int hatchOrder, int bodyOrder) {
   auto* boss = o->AddComponent<EnemyBossMap30>();
-  boss->objShadow = Pic(o, "Hatch", "Enemy/Boss30Hatch", {1.3f, 1.3f}, hatchOrder);
+  boss->objShadow = AddBossPicture(o, "Hatch", "Enemy/Boss30Hatch", {1.3f, 1.3f}, hatchOrder);
   GameObject* shown = World::Get().CreateObject("Body", o, false);
-  Pic(shown, "Pic", "Enemy/Boss30", {1.3f, 1.3f}, bodyOrder);
+  AddBossPicture(shown, "Pic", "Enemy/Boss30", {1.3f, 1.3f}, bodyOrder);
   Animate(shown, boss);
   return boss;
 }

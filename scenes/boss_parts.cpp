@@ -20,12 +20,9 @@ using engine::Vector3;
 using engine::World;
 
 namespace scenes {
-namespace {
 
-constexpr int kPartOrder = 3;
-
-GameObject* Pic(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
-                bool active = true) {
+GameObject* AddBossPicture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size,
+                           int order, bool active) {
   GameObject* o = World::Get().CreateObject(name, parent, active);
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
@@ -33,6 +30,10 @@ GameObject* Pic(GameObject* parent, const std::string& name, const std::string& 
   sr->sortingOrder = order;
   return o;
 }
+
+namespace {
+
+constexpr int kPartOrder = 3;
 
 void Quad(GameObject* o, engine::Color c, int order) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
@@ -74,7 +75,7 @@ Sub_Enemy* AddBossPart(GameObject* root, const std::string& name, Vector3 at, in
   attacked->isCountedAlive = false;  // a boss's parts never hold up the end of a wave
   attacked->tra_Heart = Bar(part);
   part->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
-  GameObject* pic = Pic(part, "Pic", sprite, size, kPartOrder);
+  GameObject* pic = AddBossPicture(part, "Pic", sprite, size, kPartOrder);
   pic->transform.localRotationZ = 90;  // drawn barrel to +x; the part aims its local +y
   part->transform.localRotationZ = -90;
   auto* flash = part->AddComponent<OnMaterialHit>();
@@ -85,7 +86,7 @@ Sub_Enemy* AddBossPart(GameObject* root, const std::string& name, Vector3 at, in
 }
 
 GameObject* AddBossPartWreck(GameObject* root, GameObject* part, Vector2 size) {
-  GameObject* wreck = Pic(root, part->name + "Wreck", "Enemy/1130Wreck", size, kPartOrder - 1, false);
+  GameObject* wreck = AddBossPicture(root, part->name + "Wreck", "Enemy/1130Wreck", size, kPartOrder - 1, false);
   wreck->transform.localPosition = part->transform.localPosition;
   return wreck;
 }
@@ -102,7 +103,7 @@ AttackTypeRocketHero* AddBossRockets(GameObject* owner, GameObject* rackParent, 
   volley->rangerRandom = 0.3f;
   GameObject* rack = World::Get().CreateObject(owner->name + "Rockets", rackParent);
   for (int k = 0; k < count; ++k) {
-    GameObject* r = Pic(rack, "Rocket" + std::to_string(k), "Attack/EnemyRocket", {0.14f, 0.3f}, 8, false);
+    GameObject* r = AddBossPicture(rack, "Rocket" + std::to_string(k), "Attack/EnemyRocket", {0.14f, 0.3f}, 8, false);
     r->transform.localRotationZ = -90;
     r->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
     auto* move = r->AddComponent<RocketMove>();

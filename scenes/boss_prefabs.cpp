@@ -28,20 +28,10 @@ using engine::World;
 namespace scenes {
 namespace {
 
-GameObject* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, int order,
-                    bool active = true) {
-  GameObject* o = World::Get().CreateObject(name, parent, active);
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return o;
-}
-
 // The healer: its charge picture on the body and the aura whose full radius is kAuraRadius.
 void AddHealer(GameObject* root) {
   constexpr float kAuraRadius = 1.4f;
-  GameObject* charge = Picture(root, "HealCharge", "Enemy/HealCharge0", {0.36f, 0.36f}, 3);
+  GameObject* charge = AddBossPicture(root, "HealCharge", "Enemy/HealCharge0", {0.36f, 0.36f}, 3);
   auto* load = charge->AddComponent<Load>();
   load->srLoad = charge->GetComponent<engine::SpriteRenderer>();
   load->arrSprLoad = {"Enemy/HealCharge0", "Enemy/HealCharge1", "Enemy/HealCharge2", "Enemy/HealCharge3"};
@@ -50,7 +40,7 @@ void AddHealer(GameObject* root) {
   aura->layer = Static_Function::GetNameToLayer(TypeLayer::BulletCannon);
   aura->AddComponent<engine::CircleCollider2D>()->radius = kAuraRadius;
   aura->AddComponent<AddHeartEnemy>();
-  GameObject* ring = Picture(aura, "Ring", "Attack/HealRing", {kAuraRadius * 2, kAuraRadius * 2}, -1, false);
+  GameObject* ring = AddBossPicture(aura, "Ring", "Attack/HealRing", {kAuraRadius * 2, kAuraRadius * 2}, -1, false);
   auto* scale = aura->AddComponent<ScaleAddHeartEnemy>();
   scale->loadScript = load;
   scale->srSprCircle = ring->GetComponent<engine::SpriteRenderer>();
@@ -59,7 +49,7 @@ void AddHealer(GameObject* root) {
 
 // The shield: the proxy shape on "Enemy" a little larger than the body, and its wall on "WallEnemy".
 void AddShield(GameObject* root) {
-  GameObject* shield = Picture(root, "Shield", "Enemy/Shield", {1.3f, 1.3f}, 4);
+  GameObject* shield = AddBossPicture(root, "Shield", "Enemy/Shield", {1.3f, 1.3f}, 4);
   shield->layer = Static_Function::GetNameToLayer(TypeLayer::Enemy);
   shield->tag = "Enemy";
   shield->AddComponent<engine::CircleCollider2D>()->radius = 0.6f;
@@ -79,7 +69,7 @@ void AddLockCannon(GameObject* root, GameObject* turret) {
   if (!turret) return;
   constexpr float kRange = 2.6f, kRingRadius = 1;
   auto* lock = turret->AddComponent<Enemy_LockCannon_Attack>();
-  GameObject* ring = Picture(root, "LockRing", "Attack/LockRing", {kRingRadius * 2, kRingRadius * 2}, 7, false);
+  GameObject* ring = AddBossPicture(root, "LockRing", "Attack/LockRing", {kRingRadius * 2, kRingRadius * 2}, 7, false);
   ring->layer = Static_Function::GetNameToLayer(TypeLayer::CheckLockCannon);
   ring->AddComponent<engine::CircleCollider2D>()->radius = kRingRadius;
   lock->bullet = {ring, kRingRadius};
@@ -88,7 +78,7 @@ void AddLockCannon(GameObject* root, GameObject* turret) {
   lock->dataEnemy = root->GetComponent<Enemy_Data_InObj>();
   for (GameObject* child : turret->transform.Children())
     if (child->name == "TurretPicture") lock->objSprGunRandomAngle = child;
-  GameObject* ok = Picture(turret, "TurretLockOn", "Enemy/1131TurretLock", {1.035f, 1.035f}, 2, false);
+  GameObject* ok = AddBossPicture(turret, "TurretLockOn", "Enemy/1131TurretLock", {1.035f, 1.035f}, 2, false);
   ok->transform.localRotationZ = 90;
   lock->objSprGunOk = ok;
   auto* finder = turret->AddComponent<Enemy_FindCanonToGun>();

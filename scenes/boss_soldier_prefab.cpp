@@ -22,16 +22,6 @@ using engine::World;
 namespace scenes {
 namespace {
 
-GameObject* Picture(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
-                    int order, bool active = true) {
-  GameObject* o = World::Get().CreateObject(name, parent, active);
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return o;
-}
-
 AnimationClip Clip(const std::string& name, float length, std::vector<engine::AnimationTrack> tracks) {
   AnimationClip c;
   c.name = name;
@@ -44,7 +34,7 @@ AnimationClip Clip(const std::string& name, float length, std::vector<engine::An
 // The dropping boss's signal lamp: it blinks while the boss walks; the drop part switches the
 // animator off (the lamp stays as it was) while a group comes out.
 engine::Animator* AddDropLamp(GameObject* root) {
-  Picture(root, "Lamp", "Enemy/1119Lamp", {0.32f, 0.32f}, 2)->transform.localPosition = {-0.3f, 0, 0};
+  AddBossPicture(root, "Lamp", "Enemy/1119Lamp", {0.32f, 0.32f}, 2)->transform.localPosition = {-0.3f, 0, 0};
   auto* animator = root->AddComponent<engine::Animator>();
   animator->AddState(engine::AnimatorState(
       "Walk", Clip("Walk", 0.8f,
@@ -64,7 +54,7 @@ void AddDropSoldierBoss(GameObject* root) {
 
 // The calling boss's mast: a slow pulse while it walks, a bright quick one while "isAttack" is on.
 engine::Animator* AddCallMast(GameObject* root) {
-  GameObject* mast = Picture(root, "Mast", "Enemy/1118Mast", {0.5f, 0.5f}, 2);
+  GameObject* mast = AddBossPicture(root, "Mast", "Enemy/1118Mast", {0.5f, 0.5f}, 2);
   mast->transform.localPosition = {-0.15f, 0, 0};
   auto* animator = root->AddComponent<engine::Animator>();
   animator->AddBool("isAttack");
@@ -86,8 +76,8 @@ engine::Animator* AddCallMast(GameObject* root) {
 // of game time; it stays where it lands, its ring turning.
 MoveObjToPos* AddBeacon(GameObject* root, int i) {
   GameObject* beacon = World::Get().CreateObject("Beacon" + std::to_string(i), root, false);
-  Picture(beacon, "Core", "Enemy/1118Beacon", {0.5f, 0.5f}, 3);
-  Picture(beacon, "Ring", "Enemy/1118BeaconRing", {0.8f, 0.8f}, 2);
+  AddBossPicture(beacon, "Core", "Enemy/1118Beacon", {0.5f, 0.5f}, 3);
+  AddBossPicture(beacon, "Ring", "Enemy/1118BeaconRing", {0.8f, 0.8f}, 2);
   auto* spin = beacon->AddComponent<engine::Animation>();
   spin->AddClip(Clip("Spin", 2, {engine::AnimationTrack(AnimatedProperty::RotationZ, {{0, 0}, {2, 360}}, "Ring")}));
   spin->defaultClip = "Spin";
