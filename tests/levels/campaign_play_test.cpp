@@ -4,43 +4,19 @@
 // lost. One test case per map and outcome, so the plays run side by side.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include "cannons/cannon_data_in_obj.h"
-#include "tests/battle/end_fixture.h"
+#include "tests/levels/scripted_play.h"
 
 namespace {
 
 /// Every campaign template is played, the boss maps (30, 54, 55) among them.
-int CampaignMaps() {
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_ASSETS) / "Map/MapNormal"))
-    if (e.path().extension() == ".json") ++n;
-  return n;
-}
-constexpr float kSpeed = 2.5f;
+int CampaignMaps() { return TemplateCount("MapNormal"); }
 constexpr int kMostFrames = 50 * 1800;
 
-class CampaignPlay : public EndFixture, public ::testing::WithParamInterface<int> {
+class CampaignPlay : public ScriptedPlay, public ::testing::WithParamInterface<int> {
  protected:
-  /// Plays until the battle ends or the frame budget runs out; `defend` strikes every walking
-  /// enemy down every tenth frame.
   void Play(bool defend) {
     StartBattle(GetParam());
-    WithoutHero();
-    engine::Time::timeScale = kSpeed;
-    int frames = 0;
-    while (!End()->isRunVictory && !End()->isRunGameOfer && frames < kMostFrames) {
-      RunFrames(10);
-      frames += 10;
-      CallShownWaves();
-      if (defend) KillWalking();
-      // Without defense the map's own cannons (map 3 places two) are taken off as they come.
-      if (!defend)
-        for (auto* cannon : engine::World::Get().FindObjectsOfType<Cannon_Data_InObj>())
-          cannon->gameObject->SetActive(false);
-    }
+    PlayToEnd(defend, kMostFrames);
   }
 };
 

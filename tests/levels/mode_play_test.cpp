@@ -4,31 +4,22 @@
 // the castle standing; with no defense the enemies get through (or sink the ship) and it is lost.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "battle/modes/castle.h"
 #include "battle/modes/ship.h"
-#include "cannons/cannon_data_in_obj.h"
-#include "tests/battle/end_fixture.h"
+#include "tests/levels/scripted_play.h"
 
 namespace {
 
-constexpr float kSpeed = 2.5f;
 constexpr int kMostFrames = 50 * 3600;
 
-/// The number of templates of a mode's folder ("MapProtectShip", "MapCastleDefense").
-int Templates(const char* folder) {
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_ASSETS) / "Map" / folder))
-    if (e.path().extension() == ".json") ++n;
-  return n;
-}
+int Templates(const char* folder) { return TemplateCount(folder); }
 
 using Case = std::tuple<int, int>;  // mode (1 protect ship, 2 castle defense), map
 
-class ModePlay : public EndFixture, public ::testing::WithParamInterface<Case> {
+class ModePlay : public ScriptedPlay, public ::testing::WithParamInterface<Case> {
  protected:
   int Mode() const { return std::get<0>(GetParam()); }
   int Map() const { return std::get<1>(GetParam()); }
@@ -36,18 +27,7 @@ class ModePlay : public EndFixture, public ::testing::WithParamInterface<Case> {
   void Play(bool defend) {
     // Stages are played at difficulty 2 (the stage board's), the season's map at 1.
     StartBattle(Map(), Mode(), Mode() == 1 ? 2 : 1);
-    WithoutHero();
-    engine::Time::timeScale = kSpeed;
-    int frames = 0;
-    while (!End()->isRunVictory && !End()->isRunGameOfer && frames < kMostFrames) {
-      RunFrames(10);
-      frames += 10;
-      CallShownWaves();
-      if (defend) KillWalking();
-      if (!defend)
-        for (auto* cannon : engine::World::Get().FindObjectsOfType<Cannon_Data_InObj>())
-          cannon->gameObject->SetActive(false);
-    }
+    PlayToEnd(defend, kMostFrames);
   }
   std::string Where() const {
     return "mode " + std::to_string(Mode()) + " map " + std::to_string(Map()) + ": wave " +
