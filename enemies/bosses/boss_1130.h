@@ -12,6 +12,7 @@
 #include "cannons/attack/attack_frames.h"
 #include "enemies/attacks/e_boss1130_control.h"
 #include "enemies/attacks/enemy_attack_cannon.h"
+#include "enemies/bosses/boss_beam.h"
 #include "enemies/bosses/boss_part_die.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/sub_enemy.h"
@@ -48,36 +49,20 @@ class EBoss1130_Die1 : public BossPartDie {
   engine::GameObject* Wreck() const override { return objEfxActiveWhenDie.Get(); }
 };
 
-class EBoss1130_MiniGun : public Enemy_AttackCannon_MachineGun {
- public:
-  std::vector<engine::Ref<engine::GameObject>> arrTraPosBullet;
-  std::vector<engine::Ref<Enemy_BulletMachineGun>> arrBullet;
-  int indexBullet = -1;
+/// A mini-gun of boss 1130: the turret enemies' gun that launches the next bullet of its ring.
+class EBoss1130_MiniGun : public Enemy_AttackMachineGunOnBullet {};
 
-  void WhenAttack() override;
-  void WhenNotAttack() override;
-};
-
-class EBoss1130_Attack1 : public engine::Component {
+class EBoss1130_Attack1 : public BossBeamPart {
  public:
   /// The beam hurts even while the part's data reports no movement.
   bool isAttackWhenIdle = true;
-  engine::Ref<Enemy_Data_InObj> dataEnemy;
-  engine::Ref<Enemy_FindCanonToGun> findTargetScript;
-  engine::Ref<engine::GameObject> tra_PosToRotateDefault;
-  Bullet bullet;
-  Sub_Sound::Clips arrClip;
-  bool isPlaySound = false;
-  engine::Ref<AttackLazeParent> attackScript;
-  engine::Ref<engine::GameObject> objTarget;
   float timeRun = 0;
   bool isDelay = false;
 
-  void Awake() override;
   void Update() override;
-  void Attack();
+  /// Ends the beam and looks for the next target within the part's angle.
   void StopAttack();
-  void MinusHeartTarget();
+  void MinusHeartTarget() override;
   bool IsFiring() const { return isPlaySound; }
 };
 

@@ -40,31 +40,7 @@ void Sub_EBoss1130::AppearEnemy1(int indexPosInLisToMove, std::shared_ptr<const 
   if (auto* control = GetComponent<EBoss1130_Control>()) control->SetUpPhases();
 }
 
-// ---- EBoss1130_MiniGun ----
-
-void EBoss1130_MiniGun::WhenAttack() {
-  if (arrBullet.empty() || arrTraPosBullet.empty()) return;
-  indexBullet = indexBullet + 1 >= static_cast<int>(arrBullet.size()) ? 0 : indexBullet + 1;
-  Enemy_BulletMachineGun* b = arrBullet[static_cast<size_t>(indexBullet)].Get();
-  GameObject* muzzle =
-      arrTraPosBullet[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(arrTraPosBullet.size())))].Get();
-  if (!b || !muzzle) return;
-  b->SetAngleFlowParent(gameObject);
-  b->StartMoveBullet(muzzle->transform.Position(), objTarget.Get(), dataEnemy ? dataEnemy->GetDamage() : 0.f);
-  Sub_Sound::PlaySoundSingleStatic(arrClipGun);
-  AttackHelp::SetActive(objAnimation, true);
-}
-
-void EBoss1130_MiniGun::WhenNotAttack() { Enemy_AttackCannon_MachineGun::WhenNotAttack(); }
-
 // ---- EBoss1130_Attack1 (laser gun) ----
-
-void EBoss1130_Attack1::Awake() {
-  if (!dataEnemy) dataEnemy = GetComponent<Enemy_Data_InObj>();
-  auto* beam = gameObject->AddComponent<AttackLazeParent>();
-  beam->SetUp(bullet, [this] { MinusHeartTarget(); });
-  attackScript = beam;
-}
 
 void EBoss1130_Attack1::Update() {
   timeRun += Time::deltaTime;
@@ -87,21 +63,8 @@ void EBoss1130_Attack1::Update() {
   }
 }
 
-void EBoss1130_Attack1::Attack() {
-  if (!isPlaySound) {
-    Sub_Sound::PlaySoundLoopStatic(arrClip);
-    isPlaySound = true;
-  }
-  GameObject* target = objTarget.Get();
-  if (GameObject* beam = bullet.objBullet.Get(); beam && target)
-    AttackHelp::TurnToward(*beam, target->transform.Position());
-  if (auto* laze = attackScript.Get()) laze->Attack(target);
-}
-
 void EBoss1130_Attack1::StopAttack() {
-  if (isPlaySound) Sub_Sound::StopSoundLoopStatic(arrClip);
-  isPlaySound = false;
-  if (auto* laze = attackScript.Get()) laze->StopAttack();
+  StopBeam();
   if (findTargetScript && tra_PosToRotateDefault)
     objTarget = findTargetScript->FindTargetInAngle(tra_PosToRotateDefault->transform);
   else

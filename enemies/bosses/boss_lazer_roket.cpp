@@ -61,13 +61,6 @@ void Enemy_BossLazerRoket_Die::Die(TypeEnemyDie /*typeDie*/) {
 
 // ---- Enemy_BossLazerRoket_Attack ----
 
-void Enemy_BossLazerRoket_Attack::Awake() {
-  if (!dataEnemy) dataEnemy = GetComponent<Enemy_Data_InObj>();
-  auto* beam = gameObject->AddComponent<AttackLazeParent>();
-  beam->SetUp(bullet, [this] { MinusHeartTarget(); });
-  attackScript = beam;
-}
-
 void Enemy_BossLazerRoket_Attack::Update() {
   const float range = findTargetScript ? findTargetScript->rangerToFindTarget : 0;
   if (Static_Function::IsObjInRanger(objTarget, *gameObject, range)) {
@@ -78,23 +71,6 @@ void Enemy_BossLazerRoket_Attack::Update() {
   objTarget = findTargetScript && tra_PosToRotateDefault
                   ? findTargetScript->FindTargetInAngle(tra_PosToRotateDefault->transform)
                   : nullptr;
-}
-
-void Enemy_BossLazerRoket_Attack::Attack() {
-  if (!isPlaySound) {
-    Sub_Sound::PlaySoundLoopStatic(arrClip);
-    isPlaySound = true;
-  }
-  GameObject* target = objTarget.Get();
-  if (GameObject* beam = bullet.objBullet.Get(); beam && target)
-    AttackHelp::TurnToward(*beam, target->transform.Position());
-  if (auto* laze = attackScript.Get()) laze->Attack(target);
-}
-
-void Enemy_BossLazerRoket_Attack::StopAttack() {
-  if (isPlaySound) Sub_Sound::StopSoundLoopStatic(arrClip);
-  isPlaySound = false;
-  if (auto* laze = attackScript.Get()) laze->StopAttack();
 }
 
 void Enemy_BossLazerRoket_Attack::MinusHeartTarget() {

@@ -8,6 +8,7 @@
 #include "app/services/sound_service.h"
 #include "cannons/attack/attack_frames.h"
 #include "enemies/attacks/enemy_attack_cannon.h"
+#include "enemies/bosses/boss_beam.h"
 #include "enemies/bosses/boss_part_die.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/sub_enemy.h"
@@ -57,22 +58,11 @@ class Enemy_BossLazerRoket_Die : public BossPartDie {
 };
 
 /// The beam of a gun part: 2 hit points per frame on its target while the part's speed is not 0.
-class Enemy_BossLazerRoket_Attack : public engine::Component {
+class Enemy_BossLazerRoket_Attack : public BossBeamPart {
  public:
-  engine::Ref<Enemy_Data_InObj> dataEnemy;
-  engine::Ref<Enemy_FindCanonToGun> findTargetScript;
-  engine::Ref<engine::GameObject> tra_PosToRotateDefault;
-  Bullet bullet;
-  Sub_Sound::Clips arrClip;
-  bool isPlaySound = false;
-  engine::Ref<AttackLazeParent> attackScript;
-  engine::Ref<engine::GameObject> objTarget;
-
-  void Awake() override;
   void Update() override;
-  void Attack();
-  void StopAttack();
-  void MinusHeartTarget();
+  void StopAttack() { StopBeam(); }
+  void MinusHeartTarget() override;
 };
 
 /// The body's rocket launcher: silent for 45 s after the boss appears, then bursts at targets at
