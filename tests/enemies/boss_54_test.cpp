@@ -18,6 +18,7 @@
 #include "scenes/battle_builders.h"
 #include "tests/battle/end_fixture.h"
 #include "tests/battle/road_fixture.h"
+#include "tests/enemies/target_stand_in.h"
 #include "tests/support/shots.h"
 
 namespace {
@@ -26,21 +27,6 @@ using engine::GameObject;
 using engine::Vector3;
 using namespace EnemyBoss54;
 using namespace BulletBoss54;
-
-// A target as the cannons are: on the cannons' layer, with health, attackable, never in a tunnel.
-class TargetStandIn : public engine::Component, public IHeart, public ICanAttacked, public IEnemyInTunnel {
- public:
-  float heart = 5000;
-  int hits = 0;
-  bool attackable = true;
-  void AddHeart(const TypeTerrain&, float value) override {
-    heart += value;
-    ++hits;
-  }
-  float GetHeart() override { return heart; }
-  bool IsCanAttacked() override { return attackable; }
-  bool GetIsInTunnel() override { return false; }
-};
 
 constexpr const char* kBoss = R"("boss54":{"position":[6,8],"posTarget":[6,3],"waveAction":1,)"
                               R"("lisPosAppearBullet":[[-0.5,-0.4],[0.5,-0.4]],)"
@@ -64,15 +50,7 @@ class Boss54Test : public RoadFixture {
     mover = o->GetComponent<Enemy_Boss54_Move>();
     gun = o->GetComponent<Enemy_Boss54_Attack>();
   }
-  static TargetStandIn* Target(Vector3 at, float heart = 5000) {
-    GameObject* o = engine::World::Get().CreateObject("Target");
-    o->layer = Static_Function::GetNameToLayer(TypeLayer::Cannon);
-    o->transform.SetPosition(at);
-    o->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
-    auto* t = o->AddComponent<TargetStandIn>();
-    t->heart = heart;
-    return t;
-  }
+  static TargetStandIn* Target(Vector3 at, float heart = 5000) { return TargetStandIn::Add(at, 0.8f, heart); }
   // A bullet from the boss's own template, launched at `at`; `returned` counts its reuses.
   Bullet_Boss54Move* Launch(Vector3 at) {
     GameObject* b = gun->objBulletPrefab(boss->transform.Parent());

@@ -9,24 +9,12 @@
 #include "engine/physics.h"
 #include "scenes/boss_builders.h"
 #include "tests/battle/road_fixture.h"
+#include "tests/enemies/target_stand_in.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-class TargetStandIn : public engine::Component, public IHeart, public ICanAttacked, public IEnemyInTunnel {
- public:
-  float heart = 1e9f;
-  int hits = 0;
-  void AddHeart(const TypeTerrain&, float value) override {
-    heart += value;
-    ++hits;
-  }
-  float GetHeart() override { return heart; }
-  bool IsCanAttacked() override { return true; }
-  bool GetIsInTunnel() override { return false; }
-};
 
 class LaserRocketBossTest : public RoadFixture {
  protected:
@@ -37,13 +25,7 @@ class LaserRocketBossTest : public RoadFixture {
     engine::Time::timeScale = 1;
     Release();
   }
-  static TargetStandIn* Target(Vector3 at) {
-    GameObject* o = engine::World::Get().CreateObject("Target");
-    o->layer = Static_Function::GetNameToLayer(TypeLayer::Cannon);
-    o->transform.SetPosition(at);
-    o->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
-    return o->AddComponent<TargetStandIn>();
-  }
+  static TargetStandIn* Target(Vector3 at) { return TargetStandIn::Add(at, 0.6f, 1e9f); }
   static constexpr int kBoss = scenes::kLaserRocketBossId;
 };
 

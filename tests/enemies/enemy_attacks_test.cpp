@@ -11,25 +11,12 @@
 #include "enemies/attacks/enemy_bullets.h"
 #include "engine/physics.h"
 #include "tests/battle/road_fixture.h"
+#include "tests/enemies/target_stand_in.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// A target as the cannons are: on the cannons' layer, with health, attackable and never in a tunnel.
-class TargetStandIn : public engine::Component, public IHeart, public ICanAttacked, public IEnemyInTunnel {
- public:
-  float heart = 100000;
-  int hits = 0;
-  void AddHeart(const TypeTerrain&, float value) override {
-    heart += value;
-    ++hits;
-  }
-  float GetHeart() override { return heart; }
-  bool IsCanAttacked() override { return true; }
-  bool GetIsInTunnel() override { return false; }
-};
 
 class EnemyAttacksTest : public RoadFixture {
  protected:
@@ -39,13 +26,7 @@ class EnemyAttacksTest : public RoadFixture {
     engine::Time::timeScale = 1;  // seconds run are seconds of game time
     Release();
   }
-  static TargetStandIn* Target(Vector3 at) {
-    GameObject* o = engine::World::Get().CreateObject("Target");
-    o->layer = Static_Function::GetNameToLayer(TypeLayer::Cannon);
-    o->transform.SetPosition(at);
-    o->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
-    return o->AddComponent<TargetStandIn>();
-  }
+  static TargetStandIn* Target(Vector3 at) { return TargetStandIn::Add(at, 0.8f, 100000); }
   // The enemy walking the road from lane point `index` (past the first 500 unless told).
   GameObject* Walker(int id, int index = 2000) { return Spawn(id, index, Lane(TypeRoadDraw::land)); }
 };
