@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
-CXX="${CXX:-clang++}" cmake -S . -B build-player -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVELOPER_BUILD=OFF >/dev/null
+generator=()  # Ninja when installed, as in test.sh; an existing build folder keeps its generator
+if [ ! -f build-player/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+CXX="${CXX:-clang++}" cmake -S . -B build-player "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVELOPER_BUILD=OFF >/dev/null
 cmake --build build-player -j"${JOBS:-$(nproc)}" --target game  # JOBS=N limits the parallel jobs
 exec build-player/game "$@"

@@ -6,7 +6,11 @@ cd "$(dirname "$0")"
 jobs="${JOBS:-$(nproc)}"
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number of jobs (1 or more), not '$jobs'" >&2; exit 2; }
 tools/setup.sh
-CXX="${CXX:-clang++}" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON >/dev/null
+# Ninja when installed: it runs the tests' compiles alongside the game library's, where make waits
+# for each library target to finish. A build folder made with another generator keeps it.
+generator=()
+if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+CXX="${CXX:-clang++}" cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd build
