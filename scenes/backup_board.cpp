@@ -20,10 +20,10 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr int kBoardOrder = 60;
+constexpr int kBackupBoardOrder = 60;
 constexpr int kConfirmOrder = 80;
 
-void AddConfirmBoard(GameObject* root, BoardProfileAppear* profile) {
+void AddBackupConfirmBoard(GameObject* root, BoardProfileAppear* profile) {
   GameObject* board = AddSlidingBoard("BoardOKBackUp", root, {0, 12, -2}, {0, 0, -2}, {6, 3.6f}, kConfirmOrder);
   auto* confirm = board->AddComponent<Sub_BoardOKBackUp>();
   confirm->boardMove = board->GetComponent<MoveObjToPos>();
@@ -40,7 +40,7 @@ void AddConfirmBoard(GameObject* root, BoardProfileAppear* profile) {
 
 // The label / value rows of the profile.
 void AddProfileTexts(GameObject* board, BoardProfileAppear* p) {
-  const int o = kBoardOrder + 1;
+  const int o = kBackupBoardOrder + 1;
   p->texProfile = AddMenuText("TexProfile", board, {0, 3.3f, 0}, 44, o);
   p->texNameBoardPlayer = AddMenuText("TexNameBoardPlayer", board, {-3, 2.4f, 0}, 30, o);
   p->texBtnName = AddMenuText("TexBtnName", board, {1.5f, 2.4f, 0}, 30, o);
@@ -83,24 +83,26 @@ void AddBackUpBoard(GameObject* camera) {
   open->GetComponent<Event_Button>()->myEvent = {{control, "OnBoard", {}}};
   AddMenuText("Label", open, {0, 0, 0}, 28, 11)->SetTexGizmos(Tex::Backup());
 
-  GameObject* board = AddSlidingBoard("BoardBackUp", root, {20, 0, -1}, {0, 0, -1}, {11, 8.4f}, kBoardOrder);
+  GameObject* board = AddSlidingBoard("BoardBackUp", root, {20, 0, -1}, {0, 0, -1}, {11, 8.4f}, kBackupBoardOrder);
   auto* profile = board->AddComponent<BoardProfileAppear>();
   control->boardMove = board->GetComponent<MoveObjToPos>();
   control->boardProfile = profile;
   AddProfileTexts(board, profile);
 
   const std::vector<TypePobup> gate{TypePobup::BoardBackUp};
-  GameObject* backUp = AddMenuButton("BtnBackUpCloud", board, {-2, -2.6f, 0}, {2.6f, 0.9f}, kBoardOrder + 1, gate);
+  GameObject* backUp =
+      AddMenuButton("BtnBackUpCloud", board, {-2, -2.6f, 0}, {2.6f, 0.9f}, kBackupBoardOrder + 1, gate);
   backUp->GetComponent<Event_Button>()->myEvent = {{profile, "BackUp", {}}};
-  profile->texBtnBackUp = AddMenuText("Label", backUp, {0, 0, 0}, 28, kBoardOrder + 2);
-  GameObject* restore = AddMenuButton("BtnRestoreCloud", board, {2, -2.6f, 0}, {2.6f, 0.9f}, kBoardOrder + 1, gate);
+  profile->texBtnBackUp = AddMenuText("Label", backUp, {0, 0, 0}, 28, kBackupBoardOrder + 2);
+  GameObject* restore =
+      AddMenuButton("BtnRestoreCloud", board, {2, -2.6f, 0}, {2.6f, 0.9f}, kBackupBoardOrder + 1, gate);
   restore->GetComponent<Event_Button>()->myEvent = {{profile, "Restore", {}}};
-  profile->texBtnRestore = AddMenuText("Label", restore, {0, 0, 0}, 28, kBoardOrder + 2);
+  profile->texBtnRestore = AddMenuText("Label", restore, {0, 0, 0}, 28, kBackupBoardOrder + 2);
   profile->srBtnRestore = restore->GetComponent<engine::SpriteRenderer>();
-  GameObject* close = AddMenuButton("BtnCloseBackUp", board, {5, 3.7f, 0}, {0.8f, 0.8f}, kBoardOrder + 1, gate);
+  GameObject* close = AddMenuButton("BtnCloseBackUp", board, {5, 3.7f, 0}, {0.8f, 0.8f}, kBackupBoardOrder + 1, gate);
   close->GetComponent<Event_Button>()->myEvent = {{control, "OffBoard", {}}};
 
-  AddConfirmBoard(root, profile);
+  AddBackupConfirmBoard(root, profile);
 }
 
 }  // namespace scenes

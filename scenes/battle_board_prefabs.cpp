@@ -39,7 +39,7 @@ using namespace battle_ui;
 
 // In front of the end boards (−2, order 100): a board over a board lies nearer the camera.
 constexpr float kSettingZ = -3, kItemZ = -3, kQuarnZ = -4, kVideoZ = -5;
-constexpr int kSettingOrder = 120, kItemOrder = 120, kQuarnOrder = 140, kVideoOrder = 160, kCoinsOrder = 180;
+constexpr int kSettingOrder = 120, kItemBoardOrder = 120, kQuarnOrder = 140, kVideoOrder = 160, kCoinsOrder = 180;
 constexpr float kSlideFrom = 11;  // boards wait this far above their place
 
 /// A board that slides from above onto its marker: the holder stays shown (its components
@@ -61,9 +61,9 @@ GameObject* AddBoard(const std::string& name, GameObject* holder, const std::str
   return board;
 }
 
-Event_Button* AddBoardButton(const std::string& name, GameObject* parent, Vector3 pos, Vector2 size, int order,
-                             const std::string& sprite, engine::Component* target, const std::string& action,
-                             TypePobup gate) {
+Event_Button* AddBattleBoardButton(const std::string& name, GameObject* parent, Vector3 pos, Vector2 size, int order,
+                                   const std::string& sprite, engine::Component* target, const std::string& action,
+                                   TypePobup gate) {
   Event_Button* b = AddUiButton(name, parent, pos, size, order, target, action, {gate});
   b->srThis->sprite = sprite;
   return b;
@@ -99,8 +99,8 @@ void AddSettingBoard(GameObject* ui) {
   setting->moveBoardScript = slide;
   setting->texNameBoardSetting = AddUiText("TexNameBoardSetting", board, {0, 2.6f, 0}, 44, kSettingOrder + 2);
   const TypePobup gate = TypePobup::BoardSetting;
-  AddBoardButton("BtnCloseSetting", board, {4.0f, 3.0f, -0.02f}, {0.8f, 0.8f}, kSettingOrder + 3, "UI/BtnClose",
-                 setting, "OffBoard", gate);
+  AddBattleBoardButton("BtnCloseSetting", board, {4.0f, 3.0f, -0.02f}, {0.8f, 0.8f}, kSettingOrder + 3, "UI/BtnClose",
+                       setting, "OffBoard", gate);
 
   Slider* effects = AddVolumeSlider("SliderSoundNornal", board, 1.3f, "UI/IconSound");
   effects->onValueChanged.Add(effects, [](float v) { Sub_Sound::AdiustVolumeSoundNormalStatic(v); });
@@ -109,26 +109,26 @@ void AddSettingBoard(GameObject* ui) {
   music->onValueChanged.Add(music, [](float v) { Sub_Sound::AdiustVolumeSoundTrackStatic(v); });
   setting->sliderSoundTrack = music;
 
-  Event_Button* quarn = AddBoardButton("BtnGetQuarn", board, {-2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                       "UI/BtnBoardBlue", nullptr, "", gate);
+  Event_Button* quarn = AddBattleBoardButton("BtnGetQuarn", board, {-2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+                                             "UI/BtnBoardBlue", nullptr, "", gate);
   auto* getQuarn = quarn->gameObject->AddComponent<Btn_GetQuarn>();
   quarn->myEvent.push_back(BoundAction{getQuarn, "OnPressedButtonGetQuarn", {}});
   getQuarn->texBtn = AddCaption(quarn, 30, kSettingOrder + 2);
 
-  Event_Button* item = AddBoardButton("BtnGetItem", board, {2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                      "UI/BtnBoardBlue", nullptr, "", gate);
+  Event_Button* item = AddBattleBoardButton("BtnGetItem", board, {2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+                                            "UI/BtnBoardBlue", nullptr, "", gate);
   auto* getItem = item->gameObject->AddComponent<Btn_GetItem>();
   item->myEvent.push_back(BoundAction{getItem, "OnPressedButtonGetItemIngame", {}});
   getItem->texBtn = AddCaption(item, 30, kSettingOrder + 2);
 
-  Event_Button* book = AddBoardButton("BtnEncyclopedia", board, {-2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                      "UI/BtnBoardBlue", nullptr, "", gate);
+  Event_Button* book = AddBattleBoardButton("BtnEncyclopedia", board, {-2.1f, -2.3f, 0}, {3.8f, 0.9f},
+                                            kSettingOrder + 1, "UI/BtnBoardBlue", nullptr, "", gate);
   auto* encyclopedia = book->gameObject->AddComponent<Btn_Encyclopedia>();
   book->myEvent.push_back(BoundAction{encyclopedia, "OnPressedButtonEncyclopedia", {}});
   encyclopedia->texBtn = AddCaption(book, 30, kSettingOrder + 2);
 
-  Event_Button* load = AddBoardButton("BtnLoadGame", board, {2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                      "UI/BtnBoardOrange", setting, "OpenLoadWave", gate);
+  Event_Button* load = AddBattleBoardButton("BtnLoadGame", board, {2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+                                            "UI/BtnBoardOrange", setting, "OpenLoadWave", gate);
   setting->texNameBtnLoadGame = AddCaption(load, 30, kSettingOrder + 2);
 
   // The pause button opens this board, which holds the pause under its own lock.
@@ -139,10 +139,10 @@ void AddSettingBoard(GameObject* ui) {
 // ---- items ----
 
 DisplayInForItem* AddItemCard(GameObject* board, int i, GameObject* poolParent, MoveObjToPos*& flying) {
-  constexpr int o = kItemOrder + 2;
+  constexpr int o = kItemBoardOrder + 2;
   GameObject* c =
       AddUiObject("DisplayInForItem" + std::to_string(i + 1), board, {-6.25f + 2.5f * i, -0.45f, -0.01f}, false);
-  AddUiSprite(c, "UI/CardItem", {2.4f, 5.3f}, kItemOrder + 1);
+  AddUiSprite(c, "UI/CardItem", {2.4f, 5.3f}, kItemBoardOrder + 1);
   auto* card = c->AddComponent<DisplayInForItem>();
   card->texName = AddUiText("TexName", c, {0, 2.15f, 0}, 22, o);
   GameObject* picture = AddUiObject("SrItem", c, {0, 1.2f, -0.01f});
@@ -154,8 +154,8 @@ DisplayInForItem* AddItemCard(GameObject* board, int i, GameObject* poolParent, 
   card->texRanger = AddUiText("TexRanger", c, {0, -0.6f, 0}, 20, o);
   card->texNumberItem = AddUiText("TexNumberItem", c, {0, -1.1f, 0}, 24, o);
 
-  Event_Button* buy = AddBoardButton("BtnBuyItem", c, {0, -1.95f, -0.01f}, {2.1f, 0.7f}, o, "UI/BtnBuy", nullptr, "",
-                                     TypePobup::BoardBuyItemOnPlay);
+  Event_Button* buy = AddBattleBoardButton("BtnBuyItem", c, {0, -1.95f, -0.01f}, {2.1f, 0.7f}, o, "UI/BtnBuy", nullptr,
+                                           "", TypePobup::BoardBuyItemOnPlay);
   auto* btn = buy->gameObject->AddComponent<BtnBuyItem>();
   btn->srBtn = buy->srThis;
   buy->myEvent.push_back(BoundAction{btn, "BuyThis", {}});
@@ -187,11 +187,11 @@ void AddItemBoard(GameObject* ui) {
   uiBoard->arrSprBtn = {"UI/BtnBuy", "UI/BtnBuyConfirm"};
   uiBoard->disCard = 2.5f;
   MoveObjToPos* slide = nullptr;
-  GameObject* board = AddBoard("BoardBuyItem", holder, "UI/BoardBuyItem", {15.6f, 7.6f}, kItemOrder, slide);
+  GameObject* board = AddBoard("BoardBuyItem", holder, "UI/BoardBuyItem", {15.6f, 7.6f}, kItemBoardOrder, slide);
   uiBoard->moveBoardBuyItemScript = slide;
-  uiBoard->texNameBoardBuyItem = AddUiText("TexNameBoardBuyItem", board, {0, 2.9f, 0}, 44, kItemOrder + 2);
-  AddBoardButton("BtnCloseBuyItem", board, {7.2f, 3.3f, -0.02f}, {0.8f, 0.8f}, kItemOrder + 3, "UI/BtnClose",
-                 holder->GetComponent<Sub_BoardBuyitem>(), "OffBoard", TypePobup::BoardBuyItemOnPlay);
+  uiBoard->texNameBoardBuyItem = AddUiText("TexNameBoardBuyItem", board, {0, 2.9f, 0}, 44, kItemBoardOrder + 2);
+  AddBattleBoardButton("BtnCloseBuyItem", board, {7.2f, 3.3f, -0.02f}, {0.8f, 0.8f}, kItemBoardOrder + 3, "UI/BtnClose",
+                       holder->GetComponent<Sub_BoardBuyitem>(), "OffBoard", TypePobup::BoardBuyItemOnPlay);
   GameObject* pool = AddUiObject("PoolSprMove", holder, {});
   for (int i = 0; i < 6; ++i) {
     MoveObjToPos* flying = nullptr;
@@ -205,12 +205,12 @@ Notice_WhenPlay* AddNotices(GameObject* ui) {
   GameObject* o = AddUiObject("Notice_WhenPlay", ui, {});
   auto* notice = o->AddComponent<Notice_WhenPlay>();
   auto* offers = o->AddComponent<WatchingAdWhenPlay>();
-  Event_Button* heart = AddBoardButton("NoticeHeart", o, {8.1f, 3.3f, 0}, {0.8f, 0.8f}, 25, "UI/NoticeHeart", offers,
-                                       "AddHeart", TypePobup::None);
+  Event_Button* heart = AddBattleBoardButton("NoticeHeart", o, {8.1f, 3.3f, 0}, {0.8f, 0.8f}, 25, "UI/NoticeHeart",
+                                             offers, "AddHeart", TypePobup::None);
   heart->gameObject->SetActive(false);
   notice->objNoticeHeart = heart->gameObject;
-  Event_Button* money = AddBoardButton("NoticeMoney", o, {6.9f, 3.3f, 0}, {0.8f, 0.8f}, 25, "UI/NoticeMoney", offers,
-                                       "AddMoney", TypePobup::None);
+  Event_Button* money = AddBattleBoardButton("NoticeMoney", o, {6.9f, 3.3f, 0}, {0.8f, 0.8f}, 25, "UI/NoticeMoney",
+                                             offers, "AddMoney", TypePobup::None);
   money->gameObject->SetActive(false);
   notice->objNoticeMoney = money->gameObject;
 
@@ -239,13 +239,13 @@ void AddQuarnBoard(GameObject* ui, Notice_WhenPlay* notice) {
   FitToWidth(shop->texNameBoard.Get(), 4.5f);  // the ribbon is 5 wide
   shop->texContent = AddUiText("TexContent", board, {0, 0.75f, 0}, 28, kQuarnOrder + 2);
   const TypePobup gate = TypePobup::GetQuarnWhenPlay;
-  AddBoardButton("BtnCloseGetQuarn", board, {3.5f, 2.3f, -0.02f}, {0.8f, 0.8f}, kQuarnOrder + 3, "UI/BtnClose", facade,
-                 "OffBoard", gate);
+  AddBattleBoardButton("BtnCloseGetQuarn", board, {3.5f, 2.3f, -0.02f}, {0.8f, 0.8f}, kQuarnOrder + 3, "UI/BtnClose",
+                       facade, "OffBoard", gate);
   GameObject* gem = AddUiObject("IconQuarn", board, {-0.5f, -0.2f, -0.01f});
   AddUiSprite(gem, "UI/IconQuarn", {0.6f, 0.6f}, kQuarnOrder + 2);
   AddUiText("TexQuarnVideo", board, {0.35f, -0.2f, 0}, 36, kQuarnOrder + 2)->SetTex("+50");
-  Event_Button* video = AddBoardButton("BtnVideoQuarn", board, {0, -1.5f, -0.01f}, {3, 0.9f}, kQuarnOrder + 2,
-                                       "UI/BtnVideoQuarn", shop, "WatchVideoQuarn", gate);
+  Event_Button* video = AddBattleBoardButton("BtnVideoQuarn", board, {0, -1.5f, -0.01f}, {3, 0.9f}, kQuarnOrder + 2,
+                                             "UI/BtnVideoQuarn", shop, "WatchVideoQuarn", gate);
   // Right of the button's video sign, which takes its left third.
   TextInObj* watch = AddUiText("TexVideo", video->gameObject, {0.3f, 0.04f, 0}, 24, kQuarnOrder + 3);
   FitToWidth(watch, 2.0f);
@@ -325,11 +325,11 @@ void AddWatchVideoBoard(GameObject* parent, bool onInterface) {
   video->texItemBombFree = line("TexItemBombFree", "UI/BtnItemFree111");
   video->texItemFlyFree = line("TexItemFlyFree", "UI/BtnItemFree112");
   const TypePobup gate = TypePobup::WatchVideo;
-  Event_Button* yes = AddBoardButton("BtnYesWatchVideo", board, {-1.6f, -1.75f, -0.01f}, {2.4f, 0.9f}, kVideoOrder + 1,
-                                     "UI/ButtonGreen", video, "ClickOk", gate);
+  Event_Button* yes = AddBattleBoardButton("BtnYesWatchVideo", board, {-1.6f, -1.75f, -0.01f}, {2.4f, 0.9f},
+                                           kVideoOrder + 1, "UI/ButtonGreen", video, "ClickOk", gate);
   video->texYes = AddCaption(yes, 32, kVideoOrder + 2);
-  Event_Button* no = AddBoardButton("BtnNoWatchVideo", board, {1.6f, -1.75f, -0.01f}, {2.4f, 0.9f}, kVideoOrder + 1,
-                                    "UI/ButtonCrimson", video, "OffBoard", gate);
+  Event_Button* no = AddBattleBoardButton("BtnNoWatchVideo", board, {1.6f, -1.75f, -0.01f}, {2.4f, 0.9f},
+                                          kVideoOrder + 1, "UI/ButtonCrimson", video, "OffBoard", gate);
   video->texNo = AddCaption(no, 32, kVideoOrder + 2);
   if (onInterface) {
     // The battle puts the board on its own places once the interface has settled.

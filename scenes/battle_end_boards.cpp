@@ -32,8 +32,8 @@ using engine::Vector3;
 using namespace battle_ui;
 using EndGameVictory::UIVictory;
 
-constexpr int kBoardOrder = 100;
-constexpr float kBoardDepth = -2;  // in front of the tap blocker (−1) and the bar (0)
+constexpr int kEndBoardOrder = 100;
+constexpr float kEndBoardDepth = -2;  // in front of the tap blocker (−1) and the bar (0)
 
 // An animation state that plays once on real time: the object grows from `fromScale` to 1 in
 // `grow` seconds, and the events fire at their times.
@@ -53,27 +53,27 @@ void AddPopAnimation(GameObject* o, const std::string& name, float length, float
 template <class T>
 T* AddEndButton(const std::string& name, GameObject* board, Vector2 pos, const std::string& action) {
   Event_Button* b =
-      AddUiButton(name, board, {pos.x, pos.y, 0}, {3, 0.9f}, kBoardOrder + 5, nullptr, action, {TypePobup::Endgame});
+      AddUiButton(name, board, {pos.x, pos.y, 0}, {3, 0.9f}, kEndBoardOrder + 5, nullptr, action, {TypePobup::Endgame});
   auto* c = b->gameObject->AddComponent<T>();
   b->myEvent.push_back(BoundAction{c, action, {}});
-  c->texBtn = AddUiText("TexBtn", b->gameObject, {}, 32, kBoardOrder + 6);
+  c->texBtn = AddUiText("TexBtn", b->gameObject, {}, 32, kEndBoardOrder + 6);
   return c;
 }
 
 // The video sign of a Retry button (shown on gift maps).
 void AddVideoSign(BtnPlayAgain* again) {
   GameObject* sign = AddUiObject("SprVideo", again->gameObject, {1.2f, 0.3f, -0.02f}, false);
-  AddUiSprite(sign, "UI/SprVideo", {0.45f, 0.45f}, kBoardOrder + 7);
+  AddUiSprite(sign, "UI/SprVideo", {0.45f, 0.45f}, kEndBoardOrder + 7);
   again->objSprVideo = sign;
 }
 
 TextInObj* AddCountUp(const std::string& name, GameObject* board, Vector2 pos, const std::string& icon,
                       RunNumber*& counter) {
   GameObject* o = AddUiObject("Icon" + name, board, {pos.x, pos.y, 0});
-  AddUiSprite(o, icon, {0.6f, 0.6f}, kBoardOrder + 2);
+  AddUiSprite(o, icon, {0.6f, 0.6f}, kEndBoardOrder + 2);
   GameObject* holder = AddUiObject("RunNumber" + name, board, {pos.x + 1.1f, pos.y, 0});
   counter = holder->AddComponent<RunNumber>();
-  TextInObj* text = AddUiText("Tex" + name, holder, {}, 34, kBoardOrder + 3);
+  TextInObj* text = AddUiText("Tex" + name, holder, {}, 34, kEndBoardOrder + 3);
   text->SetTex("0");
   counter->texNumber = text;
   return text;
@@ -84,35 +84,35 @@ DisplayExpHeroEndGame* AddHeroPanel(GameObject* board, UIVictory& victory) {
   auto* exp = panel->AddComponent<DisplayExpHeroEndGame>();
   GameObject* picture = AddUiObject("HeroPicture", panel, {-2.9f, 0, 0});
   picture->AddComponent<EndGameVictory::SetSpriteHero>()->srHero =
-      AddUiSprite(picture, "UI/Hero1", {1.1f, 1.1f}, kBoardOrder + 2);
-  exp->texLevel = AddUiText("TexLevel", panel, {-1.7f, 0.35f, 0}, 30, kBoardOrder + 3);
-  exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kBoardOrder + 3);
+      AddUiSprite(picture, "UI/Hero1", {1.1f, 1.1f}, kEndBoardOrder + 2);
+  exp->texLevel = AddUiText("TexLevel", panel, {-1.7f, 0.35f, 0}, 30, kEndBoardOrder + 3);
+  exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kEndBoardOrder + 3);
   GameObject* holder = AddUiObject("BarExp", panel, {0.7f, -0.2f, 0});
-  AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kBoardOrder + 2);
+  AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kEndBoardOrder + 2);
   GameObject* bar = AddUiObject("Bar", holder, {0, 0, -0.01f});
-  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kBoardOrder + 3);
+  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kEndBoardOrder + 3);
   exp->traScale = bar;
   GameObject* mask = AddUiObject("MaskHero", panel, {0, 0, -0.02f}, false);
-  AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kBoardOrder + 4);
+  AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kEndBoardOrder + 4);
   victory.maskHero = mask;
   return exp;
 }
 
 void AddVictoryBoard(GameObject* ui, EndGame& end) {
-  GameObject* root = AddUiObject("Victory", ui, {0, 0, kBoardDepth}, false);
+  GameObject* root = AddUiObject("Victory", ui, {0, 0, kEndBoardDepth}, false);
   auto* victory = root->AddComponent<UIVictory>();
   GameObject* board = AddUiObject("BoardVictory", root, {});
   victory->objBoardVictory = board;
-  AddUiSprite(board, "UI/BoardVictory", {9.5f, 8}, kBoardOrder);
-  AddDimBehind(root, kBoardOrder, "UI");
+  AddUiSprite(board, "UI/BoardVictory", {9.5f, 8}, kEndBoardOrder);
+  AddDimBehind(root, kEndBoardOrder, "UI");
   // The board's animation starts the stars at its end, through the board's relay.
   AddPopAnimation(board, "Ani_Victory", 0.5f, 0.7f, 0.3f, {{0.5f, "KeyAction"}});
   board->AddComponent<KeyFromAnimation>()->myEvent.push_back(BoundAction{victory, "StartShowStar", {}});
   // On the ribbon's middle: capitals stand above a line's centre, so the text sits a little low.
-  victory->texNameVictory = AddUiText("TexNameVictory", board, {0, 3.12f, 0}, 60, kBoardOrder + 2);
+  victory->texNameVictory = AddUiText("TexNameVictory", board, {0, 3.12f, 0}, 60, kEndBoardOrder + 2);
   for (int i = 0; i < 5; ++i) {
     GameObject* star = AddUiObject("Star" + std::to_string(i + 1), board, {-2.4f + 1.2f * i, 2.2f, 0}, false);
-    AddUiSprite(star, "UI/StarCampaign", {1, 1}, kBoardOrder + 3);
+    AddUiSprite(star, "UI/StarCampaign", {1, 1}, kEndBoardOrder + 3);
     star->AddComponent<SpriteRendererBackground>()->sprites = {"UI/StarCampaign", "UI/StarMode"};
     auto* anim = star->AddComponent<EndGameVictory::StarAnimation>();
     anim->indexStar = i + 1;
@@ -121,7 +121,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
     AddPopAnimation(star, "Ani_Star", 0.4f, 1.8f, 0.25f, {{0, "CallSoundStar"}, {0.4f, "FinishAnimationStar"}});
     victory->arrObjStar.emplace_back(star);
   }
-  victory->texGift = AddUiText("TexGift", board, {-3.6f, 1.0f, 0}, 30, kBoardOrder + 2);
+  victory->texGift = AddUiText("TexGift", board, {-3.6f, 1.0f, 0}, 30, kEndBoardOrder + 2);
   GameObject* row = AddUiObject("ItemRow", board, {0.4f, 1.0f, -0.01f});
   victory->uiShowItemCardScript = row->AddComponent<UIShowItemCard>();
   RunNumber* quarn = nullptr;
@@ -137,25 +137,25 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
 }
 
 void AddDefeatBoard(GameObject* ui, EndGame& end, Sub_SaveScene* saveBoard) {
-  GameObject* root = AddUiObject("Defeat", ui, {0, 0, kBoardDepth}, false);
-  AddUiSprite(root, "UI/BoardDefeat", {9.5f, 7}, kBoardOrder);
-  AddDimBehind(root, kBoardOrder, "UI");
+  GameObject* root = AddUiObject("Defeat", ui, {0, 0, kEndBoardDepth}, false);
+  AddUiSprite(root, "UI/BoardDefeat", {9.5f, 7}, kEndBoardOrder);
+  AddDimBehind(root, kEndBoardOrder, "UI");
   auto* defeat = root->AddComponent<EndGame_Defeat>();
-  defeat->texDefeat = AddUiText("TexDefeat", root, {0, 2.6f, 0}, 60, kBoardOrder + 2);
+  defeat->texDefeat = AddUiText("TexDefeat", root, {0, 2.6f, 0}, 60, kEndBoardOrder + 2);
 
   GameObject* tip = AddUiObject("TexTip", root, {0, 1.2f, -0.01f});
   auto* tipText = tip->AddComponent<engine::TextRenderer>();
   tipText->fontSize = 26;
   tipText->sortingLayerName = "UI";
-  tipText->sortingOrder = kBoardOrder + 2;
+  tipText->sortingOrder = kEndBoardOrder + 2;
   auto* typing = tip->AddComponent<RunTex>();
   typing->tex = tipText;
   tip->AddComponent<TexDefeat>()->texRun = typing;
 
   // Retry and the load-wave button share a place: the board shows one of them.
-  Event_Button* loadWave = AddUiButton("BtnLoadWave", root, {-2, -2.2f, 0}, {3.4f, 0.9f}, kBoardOrder + 5, saveBoard,
+  Event_Button* loadWave = AddUiButton("BtnLoadWave", root, {-2, -2.2f, 0}, {3.4f, 0.9f}, kEndBoardOrder + 5, saveBoard,
                                        "OnBoardSaveScene", {TypePobup::Endgame});
-  defeat->texLoadWave = AddUiText("TexLoadWave", loadWave->gameObject, {}, 32, kBoardOrder + 6);
+  defeat->texLoadWave = AddUiText("TexLoadWave", loadWave->gameObject, {}, 32, kEndBoardOrder + 6);
   FitToWidth(defeat->texLoadWave.Get(), 3.4f * kLabelRoom);
   BtnPlayAgain* retry = AddEndButton<BtnPlayAgain>("BtnPlayAgain", root, {-2, -2.2f}, "PlayAgain");
   AddVideoSign(retry);

@@ -29,8 +29,8 @@ namespace {
 using namespace battle_ui;
 
 constexpr int kStripOrder = 20;
-constexpr int kBoardOrder = 120;
-constexpr float kBoardDepth = -1.5f;  // in front of the bar and the map's taps
+constexpr int kEnemyBoardOrder = 120;
+constexpr float kEnemyBoardDepth = -1.5f;  // in front of the bar and the map's taps
 // Top right, under the information texts and clear of the first battle's restore button: the
 // eleventh icon stands at x 8.3.
 constexpr Vector3 kAnchor{2.1f, 2.8f, 0};
@@ -73,19 +73,21 @@ InforEnemy* AddIcon(GameObject* strip, int id) {
   return icon;
 }
 
-InfoDetailEnemy* AddCard(GameObject* grid, int id) {
+InfoDetailEnemy* AddEnemyCard(GameObject* grid, int id) {
   GameObject* o = AddUiObject(std::to_string(id), grid, {}, false);
-  AddUiSprite(o, "UI/CardInfoEnemy", {1.8f, 1.95f}, kBoardOrder + 2);
-  AddEnemyPicture(o, id, {0, 0.4f, -0.01f}, 0.8f, kBoardOrder + 3);
+  AddUiSprite(o, "UI/CardInfoEnemy", {1.8f, 1.95f}, kEnemyBoardOrder + 2);
+  AddEnemyPicture(o, id, {0, 0.4f, -0.01f}, 0.8f, kEnemyBoardOrder + 3);
   auto* card = o->AddComponent<InfoDetailEnemy>();
-  card->texName = AddUiText("TexName", o, {0, -0.28f, 0}, 20, kBoardOrder + 5);
+  card->texName = AddUiText("TexName", o, {0, -0.28f, 0}, 20, kEnemyBoardOrder + 5);
   // "x 12" on the left, the heart and the hit points on the right.
-  TextInObj* times = AddUiText("TexX", o, {-0.66f, -0.66f, 0}, 20, kBoardOrder + 5);
+  TextInObj* times = AddUiText("TexX", o, {-0.66f, -0.66f, 0}, 20, kEnemyBoardOrder + 5);
   times->SetTex("x");
-  card->texNumber = AddUiText("TexNumber", o, {-0.56f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
+  card->texNumber =
+      AddUiText("TexNumber", o, {-0.56f, -0.66f, 0}, 20, kEnemyBoardOrder + 5, engine::TextAnchor::MiddleLeft);
   GameObject* heart = AddUiObject("IconHeart", o, {-0.1f, -0.66f, -0.01f});
-  AddUiSprite(heart, "UI/IconHeart", {0.24f, 0.24f}, kBoardOrder + 4);
-  card->texHeart = AddUiText("TexHeart", o, {0.04f, -0.66f, 0}, 20, kBoardOrder + 5, engine::TextAnchor::MiddleLeft);
+  AddUiSprite(heart, "UI/IconHeart", {0.24f, 0.24f}, kEnemyBoardOrder + 4);
+  card->texHeart =
+      AddUiText("TexHeart", o, {0.04f, -0.66f, 0}, 20, kEnemyBoardOrder + 5, engine::TextAnchor::MiddleLeft);
   FitToWidth(card->texHeart.Get(), 0.74f);  // up to the card's right edge: seven digits shrink a little
   return card;
 }
@@ -109,20 +111,20 @@ void AddStrip(GameObject* ui) {
 void AddDetailBoard(GameObject* ui) {
   GameObject* facadeObj = AddUiObject("Sub_InfoDetailEnemy", ui, {});
   auto* facade = facadeObj->AddComponent<Sub_InfoDetailEnemy>();
-  GameObject* holder = AddUiObject("InfoDetailEnemy", ui, {0, 0, kBoardDepth}, false);
+  GameObject* holder = AddUiObject("InfoDetailEnemy", ui, {0, 0, kEnemyBoardDepth}, false);
   facade->objBoard = holder;
   GameObject* dim = AddUiObject("Dim", holder, {});
-  AddUiSprite(dim, "UI/Dim", {20, 10.8f}, kBoardOrder);
+  AddUiSprite(dim, "UI/Dim", {20, 10.8f}, kEnemyBoardOrder);
   dim->AddComponent<engine::BoxCollider2D>()->size = {20, 10.8f};  // the map and the bar take no taps
 
   // The board rests above the view and slides down onto it.
   GameObject* board = AddUiObject("BoardInfoDetailEnemy", holder, {0, 11, -0.05f});
-  AddUiSprite(board, "UI/BoardInfoDetailEnemy", {11, 7.4f}, kBoardOrder + 1);
+  AddUiSprite(board, "UI/BoardInfoDetailEnemy", {11, 7.4f}, kEnemyBoardOrder + 1);
   auto* slide = board->AddComponent<MoveObjToPos>();
   slide->typeMoveObj.typeMoveFinish = TypeMoveFnish::noOff;
   slide->posTarget = board->transform.Position() - Vector3(0, 11, 0);
   facade->moveBoardScript = slide;
-  AddUiButton("BtnClose", board, {5.05f, 3.25f, -0.02f}, {0.8f, 0.8f}, kBoardOrder + 6, facade, "OffBoard",
+  AddUiButton("BtnClose", board, {5.05f, 3.25f, -0.02f}, {0.8f, 0.8f}, kEnemyBoardOrder + 6, facade, "OffBoard",
               {TypePobup::InfoDetailEnemyWhenPlay});
 
   GameObject* gridObj = AddUiObject("ControInfoDetailEnemy", board, {-4.0f, 2.05f, -0.01f});
@@ -130,9 +132,9 @@ void AddDetailBoard(GameObject* ui) {
   grid->xPlus = 2.0f;
   grid->yPlus = -2.1f;
   grid->numberColum = 5;
-  for (int id : IdsOf(EnemyIdPrefix::land)) grid->lisDetailLand.emplace_back(AddCard(gridObj, id));
-  for (int id : IdsOf(EnemyIdPrefix::sea)) grid->lisDetailSea.emplace_back(AddCard(gridObj, id));
-  for (int id : IdsOf(EnemyIdPrefix::fly)) grid->lisDetailFly.emplace_back(AddCard(gridObj, id));
+  for (int id : IdsOf(EnemyIdPrefix::land)) grid->lisDetailLand.emplace_back(AddEnemyCard(gridObj, id));
+  for (int id : IdsOf(EnemyIdPrefix::sea)) grid->lisDetailSea.emplace_back(AddEnemyCard(gridObj, id));
+  for (int id : IdsOf(EnemyIdPrefix::fly)) grid->lisDetailFly.emplace_back(AddEnemyCard(gridObj, id));
   facade->contro = grid;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/world.h"
 #include "scenes/battle_map_fx.h"
 
-using engine::Color;
 using engine::GameObject;
 using engine::World;
 
@@ -95,9 +94,9 @@ void AddRoutePreview(Sub_DirectionEnemyMove& holder) {
   auto* preview = holder.gameObject->AddComponent<DirectionEnemyMove::DispayDirectionEnemyMove>();
   // The art's palette (assets/sprites/README.md): orange on the earth roads, foam on the water,
   // violet for the air lanes; a little see-through so the roads still read under them.
-  preview->corLand = Color(1.f, 0.78f, 0.478f, 0.9f);
-  preview->corSea = Color(0.749f, 0.902f, 0.961f, 0.9f);
-  preview->corSky = Color(0.655f, 0.478f, 0.839f, 0.85f);
+  preview->corLand = engine::Color(1.f, 0.78f, 0.478f, 0.9f);
+  preview->corSea = engine::Color(0.749f, 0.902f, 0.961f, 0.9f);
+  preview->corSky = engine::Color(0.655f, 0.478f, 0.839f, 0.85f);
   preview->line = "RouteLine";
   preview->arrowLand = "RouteArrowLand";
   preview->arrowSea = "RouteArrowSea";

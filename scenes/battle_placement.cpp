@@ -23,12 +23,6 @@ using engine::World;
 using namespace battle_ui;
 
 constexpr int kDragOrder = 40;  // the dragged object draws over the map
-constexpr float kBarY = -4.35f;
-
-ChooseObjOnToPlayPutMap* Controller() {
-  GameObject* o = World::Get().Find("ChooseObjOnToPlayPutMap", true);
-  return o ? o->GetComponent<ChooseObjOnToPlayPutMap>() : nullptr;
-}
 
 // A press on the button selects it for placement.
 void BindPress(GameObject* button, ChooseObjOnToPlayPutMap* controller) {
@@ -91,7 +85,7 @@ void AddFreeButtons(GameObject* bar, ChooseObjOnToPlayPutMap& control) {
   const engine::Color dark{0.35f, 0.35f, 0.35f, 1}, normal{1, 1, 1, 1};
   for (int i = 0; i < 2; ++i) {
     const int item = 111 + i;
-    GameObject* b = AddUiObject(i == 0 ? "BtnItemBoomFree" : "BtnItemFlyFree", bar, {1.2f + 1.2f * i, kBarY, 0});
+    GameObject* b = AddUiObject(i == 0 ? "BtnItemBoomFree" : "BtnItemFlyFree", bar, {1.2f + 1.2f * i, kBattleBarY, 0});
     auto* sr = AddUiSprite(b, "UI/BtnItemFree" + std::to_string(item), {1, 1}, 20);
     auto* box = b->AddComponent<engine::BoxCollider2D>();
     box->size = {1, 1};
@@ -145,7 +139,7 @@ void AddPlacementController(engine::Camera* cameraUI) {
 }
 
 void BuildPlacement(GameObject* interfaceRoot) {
-  ChooseObjOnToPlayPutMap* control = Controller();
+  ChooseObjOnToPlayPutMap* control = PlacementController();
   if (!control) return;
   World::Get().CreateObject("ObjCannonManager")->AddComponent<ObjCannonManager>();
   World::Get().CreateObject("ObjItemManager")->AddComponent<ObjItemManager>();
@@ -159,7 +153,7 @@ void BuildPlacement(GameObject* interfaceRoot) {
 
 /// A cannon slot of the bar: its price text, picture and press (battle_ui.cpp builds the slot).
 void MakeCannonSlot(GameObject* slot) {
-  ChooseObjOnToPlayPutMap* control = Controller();
+  ChooseObjOnToPlayPutMap* control = PlacementController();
   slot->AddComponent<Sub_OnToPlay>();
   auto* button = slot->AddComponent<ObjButtonOnToPlayCannon>();
   GameObject* icon = AddUiObject("Icon", slot, {0, 0.08f, -0.005f});

@@ -38,7 +38,6 @@ using namespace battle_ui;
 
 constexpr float kOpeningViewSize = 4.f;  // the opening zoom-out starts from here
 constexpr float kTop = 4.45f;            // the information row
-constexpr float kBarY = -4.35f;          // the battle bar
 constexpr int kInfoOrder = 20;
 
 /// Puts its object's first child on the bounds corner of the map copy in the scene, before the
@@ -135,7 +134,7 @@ void AddBattleBar(GameObject* ui) {
   GameObject* bar = AddUiObject("BtnOnToPlay", ui, {});
   for (int i = 0; i < 5; ++i) {
     // Placement knows a cannon slot by this name.
-    GameObject* slot = AddUiObject("BtnOnToPlayCannon", bar, {-7.8f + 1.2f * i, kBarY, 0});
+    GameObject* slot = AddUiObject("BtnOnToPlayCannon", bar, {-7.8f + 1.2f * i, kBattleBarY, 0});
     AddUiSprite(slot, "UI/BtnCannon", {1, 1}, kInfoOrder);
     auto* shape = slot->AddComponent<engine::BoxCollider2D>();
     shape->size = {1, 1};
@@ -146,9 +145,9 @@ void AddBattleBar(GameObject* ui) {
     price->objSpr = lock;
     MakeCannonSlot(slot);
   }
-  GameObject* split = AddUiObject("LineSplit", bar, {-7.8f + 1.2f * 5, kBarY, 0});
+  GameObject* split = AddUiObject("LineSplit", bar, {-7.8f + 1.2f * 5, kBattleBarY, 0});
   AddUiSprite(split, "UI/LineSplit", {0.1f, 1}, kInfoOrder);
-  GameObject* items = AddUiObject("BtnLisItem", bar, {-7.8f + 1.2f * 6, kBarY, 0});
+  GameObject* items = AddUiObject("BtnLisItem", bar, {-7.8f + 1.2f * 6, kBattleBarY, 0});
   AddUiSprite(items, "UI/BtnLisItem", {1, 1}, kInfoOrder);
   items->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
   items->AddComponent<CheckOffItems>();
@@ -156,7 +155,7 @@ void AddBattleBar(GameObject* ui) {
   bar->AddComponent<SortBtnOnToPlay>()->anchor = anchor;
 
   // The list slides in from the right, between two places on the interface.
-  GameObject* list = AddUiObject("LisBtnBuyItem", ui, {12.f, kBarY, 0});
+  GameObject* list = AddUiObject("LisBtnBuyItem", ui, {12.f, kBattleBarY, 0});
   AddUiSprite(list, "UI/LisBtnBuyItem", {5, 1.1f}, kInfoOrder - 1);
   auto* slide = list->AddComponent<MoveObjToPos>();
   slide->typeMoveObj.typeMoveFinish = TypeMoveFnish::noOff;
@@ -197,7 +196,7 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.displayInforScript = AddInformation(interfaceRoot);
   AddBattleBar(interfaceRoot);
   BuildPlacement(interfaceRoot);
-  AddHeroToBattle(interfaceRoot, kBarY);
+  AddHeroToBattle(interfaceRoot, kBattleBarY);
   BuildCannonPanel(interfaceRoot);
   // Over the bar and the map, under the end boards.
   GameObject* blocker = AddUiObject("CheckNotClickButtonToEndGame", interfaceRoot, {0, 0, -1}, false);

@@ -1,5 +1,6 @@
 #include "scenes/battle_ui_parts.h"
 
+#include "cannons/choose_obj_on_to_play_put_map.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "scenes/battle_ui.h"
@@ -53,6 +54,11 @@ Event_Button* AddUiButton(const std::string& name, engine::GameObject* parent, e
   button->srThis = sr;
   if (target) button->myEvent.push_back(BoundAction{target, action, {}});
   return button;
+}
+
+ChooseObjOnToPlayPutMap* PlacementController() {
+  engine::GameObject* o = engine::World::Get().Find("ChooseObjOnToPlayPutMap", true);
+  return o ? o->GetComponent<ChooseObjOnToPlayPutMap>() : nullptr;
 }
 
 }  // namespace scenes::battle_ui

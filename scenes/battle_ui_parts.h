@@ -11,7 +11,12 @@
 #include "engine/render.h"
 #include "text/text_in_obj.h"
 
+class ChooseObjOnToPlayPutMap;
+
 namespace scenes::battle_ui {
+
+/// The height of the battle bar along the bottom of the view (its buttons' local y).
+inline constexpr float kBattleBarY = -4.35f;
 
 /// An object at a local position of `parent` (shown unless `active` is false).
 engine::GameObject* AddUiObject(const std::string& name, engine::GameObject* parent, engine::Vector3 pos,
@@ -25,5 +30,7 @@ TextInObj* AddUiText(const std::string& name, engine::GameObject* parent, engine
 Event_Button* AddUiButton(const std::string& name, engine::GameObject* parent, engine::Vector3 pos,
                           engine::Vector2 size, int order, engine::Component* target, const std::string& action,
                           std::vector<TypePobup> allowed);
+/// The battle's drag-and-place controller, also while inactive; null when the scene has none.
+ChooseObjOnToPlayPutMap* PlacementController();
 
 }  // namespace scenes::battle_ui

@@ -25,7 +25,7 @@ namespace scenes {
 namespace {
 
 // Over the cannons and their shots, under the battle interface.
-constexpr int kBossOrder = 16;
+constexpr int kBoss54Order = 16;
 constexpr int kBulletOrder = 17;
 constexpr Vector2 kBodySize{1.5f, 1.17f};
 constexpr Vector2 kBulletSize{0.44f, 0.44f};
@@ -42,7 +42,7 @@ struct BulletSettings {
   float damage = 1800;
 };
 
-bool ReadPoint(const json& p, Vector3& out) {
+bool ReadBoss54Point(const json& p, Vector3& out) {
   if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
   const float x = p[0].get<float>(), y = p[1].get<float>();
   // The same bound as every other coordinate of a template.
@@ -59,20 +59,14 @@ float FloatOr(const json& o, const char* key, float def, float lo, float hi) {
   return std::isfinite(v) ? std::clamp(v, lo, hi) : def;
 }
 
-int IntOr(const json& o, const char* key, int def, int lo, int hi) {
-  const auto it = o.find(key);
-  if (it == o.end() || !it->is_number_integer()) return def;
-  return std::clamp(it->get<int>(), lo, hi);
-}
-
 BulletSettings ReadBullet(const json& boss) {
   BulletSettings s;
   const auto it = boss.find("bullet");
   if (it == boss.end() || !it->is_object()) return s;
   s.range = FloatOr(*it, "rangerToFindTarget", s.range, 0.1f, 30);
-  s.target = static_cast<TypeTargetFind>(IntOr(*it, "typeTargetFind", static_cast<int>(s.target), 0, 4));
+  s.target = static_cast<TypeTargetFind>(BossIntOr(*it, "typeTargetFind", static_cast<int>(s.target), 0, 4));
   s.efx = static_cast<TypeEfx>(
-      IntOr(*it, "typeEfx", static_cast<int>(s.efx), 0, static_cast<int>(TypeEfx::efxExploseGunLighting)));
+      BossIntOr(*it, "typeEfx", static_cast<int>(s.efx), 0, static_cast<int>(TypeEfx::efxExploseGunLighting)));
   s.scaleEfx = FloatOr(*it, "scaleEfx", s.scaleEfx, 0.05f, 10);
   s.damage = FloatOr(*it, "damage", s.damage, 0, 1e6f);
   return s;
@@ -135,7 +129,7 @@ void AddGun(GameObject* boss, const json& record) {
     int i = 0;
     for (const auto& p : *muzzles) {
       Vector3 at;
-      if (ReadPoint(p, at)) {
+      if (ReadBoss54Point(p, at)) {
         GameObject* m = World::Get().CreateObject("PosAppearBullet" + std::to_string(i), boss);
         m->transform.localPosition = at;
         gun->lisPosAppearBullet.emplace_back(m);
@@ -157,15 +151,15 @@ void BuildBoss54(const json& doc, GameObject* root) {
   if (it == doc.end()) return;
   Vector3 start, post;
   if (!it->is_object() || !it->contains("position") || !it->contains("posTarget") ||
-      !ReadPoint((*it)["position"], start) || !ReadPoint((*it)["posTarget"], post)) {
+      !ReadBoss54Point((*it)["position"], start) || !ReadBoss54Point((*it)["posTarget"], post)) {
     engine::Log("map template: boss54 needs \"position\" and \"posTarget\" as [x, y]; no boss");
     return;
   }
   GameObject* boss = World::Get().CreateObject("EnemyBoss54", root, false);
   boss->transform.SetPosition(start);
-  AddBossPicture(boss, "Body", "Enemy/Boss54", kBodySize, kBossOrder);
+  AddBossPicture(boss, "Body", "Enemy/Boss54", kBodySize, kBoss54Order);
   auto* control = boss->AddComponent<EnemyBoss54::Enemy_Boss54Controller>();
-  control->waveAction = IntOr(*it, "waveAction", 1, 1, 1000);
+  control->waveAction = BossIntOr(*it, "waveAction", 1, 1, 1000);
   auto* move = boss->AddComponent<EnemyBoss54::Enemy_Boss54_Move>();
   move->posTarget = post;
   move->speedMove = FloatOr(*it, "speedMove", move->speedMove, 0.1f, 50);

@@ -48,6 +48,10 @@ void AddLaserRocketParts(engine::GameObject* root);
 /// row `dataId` and whose strength is `damage`; the caller adds its death part.
 Sub_Enemy* AddBossPart(engine::GameObject* root, const std::string& name, engine::Vector3 at, int dataId, float damage,
                        const std::string& sprite, engine::Vector2 size);
+/// A template point [x, y] as a position at z 0; false when it is not two finite numbers.
+bool ReadBossPoint(const nlohmann::json& p, engine::Vector3& out);
+/// The whole number `key` of `o` clamped to [lo, hi]; `def` when it is absent or not a whole number.
+int BossIntOr(const nlohmann::json& o, const char* key, int def, int lo, int hi);
 /// A picture object `name` under `parent`: `sprite` drawn at `size` world units and sorting `order`.
 engine::GameObject* AddBossPicture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                    engine::Vector2 size, int order, bool active = true);

@@ -27,9 +27,9 @@ using engine::World;
 namespace scenes {
 namespace {
 
-constexpr int kPointOrder = 1, kBossOrder = 3, kCannonOrder = 4;
+constexpr int kPointOrder = 1, kBoss30Order = 3, kCannonOrder = 4;
 
-void Quad(GameObject* o, float width, engine::Color c, int order) {
+void Boss30Quad(GameObject* o, float width, engine::Color c, int order) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
   mesh->vertices = {{0, -0.03f}, {width, -0.03f}, {width, 0.03f}, {0, 0.03f}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
@@ -39,15 +39,15 @@ void Quad(GameObject* o, float width, engine::Color c, int order) {
 
 // A health bar `width` wide at `above` over the object's centre, hidden until the first hit; gives
 // the fill, whose left edge is the bar's so that it shrinks toward it.
-GameObject* Bar(GameObject* owner, float above, float width) {
+GameObject* Boss30Bar(GameObject* owner, float above, float width) {
   GameObject* bar = World::Get().CreateObject("HeartBar", owner);
   bar->transform.localPosition = {0, above, 0};
   GameObject* back = World::Get().CreateObject("Back", bar);
   back->transform.localPosition = {-width / 2, 0, 0};
-  Quad(back, width, {0.15f, 0.05f, 0.05f, 0.9f}, 11);
+  Boss30Quad(back, width, {0.15f, 0.05f, 0.05f, 0.9f}, 11);
   GameObject* fill = World::Get().CreateObject("HeartFill", bar);
   fill->transform.localPosition = {-width / 2, 0, 0};
-  Quad(fill, width, {0.9f, 0.35f, 0.75f, 1}, 12);
+  Boss30Quad(fill, width, {0.9f, 0.35f, 0.75f, 1}, 12);
   bar->SetActive(false);
   return fill;
 }
@@ -72,7 +72,7 @@ EnemyCannonAttacked* Intake(GameObject* o, int dataId, Vector2 box, TypeEfx efx,
 
 // The gun's beam: it starts at the muzzle and is stretched along the gun's +y to the target; its
 // width tween runs from the charging thread (0.25) to full width.
-GameObject* Beam(GameObject* gun) {
+GameObject* Boss30Beam(GameObject* gun) {
   GameObject* beam = World::Get().CreateObject("Beam", gun, false);
   beam->transform.localPosition = {0, 0.3f, 0};
   AddBossPicture(beam, "Pic", "Attack/Boss30Beam", {0.24f, 1}, kCannonOrder + 3)->transform.localPosition = {0, 0.5f,
@@ -109,7 +109,7 @@ EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   intake->timeBurned = 3;
   root->GetComponent<Enemy_Data_InObj>()->damage = kBossMap30CannonDamage;
   intake->clipWhenDie = NamedClips("ExplosionSmall");
-  intake->tra_Heart = Bar(root, 0.5f, 0.6f);
+  intake->tra_Heart = Boss30Bar(root, 0.5f, 0.6f);
   GameObject* pedestal = AddBossPicture(root, "Pedestal", "Enemy/Boss30Pedestal", {0.8f, 0.8f}, kCannonOrder);
   GameObject* gun = World::Get().CreateObject("Gun", root, false);
   GameObject* shade = AddBossPicture(root, "GunShadow", "Enemy/Boss30Gun", {0.7f, 0.7f}, kCannonOrder + 1);
@@ -125,7 +125,7 @@ EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   intake->enemyControlScript = control;
   auto* finder = AddBossPartFinder(root, kBossMap30CannonRange);
   auto* attack = root->AddComponent<EnemyCannonAttack>();
-  attack->bullet = {Beam(gun), 1};
+  attack->bullet = {Boss30Beam(gun), 1};
   attack->enemyControlScript = control;
   attack->arrClip = NamedClips("Boss30Beam");
   auto* turret = root->AddComponent<EnemyCannon_RotateToTarget>();
@@ -137,14 +137,6 @@ EnemyCannonControl* Cannon(GameObject* line, int i, Vector3 at) {
   control->enemyCannonRotateToTarget = turret;
   control->animator = GunGlow(gun);
   return control;
-}
-
-bool ReadPoint(const nlohmann::json& p, Vector3& out) {
-  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-  const float x = p[0].get<float>(), y = p[1].get<float>();
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  out = {x, y, 0};
-  return true;
 }
 
 float Seconds(const nlohmann::json& o, const char* key, float def) {
@@ -160,7 +152,7 @@ EnemyBossMap30_LineControl* Line(GameObject* boss, int i, const nlohmann::json& 
   Vector3 at;
   const auto points = l.is_object() ? l.find("points") : l.end();
   if (!l.is_object() || points == l.end() || !points->is_array() || points->empty() ||
-      !ReadPoint(l.value("cannon", nlohmann::json()), at)) {
+      !ReadBossPoint(l.value("cannon", nlohmann::json()), at)) {
     engine::Log(where + " needs points and a cannon [x, y]; left out");
     return nullptr;
   }
@@ -173,7 +165,7 @@ EnemyBossMap30_LineControl* Line(GameObject* boss, int i, const nlohmann::json& 
   int k = 0;
   for (const auto& p : *points) {
     Vector3 pt;
-    if (!ReadPoint(p, pt)) {
+    if (!ReadBossPoint(p, pt)) {
       engine::Log(where + ".points[" + std::to_string(k++) + "] is not [x, y]; left out");
       continue;
     }
@@ -242,7 +234,7 @@ void BuildBossMap30(const nlohmann::json& doc, GameObject* root) {
   const auto entry = doc.find("bossMap30");
   if (entry == doc.end()) return;
   Vector3 at;
-  if (!entry->is_object() || !ReadPoint(entry->value("at", nlohmann::json()), at)) {
+  if (!entry->is_object() || !ReadBossPoint(entry->value("at", nlohmann::json()), at)) {
     engine::Log("map template: bossMap30 needs \"at\": [x, y]; no boss");
     return;
   }
@@ -251,8 +243,8 @@ void BuildBossMap30(const nlohmann::json& doc, GameObject* root) {
   auto* body = Intake(o, kBossMap30DataId, {1.0f, 1.0f}, TypeEfx::efxExplosionRocket, 2.5f);
   body->isViberate = true;
   body->clipWhenDie = NamedClips("ExplosionBig");
-  body->tra_Heart = Bar(o, 0.8f, 1.2f);
-  EnemyBossMap30* boss = BossLook(o, kPointOrder + 1, kBossOrder + 1);
+  body->tra_Heart = Boss30Bar(o, 0.8f, 1.2f);
+  EnemyBossMap30* boss = BossLook(o, kPointOrder + 1, kBoss30Order + 1);
   boss->attackedScript = body;
   const auto lines = entry->find("lines");
   if (lines == entry->end() || !lines->is_array()) {

@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kPartOrder = 3;
 
-void Quad(GameObject* o, engine::Color c, int order) {
+void PartQuad(GameObject* o, engine::Color c, int order) {
   auto* mesh = o->AddComponent<engine::MeshRenderer>();
   mesh->vertices = {{0, -0.025f}, {0.3f, -0.025f}, {0.3f, 0.025f}, {0, 0.025f}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
@@ -44,15 +44,15 @@ void Quad(GameObject* o, engine::Color c, int order) {
 }
 
 // The part's health bar (hidden until its first hit): the back, and the fill shrinking to its left.
-GameObject* Bar(GameObject* part) {
+GameObject* PartBar(GameObject* part) {
   GameObject* bar = World::Get().CreateObject("HeartBar", part);
   bar->transform.localPosition = {0, 0.32f, 0};
   GameObject* back = World::Get().CreateObject("Back", bar);
   back->transform.localPosition = {-0.15f, 0, 0};
-  Quad(back, {0.15f, 0.05f, 0.05f, 0.9f}, 9);
+  PartQuad(back, {0.15f, 0.05f, 0.05f, 0.9f}, 9);
   GameObject* fill = World::Get().CreateObject("HeartFill", bar);
   fill->transform.localPosition = {-0.15f, 0, 0};
-  Quad(fill, {0.9f, 0.5f, 0.1f, 1}, 10);
+  PartQuad(fill, {0.9f, 0.5f, 0.1f, 1}, 10);
   bar->SetActive(false);
   return fill;
 }
@@ -73,7 +73,7 @@ Sub_Enemy* AddBossPart(GameObject* root, const std::string& name, Vector3 at, in
   part->AddComponent<engine::BoxCollider2D>()->size = {size.x * 0.8f, size.y * 0.8f};
   auto* attacked = part->AddComponent<Enemy_Attacked_Parent>();
   attacked->isCountedAlive = false;  // a boss's parts never hold up the end of a wave
-  attacked->tra_Heart = Bar(part);
+  attacked->tra_Heart = PartBar(part);
   part->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
   GameObject* pic = AddBossPicture(part, "Pic", sprite, size, kPartOrder);
   pic->transform.localRotationZ = 90;  // drawn barrel to +x; the part aims its local +y

@@ -106,14 +106,6 @@ void Marker(GameObject* root, const std::string& name, TypeLayer layer, engine::
   if (layer == TypeLayer::PosStopEBoss1130) m->AddComponent<PosStopEBoss1130>();
 }
 
-bool ReadPoint(const nlohmann::json& p, engine::Vector3& out) {
-  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-  const float x = p[0].get<float>(), y = p[1].get<float>();
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  out = {x, y, 0};
-  return true;
-}
-
 void Markers(const nlohmann::json& doc, GameObject* root, const char* field, TypeLayer layer) {
   const auto it = doc.find(field);
   if (it == doc.end()) return;
@@ -124,7 +116,7 @@ void Markers(const nlohmann::json& doc, GameObject* root, const char* field, Typ
   int i = 0;
   for (const auto& p : *it) {
     engine::Vector3 at;
-    if (ReadPoint(p, at))
+    if (ReadBossPoint(p, at))
       Marker(root, std::string(field) + std::to_string(i), layer, at);
     else
       engine::Log(std::string("map template: ") + field + "[" + std::to_string(i) + "] is not [x, y]; left out");
@@ -132,13 +124,21 @@ void Markers(const nlohmann::json& doc, GameObject* root, const char* field, Typ
   }
 }
 
-int IntOr(const nlohmann::json& o, const char* key, int def, int lo, int hi) {
+}  // namespace
+
+bool ReadBossPoint(const nlohmann::json& p, engine::Vector3& out) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+  const float x = p[0].get<float>(), y = p[1].get<float>();
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  out = {x, y, 0};
+  return true;
+}
+
+int BossIntOr(const nlohmann::json& o, const char* key, int def, int lo, int hi) {
   const auto it = o.find(key);
   if (it == o.end() || !it->is_number_integer()) return def;
   return std::clamp(it->get<int>(), lo, hi);
 }
-
-}  // namespace
 
 void AddEnemyAdapter(GameObject* root, int id) {
   if (id == 1130)
@@ -161,9 +161,9 @@ void BuildBossObjects(const nlohmann::json& doc, GameObject* root) {
       engine::Log("map template: boss1130Spawner is not an object; no boss");
     } else {
       auto* c = World::Get().CreateObject("CreatEBoss1130", root)->AddComponent<CreatEBoss1130AtMap55>();
-      c->waveAppear = IntOr(*spawner, "waveAppear", 3, 1, 1000);
-      c->waveEBoss1130AttackRocket = IntOr(*spawner, "waveAttackRocket", 5, 1, 1000);
-      c->waveEBoss1130AttackLazer = IntOr(*spawner, "waveAttackLazer", 8, 1, 1000);
+      c->waveAppear = BossIntOr(*spawner, "waveAppear", 3, 1, 1000);
+      c->waveEBoss1130AttackRocket = BossIntOr(*spawner, "waveAttackRocket", 5, 1, 1000);
+      c->waveEBoss1130AttackLazer = BossIntOr(*spawner, "waveAttackLazer", 8, 1, 1000);
     }
   }
 }

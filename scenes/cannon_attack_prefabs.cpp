@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "scenes/cannon_attack_builders.h"
 #include "scenes/common_objects.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -30,44 +31,32 @@ namespace {
 
 constexpr int kTurretOrder = 11;  // above the cannon's base
 constexpr int kBeamOrder = 12;
-constexpr int kShotOrder = 14;  // rockets, shells, bullets above the enemies
+constexpr int kCannonShotOrder = 14;  // rockets, shells, bullets above the enemies
 const char* const kRocketPrefab = "Cannon/Rocket";
-
-engine::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vector2 size, int order) {
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return sr;
-}
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
-  return World::Get().CreateObject(name, parent, active);
-}
 
 // A picture facing +x shown facing up (its object's heading).
 GameObject* UpPicture(GameObject* o, const std::string& sprite, Vector2 size, int order) {
-  GameObject* pic = Child(o, "Pic");
+  GameObject* pic = MakeChild(o, "Pic");
   pic->transform.localRotationZ = 90;
-  Sprite(pic, sprite, size, order);
+  AttachSprite(pic, sprite, size, order);
   return pic;
 }
 
 // The layer "BulletCannon" contact of the cannon on `o`.
-void Contact(GameObject* o, Sub_Cannon* cannon) {
+void CannonContact(GameObject* o, Sub_Cannon* cannon) {
   o->layer = engine::LayerMask::NameToLayer("BulletCannon");
   o->AddComponent<CannonContactSource>()->cannon = cannon;
 }
 
 // A beam of picture length `high` and `width`; with a contact its box covers the picture.
-Bullet Beam(GameObject* parent, const std::string& name, const std::string& sprite, float high, float width,
-            Sub_Cannon* contact = nullptr) {
-  GameObject* beam = Child(parent, name, false);
-  GameObject* pic = Child(beam, "Pic");
+Bullet CannonBeam(GameObject* parent, const std::string& name, const std::string& sprite, float high, float width,
+                  Sub_Cannon* contact = nullptr) {
+  GameObject* beam = MakeChild(parent, name, false);
+  GameObject* pic = MakeChild(beam, "Pic");
   pic->transform.localPosition = {0, high / 2, 0};
-  Sprite(pic, sprite, {width, high}, kBeamOrder);
+  AttachSprite(pic, sprite, {width, high}, kBeamOrder);
   if (contact) {
-    Contact(beam, contact);
+    CannonContact(beam, contact);
     auto* box = beam->AddComponent<engine::BoxCollider2D>();
     box->size = {width, high};
     box->offset = {0, high / 2};
@@ -85,7 +74,7 @@ void MachineGun(GameObject* root, const Bullet& beam) {
   gun->timeDelayToFireOneBullet = {0.12f, 0.12f, 0.1f, 0.1f, 0.08f};
   gun->numberBulletInTurnFire = {3, 3, 4, 4, 5};
   gun->arr_ClipNormal = NamedClips("CannonGunShot");
-  GameObject* hit = Child(root, "HitEfx");
+  GameObject* hit = MakeChild(root, "HitEfx");
   auto* info = hit->AddComponent<InformationEfxToCall>();
   info->typeEfx = TypeEfx::efxHitBullet;
   info->fixSizePecent = 0.6f;
@@ -99,7 +88,7 @@ void MachineGun(GameObject* root, const Bullet& beam) {
 void Slow(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* slow = root->AddComponent<Cannon_Slow_Attack>();
   slow->typeAttack = TypeCannonAttack::TakeDamageAndSpeed;
-  slow->bullet = Beam(turret, "BeamSlow", "Attack/BeamSlow", 1, 0.16f, cannon);
+  slow->bullet = CannonBeam(turret, "BeamSlow", "Attack/BeamSlow", 1, 0.16f, cannon);
   slow->arr_AudioClipGunLoop = NamedClips("CannonFrostLoop");
   auto* delay = root->AddComponent<DelayOnBox>();
   delay->box = slow->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
@@ -108,13 +97,13 @@ void Slow(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
 }
 
 Bullet_Laze_MoveAttack* Sweep(GameObject* root, const std::string& name, Sub_Cannon* cannon) {
-  Bullet b = Beam(root, name, "Attack/BeamSweep", 5.1f, 0.1f, cannon);
+  Bullet b = CannonBeam(root, name, "Attack/BeamSweep", 5.1f, 0.1f, cannon);
   auto* sweep = b.objBullet->AddComponent<Bullet_Laze_MoveAttack>();
-  GameObject* marks = Child(b.objBullet.Get(), "EfxParent");
+  GameObject* marks = MakeChild(b.objBullet.Get(), "EfxParent");
   marks->transform.localPosition = {0, 5.1f, 0};
   for (int i = 0; i < 3; ++i) {
-    GameObject* mark = Child(marks, "Mark" + std::to_string(i), false);
-    Sprite(mark, "Attack/Mark", {0.25f, 0.25f}, kBeamOrder - 1);
+    GameObject* mark = MakeChild(marks, "Mark" + std::to_string(i), false);
+    AttachSprite(mark, "Attack/Mark", {0.25f, 0.25f}, kBeamOrder - 1);
     auto* fade = mark->AddComponent<FadingSpr>();
     fade->speedFading = 0.02f;
     fade->srThis = mark->GetComponent<engine::SpriteRenderer>();
@@ -123,9 +112,9 @@ Bullet_Laze_MoveAttack* Sweep(GameObject* root, const std::string& name, Sub_Can
   return sweep;
 }
 
-void Laze(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
+void CannonLaze(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* laze = root->AddComponent<Cannon_Laze_Attack>();
-  laze->bullet = Beam(turret, "BeamLaser", "Attack/BeamLaser", 1, 0.1f);
+  laze->bullet = CannonBeam(turret, "BeamLaser", "Attack/BeamLaser", 1, 0.1f);
   laze->arr_AudioClipGunLoop = NamedClips("CannonLaserLoop");
   laze->arr_AudioClipGunNormal = NamedClips("CannonLaserSweep");
   laze->bullet1 = Sweep(root, "Sweep1", cannon);
@@ -133,7 +122,7 @@ void Laze(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
 }
 
 GameObject* Rack(GameObject* turret) {
-  GameObject* rack = Child(turret, "Rack", false);
+  GameObject* rack = MakeChild(turret, "Rack", false);
   engine::Prefabs::Instantiate(kRocketPrefab, rack);
   return rack;
 }
@@ -150,15 +139,15 @@ void Rocket(GameObject* root, GameObject* turret) {
 
 void BurnFire(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
   auto* burn = root->AddComponent<Cannon_BurnFire_Attack>();
-  burn->bullet = Beam(turret, "BeamFire", "Attack/BeamFire", 1, 0.22f, cannon);
+  burn->bullet = CannonBeam(turret, "BeamFire", "Attack/BeamFire", 1, 0.22f, cannon);
   burn->arr_AudioClipGunLoop = NamedClips("CannonFireLoop");
   auto* delay = root->AddComponent<DelayOnBox>();
   delay->box = burn->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
   delay->box->SetEnabled(false);
   burn->delayOnBoxScript = delay;
-  GameObject* field = Child(root, "BurnField", false);
-  Sprite(field, "Attack/BurnField", {1, 1}, kBeamOrder - 2);
-  Contact(field, cannon);
+  GameObject* field = MakeChild(root, "BurnField", false);
+  AttachSprite(field, "Attack/BurnField", {1, 1}, kBeamOrder - 2);
+  CannonContact(field, cannon);
   field->AddComponent<engine::CircleCollider2D>()->radius = 0.45f;
   burn->objBulletBurnSkill = field;
 }
@@ -166,10 +155,10 @@ void BurnFire(GameObject* root, Sub_Cannon* cannon, GameObject* turret) {
 std::vector<engine::Ref<GameObject>> Segments(GameObject* root, const std::string& name, int n) {
   std::vector<engine::Ref<GameObject>> out;
   for (int i = 0; i < n; ++i) {
-    GameObject* seg = Child(root, name + std::to_string(i), false);
-    GameObject* pic = Child(seg, "Pic");
+    GameObject* seg = MakeChild(root, name + std::to_string(i), false);
+    GameObject* pic = MakeChild(seg, "Pic");
     pic->transform.localPosition = {0, 0.5f, 0};
-    Sprite(pic, "Attack/BeamLightning", {0.2f, 1}, kBeamOrder);
+    AttachSprite(pic, "Attack/BeamLightning", {0.2f, 1}, kBeamOrder);
     out.push_back(seg);
   }
   return out;
@@ -177,14 +166,14 @@ std::vector<engine::Ref<GameObject>> Segments(GameObject* root, const std::strin
 
 void Lightning(GameObject* root, GameObject* turret) {
   auto* light = root->AddComponent<Cannnon_Lightning_Attack>();
-  light->bullet = Beam(turret, "BeamLightning", "Attack/BeamLightning", 1, 0.2f);
+  light->bullet = CannonBeam(turret, "BeamLightning", "Attack/BeamLightning", 1, 0.2f);
   light->arr_AudioClipGunLoop = NamedClips("CannonLightningLoop");
   light->arr_AudioClipSpecial = NamedClips("CannonLightningRing");
   auto* chain = light->bullet.objBullet->AddComponent<Bullet_Lightning>();
   chain->arr_traBulletLight = Segments(root, "Chain", 5);
-  GameObject* ring = Child(root, "Ring", false);
-  GameObject* pic = Child(ring, "Pic");
-  Sprite(pic, "Attack/Ring", {2, 2}, kBeamOrder - 1);
+  GameObject* ring = MakeChild(root, "Ring", false);
+  GameObject* pic = MakeChild(ring, "Pic");
+  AttachSprite(pic, "Attack/Ring", {2, 2}, kBeamOrder - 1);
   // The ring stuns: its shape's parent (the ring) is a slowing source.
   ring->AddComponent<EfxSlowEnemy>();
   pic->layer = engine::LayerMask::NameToLayer("BulletCannon");
@@ -195,8 +184,8 @@ void Lightning(GameObject* root, GameObject* turret) {
 std::vector<engine::Ref<GameObject>> Shells(GameObject* root, const std::string& sprite, int n) {
   std::vector<engine::Ref<GameObject>> out;
   for (int i = 0; i < n; ++i) {
-    GameObject* shell = Child(root, "Shell" + std::to_string(i), false);
-    UpPicture(shell, sprite, {0.24f, 0.24f}, kShotOrder);
+    GameObject* shell = MakeChild(root, "Shell" + std::to_string(i), false);
+    UpPicture(shell, sprite, {0.24f, 0.24f}, kCannonShotOrder);
     auto* move = shell->AddComponent<MoveObjToPos>();
     move->speedMove = 0.08f;
     move->isUnscaleTime = false;
@@ -215,8 +204,8 @@ void GunLighting(GameObject* root) {
 
 void AddHeart(GameObject* root) {
   auto* heal = root->AddComponent<Cannon_AddHeart_Attack>();
-  GameObject* ring = Child(root, "HealRing", false);
-  auto* sr = Sprite(ring, "Attack/HealRing", {2, 2}, kBeamOrder - 2);
+  GameObject* ring = MakeChild(root, "HealRing", false);
+  auto* sr = AttachSprite(ring, "Attack/HealRing", {2, 2}, kBeamOrder - 2);
   auto* fade = ring->AddComponent<FadingSpr>();
   fade->srThis = sr;
   fade->speedFading = 0.02f;
@@ -226,11 +215,12 @@ void AddHeart(GameObject* root) {
 
 void MultipleLaze(GameObject* root, GameObject* turret) {
   auto* multi = root->AddComponent<Cannon_MultipleLaze_Attack>();
-  multi->bullet = Beam(turret, "BeamMain", "Attack/BeamLaser", 1, 0.1f);
+  multi->bullet = CannonBeam(turret, "BeamMain", "Attack/BeamLaser", 1, 0.1f);
   multi->arr_AudioClipGunLoop = NamedClips("CannonLaserLoop");
   const int perLevel[] = {1, 2, 2, 3, 3};
   std::vector<Bullet> beams;
-  for (int i = 0; i < 3; ++i) beams.push_back(Beam(turret, "Beam" + std::to_string(i), "Attack/BeamLaser", 1, 0.07f));
+  for (int i = 0; i < 3; ++i)
+    beams.push_back(CannonBeam(turret, "Beam" + std::to_string(i), "Attack/BeamLaser", 1, 0.07f));
   for (int n : perLevel) multi->lislisBullet.push_back({std::vector<Bullet>(beams.begin(), beams.begin() + n)});
 }
 
@@ -239,12 +229,12 @@ void MachineLighting(GameObject* root, GameObject* turret) {
   gun->timeDelayToFireOneBullet = Five(0.3f);
   gun->numberBulletInTurnFire = {1, 1, 2, 2, 3};
   gun->arr_ClipAttack = NamedClips("CannonLightningShot");
-  GameObject* muzzle = Child(turret, "Spawn");
+  GameObject* muzzle = MakeChild(turret, "Spawn");
   muzzle->transform.localPosition = {0, 0.4f, 0};
   gun->posSpawnBullet = muzzle;
   for (int i = 0; i < 4; ++i) {
-    GameObject* ball = Child(root, "LightBall" + std::to_string(i), false);
-    Sprite(ball, "Attack/LightBall", {0.26f, 0.26f}, kShotOrder);
+    GameObject* ball = MakeChild(root, "LightBall" + std::to_string(i), false);
+    AttachSprite(ball, "Attack/LightBall", {0.26f, 0.26f}, kCannonShotOrder);
     auto* b = ball->AddComponent<Bullet_MachineLight>();
     auto* chain = ball->AddComponent<Bullet_Lightning>();
     chain->arr_traBulletLight = Segments(root, "BallChain" + std::to_string(i) + "_", 3);
@@ -272,24 +262,24 @@ void Item6(GameObject* root, GameObject* turretPic) {
 // ---- Templates of projectiles and effects ----
 
 GameObject* BuildRocket(GameObject* parent) {
-  GameObject* rocket = Child(parent, "Rocket");
-  UpPicture(rocket, "Attack/Rocket", {0.3f, 0.12f}, kShotOrder);
+  GameObject* rocket = MakeChild(parent, "Rocket");
+  UpPicture(rocket, "Attack/Rocket", {0.3f, 0.12f}, kCannonShotOrder);
   auto* r = rocket->AddComponent<Bullet_Rocket>();
   r->speedMove = 4;
   r->speedRotation = 8;
   auto* info = rocket->AddComponent<InformationEfxToCall>();
   info->typeEfx = TypeEfx::efxExplosionRocket;
   info->fixSizePecent = 0.7f;
-  GameObject* trail = Child(rocket, "Trail");
+  GameObject* trail = MakeChild(rocket, "Trail");
   auto* tr = trail->AddComponent<engine::TrailRenderer>();
   tr->time = 0.35f;
   tr->startWidth = 0.08f;
   tr->startColor = {1, 0.85f, 0.55f, 0.9f};
   tr->endColor = {0.6f, 0.6f, 0.6f, 0};
-  tr->sortingOrder = kShotOrder - 1;
+  tr->sortingOrder = kCannonShotOrder - 1;
   r->traEfx = tr;
-  GameObject* blast = Child(rocket, "Explode", false);
-  Sprite(blast, "Attack/Explosion", {1, 1}, kShotOrder + 1);
+  GameObject* blast = MakeChild(rocket, "Explode", false);
+  AttachSprite(blast, "Attack/Explosion", {1, 1}, kCannonShotOrder + 1);
   blast->layer = engine::LayerMask::NameToLayer("BulletCannon");
   blast->AddComponent<CannonContactSource>();
   blast->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
@@ -313,8 +303,8 @@ const EfxLook kLooks[] = {
 };
 
 GameObject* BuildEffect(const EfxLook& look, GameObject* parent) {
-  GameObject* o = Child(parent, look.prefab);
-  auto* sr = Sprite(o, look.sprite, {look.size, look.size}, kShotOrder + 2);
+  GameObject* o = MakeChild(parent, look.prefab);
+  auto* sr = AttachSprite(o, look.sprite, {look.size, look.size}, kCannonShotOrder + 2);
   auto* fade = o->AddComponent<FadingSpr>();
   fade->srThis = sr;
   fade->speedFading = 0.06f;
@@ -330,7 +320,7 @@ GameObject* BuildEffect(const EfxLook& look, GameObject* parent) {
   ps->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
   ps->simulationSpace = engine::SimulationSpace::World;
   ps->maxParticles = 40;
-  ps->sortingOrder = kShotOrder + 3;
+  ps->sortingOrder = kCannonShotOrder + 3;
   o->AddComponent<Effect::ReuseEfx>()->timeToSetOff = 0.7f;
   return o;
 }
@@ -340,23 +330,23 @@ GameObject* BuildEffect(const EfxLook& look, GameObject* parent) {
 void AddCannonAttack(GameObject* root, int kind) {
   auto* cannon = root->GetComponent<Sub_Cannon>();
   if (auto* base = root->GetComponent<engine::SpriteRenderer>()) base->sprite = "Cannon/Base";
-  GameObject* turret = Child(root, "Turret");
+  GameObject* turret = MakeChild(root, "Turret");
   GameObject* pic = UpPicture(turret, "Cannon/Turret" + std::to_string(kind), {0.9f, 0.9f}, kTurretOrder);
-  GameObject* flash = Child(turret, "Muzzle", false);
+  GameObject* flash = MakeChild(turret, "Muzzle", false);
   flash->transform.localPosition = {0, 0.46f, 0};
-  Sprite(flash, "Attack/Muzzle", {0.22f, 0.22f}, kTurretOrder + 1);
+  AttachSprite(flash, "Attack/Muzzle", {0.22f, 0.22f}, kTurretOrder + 1);
   turret->AddComponent<GetObjToSetOnOff>()->lisObjToSetOnOff = {flash};
   const std::vector<engine::Ref<GameObject>> levels(5, turret);
   root->GetComponent<Cannon_Data_InObj>()->SetObjLevelCannon(levels);
   switch (kind) {
     case 1:
-      MachineGun(root, Beam(turret, "BeamGun", "Attack/BeamGun", 1, 0.06f));
+      MachineGun(root, CannonBeam(turret, "BeamGun", "Attack/BeamGun", 1, 0.06f));
       break;
     case 2:
       Slow(root, cannon, turret);
       break;
     case 3:
-      Laze(root, cannon, turret);
+      CannonLaze(root, cannon, turret);
       break;
     case 4:
       Rocket(root, turret);

@@ -41,12 +41,6 @@ GameObject* Mark(GameObject* parent, const std::string& name, const std::string&
   return o;
 }
 
-Sub_Sound::Clips Clip(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto c = engine::AudioClips::Get(name)) clips.push_back(c);
-  return clips;
-}
-
 // A text the player taps: its box is on while the action is possible.
 TextInObj* TextButton(const std::string& name, GameObject* parent, Vector3 at, engine::Vector2 box, int size,
                       engine::Component* target, const std::string& action) {
@@ -69,7 +63,7 @@ GameObject* IconButton(const std::string& name, const std::string& sprite, GameO
   return b->gameObject;
 }
 
-GameObject* Bar(GameObject* parent, const std::string& name, Vector3 at, float width, engine::Color c) {
+GameObject* PanelBar(GameObject* parent, const std::string& name, Vector3 at, float width, engine::Color c) {
   GameObject* o = battle_ui::AddUiObject(name, parent, at);
   battle_ui::AddUiSprite(o, "UI/CannonPanelBar", {1, 0.12f}, kPanelOrder + 1, c);
   o->transform.localScale = {width, 1, 1};
@@ -120,9 +114,9 @@ void AddPanelIcons(GameObject* board, Cannon_UI_ObjComponent& ui, Cannon_UI_Butt
     display->cannonUIData.spr_LevelNormal.push_back("Cannon/LevelNormal" + std::to_string(i));
     display->cannonUIData.spr_LevelPro.push_back("Cannon/LevelPro" + std::to_string(i));
   }
-  ui.tra_ScaleHeart = Bar(board, "BarHeartCannon", {0, 0.95f, 0}, 4.2f, {0.36f, 0.72f, 0.36f, 1});
-  ui.tra_TimeUplevel = Bar(board, "BarUpLevelCannon", {0, 0.15f, 0}, 4.2f, {0.95f, 0.75f, 0.3f, 1});
-  ui.tra_TimeHoldHellFire = Bar(board, "BarHellFireCannon", {-0.5f, -1.9f, 0}, 3.0f, {0.85f, 0.33f, 0.31f, 1});
+  ui.tra_ScaleHeart = PanelBar(board, "BarHeartCannon", {0, 0.95f, 0}, 4.2f, {0.36f, 0.72f, 0.36f, 1});
+  ui.tra_TimeUplevel = PanelBar(board, "BarUpLevelCannon", {0, 0.15f, 0}, 4.2f, {0.95f, 0.75f, 0.3f, 1});
+  ui.tra_TimeHoldHellFire = PanelBar(board, "BarHellFireCannon", {-0.5f, -1.9f, 0}, 3.0f, {0.85f, 0.33f, 0.31f, 1});
   ui.objBtnAutoHellfireOn =
       IconButton("BtnAutoHellfireOn", "UI/BtnAutoOn", board, {1.8f, -1.6f, 0}, btn, "NotAutoHellFire");
   ui.objBtnAutoHellfireOff =
@@ -158,7 +152,7 @@ void AddCannonControlParts(GameObject* root, int kind) {
   }
   auto* attacked = root->AddComponent<Cannon_Attacked_Base>();
   attacked->traHearPicture = Mark(root, "HeartBar", "Cannon/HealthBar", {0, 0.55f, 0}, {0.8f, 0.1f}, false);
-  attacked->arrClipDie = Clip("CannonDie");
+  attacked->arrClipDie = NamedClips("CannonDie");
   // Keeps the cannon under the place it was put on.
   root->AddComponent<SetPosFixCannon>();
   auto* move = root->AddComponent<Cannon_ChangePosition_Base>();
@@ -174,7 +168,7 @@ void AddCannonControlParts(GameObject* root, int kind) {
   auto* widget = label->AddComponent<TextInObj>();
   widget->typeFixSizeTex = TextInObj::TypeFixSize::none;
   level->textPercentUpLevel = widget;
-  level->arrClipUpFinish = Clip("CannonUpLevel");
+  level->arrClipUpFinish = NamedClips("CannonUpLevel");
   auto* special = root->AddComponent<Cannon_Hellfire_Base>();
   special->isItem6 = kind == 106;
   special->objHellFireToClick =
@@ -201,10 +195,10 @@ void BuildCannonPanel(GameObject* interfaceRoot) {
   slide->speedMove = 0.35f;
   slide->posTarget = board->transform.Position() - Vector3(kPanelSlide, 0, 0);
   auto* btn = holder->AddComponent<Cannon_UI_Button_Common>();
-  btn->clipSell = Clip("CannonSell");
-  btn->clipFixHeart = Clip("CannonRepair");
-  btn->clipUpgrade = Clip("CannonUpgrade");
-  btn->clipHellFire = Clip("CannonHellFire");
+  btn->clipSell = NamedClips("CannonSell");
+  btn->clipFixHeart = NamedClips("CannonRepair");
+  btn->clipUpgrade = NamedClips("CannonUpgrade");
+  btn->clipHellFire = NamedClips("CannonHellFire");
   auto* display = holder->AddComponent<Cannon_DisplayInformaiton_Common>();
   AddPanelTexts(board, display->cannonUI, btn);
   AddPanelIcons(board, display->cannonUI, btn, display);

@@ -15,6 +15,7 @@
 #include "scenes/cannon_attack_builders.h"
 #include "scenes/cannon_builders.h"
 #include "scenes/common_objects.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::World;
@@ -32,18 +33,10 @@ std::string CannonName(int kind) {
   return kind >= 1 && kind <= 10 ? kCannonNames[kind - 1] : "Null";
 }
 
-engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, int order) {
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return sr;
-}
-
 // The range circle: a ring of radius 1 at scale 1 (the range part scales it to the range).
 GameObject* AddRangeCircle(GameObject* parent) {
   GameObject* ring = World::Get().CreateObject("Ranger", parent, false);
-  auto* sr = AddSprite(ring, "Cannon/Ranger", {2, 2}, kBodyOrder - 1);
+  auto* sr = AttachSprite(ring, "Cannon/Ranger", {2, 2}, kBodyOrder - 1);
   sr->color = {1, 1, 1, 1};
   return ring;
 }
@@ -53,7 +46,7 @@ GameObject* BuildCannon(int kind, GameObject* parent) {
   root->tag = "deadly";
   root->layer = engine::LayerMask::NameToLayer("Cannon");
   root->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
-  AddSprite(root, "Cannon/Cannon" + std::to_string(kind), {0.9f, 0.9f}, kBodyOrder);
+  AttachSprite(root, "Cannon/Cannon" + std::to_string(kind), {0.9f, 0.9f}, kBodyOrder);
   root->AddComponent<Cannon_Data_InObj>()->indexCannonToGetData = kind;
   auto* adapter = root->AddComponent<Sub_Cannon>();
   adapter->arrClipAppear = NamedClips("CannonAppear");
@@ -80,7 +73,7 @@ GameObject* BuildItem(int index, GameObject* parent) {
   root->AddComponent<Item_Data_InObj>()->indexToGetData = index;
   auto* item = root->AddComponent<Sub_Item>();
   item->arrClipAppear = NamedClips("ItemAppear");
-  AddSprite(root, "Item/Item" + std::to_string(index), {0.8f, 0.8f}, kBodyOrder + 1);
+  AttachSprite(root, "Item/Item" + std::to_string(index), {0.8f, 0.8f}, kBodyOrder + 1);
   switch (index) {
     case 1: {
       // Four mines around the drop point, each hurting once; they show when the item appears.
@@ -88,7 +81,7 @@ GameObject* BuildItem(int index, GameObject* parent) {
       for (int i = 0; i < 4; ++i) {
         GameObject* mine = World::Get().CreateObject("Mine" + std::to_string(i), root, false);
         mine->transform.localPosition = {at[i].x, at[i].y, 0};
-        AddSprite(mine, "Item/Mine", {0.3f, 0.3f}, kBodyOrder + 1);
+        AttachSprite(mine, "Item/Mine", {0.3f, 0.3f}, kBodyOrder + 1);
         AddContact(mine, 0.15f, true);
       }
       break;

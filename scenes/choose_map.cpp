@@ -194,7 +194,7 @@ void AddPreviews() {
 }
 
 // The background scrolls with the strip, tinted by difficulty.
-void AddBackground(GameObject* strip) {
+void AddMapBackground(GameObject* strip) {
   GameObject* root = World::Get().CreateObject("BgSelectMap");
   root->transform.localPosition = {0, 0, 5};
   auto* bg = root->AddComponent<BgSelectMap3d>();
@@ -292,7 +292,7 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   TimeScaleInGame::nameScene = "ChooseMap";
   engine::Time::timeScale = TimeScaleInGame::timeScaleDefault();
   GameObject* strip = World::Get().CreateObject("SelectMap_Manager");
-  AddBackground(strip);
+  AddMapBackground(strip);
   AddCounters();
   AddPreviews();
   AddMapStrip(strip, mapCount > 0 ? mapCount : std::max(1, LoadMapFromResource::GetNumberMapNormal()));

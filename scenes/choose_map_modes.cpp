@@ -24,22 +24,23 @@ namespace {
 
 using namespace choose_map;
 
-constexpr int kOrder = 44;
+constexpr int kModeBoardOrder = 44;
 
 // A button of a mode board: it reacts only while its board is on top.
-GameObject* AddBoardTap(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
-                        engine::Vector2 size, TypePobup board, engine::Component* target, const std::string& action) {
-  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, kOrder + 1, {board});
+GameObject* AddModeTap(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
+                       engine::Vector2 size, TypePobup board, engine::Component* target, const std::string& action) {
+  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, kModeBoardOrder + 1, {board});
   b->GetComponent<Event_Button>()->myEvent = {{target, action, {}}};
   return b;
 }
 
 // One mode card: it rests below the view and slides up to its marker when the board opens.
-Button_ChooseMode* AddCard(GameObject* board, Board_ChooseMode* choose, Board_SpecialMode* special, GamePlayMode mode,
-                           const std::string& name, float x) {
+Button_ChooseMode* AddModeCard(GameObject* board, Board_ChooseMode* choose, Board_SpecialMode* special,
+                               GamePlayMode mode, const std::string& name, float x) {
   GameObject* marker = World::Get().CreateObject("Pos" + name, board);
   marker->transform.localPosition = {x, -0.35f, -0.1f};
-  GameObject* card = AddSprite(name, board, "UI/ModeCard", {x, -10.5f, -0.1f}, {4.4f, 5.2f}, kOrder + 1)->gameObject;
+  GameObject* card =
+      AddSprite(name, board, "UI/ModeCard", {x, -10.5f, -0.1f}, {4.4f, 5.2f}, kModeBoardOrder + 1)->gameObject;
   auto* slide = card->AddComponent<MoveObjToPos>();
   slide->traPosTarget = marker;
   slide->speedMove = 0.25f;
@@ -49,17 +50,17 @@ Button_ChooseMode* AddCard(GameObject* board, Board_ChooseMode* choose, Board_Sp
   c->boardChooseMode = choose;
   c->boardSpecialMode = special;
   // The header sits on the card's ribbon (2.8 wide) and the missions on its panel: longer texts shrink.
-  c->texHeader = AddText("Header", card, {0, 1.72f, 0}, 30, kOrder + 3);
+  c->texHeader = AddText("Header", card, {0, 1.72f, 0}, 30, kModeBoardOrder + 3);
   FitToWidth(c->texHeader.Get(), 2.5f);
-  c->texMission1 = AddText("Mission1", card, {0, 0.95f, 0}, 19, kOrder + 3);
-  c->texMission2 = AddText("Mission2", card, {0, 0.4f, 0}, 19, kOrder + 3);
-  c->texMission3 = AddText("Mission3", card, {0, -0.15f, 0}, 19, kOrder + 3);
+  c->texMission1 = AddText("Mission1", card, {0, 0.95f, 0}, 19, kModeBoardOrder + 3);
+  c->texMission2 = AddText("Mission2", card, {0, 0.4f, 0}, 19, kModeBoardOrder + 3);
+  c->texMission3 = AddText("Mission3", card, {0, -0.15f, 0}, 19, kModeBoardOrder + 3);
   for (TextInObj* mission : {c->texMission1.Get(), c->texMission2.Get(), c->texMission3.Get()})
     FitToWidth(mission, 3.6f);
   const std::string button = mode == GamePlayMode::ProtectShip ? "BtnProtectShip" : "BtnCastleDefense";
-  GameObject* ok = AddBoardTap(button, card, "UI/BtnUp", {0, -1.7f, -0.1f}, {2.4f, 0.8f}, TypePobup::BoardChooseMode, c,
-                               "ChooseCard");
-  c->textBtnLabel = AddText("Label", ok, {0, 0.03f, 0}, 26, kOrder + 4);
+  GameObject* ok = AddModeTap(button, card, "UI/BtnUp", {0, -1.7f, -0.1f}, {2.4f, 0.8f}, TypePobup::BoardChooseMode, c,
+                              "ChooseCard");
+  c->textBtnLabel = AddText("Label", ok, {0, 0.03f, 0}, 26, kModeBoardOrder + 4);
   return c;
 }
 
@@ -67,15 +68,15 @@ void AddChooseModeBoard(GameObject* holder, Board_ChooseMode* choose, Board_Spec
   GameObject* modes = World::Get().CreateObject("BoardChooseMode", holder);
   modes->transform.localPosition = {0, 0, -3};
   choose->parentBoard = modes;
-  auto* cover = AddSprite("Cover", modes, "UI/Dim", {0, 0, 0.2f}, {100, 60}, kOrder - 1);
+  auto* cover = AddSprite("Cover", modes, "UI/Dim", {0, 0, 0.2f}, {100, 60}, kModeBoardOrder - 1);
   cover->color.a = 0;
   choose->bgCoverRenderer = cover;
   // Below the map screen's own title, which the cover only dims: on it the two read as one.
-  choose->texHeader = AddText("Header", modes, {0, 2.95f, 0}, 44, kOrder + 3);
-  AddCard(modes, choose, special, GamePlayMode::ProtectShip, "CardProtectShip", -2.5f);
-  AddCard(modes, choose, special, GamePlayMode::CastleDefense, "CardCastleDefense", 2.5f);
-  AddBoardTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 2.95f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
-              choose, "OffBoard");
+  choose->texHeader = AddText("Header", modes, {0, 2.95f, 0}, 44, kModeBoardOrder + 3);
+  AddModeCard(modes, choose, special, GamePlayMode::ProtectShip, "CardProtectShip", -2.5f);
+  AddModeCard(modes, choose, special, GamePlayMode::CastleDefense, "CardCastleDefense", 2.5f);
+  AddModeTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 2.95f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
+             choose, "OffBoard");
   modes->SetActive(false);
 }
 
@@ -83,55 +84,56 @@ DisplayStageInformations* AddStageInformations(GameObject* stages) {
   GameObject* panel = World::Get().CreateObject("StageInformations", stages);
   panel->transform.localPosition = {2.4f, 0, 0};
   auto* info = panel->AddComponent<DisplayStageInformations>();
-  info->texStageName = AddText("StageName", panel, {0, 2.05f, 0}, 32, kOrder + 3);
-  info->texMissionName = AddText("MissionName", panel, {-1.6f, 0.35f, 0}, 20, kOrder + 3);
-  info->texMissionInfo = AddText("MissionInfo", panel, {0.3f, -0.25f, 0}, 17, kOrder + 3);
-  info->texGifts = AddText("Gifts", panel, {-1.9f, -1.15f, 0}, 20, kOrder + 3);
-  AddSprite("IconExp", panel, "UI/IconExp", {-0.9f, -1.15f, -0.01f}, {0.45f, 0.45f}, kOrder + 3);
-  info->texGiftExp = AddText("GiftExp", panel, {-0.3f, -1.15f, 0}, 20, kOrder + 3);
-  AddSprite("IconQuarn", panel, "UI/IconQuarn", {0.6f, -1.15f, -0.01f}, {0.4f, 0.4f}, kOrder + 3);
-  info->texGiftCoin = AddText("GiftCoin", panel, {1.25f, -1.15f, 0}, 20, kOrder + 3);
+  info->texStageName = AddText("StageName", panel, {0, 2.05f, 0}, 32, kModeBoardOrder + 3);
+  info->texMissionName = AddText("MissionName", panel, {-1.6f, 0.35f, 0}, 20, kModeBoardOrder + 3);
+  info->texMissionInfo = AddText("MissionInfo", panel, {0.3f, -0.25f, 0}, 17, kModeBoardOrder + 3);
+  info->texGifts = AddText("Gifts", panel, {-1.9f, -1.15f, 0}, 20, kModeBoardOrder + 3);
+  AddSprite("IconExp", panel, "UI/IconExp", {-0.9f, -1.15f, -0.01f}, {0.45f, 0.45f}, kModeBoardOrder + 3);
+  info->texGiftExp = AddText("GiftExp", panel, {-0.3f, -1.15f, 0}, 20, kModeBoardOrder + 3);
+  AddSprite("IconQuarn", panel, "UI/IconQuarn", {0.6f, -1.15f, -0.01f}, {0.4f, 0.4f}, kModeBoardOrder + 3);
+  info->texGiftCoin = AddText("GiftCoin", panel, {1.25f, -1.15f, 0}, 20, kModeBoardOrder + 3);
   GameObject* row = World::Get().CreateObject("GiftItems", panel);
   row->transform.localPosition = {0.4f, -1.85f, -0.01f};
   auto* items = row->AddComponent<UIShowItemCard>();
   items->spacing = 0.75f;
   items->sizeIcon = 0.6f;
-  items->sortingOrder = kOrder + 3;
+  items->sortingOrder = kModeBoardOrder + 3;
   info->uiShowItem = items;
   return info;
 }
 
 void AddStageBoard(GameObject* holder, Board_SpecialMode* special) {
-  GameObject* stages = AddSprite("BoardProtectShip", holder, "UI/BoardStages", {0, 0, -3}, {11, 7}, kOrder)->gameObject;
+  GameObject* stages =
+      AddSprite("BoardProtectShip", holder, "UI/BoardStages", {0, 0, -3}, {11, 7}, kModeBoardOrder)->gameObject;
   stages->AddComponent<engine::BoxCollider2D>()->size = {11, 7};
   special->parent = stages;
   // Veiled like every other board; the title in the middle of the board's ribbon.
-  AddDimBehind(stages, kOrder);
-  special->texHeader = AddText("Header", stages, {0, 2.63f, 0}, 40, kOrder + 3);
-  special->texMission = AddText("Mission", stages, {2.4f, 1.3f, 0}, 18, kOrder + 3);
+  AddDimBehind(stages, kModeBoardOrder);
+  special->texHeader = AddText("Header", stages, {0, 2.63f, 0}, 40, kModeBoardOrder + 3);
+  special->texMission = AddText("Mission", stages, {2.4f, 1.3f, 0}, 18, kModeBoardOrder + 3);
   special->effectSelect =
-      AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.4f, 1.4f}, kOrder + 1)->gameObject;
+      AddSprite("Select", stages, "UI/MapTarget", {0, 0, -0.1f}, {1.4f, 1.4f}, kModeBoardOrder + 1)->gameObject;
   special->effectSelect->SetActive(false);
   special->stageInformations = AddStageInformations(stages);
   const int count = std::max(1, engine::Assets::CountInFolder("Map/MapProtectShip"));
   for (int n = 1; n <= count; ++n) {
-    GameObject* b = AddBoardTap("Stage" + std::to_string(n), stages, "UI/MapButton",
-                                {-4.3f + 1.3f * ((n - 1) % 3), 1.6f - 1.3f * ((n - 1) / 3), -0.1f}, {1.1f, 1.1f},
-                                TypePobup::BoardProtectShip, nullptr, "");
+    GameObject* b = AddModeTap("Stage" + std::to_string(n), stages, "UI/MapButton",
+                               {-4.3f + 1.3f * ((n - 1) % 3), 1.6f - 1.3f * ((n - 1) / 3), -0.1f}, {1.1f, 1.1f},
+                               TypePobup::BoardProtectShip, nullptr, "");
     auto* stage = b->AddComponent<ButtonStageProtectShip>();
     b->GetComponent<Event_Button>()->myEvent = {{stage, "SelectStage", {}}};
     stage->map = n;
     stage->board_ProtectShip = special;
-    stage->mapText = AddText("Number", b, {0, 0, 0}, 30, kOrder + 3);
+    stage->mapText = AddText("Number", b, {0, 0, 0}, 30, kModeBoardOrder + 3);
     stage->lockObj =
-        AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, kOrder + 3)->gameObject;
+        AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, kModeBoardOrder + 3)->gameObject;
   }
-  GameObject* fight = AddBoardTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.7f, -0.1f}, {2.6f, 0.8f},
-                                  TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
-  special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, kOrder + 4);
+  GameObject* fight = AddModeTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.7f, -0.1f}, {2.6f, 0.8f},
+                                 TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
+  special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, kModeBoardOrder + 4);
   special->stageInformations->texBtnFight = special->texBtnPlay;
-  AddBoardTap("BtnCloseStages", stages, "UI/BtnClose", {5.05f, 3.05f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardProtectShip,
-              special, "OffBoard");
+  AddModeTap("BtnCloseStages", stages, "UI/BtnClose", {5.05f, 3.05f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardProtectShip,
+             special, "OffBoard");
   stages->SetActive(false);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using namespace choose_map;
 
-constexpr int kOrder = 70;
+constexpr int kMapRewardOrder = 70;
 
 void AddFlyingReward() {
   GameObject* o = World::Get().CreateObject("BonusEffect");
@@ -42,10 +42,10 @@ void AddFlyingReward() {
 void AddItemPopup() {
   GameObject* o = World::Get().CreateObject("ShowRewarItem");
   auto* popup = o->AddComponent<Sub_ShowRewarItem>();
-  GameObject* panel = AddSprite("Popup", o, "UI/RewardPopup", {0, 0, -5}, {1.8f, 0.9f}, kOrder)->gameObject;
+  GameObject* panel = AddSprite("Popup", o, "UI/RewardPopup", {0, 0, -5}, {1.8f, 0.9f}, kMapRewardOrder)->gameObject;
   popup->traShowItem = panel;
-  popup->srItem = AddSprite("Icon", panel, "Item/Item1", {-0.45f, 0, -0.01f}, {0.7f, 0.7f}, kOrder + 1);
-  popup->texNumberItem = AddText("Number", panel, {0.35f, 0, 0}, 30, kOrder + 1);
+  popup->srItem = AddSprite("Icon", panel, "Item/Item1", {-0.45f, 0, -0.01f}, {0.7f, 0.7f}, kMapRewardOrder + 1);
+  popup->texNumberItem = AddText("Number", panel, {0.35f, 0, 0}, 30, kMapRewardOrder + 1);
   for (int k = 1; k <= 8; ++k) popup->arrSprItem.push_back("Item/Item" + std::to_string(k));
 }
 
@@ -54,14 +54,14 @@ void AddGiftPremium() {
   if (engine::Storage::GetInt("ShowAdsBrakmoor", 0) != 1) return;
   GameObject* o = World::Get().CreateObject("GiftPremium");
   auto* gift = o->AddComponent<GiftPremium>();
-  GameObject* board = AddSprite("Board", o, "UI/BoardPremium", {0, 0, -4}, {8, 4.4f}, kOrder - 5)->gameObject;
+  GameObject* board = AddSprite("Board", o, "UI/BoardPremium", {0, 0, -4}, {8, 4.4f}, kMapRewardOrder - 5)->gameObject;
   board->AddComponent<engine::BoxCollider2D>()->size = {8, 4.4f};
   gift->giftObj = board;
-  gift->textGiftTitle = AddText("Title", board, {0, 1.55f, 0}, 30, kOrder - 3);
-  gift->textGift = AddText("Text", board, {0, 0.2f, 0}, 22, kOrder - 3);
-  GameObject* ok = AddTapTarget("BtnClaim", board, "UI/BtnUp", {0, -1.4f, -0.1f}, {2.4f, 0.8f}, kOrder - 3);
+  gift->textGiftTitle = AddText("Title", board, {0, 1.55f, 0}, 30, kMapRewardOrder - 3);
+  gift->textGift = AddText("Text", board, {0, 0.2f, 0}, 22, kMapRewardOrder - 3);
+  GameObject* ok = AddTapTarget("BtnClaim", board, "UI/BtnUp", {0, -1.4f, -0.1f}, {2.4f, 0.8f}, kMapRewardOrder - 3);
   ok->GetComponent<Event_Button>()->myEvent = {{gift, "OnClickClaimGift", {}}};
-  AddText("Label", ok, {0, 0.03f, 0}, 26, kOrder - 2, Tex::Ok());
+  AddText("Label", ok, {0, 0.03f, 0}, 26, kMapRewardOrder - 2, Tex::Ok());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/world.h"
 #include "scenes/common_objects.h"
 #include "scenes/mode_builders.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -26,7 +27,7 @@ using engine::World;
 namespace scenes {
 namespace {
 
-constexpr int kShotOrder = 8;  // above every enemy body and turret
+constexpr int kEnemyShotOrder = 8;  // above every enemy body and turret
 
 enum class AttackKind { none, beam, gun, bullets, burnBullets, rockets };
 
@@ -63,27 +64,23 @@ AttackLook AttackOf(int id) {
   }
 }
 
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
-  return World::Get().CreateObject(name, parent, active);
-}
-
 GameObject* Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size, bool active) {
-  GameObject* o = Child(parent, name, active);
+  GameObject* o = MakeChild(parent, name, active);
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
   sr->size = size;
-  sr->sortingOrder = kShotOrder;
+  sr->sortingOrder = kEnemyShotOrder;
   return o;
 }
 
 GameObject* Muzzle(GameObject* turret, float reach) {
-  GameObject* m = Child(turret, "PosBullet");
+  GameObject* m = MakeChild(turret, "PosBullet");
   m->transform.localPosition = {0, reach, 0};
   return m;
 }
 
-void Beam(GameObject* turret, Enemy_AttackCannon_Laze* laze, float reach) {
-  GameObject* beam = Child(turret, "Beam", false);
+void EnemyBeam(GameObject* turret, Enemy_AttackCannon_Laze* laze, float reach) {
+  GameObject* beam = MakeChild(turret, "Beam", false);
   beam->transform.localPosition = {0, reach, 0};
   GameObject* pic = Picture(beam, "Pic", "Attack/EnemyBeam", {0.12f, 1}, true);
   pic->transform.localPosition = {0, 0.5f, 0};
@@ -93,7 +90,7 @@ void Beam(GameObject* turret, Enemy_AttackCannon_Laze* laze, float reach) {
 
 void Bullets(GameObject* root, GameObject* turret, Enemy_AttackMachineGunOnBullet* gun, float reach, bool burn) {
   gun->arrTraPosBullet = {Muzzle(turret, reach)};
-  GameObject* rack = Child(root, "Bullets");
+  GameObject* rack = MakeChild(root, "Bullets");
   for (int i = 0; i < 4; ++i) {
     GameObject* b = Picture(rack, "Bullet" + std::to_string(i), "Attack/EnemyBullet", {0.1f, 0.2f}, false);
     auto* bullet = b->AddComponent<Enemy_BulletMachineGun>();
@@ -113,7 +110,7 @@ void Rockets(GameObject* root, GameObject* turret, Enemy_AttackCannon_Rocket* la
   key->enemyAttackCannonParentScript = launcher;
   key->timeKey = 0.15f;
   launcher->objAniamtion = launch;
-  GameObject* rack = Child(root, "Rockets");
+  GameObject* rack = MakeChild(root, "Rockets");
   for (int i = 0; i < 3; ++i) {
     GameObject* r = Picture(rack, "Rocket" + std::to_string(i), "Attack/EnemyRocket", {0.14f, 0.3f}, false);
     auto* move = r->AddComponent<MoveObjToPos>();
@@ -124,11 +121,11 @@ void Rockets(GameObject* root, GameObject* turret, Enemy_AttackCannon_Rocket* la
   launcher->arrClipRocketExplose = NamedClips("ExplosionSmall");
 }
 
-Enemy_AttackCannon_Parent* AddAttack(GameObject* root, GameObject* turret, AttackKind kind, float reach) {
+Enemy_AttackCannon_Parent* AddEnemyAttack(GameObject* root, GameObject* turret, AttackKind kind, float reach) {
   switch (kind) {
     case AttackKind::beam: {
       auto* laze = turret->AddComponent<Enemy_AttackCannon_Laze>();
-      Beam(turret, laze, reach);
+      EnemyBeam(turret, laze, reach);
       return laze;
     }
     case AttackKind::gun: {
@@ -196,10 +193,10 @@ Enemy_Die_Parent* AddSoldierDropperDie(GameObject* root, int id) {
 void AddEnemyAttackGroup(GameObject* root, int id, GameObject* turret) {
   const AttackLook look = AttackOf(id);
   if (!turret || look.kind == AttackKind::none) return;
-  GameObject* aim = Child(root, "objPosToGunRotateDefault");
+  GameObject* aim = MakeChild(root, "objPosToGunRotateDefault");
   aim->transform.localPosition = {5, 0, 0};
   const float reach = 0.35f;
-  Enemy_AttackCannon_Parent* attack = AddAttack(root, turret, look.kind, reach);
+  Enemy_AttackCannon_Parent* attack = AddEnemyAttack(root, turret, look.kind, reach);
   attack->dataEnemy = root->GetComponent<Enemy_Data_InObj>();
   attack->isMinusHeartWhenIdle = id == 1128;  // the bunker never moves
   auto* finder = turret->AddComponent<Enemy_FindCanonToGun>();

@@ -33,7 +33,7 @@ namespace scenes {
 namespace {
 
 // The collision box of each terrain; the picture may be larger (bosses) or smaller (soldiers).
-engine::Vector2 BoxOf(EnemyIdPrefix prefix) {
+engine::Vector2 EnemyBoxOf(EnemyIdPrefix prefix) {
   switch (prefix) {
     case EnemyIdPrefix::sea:
       return {0.9f, 0.6f};
@@ -44,10 +44,10 @@ engine::Vector2 BoxOf(EnemyIdPrefix prefix) {
   }
 }
 
-EnemyLook LookOf(int id, EnemyIdPrefix prefix) { return EnemyLookOf(id, BoxOf(prefix)); }
+EnemyLook LookOf(int id, EnemyIdPrefix prefix) { return EnemyLookOf(id, EnemyBoxOf(prefix)); }
 
-GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector2 size,
-                      int order) {
+GameObject* AddEnemySprite(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector2 size,
+                           int order) {
   GameObject* o = World::Get().CreateObject(name, parent);
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
@@ -146,7 +146,7 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
   AddEnemyAdapter(root, id);
   AddEnemyAppear(root, id);
-  root->AddComponent<engine::BoxCollider2D>()->size = BoxOf(prefix);
+  root->AddComponent<engine::BoxCollider2D>()->size = EnemyBoxOf(prefix);
   auto* attacked = root->AddComponent<Enemy_Attacked_Parent>();
   AddMover(root, id, prefix);
   AddDiePart(root, id);
@@ -162,8 +162,8 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   if (id == 111) {
     // The soldier's two looks; the look part picks one when the object wakes.
     auto* variant = root->AddComponent<Enemy111>();
-    variant->arrObjOn[0] = AddSprite("Look0", root, sprite + "Look0", look.body, 0);
-    variant->arrObjOn[1] = AddSprite("Look1", root, sprite + "Look1", look.body, 0);
+    variant->arrObjOn[0] = AddEnemySprite("Look0", root, sprite + "Look0", look.body, 0);
+    variant->arrObjOn[1] = AddEnemySprite("Look1", root, sprite + "Look1", look.body, 0);
     for (auto& lookObj : variant->arrObjOn)
       flash->lisSrChangeMaterial.emplace_back(lookObj->GetComponent<engine::SpriteRenderer>());
   } else {
@@ -179,7 +179,7 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     // looks ahead along the body.
     turret = World::Get().CreateObject("Turret", root);
     turret->transform.localRotationZ = -90;
-    GameObject* pic = AddSprite("TurretPicture", turret, sprite + "Turret", {look.turret, look.turret}, 1);
+    GameObject* pic = AddEnemySprite("TurretPicture", turret, sprite + "Turret", {look.turret, look.turret}, 1);
     pic->transform.localRotationZ = 90;
     flash->lisSrChangeMaterial.emplace_back(pic->GetComponent<engine::SpriteRenderer>());
     AddEnemyAttackGroup(root, id, turret);

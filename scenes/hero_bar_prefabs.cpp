@@ -21,19 +21,15 @@
 using engine::GameObject;
 using engine::Vector3;
 using engine::World;
-using namespace scenes::battle_ui;
 
 namespace scenes {
 namespace {
 
-constexpr int kBarOrder = 20;
-constexpr int kBoardOrder = 44;
-constexpr float kSkillX[2] = {1.1f, 2.1f};
+using namespace battle_ui;
 
-ChooseObjOnToPlayPutMap* Controller() {
-  GameObject* o = World::Get().Find("ChooseObjOnToPlayPutMap", true);
-  return o ? o->GetComponent<ChooseObjOnToPlayPutMap>() : nullptr;
-}
+constexpr int kBarOrder = 20;
+constexpr int kBattleHeroBoardOrder = 44;
+constexpr float kSkillX[2] = {1.1f, 2.1f};
 
 Event_Button* Bind(GameObject* o, TypeClick click, engine::Component* target, const std::string& action,
                    engine::CallArg arg = {}) {
@@ -117,7 +113,7 @@ void AddSkillButtons(GameObject* ui, int slot, BtnHeroControl& group, CallHeroAp
 
 MoveObjToPos* AddBoardSlide(GameObject* interfaceRoot, GameObject*& board) {
   board = AddUiObject("BoardHeroChoosed", interfaceRoot, {-13.f, 0.4f, -0.5f});
-  AddUiSprite(board, "UI/HeroPanel", {4.6f, 5.6f}, kBoardOrder);
+  AddUiSprite(board, "UI/HeroPanel", {4.6f, 5.6f}, kBattleHeroBoardOrder);
   board->AddComponent<engine::BoxCollider2D>()->size = {4.6f, 5.6f};
   GameObject* target = AddUiObject("PosTargetBoardHero", interfaceRoot, {-6.2f, 0.4f, -0.5f});
   auto* slide = board->AddComponent<MoveObjToPos>();
@@ -128,7 +124,7 @@ MoveObjToPos* AddBoardSlide(GameObject* interfaceRoot, GameObject*& board) {
 }
 
 TextInObj* BoardText(const std::string& name, GameObject* board, Vector3 at, int size) {
-  TextInObj* t = AddUiText(name, board, at, size, kBoardOrder + 2);
+  TextInObj* t = AddUiText(name, board, at, size, kBattleHeroBoardOrder + 2);
   t->SetColorText(0.15f, 0.12f, 0.2f, 1);
   return t;
 }
@@ -151,7 +147,7 @@ std::array<engine::Ref<GameObject>, 2> TerrainPair(GameObject* board, const std:
   for (int i = 0; i < 2; ++i) {
     GameObject* o = AddUiObject("Terrain" + kind + looks[i], group, {});
     AddUiSprite(o, "UI/Terrain" + (kind == "Fly" ? std::string("Fly") : kind) + looks[i], {0.55f, 0.55f},
-                kBoardOrder + 2);
+                kBattleHeroBoardOrder + 2);
     o->AddComponent<engine::BoxCollider2D>()->size = {0.55f, 0.55f};
     Bind(o, TypeClick::ClickUp, btn, actions[i]);
     pair[static_cast<size_t>(i)] = o;
@@ -184,14 +180,14 @@ void BuildBoard(GameObject* interfaceRoot, CallHeroAppear& icons) {
   for (int k = 0; k < 2; ++k) {
     const float x = k == 0 ? -1.55f : 0.45f;
     GameObject* icon = AddUiObject("IconSkillBoard" + std::to_string(k + 1), board, {x, 0.88f, 0});
-    icons.srSkill.emplace_back(AddUiSprite(icon, "Hero/Skill1_1", {0.6f, 0.6f}, kBoardOrder + 2));
+    icons.srSkill.emplace_back(AddUiSprite(icon, "Hero/Skill1_1", {0.6f, 0.6f}, kBattleHeroBoardOrder + 2));
   }
   d->texSkill1 = BoardText("TexSkill1Hero", board, {-0.7f, 0.88f, 0}, 24);
   d->texSkill2 = BoardText("TexSkill2Hero", board, {1.35f, 0.88f, 0}, 24);
   GameObject* back = AddUiObject("BarHeartHeroBack", board, {0, 0.35f, 0});
-  AddUiSprite(back, "UI/HeroHeartBack", {3.8f, 0.16f}, kBoardOrder + 1);
+  AddUiSprite(back, "UI/HeroHeartBack", {3.8f, 0.16f}, kBattleHeroBoardOrder + 1);
   GameObject* pivot = AddUiObject("BarHeartHeroBoard", board, {-1.9f, 0.35f, -0.01f});
-  AddUiSprite(AddUiObject("Fill", pivot, {1.9f, 0, 0}), "UI/HeroHeartFill", {3.8f, 0.16f}, kBoardOrder + 2);
+  AddUiSprite(AddUiObject("Fill", pivot, {1.9f, 0, 0}), "UI/HeroHeartFill", {3.8f, 0.16f}, kBattleHeroBoardOrder + 2);
   d->traRestoreHP = pivot;
   d->texHeartHero = BoardTextButton("TexFixHeartHero", board, {0, -0.12f, 0}, {3.6f, 0.45f}, 26, btn, "FixHeart");
   d->objBtnLand = TerrainPair(board, "Land", -1.2f, btn);
@@ -211,7 +207,7 @@ void BuildBoard(GameObject* interfaceRoot, CallHeroAppear& icons) {
 }  // namespace
 
 void AddHeroBarGroup(GameObject* ui, GameObject* portrait, GameObject* interfaceRoot, CallHeroAppear& icons) {
-  ChooseObjOnToPlayPutMap* control = Controller();
+  ChooseObjOnToPlayPutMap* control = PlacementController();
   MoveMarker();
   auto* group = ui->AddComponent<BtnHeroControl>();
   group->timeLoadWhenHeroDie = 10;

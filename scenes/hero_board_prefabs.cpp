@@ -27,34 +27,36 @@ using BoardHero::ControlBoardHero;
 using choose_map::AddSprite;
 using choose_map::AddText;
 
-constexpr int kOrder = 70;
+constexpr int kHeroBoardOrder = 70;
 constexpr int kPanelOrder = 90;
-constexpr TypePobup kGate = TypePobup::Herro;
+constexpr TypePobup kHeroGate = TypePobup::Herro;
 
 std::string HeroPicture(int h) { return "Hero/Hero" + std::to_string(h); }
 
 void AddHeroList(GameObject* list, ControlBoardHero* control, UICommondBoardHero* common) {
-  AddText("Title", list, {0, 3.05f, 0}, 32, kOrder + 4, Tex::Heros());  // in the middle of the ribbon
+  AddText("Title", list, {0, 3.05f, 0}, 32, kHeroBoardOrder + 4, Tex::Heros());  // in the middle of the ribbon
   for (int h = 1; h <= 6; ++h) {
     const float x = (h - 1) % 2 == 0 ? -1.0f : 1.0f;
     const float y = 1.75f - 1.75f * static_cast<float>((h - 1) / 2);
     GameObject* b = AddBoardButton("Hero" + std::to_string(h), list, HeroPicture(h), {x, y, -0.05f}, {1.0f, 1.0f},
-                                   kOrder + 4, kGate);
+                                   kHeroBoardOrder + 4, kHeroGate);
     b->GetComponent<engine::BoxCollider2D>()->size = {1.3f, 1.3f};
-    AddSprite("Back", b, "UI/HeroButton", {0, 0, 0.02f}, {1.3f, 1.3f}, kOrder + 3);
+    AddSprite("Back", b, "UI/HeroButton", {0, 0, 0.02f}, {1.3f, 1.3f}, kHeroBoardOrder + 3);
     auto* button = b->AddComponent<BtnChooseHero>();
     button->indexHero = h;
     b->GetComponent<Event_Button>()->myEvent = {{button, "ChooseHero", {}}};
     GameObject* badge =
-        AddSprite("StateBuy", b, "UI/LockSmall", {0.42f, -0.4f, -0.1f}, {0.32f, 0.38f}, kOrder + 7)->gameObject;
+        AddSprite("StateBuy", b, "UI/LockSmall", {0.42f, -0.4f, -0.1f}, {0.32f, 0.38f}, kHeroBoardOrder + 7)
+            ->gameObject;
     badge->SetActive(false);
     button->objStateBuy = badge;
     control->arrTraBtnHero.emplace_back(b);
   }
   GameObject* using_ =
-      AddSprite("FrameUsing", list, "UI/FrameUsing", {0, 0, -0.01f}, {1.6f, 1.6f}, kOrder + 5)->gameObject;
+      AddSprite("FrameUsing", list, "UI/FrameUsing", {0, 0, -0.01f}, {1.6f, 1.6f}, kHeroBoardOrder + 5)->gameObject;
   GameObject* chosen =
-      AddSprite("FrameChoosed", list, "UI/FrameChoosed", {0, 0, -0.02f}, {1.45f, 1.45f}, kOrder + 6)->gameObject;
+      AddSprite("FrameChoosed", list, "UI/FrameChoosed", {0, 0, -0.02f}, {1.45f, 1.45f}, kHeroBoardOrder + 6)
+          ->gameObject;
   common->traStateUsing = using_;
   common->traStateChoosed = chosen;
   common->sprStepOn = "UI/StepOn";
@@ -67,24 +69,26 @@ DisplayLisStepUp* AddTrack(GameObject* info, int track, ControlBoardHero* contro
   const float y = 1.55f - 1.45f * static_cast<float>(track);
   GameObject* row = engine::World::Get().CreateObject("Track" + std::to_string(track), info);
   row->transform.localPosition = {1.9f, y, 0};
-  engine::SpriteRenderer* icon = AddSprite("Icon", row, "Hero/Hero1", {-1.9f, 0, -0.01f}, {0.9f, 0.9f}, kOrder + 4);
+  engine::SpriteRenderer* icon =
+      AddSprite("Icon", row, "Hero/Hero1", {-1.9f, 0, -0.01f}, {0.9f, 0.9f}, kHeroBoardOrder + 4);
   (track == 0 ? numbers->srDamage : track == 1 ? numbers->srSkill1 : numbers->srSkill2) = icon;
   // The information buttons also answer while the panel shows: another entry replaces it.
   GameObject* i = choose_map::AddTapTarget("BtnInfo", row, "UI/BtnInfo", {-1.35f, 0.35f, -0.05f}, {0.5f, 0.5f},
-                                           kOrder + 5, {kGate, TypePobup::BoardInfoSkillHero});
+                                           kHeroBoardOrder + 5, {kHeroGate, TypePobup::BoardInfoSkillHero});
   i->GetComponent<Event_Button>()->myEvent = {{panel, "ShowInfoSkill", track}};
   GameObject* arrowAt = engine::World::Get().CreateObject("ArrowAt", i);
   arrowAt->transform.localPosition = {0, 0.5f, 0};
   arrowPlaces.emplace_back(arrowAt);
-  TextInObj* value = AddText("Value", row, {0.3f, 0.25f, 0}, 22, kOrder + 5);
+  TextInObj* value = AddText("Value", row, {0.3f, 0.25f, 0}, 22, kHeroBoardOrder + 5);
   (track == 0 ? numbers->texDamageNormal : track == 1 ? numbers->texDamageSkill1 : numbers->texDamageSkill2) = value;
   GameObject* steps = engine::World::Get().CreateObject("Steps", row);
   auto* display = steps->AddComponent<DisplayLisStepUp>();
   for (int s = 0; s < 10; ++s)
     display->lisSrStep.emplace_back(AddSprite("Step" + std::to_string(s), steps, "UI/StepOff",
                                               {-1.0f + 0.28f * static_cast<float>(s), -0.22f, -0.01f}, {0.26f, 0.26f},
-                                              kOrder + 5));
-  GameObject* plus = AddBoardButton("BtnUp", row, "UI/BtnPlus", {2.45f, 0, -0.05f}, {0.55f, 0.55f}, kOrder + 5, kGate);
+                                              kHeroBoardOrder + 5));
+  GameObject* plus =
+      AddBoardButton("BtnUp", row, "UI/BtnPlus", {2.45f, 0, -0.05f}, {0.55f, 0.55f}, kHeroBoardOrder + 5, kHeroGate);
   static const char* kActions[] = {"UpLevelDamageHero", "UpLevelSkill1", "UpLevelSkill2"};
   plus->GetComponent<Event_Button>()->myEvent = {{control, kActions[track], {}}};
   auto* box = plus->GetComponent<engine::BoxCollider2D>();
@@ -95,55 +99,56 @@ DisplayLisStepUp* AddTrack(GameObject* info, int track, ControlBoardHero* contro
 void AddHeroInfo(GameObject* info, ControlBoardHero* control, Sub_ShowInfoDetailSkill* panel) {
   auto* picture = info->AddComponent<UISprHero>();
   for (int h = 1; h <= 6; ++h) picture->arrSprHero.push_back(HeroPicture(h));
-  picture->srThis = AddSprite("Picture", info, "Hero/Hero1", {-3.4f, 0.75f, -0.01f}, {2.3f, 2.3f}, kOrder + 3);
+  picture->srThis = AddSprite("Picture", info, "Hero/Hero1", {-3.4f, 0.75f, -0.01f}, {2.3f, 2.3f}, kHeroBoardOrder + 3);
   control->uiSprHeroScript = picture;
   auto* name = info->AddComponent<UINameHero>();
-  name->texNameHero = AddText("Name", info, {0, 3.05f, 0}, 34, kOrder + 4);
+  name->texNameHero = AddText("Name", info, {0, 3.05f, 0}, 34, kHeroBoardOrder + 4);
   control->uiNameHeroScript = name;
   control->heroLockedObj =
-      AddSprite("HeroLocked", info, "UI/Lock", {-3.4f, 0.75f, -0.05f}, {0.9f, 1.05f}, kOrder + 5)->gameObject;
+      AddSprite("HeroLocked", info, "UI/Lock", {-3.4f, 0.75f, -0.05f}, {0.9f, 1.05f}, kHeroBoardOrder + 5)->gameObject;
 
   // Owned: level, exp bar and the level-up button.
   GameObject* unlock = engine::World::Get().CreateObject("Unlock", info);
   control->unlockObj = unlock;
   auto* level = unlock->AddComponent<UILevelHero>();
   control->uiLevelHeroScript = level;
-  AddText("LabelLevel", unlock, {-4.25f, -0.75f, 0}, 22, kOrder + 4, Tex::Level());
-  level->texLevel = AddText("Level", unlock, {-3.4f, -0.75f, 0}, 26, kOrder + 4);
+  AddText("LabelLevel", unlock, {-4.25f, -0.75f, 0}, 22, kHeroBoardOrder + 4, Tex::Level());
+  level->texLevel = AddText("Level", unlock, {-3.4f, -0.75f, 0}, 26, kHeroBoardOrder + 4);
   GameObject* bar = engine::World::Get().CreateObject("Bar", unlock);
   bar->transform.localPosition = {-3.4f, -1.25f, -0.01f};
-  AddSprite("Back", bar, "UI/BarExpBack", {0, 0, 0.005f}, {2.6f, 0.26f}, kOrder + 3);
+  AddSprite("Back", bar, "UI/BarExpBack", {0, 0, 0.005f}, {2.6f, 0.26f}, kHeroBoardOrder + 3);
   level->sizeMax = {2.6f, 0.26f};
-  level->sprProgressBar = AddSprite("Fill", bar, "UI/BarExp", {0, 0, -0.005f}, {2.6f, 0.26f}, kOrder + 4);
-  level->texExp = AddText("Exp", bar, {0, 0, -0.02f}, 16, kOrder + 6);
-  GameObject* up =
-      AddBoardButton("BtnUpLevel", unlock, "UI/BtnUp", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f}, kOrder + 4, kGate);
+  level->sprProgressBar = AddSprite("Fill", bar, "UI/BarExp", {0, 0, -0.005f}, {2.6f, 0.26f}, kHeroBoardOrder + 4);
+  level->texExp = AddText("Exp", bar, {0, 0, -0.02f}, 16, kHeroBoardOrder + 6);
+  GameObject* up = AddBoardButton("BtnUpLevel", unlock, "UI/BtnUp", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f},
+                                  kHeroBoardOrder + 4, kHeroGate);
   up->GetComponent<Event_Button>()->myEvent = {{control, "UpLevelHero", {}}};
   control->boxBtnUp = up->GetComponent<engine::BoxCollider2D>();
   // The label shares the button with the exp it costs.
-  FitToWidthOrWrap(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kOrder + 6, Tex::UpLevel()), 1.3f);
-  AddSprite("IconExp", up, "UI/IconExp", {0.45f, 0.04f, -0.01f}, {0.3f, 0.3f}, kOrder + 6);
-  level->texNumberBuyExp = AddText("Need", up, {0.82f, 0.04f, 0}, 16, kOrder + 6);
-  GameObject* select =
-      AddBoardButton("BtnSelect", unlock, "UI/BtnHeroAction", {-3.4f, -3.0f, -0.02f}, {2.8f, 0.8f}, kOrder + 4, kGate);
+  FitToWidthOrWrap(AddText("Label", up, {-0.45f, 0.04f, 0}, 20, kHeroBoardOrder + 6, Tex::UpLevel()), 1.3f);
+  AddSprite("IconExp", up, "UI/IconExp", {0.45f, 0.04f, -0.01f}, {0.3f, 0.3f}, kHeroBoardOrder + 6);
+  level->texNumberBuyExp = AddText("Need", up, {0.82f, 0.04f, 0}, 16, kHeroBoardOrder + 6);
+  GameObject* select = AddBoardButton("BtnSelect", unlock, "UI/BtnHeroAction", {-3.4f, -3.0f, -0.02f}, {2.8f, 0.8f},
+                                      kHeroBoardOrder + 4, kHeroGate);
   select->GetComponent<Event_Button>()->myEvent = {{control, "SelectHero", {}}};
-  AddText("Label", select, {0, 0.04f, 0}, 24, kOrder + 6, Tex::Select());
+  AddText("Label", select, {0, 0.04f, 0}, 24, kHeroBoardOrder + 6, Tex::Select());
   control->buttonSelect = select;
-  control->selectedObj = AddText("Selected", unlock, {-3.4f, -3.0f, 0}, 26, kOrder + 6, Tex::InUse())->gameObject;
+  control->selectedObj =
+      AddText("Selected", unlock, {-3.4f, -3.0f, 0}, 26, kHeroBoardOrder + 6, Tex::InUse())->gameObject;
 
   // Not owned: the Quarn buy button with its price and its confirming look.
   GameObject* lock = engine::World::Get().CreateObject("Lock", info);
   control->lockObj = lock;
-  GameObject* buy =
-      AddBoardButton("BtnBuyHero", lock, "UI/BtnBuy", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f}, kOrder + 4, kGate);
+  GameObject* buy = AddBoardButton("BtnBuyHero", lock, "UI/BtnBuy", {-3.4f, -2.05f, -0.02f}, {2.4f, 0.8f},
+                                   kHeroBoardOrder + 4, kHeroGate);
   auto* buyer = buy->AddComponent<ButtonBuyHero>();
   buy->GetComponent<Event_Button>()->myEvent = {{buyer, "OnBuy", {}}};
   buyer->controBoardHeroScript = control;
-  AddSprite("IconQuarn", buy, "UI/IconQuarn", {-0.5f, 0.04f, -0.01f}, {0.36f, 0.36f}, kOrder + 5);
-  control->priceQuarnText = AddText("Price", buy, {0.3f, 0.04f, 0}, 24, kOrder + 6);
+  AddSprite("IconQuarn", buy, "UI/IconQuarn", {-0.5f, 0.04f, -0.01f}, {0.36f, 0.36f}, kHeroBoardOrder + 5);
+  control->priceQuarnText = AddText("Price", buy, {0.3f, 0.04f, 0}, 24, kHeroBoardOrder + 6);
   GameObject* confirm =
-      AddSprite("Confirm", buy, "UI/BtnBuyConfirm", {0, 0, -0.03f}, {2.4f, 0.8f}, kOrder + 7)->gameObject;
-  AddText("Label", confirm, {0, 0.04f, 0}, 24, kOrder + 8, Tex::Buy() + "?");
+      AddSprite("Confirm", buy, "UI/BtnBuyConfirm", {0, 0, -0.03f}, {2.4f, 0.8f}, kHeroBoardOrder + 7)->gameObject;
+  AddText("Label", confirm, {0, 0.04f, 0}, 24, kHeroBoardOrder + 8, Tex::Buy() + "?");
   confirm->SetActive(false);
   buyer->confirmObj = confirm;
   control->buttonBuyHeroes = {buyer};
@@ -161,12 +166,12 @@ void AddHeroInfo(GameObject* info, ControlBoardHero* control, Sub_ShowInfoDetail
   numbers->lisNumberToUpDamageSkill1 = AddTrack(info, 1, control, numbers, panel, arrowPlaces);
   numbers->lisNumberToUpDamageSkill2 = AddTrack(info, 2, control, numbers, panel, arrowPlaces);
   panel->arrPosArrow = arrowPlaces;
-  AddSprite("IconPoints", info, "UI/StarCampaign", {3.7f, 2.45f, -0.01f}, {0.45f, 0.45f}, kOrder + 4);
-  numbers->texNumberToUp = AddText("Points", info, {4.2f, 2.45f, 0}, 28, kOrder + 4);
-  GameObject* reset =
-      AddBoardButton("BtnReset", info, "UI/BtnNo", {3.9f, -2.95f, -0.02f}, {1.8f, 0.8f}, kOrder + 4, kGate);
+  AddSprite("IconPoints", info, "UI/StarCampaign", {3.7f, 2.45f, -0.01f}, {0.45f, 0.45f}, kHeroBoardOrder + 4);
+  numbers->texNumberToUp = AddText("Points", info, {4.2f, 2.45f, 0}, 28, kHeroBoardOrder + 4);
+  GameObject* reset = AddBoardButton("BtnReset", info, "UI/BtnNo", {3.9f, -2.95f, -0.02f}, {1.8f, 0.8f},
+                                     kHeroBoardOrder + 4, kHeroGate);
   reset->GetComponent<Event_Button>()->myEvent = {{control, "ResetNumberLevel", {}}};
-  AddText("Label", reset, {0, 0.04f, 0}, 22, kOrder + 6, Tex::Reset());
+  AddText("Label", reset, {0, 0.04f, 0}, 22, kHeroBoardOrder + 6, Tex::Reset());
 }
 
 Sub_ShowInfoDetailSkill* AddSkillPanel() {
@@ -221,23 +226,23 @@ void BuildHeroBoard(GameObject* menu) {
   control->clipUpNumberOk = engine::AudioClips::Get("HeroPointUp");
   control->clipResetOk = engine::AudioClips::Get("HeroReset");
   control->objContent = content;
-  GameObject* dark = AddSprite("BGDark", content, "UI/Dim", {0, 0, -3.9f}, {100, 60}, kOrder - 1)->gameObject;
+  GameObject* dark = AddSprite("BGDark", content, "UI/Dim", {0, 0, -3.9f}, {100, 60}, kHeroBoardOrder - 1)->gameObject;
   dark->AddComponent<engine::BoxCollider2D>()->size = {100, 60};
   control->objBGDark = dark;
   GameObject* list =
-      AddBoardFace("PanelHeroList", content, "UI/BoardHeroList", {-16, -0.2f, -4}, {5, 7.8f}, kOrder, false);
+      AddBoardFace("PanelHeroList", content, "UI/BoardHeroList", {-16, -0.2f, -4}, {5, 7.8f}, kHeroBoardOrder, false);
   auto* slideList = list->AddComponent<MoveObjToPos>();
   slideList->posTarget = {-6.25f, -0.2f, -4};
   control->moveBoardSelectScript = slideList;
-  GameObject* info =
-      AddBoardFace("PanelHeroInfo", content, "UI/BoardHeroInfo", {16, -0.2f, -4}, {10.6f, 7.8f}, kOrder, false);
+  GameObject* info = AddBoardFace("PanelHeroInfo", content, "UI/BoardHeroInfo", {16, -0.2f, -4}, {10.6f, 7.8f},
+                                  kHeroBoardOrder, false);
   auto* slideInfo = info->AddComponent<MoveObjToPos>();
   slideInfo->posTarget = {2.45f, -0.2f, -4};
   control->moveBoardInfoScript = slideInfo;
   AddHeroList(list, control, common);
   AddHeroInfo(info, control, panel);
-  GameObject* close =
-      AddBoardButton("BtnCloseHero", info, "UI/BtnClose", {4.95f, 3.45f, -0.05f}, {0.8f, 0.8f}, kOrder + 4, kGate);
+  GameObject* close = AddBoardButton("BtnCloseHero", info, "UI/BtnClose", {4.95f, 3.45f, -0.05f}, {0.8f, 0.8f},
+                                     kHeroBoardOrder + 4, kHeroGate);
   close->GetComponent<Event_Button>()->myEvent = {{facade, "OffBoard", {}}};
   content->SetActive(false);
 

@@ -20,6 +20,7 @@
 #include "heroes/sub_hero.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/hero_builders.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::World;
@@ -44,15 +45,7 @@ const GunSetting kGuns[6] = {
     {{0.2f, 0.2f}, 1.0f, 0},
 };
 
-engine::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, engine::Vector2 size, int order) {
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return sr;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, engine::Vector3 pos, bool active = true) {
+GameObject* HeroChild(const std::string& name, GameObject* parent, engine::Vector3 pos, bool active = true) {
   GameObject* o = World::Get().CreateObject(name, parent, active);
   o->transform.localPosition = pos;
   return o;
@@ -84,9 +77,9 @@ void AddDamageShape(GameObject* o, float radius, bool on) {
 BulletLaze* AddBolt(int hero, int i) {
   GameObject* root =
       World::Get().CreateObject("BulletLaze" + std::to_string(hero) + "_" + std::to_string(i), nullptr, false);
-  GameObject* line = Child("Line", root, {0.5f, 0, 0});
-  Sprite(line, "Hero/Laze", {1, 0.08f}, kHeroOrder + 22);
-  GameObject* head = Child("Head", root, {});
+  GameObject* line = HeroChild("Line", root, {0.5f, 0, 0});
+  AttachSprite(line, "Hero/Laze", {1, 0.08f}, kHeroOrder + 22);
+  GameObject* head = HeroChild("Head", root, {});
   AddDamageShape(head, 0.12f, false);
   root->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxHitBullet;
   auto* bolt = root->AddComponent<BulletLaze>();
@@ -102,10 +95,10 @@ BulletLaze* AddBolt(int hero, int i) {
 RocketMove* AddRocket(int hero, int i) {
   GameObject* root =
       World::Get().CreateObject("RocketHero" + std::to_string(hero) + "_" + std::to_string(i), nullptr, false);
-  Sprite(root, "Hero/Rocket", {0.3f, 0.12f}, kHeroOrder + 22);
+  AttachSprite(root, "Hero/Rocket", {0.3f, 0.12f}, kHeroOrder + 22);
   root->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxExplosionRocket;
-  GameObject* trail = Child("Trail", root, {-0.2f, 0, 0});
-  Sprite(trail, "Hero/RocketTrail", {0.3f, 0.1f}, kHeroOrder + 21);
+  GameObject* trail = HeroChild("Trail", root, {-0.2f, 0, 0});
+  AttachSprite(trail, "Hero/RocketTrail", {0.3f, 0.1f}, kHeroOrder + 21);
   auto* rocket = root->AddComponent<RocketMove>();
   rocket->objEfx = trail;
   rocket->speedMove = 180;
@@ -117,10 +110,10 @@ RocketMove* AddRocket(int hero, int i) {
 // (local y), one unit at scale 1, stretched to the target. A second box beside it stays off.
 HeroAttackParent* AddBurnFire(GameObject* root, GameObject* body) {
   auto* fire = root->AddComponent<HeroAttackBurnFire>();
-  GameObject* muzzle = Child("PosFire", body, {0, 0.4f, 0});
+  GameObject* muzzle = HeroChild("PosFire", body, {0, 0.4f, 0});
   fire->traPosBullet = muzzle;
-  GameObject* beam = Child("BeamFire", muzzle, {}, false);
-  Sprite(Child("Pic", beam, {0, 0.5f, 0}), "Hero/BurnFire", {0.3f, 1}, kHeroOrder + 22);
+  GameObject* beam = HeroChild("BeamFire", muzzle, {}, false);
+  AttachSprite(HeroChild("Pic", beam, {0, 0.5f, 0}), "Hero/BurnFire", {0.3f, 1}, kHeroOrder + 22);
   beam->layer = engine::LayerMask::NameToLayer("BulletCannon");
   auto* box = beam->AddComponent<engine::BoxCollider2D>();
   box->size = {0.24f, 1};
@@ -128,7 +121,7 @@ HeroAttackParent* AddBurnFire(GameObject* root, GameObject* body) {
   box->isTrigger = true;
   beam->AddComponent<Sub_HeroAttack>()->typeGetDamage = TypeGetDamage::damageHero;
   fire->bullet = {beam, 1};
-  GameObject* second = Child("BoxMinusHeart", muzzle, {0, 0.5f, 0});
+  GameObject* second = HeroChild("BoxMinusHeart", muzzle, {0, 0.5f, 0});
   second->layer = beam->layer;
   auto* area = second->AddComponent<engine::BoxCollider2D>();
   area->size = {0.6f, 1};
@@ -141,7 +134,7 @@ HeroAttackParent* AddBurnFire(GameObject* root, GameObject* body) {
 }
 
 // Heroes 2 and 5 fire laser bolts, 4 and 6 rockets, 3 a fire beam, 1 a machine gun.
-HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameObject* flash) {
+HeroAttackParent* AddHeroAttack(int hero, GameObject* root, GameObject* body, GameObject* flash) {
   if (hero == 3) return AddBurnFire(root, body);
   const GunSetting& g = kGuns[hero - 1];
   Sub_Sound::Clips shot;
@@ -151,13 +144,13 @@ HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameOb
     gun->arrTimeOneBullet = g.gaps;
     gun->timeDelayBullets = g.pause;
     gun->objGunAnimation = flash;
-    gun->posAppearRocket1 = Child("PosRocket1", body, {0.3f, 0.15f, 0});
-    gun->posAppearRocket2 = Child("PosRocket2", body, {0.3f, -0.15f, 0});
+    gun->posAppearRocket1 = HeroChild("PosRocket1", body, {0.3f, 0.15f, 0});
+    gun->posAppearRocket2 = HeroChild("PosRocket2", body, {0.3f, -0.15f, 0});
     auto* launcher = root->AddComponent<AttackTypeRocketHero>();
     for (int i = 0; i < 6; ++i) launcher->arrRockMoveScript.emplace_back(AddRocket(hero, i));
     gun->attackRocketScript = launcher;
     GameObject* blast = World::Get().CreateObject("BlastHero" + std::to_string(hero), nullptr, false);
-    Sprite(blast, "Hero/Blast", {1, 1}, kHeroOrder + 21);
+    AttachSprite(blast, "Hero/Blast", {1, 1}, kHeroOrder + 21);
     AddDamageShape(blast, 0.5f, true);
     gun->objMinusHeartEnemy = blast;
     gun->arrClipGun = shot;
@@ -182,20 +175,20 @@ HeroAttackParent* AddAttack(int hero, GameObject* root, GameObject* body, GameOb
 }
 
 HeroDie* AddLife(GameObject* root, HeroMove* move) {
-  GameObject* dieObj = Child("Die", root, {});
+  GameObject* dieObj = HeroChild("Die", root, {});
   auto* die = dieObj->AddComponent<HeroDie>();
   dieObj->AddComponent<InformationEfxToCall>()->typeEfx = TypeEfx::efxHeroDie;
   die->heroMoveScript = move;
   die->clipExploseDie = engine::AudioClips::Get("ExplosionBig");
-  GameObject* egg = Child("Egg", root, {}, false);
-  Sprite(egg, "Hero/Egg", {0.7f, 0.8f}, kHeroOrder);
+  GameObject* egg = HeroChild("Egg", root, {}, false);
+  AttachSprite(egg, "Hero/Egg", {0.7f, 0.8f}, kHeroOrder);
   auto* ani = egg->AddComponent<engine::Animation>();
   ani->AddClip(RebornClip());
   auto* reborn = egg->AddComponent<HeroReborn>();
   reborn->aniEgg = ani;
   reborn->clipReborn = engine::AudioClips::Get("HeroReborn");
-  GameObject* efx = Child("EfxReborn", egg, {}, false);
-  Sprite(efx, "Hero/EfxReborn", {1.4f, 1.4f}, kHeroOrder + 2);
+  GameObject* efx = HeroChild("EfxReborn", egg, {}, false);
+  AttachSprite(efx, "Hero/EfxReborn", {1.4f, 1.4f}, kHeroOrder + 2);
   efx->AddComponent<OffAfterShown>()->timeShow = 0.6f;
   reborn->objEfxReborn = efx;
   die->objEgg = egg;
@@ -209,19 +202,19 @@ GameObject* BuildHero(int hero, GameObject* parent) {
   root->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
   root->AddComponent<DataHeroInObj>()->indexHerro = hero;
 
-  GameObject* body = Child("Body", root, {});
-  Sprite(body, "Hero/Hero" + std::to_string(hero), {0.9f, 0.9f}, kHeroOrder);
-  GameObject* flash = Child("GunFlash", body, {0.5f, 0, 0}, false);
-  Sprite(flash, "Hero/GunFlash", {0.3f, 0.3f}, kHeroOrder + 1);
+  GameObject* body = HeroChild("Body", root, {});
+  AttachSprite(body, "Hero/Hero" + std::to_string(hero), {0.9f, 0.9f}, kHeroOrder);
+  GameObject* flash = HeroChild("GunFlash", body, {0.5f, 0, 0}, false);
+  AttachSprite(flash, "Hero/GunFlash", {0.3f, 0.3f}, kHeroOrder + 1);
 
-  HeroAttackParent* gun = AddAttack(hero, root, body, flash);
+  HeroAttackParent* gun = AddHeroAttack(hero, root, body, flash);
 
   auto* move = root->AddComponent<HeroMove>();
   move->speedMove = 100;
   move->typeMoveRocket = TypeMoveRocket::speedNotChange;
   move->traObjHeroAnimation = body;
-  GameObject* idle = Child("IdleSign", root, {0, 0.75f, 0}, false);
-  Sprite(idle, "Hero/IdleSign", {0.35f, 0.35f}, kHeroOrder + 3);
+  GameObject* idle = HeroChild("IdleSign", root, {0, 0.75f, 0}, false);
+  AttachSprite(idle, "Hero/IdleSign", {0.35f, 0.35f}, kHeroOrder + 3);
   move->objAppearWhenHeroIdle = idle;
 
   auto* find = root->AddComponent<HeroFindTarget>();
@@ -234,16 +227,16 @@ GameObject* BuildHero(int hero, GameObject* parent) {
 
   auto* choose = root->AddComponent<HeroCheckChoosed>();
   choose->heroMoveScript = move;
-  GameObject* ring = Child("Ranger", root, {}, false);
-  Sprite(ring, "Cannon/Ranger", {2, 2}, kHeroOrder - 2);
+  GameObject* ring = HeroChild("Ranger", root, {}, false);
+  AttachSprite(ring, "Cannon/Ranger", {2, 2}, kHeroOrder - 2);
   choose->objRanger = ring;
   AddHeroSkills(hero, root, body, *choose);
 
-  GameObject* bar = Child("BarHeart", root, {0, 0.62f, 0}, false);
-  Sprite(bar, "Hero/BarBack", {0.8f, 0.14f}, kHeroOrder + 3);
-  GameObject* fill = Child("Fill", bar, {});
+  GameObject* bar = HeroChild("BarHeart", root, {0, 0.62f, 0}, false);
+  AttachSprite(bar, "Hero/BarBack", {0.8f, 0.14f}, kHeroOrder + 3);
+  GameObject* fill = HeroChild("Fill", bar, {});
   auto* attacked = root->AddComponent<HeroAttacked>();
-  attacked->image = Sprite(fill, "Hero/BarFill", {0.8f, 0.1f}, kHeroOrder + 4);
+  attacked->image = AttachSprite(fill, "Hero/BarFill", {0.8f, 0.1f}, kHeroOrder + 4);
   HeroDie* die = AddLife(root, move);
   attacked->heroDieScript = die;
 

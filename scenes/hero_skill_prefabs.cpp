@@ -172,7 +172,7 @@ HeroSkillParent* Hidden(GameObject* root, GameObject* body) {
   return skill;
 }
 
-HeroSkillParent* Laze(GameObject* root, GameObject* body, const std::string& beamSprite) {
+HeroSkillParent* LazeSkill(GameObject* root, GameObject* body, const std::string& beamSprite) {
   auto* skill = root->AddComponent<HeroSkillLaze>();
   GameObject* muzzle = Make("PosSkillBeam", body, {0, 0.3f, 0}, true);
   GameObject* beam = Make("BeamSkill", muzzle, {}, false);
@@ -310,11 +310,11 @@ void AddHeroSkills(int hero, GameObject* root, GameObject* body, HeroCheckChoose
       break;
     case 2:
       choose.heroSkill1 = DropRobot(hero, root);
-      choose.heroSkill2 = Laze(root, body, "Hero/SkillBeam");
+      choose.heroSkill2 = LazeSkill(root, body, "Hero/SkillBeam");
       break;
     case 3:
       choose.heroSkill1 = DropExplose(hero, root);
-      choose.heroSkill2 = Laze(root, body, "Hero/SkillBeamRed");
+      choose.heroSkill2 = LazeSkill(root, body, "Hero/SkillBeamRed");
       break;
     case 4:
     case 6:

@@ -11,6 +11,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/cannon_builders.h"
+#include "scenes/common_objects.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -19,10 +20,10 @@ using engine::World;
 namespace scenes {
 namespace {
 
-constexpr int kItemOrder = 11;
+constexpr int kItemSpriteOrder = 11;
 
-GameObject* Child(GameObject* parent, const std::string& name, const std::string& sprite, Vector3 at,
-                  engine::Vector2 size, bool active, int order = kItemOrder) {
+GameObject* ItemChild(GameObject* parent, const std::string& name, const std::string& sprite, Vector3 at,
+                      engine::Vector2 size, bool active, int order = kItemSpriteOrder) {
   GameObject* o = World::Get().CreateObject(name, parent, active);
   o->transform.localPosition = at;
   if (!sprite.empty()) {
@@ -34,13 +35,7 @@ GameObject* Child(GameObject* parent, const std::string& name, const std::string
   return o;
 }
 
-Sub_Sound::Clips Clip(const std::string& name) {
-  Sub_Sound::Clips clips;
-  if (auto c = engine::AudioClips::Get(name)) clips.push_back(c);
-  return clips;
-}
-
-engine::CircleCollider2D* Contact(GameObject* o, float radius) {
+engine::CircleCollider2D* ItemContact(GameObject* o, float radius) {
   o->layer = engine::LayerMask::NameToLayer("BulletCannon");
   auto* c = o->GetComponent<engine::CircleCollider2D>();
   if (!c) c = o->AddComponent<engine::CircleCollider2D>();
@@ -52,7 +47,7 @@ engine::CircleCollider2D* Contact(GameObject* o, float radius) {
 
 // A box the player taps (on the default layer, so only taps reach it), calling `action`.
 engine::BoxCollider2D* TapBox(GameObject* root, engine::Component* target, const std::string& action) {
-  GameObject* o = Child(root, "TapBox", "", {0, 0, -0.02f}, {}, true);
+  GameObject* o = ItemChild(root, "TapBox", "", {0, 0, -0.02f}, {}, true);
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {0.9f, 0.9f};
   o->AddComponent<DataStateTouchInObj>();
@@ -67,29 +62,30 @@ engine::BoxCollider2D* TapBox(GameObject* root, engine::Component* target, const
 void AddAirStrike(GameObject* root, bool isFree) {
   auto* strike = root->AddComponent<Item4>();
   strike->isItemFree = isFree;
-  strike->aClipExplose = Clip("ItemExplose");
+  strike->aClipExplose = NamedClips("ItemExplose");
   if (auto* sr = root->GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
   const Vector3 at[3] = {{0, 0.9f, 0}, {-0.9f, 0, 0}, {0, -0.9f, 0}};
   for (int p = 0; p < 3; ++p) {
-    GameObject* plane = Child(root, "Plane" + std::to_string(p), "", at[p], {}, true);
+    GameObject* plane = ItemChild(root, "Plane" + std::to_string(p), "", at[p], {}, true);
     strike->lisPlane.emplace_back(plane);
-    Child(plane, "Shadow", "Item/PlaneShadow", {-0.4f, -0.4f, 0.01f}, {0.8f, 0.8f}, true, kItemOrder - 1);
-    Child(plane, "Body", isFree ? "Item/Item112" : "Item/Plane", {}, {0.8f, 0.8f}, true, kItemOrder + 2);
+    ItemChild(plane, "Shadow", "Item/PlaneShadow", {-0.4f, -0.4f, 0.01f}, {0.8f, 0.8f}, true, kItemSpriteOrder - 1);
+    ItemChild(plane, "Body", isFree ? "Item/Item112" : "Item/Plane", {}, {0.8f, 0.8f}, true, kItemSpriteOrder + 2);
     for (int b = 0; b < 3; ++b)
       strike->lisBulletObj.emplace_back(
-          Child(plane, "Bomb" + std::to_string(b), "Item/Bomb", {}, {0.3f, 0.3f}, false, kItemOrder + 1));
+          ItemChild(plane, "Bomb" + std::to_string(b), "Item/Bomb", {}, {0.3f, 0.3f}, false, kItemSpriteOrder + 1));
   }
 }
 
 void AddBlade(GameObject* root) {
   auto* blade = root->AddComponent<Item7>();
-  blade->objBlade = Child(root, "Blade", "Item/Blade", {}, {0.6f, 0.6f}, true, kItemOrder + 2);
-  blade->traRotate = Child(root, "Pivot", "", {}, {}, true);
-  blade->objNoEnemy = Child(root, "NoEnemy", "Item/NoEnemy", {0.35f, 0.35f, 0}, {0.35f, 0.35f}, false, kItemOrder + 3);
+  blade->objBlade = ItemChild(root, "Blade", "Item/Blade", {}, {0.6f, 0.6f}, true, kItemSpriteOrder + 2);
+  blade->traRotate = ItemChild(root, "Pivot", "", {}, {}, true);
+  blade->objNoEnemy =
+      ItemChild(root, "NoEnemy", "Item/NoEnemy", {0.35f, 0.35f, 0}, {0.35f, 0.35f}, false, kItemSpriteOrder + 3);
   blade->objHandTutorial =
-      Child(root, "Hand", "UI/HandTutorial", {0.3f, -0.4f, 0}, {0.8f, 0.8f}, false, kItemOrder + 4);
-  blade->arrClipAppear = Clip("ItemAppear");
-  blade->arrClipAttack = Clip("ItemBlade");
+      ItemChild(root, "Hand", "UI/HandTutorial", {0.3f, -0.4f, 0}, {0.8f, 0.8f}, false, kItemSpriteOrder + 4);
+  blade->arrClipAppear = NamedClips("ItemAppear");
+  blade->arrClipAttack = NamedClips("ItemBlade");
   blade->RegisterMethod("Item7Attack", [blade] { blade->Item7Attack(); });
   blade->boxTap = TapBox(root, blade, "Item7Attack");
 }
@@ -97,27 +93,28 @@ void AddBlade(GameObject* root) {
 void AddStorm(GameObject* root) {
   auto* storm = root->AddComponent<Item8>();
   for (int n = 0; n < 4; ++n) storm->lisSpriteLoad.push_back("Item/StormLoad" + std::to_string(n));
-  GameObject* load = Child(root, "Load", "Item/StormLoad0", {0, -0.55f, 0}, {0.6f, 0.15f}, true, kItemOrder + 2);
+  GameObject* load =
+      ItemChild(root, "Load", "Item/StormLoad0", {0, -0.55f, 0}, {0.6f, 0.15f}, true, kItemSpriteOrder + 2);
   storm->srLoad = load->GetComponent<engine::SpriteRenderer>();
-  storm->objAnimation = Child(root, "Storm", "Item/Storm", {}, {4, 4}, false, kItemOrder + 3);
+  storm->objAnimation = ItemChild(root, "Storm", "Item/Storm", {}, {4, 4}, false, kItemSpriteOrder + 3);
   storm->objHandTutorial =
-      Child(root, "Hand", "UI/HandTutorial", {0.3f, -0.4f, 0}, {0.8f, 0.8f}, false, kItemOrder + 4);
-  storm->contact = Contact(root, 2.f);
-  storm->arrClipAppear = Clip("ItemAppear");
-  storm->arrClipAttack = Clip("ItemStorm");
+      ItemChild(root, "Hand", "UI/HandTutorial", {0.3f, -0.4f, 0}, {0.8f, 0.8f}, false, kItemSpriteOrder + 4);
+  storm->contact = ItemContact(root, 2.f);
+  storm->arrClipAppear = NamedClips("ItemAppear");
+  storm->arrClipAttack = NamedClips("ItemStorm");
   storm->RegisterMethod("Item8Attack", [storm] { storm->Item8Attack(); });
   TapBox(root, storm, "Item8Attack");
 }
 
 void AddFreeBomb(GameObject* root) {
   auto* bomb = root->AddComponent<ItemBoomFree>();
-  GameObject* area = Child(root, "DamageArea", "Item/DamageArea", {}, {1.6f, 1.6f}, false, kItemOrder + 2);
-  Contact(area, 0.8f)->SetEnabled(true);
+  GameObject* area = ItemChild(root, "DamageArea", "Item/DamageArea", {}, {1.6f, 1.6f}, false, kItemSpriteOrder + 2);
+  ItemContact(area, 0.8f)->SetEnabled(true);
   auto* minus = area->AddComponent<MinusHeartEnemy>();
   minus->dataItemScript = root->GetComponent<Item_Data_InObj>();
   bomb->minusHeart = minus;
-  bomb->aClipPrepareAttack = Clip("ItemFuse");
-  bomb->aClipExplose = Clip("ItemExplose");
+  bomb->aClipPrepareAttack = NamedClips("ItemFuse");
+  bomb->aClipExplose = NamedClips("ItemExplose");
 }
 
 }  // namespace
@@ -126,14 +123,14 @@ void AddItemBehaviour(GameObject* root, int index) {
   switch (index) {
     case 2: {
       root->AddComponent<Item2>();
-      Contact(root, 0.1f);
-      Child(root, "Blast", "", {}, {}, true);
+      ItemContact(root, 0.1f);
+      ItemChild(root, "Blast", "", {}, {}, true);
       break;
     }
     case 3:
     case 5:
       root->AddComponent<Item3_5>();
-      Contact(root, 1.2f);
+      ItemContact(root, 1.2f);
       break;
     case 4:
     case 112:
@@ -149,7 +146,7 @@ void AddItemBehaviour(GameObject* root, int index) {
       AddFreeBomb(root);
       break;
     default:
-      Contact(root, 2.f);
+      ItemContact(root, 2.f);
       break;
   }
 }

@@ -32,8 +32,8 @@ constexpr int kDarkOrder = 150;
 // The interface's layer: in the battle only the interface camera, drawn last, shows it.
 const int kOverlayLayer = engine::LayerMask::NameToLayer("UI");
 
-engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, engine::Color c,
-                                  int order) {
+engine::SpriteRenderer* AddDoorSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, engine::Color c,
+                                      int order) {
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
   sr->size = size;
@@ -43,7 +43,7 @@ engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engi
   return sr;
 }
 
-engine::TextRenderer* AddText(GameObject* o, engine::TextKind kind, const std::string& text, int size, int order) {
+engine::TextRenderer* AddDoorText(GameObject* o, engine::TextKind kind, const std::string& text, int size, int order) {
   auto* t = o->AddComponent<engine::TextRenderer>();
   t->kind = kind;
   t->text = text;
@@ -105,23 +105,23 @@ GameObject* BuildDoor(GameObject* parent) {
   GameObject* door = w.CreateObject("Door", root, false);
   GameObject* left = w.CreateObject("DoorLeft", door);
   left->transform.localPosition = {-kClosedX, 0, 0};
-  AddSprite(left, "DoorLoadingLeft", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
+  AddDoorSprite(left, "DoorLoadingLeft", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
   GameObject* right = w.CreateObject("DoorRight", door);
   right->transform.localPosition = {kClosedX, 0, 0};
-  AddSprite(right, "DoorLoadingRight", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
+  AddDoorSprite(right, "DoorLoadingRight", {kHalfWidth, 10}, {1, 1, 1, 1}, kDoorOrder);
 
   GameObject* word = w.CreateObject("TexDoor", door);
-  AddText(word, engine::TextKind::Mesh, Tex::Loading(), 56, kDoorOrder + 2);
+  AddDoorText(word, engine::TextKind::Mesh, Tex::Loading(), 56, kDoorOrder + 2);
   auto* wordWidget = word->AddComponent<TextInObj>();
 
   GameObject* tip = w.CreateObject("Tip", door);
   tip->transform.localPosition = {0, -3.2f, 0};
-  auto* tipText = AddText(tip, engine::TextKind::Rich, "", 24, kDoorOrder + 2);
+  auto* tipText = AddDoorText(tip, engine::TextKind::Rich, "", 24, kDoorOrder + 2);
   auto* tipWidget = tip->AddComponent<TextInObj>();
 
   GameObject* sign = w.CreateObject("RunLoading", door, false);
   sign->transform.localPosition = {0, -1.6f, 0};
-  AddSprite(sign, "LoadingSign", {0.8f, 0.8f}, {1, 1, 1, 1}, kDoorOrder + 3);
+  AddDoorSprite(sign, "LoadingSign", {0.8f, 0.8f}, {1, 1, 1, 1}, kDoorOrder + 3);
 
   auto* ani = door->AddComponent<engine::Animation>();
   ani->AddClip(CloseClip());
@@ -156,7 +156,7 @@ GameObject* AddDarkNight() {
   GameObject* o = World::Get().CreateObject("DarkNight");
   o->layer = kOverlayLayer;
   o->transform.localPosition = {0, 0, -7};
-  auto* sr = AddSprite(o, "DarkNight", {40, 24}, {0, 0, 0, 0}, kDarkOrder);
+  auto* sr = AddDoorSprite(o, "DarkNight", {40, 24}, {0, 0, 0, 0}, kDarkOrder);
   auto* box = o->AddComponent<engine::BoxCollider2D>();
   box->size = {40, 24};
   box->SetEnabled(false);

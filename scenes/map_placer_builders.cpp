@@ -6,6 +6,7 @@
 #include "cannons/placers/map_placers.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using nlohmann::json;
@@ -17,16 +18,10 @@ constexpr size_t kMostPlacers = 100;  // per list
 constexpr int kMostWave = 1000;
 constexpr int kMostLevel = 4;  // the top in-battle level
 constexpr int kMostPips = 20;
-constexpr double kMostCoordinate = 10000;
+constexpr double kMostPlacerCoordinate = 10000;
 
-std::string At(const std::string& list, size_t i, const std::string& key = "") {
+std::string ItemPath(const std::string& list, size_t i, const std::string& key = "") {
   return list + "[" + std::to_string(i) + "]" + (key.empty() ? "" : "." + key);
-}
-
-bool Fail(std::string& field, std::string& why, const std::string& at, const std::string& fault) {
-  field = at;
-  why = fault;
-  return false;
 }
 
 // An optional whole number in [least, most].
@@ -36,26 +31,26 @@ bool Whole(const json& e, const char* key, int least, int most, const std::strin
   if (it == e.end()) return true;
   const double v = it->is_number() ? it->get<double>() : NAN;
   if (!std::isfinite(v) || v != std::floor(v) || v < least || v > most)
-    return Fail(field, why, at + "." + key,
-                "not a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+    return FailWith(field, why, at + "." + key,
+                    "not a whole number from " + std::to_string(least) + " to " + std::to_string(most));
   return true;
 }
 
 bool Entry(const json& e, const std::string& list, size_t i, const char* prefabKey, std::string& field,
            std::string& why) {
-  const std::string at = At(list, i);
-  if (!e.is_object()) return Fail(field, why, at, "not an object");
+  const std::string at = ItemPath(list, i);
+  if (!e.is_object()) return FailWith(field, why, at, "not an object");
   for (const char* axis : {"x", "y"}) {
     const auto it = e.find(axis);
     if (it == e.end() || !it->is_number() || !std::isfinite(it->get<double>()) ||
-        std::abs(it->get<double>()) > kMostCoordinate)
-      return Fail(field, why, at + "." + axis, "missing or not a finite number within 10000");
+        std::abs(it->get<double>()) > kMostPlacerCoordinate)
+      return FailWith(field, why, at + "." + axis, "missing or not a finite number within 10000");
   }
   const auto prefab = e.find(prefabKey);
   if (prefab == e.end() || !prefab->is_string() || prefab->get<std::string>().empty())
-    return Fail(field, why, at + "." + prefabKey, "missing or not a template name");
+    return FailWith(field, why, at + "." + prefabKey, "missing or not a template name");
   if (e.contains("isAutoHellfire") && !e["isAutoHellfire"].is_boolean())
-    return Fail(field, why, at + ".isAutoHellfire", "not true or false");
+    return FailWith(field, why, at + ".isAutoHellfire", "not true or false");
   return Whole(e, "waveAppear", 1, kMostWave, at, field, why) && Whole(e, "lvSetup", 0, kMostLevel, at, field, why) &&
          Whole(e, "countdown", 0, kMostPips, at, field, why);
 }
@@ -95,7 +90,7 @@ bool CheckMapPlacers(const json& doc, std::string& field, std::string& why) {
     const auto it = doc.find(list);
     if (it == doc.end()) continue;
     if (!it->is_array() || it->size() > kMostPlacers)
-      return Fail(field, why, list, "not a list of at most " + std::to_string(kMostPlacers) + " entries");
+      return FailWith(field, why, list, "not a list of at most " + std::to_string(kMostPlacers) + " entries");
     for (size_t i = 0; i < it->size(); ++i)
       if (!Entry((*it)[i], list, i, prefabKey, field, why)) return false;
   }

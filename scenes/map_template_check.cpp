@@ -16,8 +16,8 @@ namespace {
 
 // Far beyond every designed map, and small enough that a broken file cannot ask for a huge
 // allocation: a battle keeps every path point of every lane in memory.
-constexpr double kMostCoordinate = 10000;  // world units from the origin
-constexpr int kMostLanesPerRoad = 50;      // copies of each drawn lane
+constexpr double kMostTemplateCoordinate = 10000;  // world units from the origin
+constexpr int kMostLanesPerRoad = 50;              // copies of each drawn lane
 constexpr double kMostLaneWidth = 10;
 constexpr size_t kMostRoads = 100;
 constexpr size_t kMostControlPoints = 500;
@@ -39,24 +39,24 @@ struct Check {
   }
 };
 
-std::string At(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
-std::string At(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string KeyPath(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string KeyPath(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 // An optional number: absent is fine, present must be finite and in [least, most].
 bool Number(const json& j, const char* key, double least, double most, const std::string& path, Check& c) {
   const auto it = j.find(key);
   if (it == j.end()) return true;
-  if (!it->is_number()) return c.Fail(At(path, key), "not a number");
+  if (!it->is_number()) return c.Fail(KeyPath(path, key), "not a number");
   const double v = it->get<double>();
   if (!std::isfinite(v) || v < least || v > most)
-    return c.Fail(At(path, key), "outside " + std::to_string(least) + " to " + std::to_string(most));
+    return c.Fail(KeyPath(path, key), "outside " + std::to_string(least) + " to " + std::to_string(most));
   return true;
 }
 
-bool Flag(const json& j, const char* key, const std::string& path, Check& c) {
+bool CheckFlag(const json& j, const char* key, const std::string& path, Check& c) {
   const auto it = j.find(key);
   if (it == j.end() || it->is_boolean()) return true;
-  return c.Fail(At(path, key), "not true or false");
+  return c.Fail(KeyPath(path, key), "not true or false");
 }
 
 bool Point(const json& p, const std::string& path, Check& c, engine::Vector3& out) {
@@ -73,8 +73,10 @@ bool Point(const json& p, const std::string& path, Check& c, engine::Vector3& ou
   }
   if (!x->is_number() || !y->is_number()) return c.Fail(path, "x or y is not a number");
   const double vx = x->get<double>(), vy = y->get<double>();
-  if (!std::isfinite(vx) || !std::isfinite(vy) || std::abs(vx) > kMostCoordinate || std::abs(vy) > kMostCoordinate)
-    return c.Fail(path, "x or y is not a finite number within " + std::to_string(static_cast<int>(kMostCoordinate)));
+  if (!std::isfinite(vx) || !std::isfinite(vy) || std::abs(vx) > kMostTemplateCoordinate ||
+      std::abs(vy) > kMostTemplateCoordinate)
+    return c.Fail(path,
+                  "x or y is not a finite number within " + std::to_string(static_cast<int>(kMostTemplateCoordinate)));
   out = {static_cast<float>(vx), static_cast<float>(vy), 0};
   return true;
 }
@@ -83,13 +85,13 @@ bool ControlPoint(const json& p, const std::string& path, Check& c, engine::Vect
   if (!Point(p, path, c, out)) return false;
   if (!p.is_object()) return true;
   for (const char* flag : {"isPosTunnel", "isFlyDropEnemy", "isMinusHeart", "isPosAppearEnemy"})
-    if (!Flag(p, flag, path, c)) return false;
+    if (!CheckFlag(p, flag, path, c)) return false;
   const auto move = p.find("typePointMove");
   if (move == p.end()) return true;
-  if (!move->is_string()) return c.Fail(At(path, "typePointMove"), "not a text");
+  if (!move->is_string()) return c.Fail(KeyPath(path, "typePointMove"), "not a text");
   const std::string name = move->get<std::string>();
   if (name != "MoveNormal" && name != "MoveFast" && name != "MoveSlow")
-    return c.Fail(At(path, "typePointMove"), "unknown value (MoveNormal, MoveFast or MoveSlow)");
+    return c.Fail(KeyPath(path, "typePointMove"), "unknown value (MoveNormal, MoveFast or MoveSlow)");
   return true;
 }
 
@@ -108,27 +110,27 @@ bool Road(const json& r, const std::string& path, double fan, double& points, Ch
   TypeRoadDraw kind{};
   const auto k = r.find("kind");
   if (k == r.end() || !k->is_string() || !TypeRoadDrawFromName(k->get<std::string>(), kind))
-    return c.Fail(At(path, "kind"), "missing or not a known road kind");
+    return c.Fail(KeyPath(path, "kind"), "missing or not a known road kind");
   for (const char* flag : {"isOnlyEnemyFromFly", "isMoveRacing", "isEnemyNormal", "isEnemyBoss"})
-    if (!Flag(r, flag, path, c)) return false;
-  if (!Number(r, "displayAlarm", 0, kMostCoordinate, path, c)) return false;
+    if (!CheckFlag(r, flag, path, c)) return false;
+  if (!Number(r, "displayAlarm", 0, kMostTemplateCoordinate, path, c)) return false;
   if (!Number(r, "smootPoitMove", kLeastSpacing, kMostSpacing, path, c)) return false;
   const auto list = r.find("points");
   if (list == r.end() || !list->is_array() || list->size() < 2 || list->size() > kMostControlPoints)
-    return c.Fail(At(path, "points"), "needs 2 to " + std::to_string(kMostControlPoints) + " control points");
+    return c.Fail(KeyPath(path, "points"), "needs 2 to " + std::to_string(kMostControlPoints) + " control points");
   std::vector<engine::Vector3> controls;
   for (size_t i = 0; i < list->size(); ++i) {
     engine::Vector3 v;
-    if (!ControlPoint((*list)[i], At(At(path, "points"), i), c, v)) return false;
+    if (!ControlPoint((*list)[i], KeyPath(KeyPath(path, "points"), i), c, v)) return false;
     controls.push_back(v);
   }
   const double spacing = r.value("smootPoitMove", 0.001);
   const bool racing = r.value("isMoveRacing", false);
   points = PointsPerLane(controls, spacing, racing, fan);
   if (points > kMostPointsPerLane)
-    return c.Fail(At(path, "smootPoitMove"), "the lane would hold about " + std::to_string(static_cast<long>(points)) +
-                                                 " path points, more than " +
-                                                 std::to_string(static_cast<long>(kMostPointsPerLane)));
+    return c.Fail(KeyPath(path, "smootPoitMove"),
+                  "the lane would hold about " + std::to_string(static_cast<long>(points)) +
+                      " path points, more than " + std::to_string(static_cast<long>(kMostPointsPerLane)));
   return true;
 }
 
@@ -142,12 +144,12 @@ bool RoadController(const json& doc, int& lanes, double& fan, Check& c) {
   if (!Number(*it, "numberPathEachRoad", 0, kMostLanesPerRoad, path, c)) return false;
   if (it->contains("numberPathEachRoad")) {
     const double n = (*it)["numberPathEachRoad"].get<double>();
-    if (n != std::floor(n)) return c.Fail(At(path, "numberPathEachRoad"), "not a whole number");
+    if (n != std::floor(n)) return c.Fail(KeyPath(path, "numberPathEachRoad"), "not a whole number");
     lanes = static_cast<int>(n);
   }
   if (!Number(*it, "withOfLane", 0, kMostLaneWidth, path, c)) return false;
   fan = it->value("withOfLane", 0.44);
-  return Flag(*it, "isSortObjRoad", path, c);
+  return CheckFlag(*it, "isSortObjRoad", path, c);
 }
 
 bool Outlines(const json& doc, const char* key, Check& c) {
@@ -157,12 +159,12 @@ bool Outlines(const json& doc, const char* key, Check& c) {
     return c.Fail(key, "not a list of at most " + std::to_string(kMostOutlines) + " outlines");
   for (size_t i = 0; i < it->size(); ++i) {
     const json& o = (*it)[i];
-    const std::string path = At(key, i);
+    const std::string path = KeyPath(key, i);
     if (!o.is_object() || !o.contains("points") || !o["points"].is_array() || o["points"].size() > kMostOutlinePoints)
-      return c.Fail(At(path, "points"), "not a list of at most " + std::to_string(kMostOutlinePoints) + " points");
+      return c.Fail(KeyPath(path, "points"), "not a list of at most " + std::to_string(kMostOutlinePoints) + " points");
     for (size_t p = 0; p < o["points"].size(); ++p) {
       engine::Vector3 v;
-      if (!Point(o["points"][p], At(At(path, "points"), p), c, v)) return false;
+      if (!Point(o["points"][p], KeyPath(KeyPath(path, "points"), p), c, v)) return false;
     }
   }
   return true;
@@ -177,9 +179,9 @@ bool Others(const json& doc, Check& c) {
     for (size_t i = 0; i < slots->size(); ++i) {
       engine::Vector3 v;
       const json& slot = (*slots)[i];
-      if (!Point(slot, At(key, i), c, v)) return false;
+      if (!Point(slot, KeyPath(key, i), c, v)) return false;
       if (slot.is_object() && slot.contains("tag") && !slot["tag"].is_string())
-        return c.Fail(At(At(key, i), "tag"), "not a text");
+        return c.Fail(KeyPath(KeyPath(key, i), "tag"), "not a text");
     }
   }
   for (const char* marker : {"cameraBounds", "markerBoundary"}) {
@@ -189,10 +191,11 @@ bool Others(const json& doc, Check& c) {
   if (const auto art = doc.find("landArt"); art != doc.end()) {
     if (!art->is_array() || art->size() > 16) return c.Fail("landArt", "not a list of at most 16 sprite names");
     for (size_t i = 0; i < art->size(); ++i)
-      if (!(*art)[i].is_string()) return c.Fail(At("landArt", i), "not a text");
+      if (!(*art)[i].is_string()) return c.Fail(KeyPath("landArt", i), "not a text");
   }
-  return Number(doc, "width", 0, kMostCoordinate, "", c) && Number(doc, "height", 0, kMostCoordinate, "", c) &&
-         Outlines(doc, "walls", c) && Outlines(doc, "putCannon", c) && Outlines(doc, "landPolygons", c);
+  return Number(doc, "width", 0, kMostTemplateCoordinate, "", c) &&
+         Number(doc, "height", 0, kMostTemplateCoordinate, "", c) && Outlines(doc, "walls", c) &&
+         Outlines(doc, "putCannon", c) && Outlines(doc, "landPolygons", c);
 }
 
 }  // namespace
@@ -211,7 +214,7 @@ bool CheckMapTemplate(const json& doc, std::string& field, std::string& why) {
       double total = 0;
       for (size_t i = 0; ok && i < roads->size(); ++i) {
         double points = 0;
-        ok = Road((*roads)[i], At("roads", i), fan, points, c);
+        ok = Road((*roads)[i], KeyPath("roads", i), fan, points, c);
         total += points * (lanes + 1);
       }
       if (ok && total > kMostPathPoints)

@@ -19,6 +19,7 @@
 #include "scenes/map_placer_builders.h"
 #include "scenes/map_template_check.h"
 #include "scenes/mode_builders.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::World;
@@ -32,12 +33,12 @@ float Num(const json& j, const char* key, float def) {
   return it != j.end() && it->is_number() ? it->get<float>() : def;
 }
 
-bool Flag(const json& j, const char* key, bool def = false) {
+bool ReadFlag(const json& j, const char* key, bool def = false) {
   auto it = j.find(key);
   return it != j.end() && it->is_boolean() ? it->get<bool>() : def;
 }
 
-bool ReadPoint(const json& j, engine::Vector2& out) {
+bool ReadTemplatePoint(const json& j, engine::Vector2& out) {
   if (j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number()) {
     out = {j["x"].get<float>(), j["y"].get<float>()};
     return true;
@@ -56,19 +57,13 @@ bool ReadOutline(const json& j, std::vector<engine::Vector2>& out, std::string& 
   }
   for (const json& p : j["points"]) {
     engine::Vector2 v;
-    if (!ReadPoint(p, v)) {
+    if (!ReadTemplatePoint(p, v)) {
       why = "an outline point is not [x, y]";
       return false;
     }
     out.push_back(v);
   }
   return true;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, engine::Vector2 pos = {}) {
-  GameObject* o = World::Get().CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  return o;
 }
 
 // The parent object of a road kind under the controller; the sea soldier-drop lanes stand directly
@@ -95,22 +90,22 @@ GameObject* KindParent(GameObject* controller, TypeRoadDraw kind) {
     }
   }
   if (GameObject* found = controller->Find(name)) return found;
-  return Child(name, controller);
+  return MakeChildAt(name, controller);
 }
 
 bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string& why) {
   engine::Vector2 pos;
-  if (!ReadPoint(p, pos)) {
+  if (!ReadTemplatePoint(p, pos)) {
     why = "a control point has no x and y";
     return false;
   }
-  GameObject* point = Child("Pos" + std::to_string(index), holder, pos);
+  GameObject* point = MakeChildAt("Pos" + std::to_string(index), holder, pos);
   auto* special = point->AddComponent<PosSpecial>();
   if (p.is_object()) {
-    special->isPosTunnel = Flag(p, "isPosTunnel");
-    special->isFlyDropEnemy = Flag(p, "isFlyDropEnemy");
-    special->isMinusHeart = Flag(p, "isMinusHeart");
-    special->isPosAppearEnemy = Flag(p, "isPosAppearEnemy");
+    special->isPosTunnel = ReadFlag(p, "isPosTunnel");
+    special->isFlyDropEnemy = ReadFlag(p, "isFlyDropEnemy");
+    special->isMinusHeart = ReadFlag(p, "isMinusHeart");
+    special->isPosAppearEnemy = ReadFlag(p, "isPosAppearEnemy");
     const auto field = p.find("typePointMove");
     const std::string move = field != p.end() && field->is_string() ? field->get<std::string>() : "MoveNormal";
     if (move == "MoveFast")
@@ -124,8 +119,8 @@ bool BuildControlPoint(const json& p, int index, GameObject* holder, std::string
   }
   special->isMoveFast = special->typePointMove == PosSpecial::TypeMove::MoveFast;
   special->isMoveSlow = special->typePointMove == PosSpecial::TypeMove::MoveSlow;
-  if (special->isPosAppearEnemy) Child("PosAppearEnemy", point)->AddComponent<PosAppearEnemyInMap>();
-  if (special->isFlyDropEnemy) Child("PosCheckFlyToDropSoldier", point)->AddComponent<PosCheckFlyToDropSoldier>();
+  if (special->isPosAppearEnemy) MakeChildAt("PosAppearEnemy", point)->AddComponent<PosAppearEnemyInMap>();
+  if (special->isFlyDropEnemy) MakeChildAt("PosCheckFlyToDropSoldier", point)->AddComponent<PosCheckFlyToDropSoldier>();
   return true;
 }
 
@@ -141,19 +136,19 @@ bool BuildRoad(const json& r, int index, GameObject* controller, std::string& wh
     return false;
   }
   GameObject* lane =
-      Child("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
+      MakeChildAt("Road_" + TypeRoadDrawName(kind) + "_" + std::to_string(index), KindParent(controller, kind));
   auto* path = lane->AddComponent<DrawPath>();
   path->typeRoadDraw = kind;
-  path->isOnlyEnemyFromFly = Flag(r, "isOnlyEnemyFromFly");
-  path->isMoveRacing = Flag(r, "isMoveRacing");
-  path->typeEnemyCanMoveInThisRoad = {Flag(r, "isEnemyNormal", true), Flag(r, "isEnemyBoss", true)};
+  path->isOnlyEnemyFromFly = ReadFlag(r, "isOnlyEnemyFromFly");
+  path->isMoveRacing = ReadFlag(r, "isMoveRacing");
+  path->typeEnemyCanMoveInThisRoad = {ReadFlag(r, "isEnemyNormal", true), ReadFlag(r, "isEnemyBoss", true)};
   path->displayAlarm = Num(r, "displayAlarm", path->displayAlarm);
   path->smootPoitMove = Num(r, "smootPoitMove", path->smootPoitMove);
   if (!(path->smootPoitMove > 0)) {
     why = "road " + std::to_string(index) + ": smootPoitMove must be above 0";
     return false;
   }
-  GameObject* holder = Child("PosInRound", lane);
+  GameObject* holder = MakeChildAt("PosInRound", lane);
   path->tranPosInRoundParent = holder;
   int i = 0;
   for (const json& p : r["points"])
@@ -170,7 +165,7 @@ bool BuildRoads(const json& doc, GameObject* controller, std::string& why) {
     rc->numberPathEachRoad =
         static_cast<int>(Num(*it, "numberPathEachRoad", static_cast<float>(rc->numberPathEachRoad)));
     rc->withOfLane = Num(*it, "withOfLane", rc->withOfLane);
-    rc->isSortObjRoad = Flag(*it, "isSortObjRoad", true);
+    rc->isSortObjRoad = ReadFlag(*it, "isSortObjRoad", true);
   }
   if (!doc.contains("roads") || !doc["roads"].is_array()) {
     why = "no \"roads\" list";
@@ -190,12 +185,12 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
     why = std::string("\"") + key + "\" is not a list";
     return false;
   }
-  GameObject* group = Child(key, root);
+  GameObject* group = MakeChildAt(key, root);
   int i = 0;
   for (const json& o : *it) {
     std::vector<engine::Vector2> outline;
     if (!ReadOutline(o, outline, why)) return false;
-    GameObject* obj = Child(prefix + std::to_string(i++), group);
+    GameObject* obj = MakeChildAt(prefix + std::to_string(i++), group);
     if (!layer.empty()) obj->layer = engine::LayerMask::NameToLayer(layer);
     obj->AddComponent<engine::PolygonCollider2D>()->points = outline;
     if (std::string(key) == "landPolygons") BuildLandPlane(obj);
@@ -207,7 +202,7 @@ bool BuildOutlines(const json& doc, const char* key, const char* prefix, const s
 // One slot set: "landAll" or "landNormal", a list of { "x", "y", "tag" }.
 bool BuildLandSet(const json& doc, const char* key, const std::string& name, GameObject* control,
                   engine::Ref<LandToPutCannon>& out, std::string& why) {
-  GameObject* setObj = Child(name, control);
+  GameObject* setObj = MakeChildAt(name, control);
   auto* set = setObj->AddComponent<LandToPutCannon>();
   set->indexLayerLandPut = 2;  // above the land art and the roads
   out = set;
@@ -220,11 +215,11 @@ bool BuildLandSet(const json& doc, const char* key, const std::string& name, Gam
   int i = 0;
   for (const json& s : *it) {
     engine::Vector2 pos;
-    if (!ReadPoint(s, pos)) {
+    if (!ReadTemplatePoint(s, pos)) {
       why = std::string("a slot of \"") + key + "\" has no x and y";
       return false;
     }
-    GameObject* slot = Child("Land" + std::to_string(i++), setObj, pos);
+    GameObject* slot = MakeChildAt("Land" + std::to_string(i++), setObj, pos);
     if (s.is_object() && s.contains("tag")) {
       if (!s["tag"].is_string()) {
         why = std::string("a slot of \"") + key + "\" has a tag that is not text";
@@ -245,7 +240,7 @@ bool BuildLandSet(const json& doc, const char* key, const std::string& name, Gam
 // The battle's place service with its two slot sets; the set of the difficulty is chosen when the
 // map's copy wakes in the battle.
 bool BuildLandSlots(const json& doc, GameObject* root, std::string& why) {
-  GameObject* control = Child("ControlLandPutCannon", root);
+  GameObject* control = MakeChildAt("ControlLandPutCannon", root);
   auto* c = control->AddComponent<Control_LandPutCannon>();
   return BuildLandSet(doc, "landAll", "LandAll", control, c->landAll, why) &&
          BuildLandSet(doc, "landNormal", "LandNormal", control, c->landNormal, why);
@@ -257,23 +252,23 @@ bool BuildMarker(const json& doc, const char* key, const std::string& name, cons
   auto it = doc.find(key);
   if (it == doc.end()) return true;
   engine::Vector2 pos;
-  if (!ReadPoint(*it, pos)) {
+  if (!ReadTemplatePoint(*it, pos)) {
     why = std::string("\"") + key + "\" has no x and y";
     return false;
   }
-  GameObject* obj = Child(name, root, childName.empty() ? pos : engine::Vector2{});
-  if (!childName.empty()) Child(childName, obj, pos);
+  GameObject* obj = MakeChildAt(name, root, childName.empty() ? pos : engine::Vector2{});
+  if (!childName.empty()) MakeChildAt(childName, obj, pos);
   return true;
 }
 
 void BuildLandArt(const json& doc, GameObject* root, MapCheckScene* check) {
   auto it = doc.find("landArt");
   if (it == doc.end() || !it->is_array()) return;
-  GameObject* group = Child("Land", root);
+  GameObject* group = MakeChildAt("Land", root);
   int i = 0;
   for (const json& s : *it) {
     if (!s.is_string()) continue;
-    GameObject* art = Child("Land" + std::to_string(i), group);
+    GameObject* art = MakeChildAt("Land" + std::to_string(i), group);
     auto* sr = art->AddComponent<engine::SpriteRenderer>();
     sr->sprite = s.get<std::string>();
     sr->size = {Num(doc, "width", 19.2f), Num(doc, "height", 10.8f)};
@@ -311,14 +306,14 @@ bool BuildHeroMarker(const json& doc, GameObject* root, std::string& why) {
   auto it = doc.find("heroMarker");
   if (it == doc.end()) return true;
   engine::Vector2 appear, target;
-  if (!it->is_object() || !it->contains("appear") || !it->contains("target") || !ReadPoint((*it)["appear"], appear) ||
-      !ReadPoint((*it)["target"], target)) {
+  if (!it->is_object() || !it->contains("appear") || !it->contains("target") ||
+      !ReadTemplatePoint((*it)["appear"], appear) || !ReadTemplatePoint((*it)["target"], target)) {
     why = "\"heroMarker\" needs \"appear\" and \"target\" points";
     return false;
   }
   GameObject* marker = World::Get().CreateObject("PosFirstAppearHero", root, false);
-  Child("PosAppear", marker, appear);
-  Child("PosTarget", marker, target);
+  MakeChildAt("PosAppear", marker, appear);
+  MakeChildAt("PosTarget", marker, target);
   marker->AddComponent<PosFirstAppearHero>();
   marker->SetActive(true);
   return true;
@@ -331,8 +326,8 @@ std::string FileName(const std::string& assetPath) { return assetPath.substr(ass
 GameObject* BuildMapTemplate(const std::string& assetPath, GameObject* parent) {
   GameObject* root = World::Get().CreateObject(FileName(assetPath), parent);
   auto* check = root->AddComponent<MapCheckScene>();
-  GameObject* rounds = Child("Rounds", root);
-  GameObject* controller = Child("Rounds_Controller", rounds);
+  GameObject* rounds = MakeChildAt("Rounds", root);
+  GameObject* controller = MakeChildAt("Rounds_Controller", rounds);
   check->roundControScript = controller->AddComponent<RoundController>();
   root->AddComponent<RoadView>();
 

@@ -18,6 +18,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/mode_builders.h"
+#include "scenes/prefab_parts.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -28,16 +29,10 @@ namespace scenes {
 namespace {
 
 constexpr const char* kBurnPatchPrefab = "Efx/BurnHeartCannon";
-constexpr double kMostCoordinate = 10000;
+constexpr double kMostModeCoordinate = 10000;
 constexpr double kMostSize = 50;
 constexpr size_t kMostPoints = 32;
 constexpr int kModeOrder = 4;  // above the land art and the roads, under the enemies' bars
-
-bool Fail(std::string& field, std::string& why, const std::string& at, const std::string& fault) {
-  field = at;
-  why = fault;
-  return false;
-}
 
 bool Finite(const json& v, double most) {
   return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= most;
@@ -61,7 +56,7 @@ bool NeedPair(const json& o, const char* key, double most, bool positive, const 
   Vector2 v;
   const auto it = o.find(key);
   if (it == o.end() || !Pair(*it, most, v) || (positive && (v.x <= 0 || v.y <= 0)))
-    return Fail(
+    return FailWith(
         field, why, at + "." + key,
         positive ? "missing or not two sizes above 0 within 50" : "missing or not a finite [x, y] within 10000");
   return true;
@@ -71,40 +66,41 @@ bool CheckPoints(const json& o, const char* key, const std::string& at, std::str
   const auto it = o.find(key);
   if (it == o.end()) return true;
   if (!it->is_array() || it->size() > kMostPoints)
-    return Fail(field, why, at + "." + key, "not a list of at most 32 points");
+    return FailWith(field, why, at + "." + key, "not a list of at most 32 points");
   for (size_t i = 0; i < it->size(); ++i) {
     Vector2 v;
     if (!Pair((*it)[i], kMostSize, v))
-      return Fail(field, why, at + "." + key + "[" + std::to_string(i) + "]", "not a finite [x, y] within 50");
+      return FailWith(field, why, at + "." + key + "[" + std::to_string(i) + "]", "not a finite [x, y] within 50");
   }
   return true;
 }
 
 bool CheckShip(const json& s, std::string& field, std::string& why) {
-  if (!s.is_object()) return Fail(field, why, "ship", "not an object");
-  if (!NeedPair(s, "start", kMostCoordinate, false, "ship", field, why) ||
-      !NeedPair(s, "end", kMostCoordinate, false, "ship", field, why) ||
+  if (!s.is_object()) return FailWith(field, why, "ship", "not an object");
+  if (!NeedPair(s, "start", kMostModeCoordinate, false, "ship", field, why) ||
+      !NeedPair(s, "end", kMostModeCoordinate, false, "ship", field, why) ||
       !NeedPair(s, "size", kMostSize, true, "ship", field, why) || !CheckPoints(s, "hull", "ship", field, why))
     return false;
   if (s.contains("hpMax") && !(Finite(s["hpMax"], 1e9) && s["hpMax"].get<double>() > 0))
-    return Fail(field, why, "ship.hpMax", "not a number above 0 up to 1e9");
+    return FailWith(field, why, "ship.hpMax", "not a number above 0 up to 1e9");
   if (s.contains("speedIn") && !(Finite(s["speedIn"], 100) && s["speedIn"].get<double>() > 0))
-    return Fail(field, why, "ship.speedIn", "not a number above 0 up to 100");
+    return FailWith(field, why, "ship.speedIn", "not a number above 0 up to 100");
   return true;
 }
 
 bool CheckCastle(const json& c, std::string& field, std::string& why) {
-  if (!c.is_object()) return Fail(field, why, "castle", "not an object");
-  if (!NeedPair(c, "position", kMostCoordinate, false, "castle", field, why) ||
+  if (!c.is_object()) return FailWith(field, why, "castle", "not an object");
+  if (!NeedPair(c, "position", kMostModeCoordinate, false, "castle", field, why) ||
       !NeedPair(c, "size", kMostSize, true, "castle", field, why))
     return false;
-  if (c.contains("maxHp") && !Finite(c["maxHp"], 1e9)) return Fail(field, why, "castle.maxHp", "not a finite number");
+  if (c.contains("maxHp") && !Finite(c["maxHp"], 1e9))
+    return FailWith(field, why, "castle.maxHp", "not a finite number");
   const auto parts = c.find("parts");
   if (parts == c.end() || !parts->is_array() || parts->empty() || parts->size() > 16)
-    return Fail(field, why, "castle.parts", "missing or not a list of 1 to 16 boxes");
+    return FailWith(field, why, "castle.parts", "missing or not a list of 1 to 16 boxes");
   for (size_t i = 0; i < parts->size(); ++i) {
     const std::string at = "castle.parts[" + std::to_string(i) + "]";
-    if (!(*parts)[i].is_object()) return Fail(field, why, at, "not an object");
+    if (!(*parts)[i].is_object()) return FailWith(field, why, at, "not an object");
     if (!NeedPair((*parts)[i], "position", kMostSize, false, at, field, why) ||
         !NeedPair((*parts)[i], "size", kMostSize, true, at, field, why))
       return false;
@@ -114,30 +110,16 @@ bool CheckCastle(const json& c, std::string& field, std::string& why) {
 
 Vector2 PairOf(const json& o, const char* key) {
   Vector2 v;
-  Pair(o.at(key), kMostCoordinate, v);
+  Pair(o.at(key), kMostModeCoordinate, v);
   return v;
-}
-
-GameObject* Child(const std::string& name, GameObject* parent, Vector2 pos = {}) {
-  GameObject* o = World::Get().CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  return o;
-}
-
-engine::SpriteRenderer* Sprite(GameObject* o, const std::string& sprite, Vector2 size, int order) {
-  auto* sr = o->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = sprite;
-  sr->size = size;
-  sr->sortingOrder = order;
-  return sr;
 }
 
 // A bar: its back and its fill, drawn over a piece at `above` units.
 engine::SpriteRenderer* AddBar(GameObject* parent, const std::string& name, Vector2 size, float above,
                                const std::string& fill) {
-  GameObject* bar = Child(name, parent, {0, above});
-  Sprite(bar, "Mode/BarBack", {size.x + 0.06f, size.y + 0.06f}, kModeOrder + 2);
-  return Sprite(Child("Fill", bar), fill, size, kModeOrder + 3);
+  GameObject* bar = MakeChildAt(name, parent, {0, above});
+  AttachSprite(bar, "Mode/BarBack", {size.x + 0.06f, size.y + 0.06f}, kModeOrder + 2);
+  return AttachSprite(MakeChildAt("Fill", bar), fill, size, kModeOrder + 3);
 }
 
 void BuildShip(const json& s, GameObject* root) {
@@ -148,11 +130,11 @@ void BuildShip(const json& s, GameObject* root) {
   ship->AddComponent<engine::BoxCollider2D>()->size = size;
   auto* data = ship->AddComponent<Data_Ship>();
   if (s.contains("hpMax")) data->hpMax = s["hpMax"].get<float>();
-  GameObject* image = Child("ShipImage", ship);
-  Sprite(image, "Mode/Ship", size, kModeOrder);
+  GameObject* image = MakeChildAt("ShipImage", ship);
+  AttachSprite(image, "Mode/Ship", size, kModeOrder);
   data->shipImage = image;
-  GameObject* wreck = Child("FxDead", ship);
-  Sprite(wreck, "Mode/ShipWreck", size, kModeOrder);
+  GameObject* wreck = MakeChildAt("FxDead", ship);
+  AttachSprite(wreck, "Mode/ShipWreck", size, kModeOrder);
   wreck->SetActive(false);
   data->fxDead = wreck;
   data->sizeMax = {size.x * 0.6f, 0.12f};
@@ -169,7 +151,7 @@ void BuildShip(const json& s, GameObject* root) {
     for (const json& p : *hull) {
       Vector2 v;
       Pair(p, kMostSize, v);
-      adapter->allPoints.emplace_back(Child("Hull" + std::to_string(i++), ship, v));
+      adapter->allPoints.emplace_back(MakeChildAt("Hull" + std::to_string(i++), ship, v));
     }
   }
   ship->SetActive(true);
@@ -184,21 +166,21 @@ void BuildCastle(const json& c, GameObject* root) {
   if (!(castle->maxHp > 0))
     engine::Log("castle: maxHp " + std::to_string(castle->maxHp) +
                 " is not above 0; the castle stands fallen with an empty bar");
-  auto* picture = Sprite(obj, "Mode/Castle", size, kModeOrder);
+  auto* picture = AttachSprite(obj, "Mode/Castle", size, kModeOrder);
   picture->shader = "FlashByProgress";
   castle->castleRenderer = picture;
   auto* looks = obj->AddComponent<SpriteRendererBackground>();
   looks->sprites = {"Mode/Castle", "Mode/CastleRuin"};
   looks->spriteRenderer = picture;
   castle->casteRenderer = looks;
-  GameObject* fall = Child("EffDie", obj);
-  Sprite(fall, "Mode/CastleFire", {size.x * 0.9f, size.y * 0.9f}, kModeOrder + 1);
+  GameObject* fall = MakeChildAt("EffDie", obj);
+  AttachSprite(fall, "Mode/CastleFire", {size.x * 0.9f, size.y * 0.9f}, kModeOrder + 1);
   fall->SetActive(false);
   castle->effDie = fall;
   castle->soundDie = engine::AudioClips::Get("CastleFall");
   int i = 0;
   for (const json& p : c["parts"]) {
-    GameObject* part = Child("CastlePart" + std::to_string(i++), obj, PairOf(p, "position"));
+    GameObject* part = MakeChildAt("CastlePart" + std::to_string(i++), obj, PairOf(p, "position"));
     part->layer = Static_Function::GetNameToLayer(TypeLayer::Cannon);
     part->AddComponent<engine::BoxCollider2D>()->size = PairOf(p, "size");
     part->AddComponent<CastlePart>();
@@ -210,8 +192,8 @@ void BuildCastle(const json& c, GameObject* root) {
 }
 
 GameObject* BuildBurnPatch(GameObject* parent) {
-  GameObject* o = Child(kBurnPatchPrefab, parent);
-  auto* sr = Sprite(o, "Attack/BurnPatch", {0.7f, 0.7f}, kModeOrder + 5);
+  GameObject* o = MakeChildAt(kBurnPatchPrefab, parent);
+  auto* sr = AttachSprite(o, "Attack/BurnPatch", {0.7f, 0.7f}, kModeOrder + 5);
   auto* fade = o->AddComponent<FadingSpr>();
   fade->srThis = sr;
   fade->speedFading = 0.02f;

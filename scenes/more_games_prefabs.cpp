@@ -13,6 +13,7 @@
 #include "scenes/choose_map.h"
 #include "scenes/common_objects.h"
 #include "scenes/map_boards.h"
+#include "scenes/prefab_parts.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -25,38 +26,34 @@ namespace {
 using namespace choose_map;
 
 // In front of the settings board (70 at -4) that opens it, beside the avatar chooser (85 at -5).
-constexpr int kOrder = 88;
-constexpr float kDepth = -5.5f;
+constexpr int kMoreGamesOrder = 88;
+constexpr float kMoreGamesDepth = -5.5f;
 constexpr float kBannerW = 7.2f, kBannerH = 3.4f;
 // Banners stand a screen apart, so only the shown one is ever under the pointer.
 constexpr float kBannerStep = 18;
-const std::vector<TypePobup> kGate{TypePobup::MoreGame};
+const std::vector<TypePobup> kMoreGamesGate{TypePobup::MoreGame};
 
 GameObject* AddAction(GameObject* b, engine::Component* target, const std::string& action, engine::CallArg arg = {}) {
   b->GetComponent<Event_Button>()->myEvent = {{target, action, arg}};
   return b;
 }
 
-void ClipToWindow(GameObject* root) {
-  for (auto* r : root->GetComponentsInChildren<engine::Renderer>(true))
-    r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
-}
-
 // One banner: frame, picture (hidden until it has come), loading sign, title and close button.
 GameObject* BuildBanner(GameObject* parent) {
   GameObject* banner = AddTapTarget("MoreGameBanner", parent, "UI/MoreGameBanner", {0, 0, -0.05f}, {kBannerW, kBannerH},
-                                    kOrder + 3, kGate);
+                                    kMoreGamesOrder + 3, kMoreGamesGate);
   auto* item = banner->AddComponent<moreGame::BannerItem>();
   AddAction(banner, item, "Select");
-  auto* image = AddSprite("Image", banner, "UI/MoreGameLoading", {0, 0.25f, -0.02f}, {6.6f, 2.5f}, kOrder + 4);
+  auto* image = AddSprite("Image", banner, "UI/MoreGameLoading", {0, 0.25f, -0.02f}, {6.6f, 2.5f}, kMoreGamesOrder + 4);
   image->gameObject->SetActive(false);
   item->image = image;
   item->loading =
-      AddSprite("Loading", banner, "UI/MoreGameLoading", {0, 0.25f, -0.03f}, {0.9f, 0.9f}, kOrder + 5)->gameObject;
-  TextInObj* title = AddText("Title", banner, {0, -1.32f, -0.03f}, 26, kOrder + 6);
+      AddSprite("Loading", banner, "UI/MoreGameLoading", {0, 0.25f, -0.03f}, {0.9f, 0.9f}, kMoreGamesOrder + 5)
+          ->gameObject;
+  TextInObj* title = AddText("Title", banner, {0, -1.32f, -0.03f}, 26, kMoreGamesOrder + 6);
   item->titleText = title->GetComponent<engine::TextRenderer>();
-  GameObject* exit =
-      AddTapTarget("BtnExit", banner, "UI/BtnClose", {3.35f, 1.45f, -0.06f}, {0.55f, 0.55f}, kOrder + 7, kGate);
+  GameObject* exit = AddTapTarget("BtnExit", banner, "UI/BtnClose", {3.35f, 1.45f, -0.06f}, {0.55f, 0.55f},
+                                  kMoreGamesOrder + 7, kMoreGamesGate);
   AddAction(exit, item, "Exit");
   ClipToWindow(banner);
   return banner;
@@ -64,18 +61,20 @@ GameObject* BuildBanner(GameObject* parent) {
 
 // One page dot with its current-page marker as first child.
 GameObject* BuildPageDot(GameObject* parent) {
-  GameObject* dot = AddSprite("PageDot", parent, "UI/PageDot", {0, 0, -0.02f}, {0.3f, 0.3f}, kOrder + 3)->gameObject;
-  AddSprite("Current", dot, "UI/PageDotOn", {0, 0, -0.01f}, {0.3f, 0.3f}, kOrder + 4)->gameObject->SetActive(false);
+  GameObject* dot =
+      AddSprite("PageDot", parent, "UI/PageDot", {0, 0, -0.02f}, {0.3f, 0.3f}, kMoreGamesOrder + 3)->gameObject;
+  AddSprite("Current", dot, "UI/PageDotOn", {0, 0, -0.01f}, {0.3f, 0.3f}, kMoreGamesOrder + 4)
+      ->gameObject->SetActive(false);
   return dot;
 }
 
 void AddMoreGamesPopup() {
   GameObject* holder = World::Get().CreateObject("TessvaneMoreGame");
-  holder->transform.localPosition = {0, 0, kDepth};
+  holder->transform.localPosition = {0, 0, kMoreGamesDepth};
   auto* popup = holder->AddComponent<moreGame::TessvaneMoreGame>();
-  GameObject* board =
-      map_boards::AddBoardFace("BoardMoreGames", holder, "UI/BoardMoreGames", {0, -0.2f, 0}, {9, 6.2f}, kOrder);
-  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
+  GameObject* board = map_boards::AddBoardFace("BoardMoreGames", holder, "UI/BoardMoreGames", {0, -0.2f, 0}, {9, 6.2f},
+                                               kMoreGamesOrder);
+  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kMoreGamesOrder + 2, Tex::MoreGame());
   GameObject* snapObj = World::Get().CreateObject("Snap", board);
   snapObj->transform.localPosition = {0, 0.1f, -0.02f};
   snapObj->AddComponent<engine::SpriteMask>()->size = {kBannerW + 0.1f, kBannerH + 0.1f};
@@ -92,15 +91,17 @@ void AddMoreGamesPopup() {
   popup->bannerItemParent = content;
   popup->bannerStep = {kBannerStep, 0, 0};
   popup->loadingObj =
-      AddSprite("LoadingList", board, "UI/MoreGameLoading", {0, 0.1f, -0.05f}, {1.1f, 1.1f}, kOrder + 2)->gameObject;
+      AddSprite("LoadingList", board, "UI/MoreGameLoading", {0, 0.1f, -0.05f}, {1.1f, 1.1f}, kMoreGamesOrder + 2)
+          ->gameObject;
   popup->loadingObj->SetActive(false);
-  AddAction(AddTapTarget("BtnPrevious", board, "UI/MoreGameArrowLeft", {-4.05f, 0.1f, -0.05f}, {0.7f, 0.9f}, kOrder + 3,
-                         kGate),
+  AddAction(AddTapTarget("BtnPrevious", board, "UI/MoreGameArrowLeft", {-4.05f, 0.1f, -0.05f}, {0.7f, 0.9f},
+                         kMoreGamesOrder + 3, kMoreGamesGate),
             snap, "Previos");
-  AddAction(
-      AddTapTarget("BtnNext", board, "UI/MoreGameArrowRight", {4.05f, 0.1f, -0.05f}, {0.7f, 0.9f}, kOrder + 3, kGate),
-      snap, "Next");
-  AddAction(AddTapTarget("BtnClose", board, "UI/BtnClose", {4.2f, 2.8f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, kGate),
+  AddAction(AddTapTarget("BtnNext", board, "UI/MoreGameArrowRight", {4.05f, 0.1f, -0.05f}, {0.7f, 0.9f},
+                         kMoreGamesOrder + 3, kMoreGamesGate),
+            snap, "Next");
+  AddAction(AddTapTarget("BtnClose", board, "UI/BtnClose", {4.2f, 2.8f, -0.05f}, {0.8f, 0.8f}, kMoreGamesOrder + 3,
+                         kMoreGamesGate),
             popup, "Close");
   holder->SetActive(false);
   // The settings board's more-games entry opens it.
@@ -123,13 +124,14 @@ void AddButtonAndTwoGameBoard() {
   AddAction(button, manager, "OpenBoardMoreGame");
   manager->buttonMoreGame = button;
   GameObject* boardHolder = World::Get().CreateObject("BoardMoreGame");
-  boardHolder->transform.localPosition = {0, 0, kDepth};
+  boardHolder->transform.localPosition = {0, 0, kMoreGamesDepth};
   auto* two = boardHolder->AddComponent<moreGame::BoardMoreGame>();
-  GameObject* board = map_boards::AddBoardFace("Board", boardHolder, "UI/BoardMoreGames", {0, 0, 0}, {9, 6.2f}, kOrder);
-  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kOrder + 2, Tex::MoreGame());
+  GameObject* board =
+      map_boards::AddBoardFace("Board", boardHolder, "UI/BoardMoreGames", {0, 0, 0}, {9, 6.2f}, kMoreGamesOrder);
+  AddText("Title", board, {0, 2.33f, -0.02f}, 32, kMoreGamesOrder + 2, Tex::MoreGame());
   for (int g = 1; g <= 2; ++g) {
     GameObject* b = AddTapTarget("Game" + std::to_string(g), board, "UI/MoreGameIcon" + std::to_string(g),
-                                 {g == 1 ? -2.0f : 2.0f, -0.1f, -0.05f}, {2.6f, 2.6f}, kOrder + 3);
+                                 {g == 1 ? -2.0f : 2.0f, -0.1f, -0.05f}, {2.6f, 2.6f}, kMoreGamesOrder + 3);
     AddAction(b, two, "SelectGame" + std::to_string(g));
   }
   manager->boardMoreGame = boardHolder;

@@ -14,7 +14,7 @@ namespace {
 
 // Right under the top bar's speed and pause buttons, clear of the offer badges beside them.
 constexpr engine::Vector3 kButtonPos{6.35f, 2.45f, -0.5f};
-constexpr engine::Vector2 kButtonSize{4.4f, 0.9f};
+constexpr engine::Vector2 kOldButtonSize{4.4f, 0.9f};
 
 void PutOnLayer(engine::GameObject* o, int layer) {
   o->layer = layer;
@@ -32,9 +32,9 @@ void AddPlayerOldButton() {
   button->transform.localPosition = kButtonPos;
   auto* bg = button->AddComponent<engine::SpriteRenderer>();
   bg->sprite = "BtnPlayerOld";
-  bg->size = kButtonSize;
+  bg->size = kOldButtonSize;
   bg->sortingOrder = 40;
-  button->AddComponent<engine::BoxCollider2D>()->size = kButtonSize;
+  button->AddComponent<engine::BoxCollider2D>()->size = kOldButtonSize;
   auto* old = button->AddComponent<PlayerOld>();
   old->srBgBtn = bg;
   old->colorClick = {0.7f, 0.7f, 0.7f, 1};
@@ -45,7 +45,7 @@ void AddPlayerOldButton() {
   text->fontSize = 30;
   auto* caption = label->AddComponent<TextInObj>();
   old->texNameBtn = caption;
-  FitToWidth(caption, kButtonSize.x * kLabelRoom);
+  FitToWidth(caption, kOldButtonSize.x * kLabelRoom);
 
   engine::GameObject* panel = w.CreateObject("StatusPlayerOld", holder, false);
   panel->transform.localPosition = kButtonPos - engine::Vector3{0, 1.0f, 0};

@@ -24,15 +24,15 @@ namespace {
 using namespace choose_map;
 
 // Above the map strip, the counters and the menu (10 to 22), below the mode boards (44 and up).
-constexpr int kOrder = 30;
+constexpr int kRateOrder = 30;
 // In front of the map strip and the map information board (-1), behind every other board (-3 and nearer).
-constexpr float kDepth = -2.5f;
-const std::vector<TypePobup> kGate{TypePobup::BoardRate};
+constexpr float kRateDepth = -2.5f;
+const std::vector<TypePobup> kRateGate{TypePobup::BoardRate};
 
-GameObject* AddButton(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
-                      engine::Vector2 size, int order, engine::Component* target, const std::string& action,
-                      engine::CallArg arg = {}) {
-  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, order, kGate);
+GameObject* AddRateButton(const std::string& name, GameObject* parent, const std::string& sprite, engine::Vector3 pos,
+                          engine::Vector2 size, int order, engine::Component* target, const std::string& action,
+                          engine::CallArg arg = {}) {
+  GameObject* b = AddTapTarget(name, parent, sprite, pos, size, order, kRateGate);
   b->GetComponent<Event_Button>()->myEvent = {{target, action, arg}};
   return b;
 }
@@ -44,12 +44,12 @@ GameObject* AddBoardPicture(const std::string& name, GameObject* holder, float z
   return board;
 }
 
-GameObject* AddConfirmBoard(GameObject* holder, Feedback* feedback) {
-  GameObject* board = AddBoardPicture("BoardConfirmRate", holder, kDepth - 0.2f, kOrder + 5);
+GameObject* AddRateConfirmBoard(GameObject* holder, Feedback* feedback) {
+  GameObject* board = AddBoardPicture("BoardConfirmRate", holder, kRateDepth - 0.2f, kRateOrder + 5);
   auto* confirm = board->AddComponent<BoardConfirmRate>();
   confirm->feedback = feedback;
-  AddText("Title", board, {0, 1.83f, 0}, 30, kOrder + 7, Tex::Rate());
-  AddText("Thanks", board, {0, 0.55f, 0}, 28, kOrder + 7, Tex::RateThanks());
+  AddText("Title", board, {0, 1.83f, 0}, 30, kRateOrder + 7, Tex::Rate());
+  AddText("Thanks", board, {0, 0.55f, 0}, 28, kRateOrder + 7, Tex::RateThanks());
   struct Choice {
     const char* name;
     const char* action;
@@ -60,8 +60,8 @@ GameObject* AddConfirmBoard(GameObject* holder, Feedback* feedback) {
        {Choice{"BtnRateOk", "OnOk", -2.4f, Tex::Ok()}, Choice{"BtnRateFeedback", "OnFeedback", 0, Tex::RateFeedback()},
         Choice{"BtnRateLater", "OnDecline", 2.4f, Tex::RateDecline()}}) {
     GameObject* b =
-        AddButton(c.name, board, "UI/BtnUp", {c.x, -1.1f, -0.1f}, {2.2f, 0.8f}, kOrder + 6, confirm, c.action);
-    AddText("Label", b, {0, 0.03f, 0}, 24, kOrder + 8, c.label);
+        AddRateButton(c.name, board, "UI/BtnUp", {c.x, -1.1f, -0.1f}, {2.2f, 0.8f}, kRateOrder + 6, confirm, c.action);
+    AddText("Label", b, {0, 0.03f, 0}, 24, kRateOrder + 8, c.label);
   }
   board->SetActive(false);
   return board;
@@ -73,26 +73,27 @@ void BuildRatePrompt() {
   GameObject* holder = World::Get().CreateObject("RatePrompt");
   auto* feedback = holder->AddComponent<Feedback>();
   auto* popup = holder->AddComponent<RateAutoPopup>();
-  GameObject* board = AddBoardPicture("BoardRate", holder, kDepth, kOrder);
+  GameObject* board = AddBoardPicture("BoardRate", holder, kRateDepth, kRateOrder);
   // Starts hidden: the prompt shows it when due, and only a close of the shown board counts.
   board->SetActive(false);
   auto* rate = board->AddComponent<BoardRate>();
   popup->boardRate = board;
-  AddText("Title", board, {0, 1.83f, 0}, 30, kOrder + 2, Tex::RateTitle());
+  AddText("Title", board, {0, 1.83f, 0}, 30, kRateOrder + 2, Tex::RateTitle());
   for (int i = 0; i < 5; ++i) {
     const engine::Vector3 at{-2.4f + 1.2f * static_cast<float>(i), 0.35f, -0.1f};
-    AddButton("Star" + std::to_string(i + 1), board, "UI/StarEmpty", at, {1, 1}, kOrder + 3, rate, "SetRate", i + 1);
+    AddRateButton("Star" + std::to_string(i + 1), board, "UI/StarEmpty", at, {1, 1}, kRateOrder + 3, rate, "SetRate",
+                  i + 1);
     GameObject* lit =
-        AddSprite("Lit" + std::to_string(i + 1), board, "UI/StarCampaign", {at.x, at.y, -0.2f}, {1, 1}, kOrder + 4)
+        AddSprite("Lit" + std::to_string(i + 1), board, "UI/StarCampaign", {at.x, at.y, -0.2f}, {1, 1}, kRateOrder + 4)
             ->gameObject;
     rate->stars.emplace_back(lit);
   }
   GameObject* button =
-      AddButton("BtnRate", board, "UI/BtnUp", {0, -1.4f, -0.1f}, {2.4f, 0.8f}, kOrder + 3, rate, "Rate");
-  AddText("Label", button, {0, 0.03f, 0}, 26, kOrder + 4, Tex::RateButton());
+      AddRateButton("BtnRate", board, "UI/BtnUp", {0, -1.4f, -0.1f}, {2.4f, 0.8f}, kRateOrder + 3, rate, "Rate");
+  AddText("Label", button, {0, 0.03f, 0}, 26, kRateOrder + 4, Tex::RateButton());
   rate->buttonRate = button;
-  AddButton("BtnCloseRate", board, "UI/BtnClose", {3.7f, 2.3f, -0.1f}, {0.7f, 0.7f}, kOrder + 3, rate, "Close");
-  rate->boardConfirmRate = AddConfirmBoard(holder, feedback);
+  AddRateButton("BtnCloseRate", board, "UI/BtnClose", {3.7f, 2.3f, -0.1f}, {0.7f, 0.7f}, kRateOrder + 3, rate, "Close");
+  rate->boardConfirmRate = AddRateConfirmBoard(holder, feedback);
 }
 
 }  // namespace scenes

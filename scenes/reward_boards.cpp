@@ -70,13 +70,20 @@ TextInObj* AddBoardText(const std::string& name, GameObject* parent, engine::Vec
   return choose_map::AddText(name, parent, pos, size, order, text);
 }
 
-namespace {
-
 std::vector<std::string> ItemIcons() {
   std::vector<std::string> icons;
   for (int k = 1; k <= 8; ++k) icons.push_back("Item/Item" + std::to_string(k));
   return icons;
 }
+
+CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size, int order) {
+  TextInObj* t = AddBoardText("Time", parent, pos, size, "", order);
+  auto* c = t->gameObject->AddComponent<CountTime>();
+  c->texTime = t;
+  return c;
+}
+
+namespace {
 
 void AddDayCell(GameObject* grid, int day) {
   const float x = -5.4f + 1.2f * static_cast<float>(day % 10), y = 2.15f - 1.25f * static_cast<float>(day / 10);

@@ -3,11 +3,13 @@
 // daily gift, win gifts, lucky wheel, quests, star gifts, VIP tiers, bonus and starter offers and
 // the gift map. Shared pieces for the builders of each board.
 #include <string>
+#include <vector>
 
 #include "app/flow/control_click_pobup.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
+class CountTime;
 class RewardBoard;
 class TextInObj;
 
@@ -49,6 +51,10 @@ engine::GameObject* ClaimSound(engine::GameObject* button);
 /// A text on a board.
 TextInObj* AddBoardText(const std::string& name, engine::GameObject* parent, engine::Vector3 pos, int size,
                         const std::string& text = "", int order = kOrder + 4);
+/// The sprites of the eight battle items, item 1 first.
+std::vector<std::string> ItemIcons();
+/// A countdown text on a board (the caller starts it).
+CountTime* AddCountdown(engine::GameObject* parent, engine::Vector3 pos, int size, int order = kOrder + 4);
 }  // namespace reward_boards
 
 }  // namespace scenes

@@ -34,19 +34,6 @@ TextInObj* Dark(TextInObj* t) {
   return t;
 }
 
-std::vector<std::string> ItemIcons() {
-  std::vector<std::string> icons;
-  for (int k = 1; k <= 8; ++k) icons.push_back("Item/Item" + std::to_string(k));
-  return icons;
-}
-
-CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size, int order = kOrder + 4) {
-  TextInObj* t = AddBoardText("Time", parent, pos, size, "", order);
-  auto* c = t->gameObject->AddComponent<CountTime>();
-  c->texTime = t;
-  return c;
-}
-
 DailyPlay_UIGift* AddPlayGift(GameObject* board, int threshold, engine::Vector3 pos) {
   GameObject* b = AddBoardButton("Gift" + std::to_string(threshold), board, "UI/CellDay", pos, {1.9f, 1.5f},
                                  TypePobup::DailyPlay, nullptr, "");

@@ -21,13 +21,6 @@ using choose_map::AddSprite;
 
 namespace {
 
-CountTime* AddCountdown(GameObject* parent, engine::Vector3 pos, int size, int order = kOrder + 4) {
-  TextInObj* t = AddBoardText("Time", parent, pos, size, "", order);
-  auto* c = t->gameObject->AddComponent<CountTime>();
-  c->texTime = t;
-  return c;
-}
-
 void AddPackItems(GameObject* pack, const OfferPack& p) {
   for (size_t i = 0; i < p.items.size(); ++i)
     AddSprite("Item" + std::to_string(p.items[i]), pack, "Item/Item" + std::to_string(p.items[i]),

@@ -24,7 +24,7 @@ namespace {
 constexpr int kMarkerCount = 6;
 constexpr const char* kLayer = "Foreground";
 
-engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, int order) {
+engine::SpriteRenderer* AddMarkerSprite(GameObject* o, const std::string& sprite, engine::Vector2 size, int order) {
   auto* sr = o->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
   sr->size = size;
@@ -36,7 +36,7 @@ engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& sprite, engi
 DirectionEnemy* AddMarker(int index, DirectionEnemyControl* control) {
   GameObject* marker = World::Get().CreateObject("DirectionEnemy" + std::to_string(index), control->gameObject);
   marker->layer = Static_Function::GetNameToLayer(TypeLayer::DirectionEnemy);
-  AddSprite(marker, "UI/DirectionEnemyArrow", {0.34f, 0.34f}, 10);
+  AddMarkerSprite(marker, "UI/DirectionEnemyArrow", {0.34f, 0.34f}, 10);
   marker->AddComponent<engine::BoxCollider2D>()->size = {0.4f, 0.4f};
 
   GameObject* ring = World::Get().CreateObject("Ring", marker);
@@ -53,10 +53,10 @@ DirectionEnemy* AddMarker(int index, DirectionEnemyControl* control) {
 
   GameObject* icon = World::Get().CreateObject("Icon", marker);
   icon->transform.localPosition = {0, 0, -0.02f};
-  auto* iconSprite = AddSprite(icon, "UI/IconRoadLand", {0.18f, 0.18f}, 12);
+  auto* iconSprite = AddMarkerSprite(icon, "UI/IconRoadLand", {0.18f, 0.18f}, 12);
 
   GameObject* hint = World::Get().CreateObject("TapHint", icon);
-  AddSprite(hint, "UI/TapHint", {0.12f, 0.12f}, 13);
+  AddMarkerSprite(hint, "UI/TapHint", {0.12f, 0.12f}, 13);
   hint->SetActive(false);
 
   GameObject* holder = World::Get().CreateObject("TextHolder", marker);

@@ -25,17 +25,19 @@ namespace {
 using choose_map::AddSprite;
 using choose_map::AddText;
 
-constexpr int kOrder = 70;
+constexpr int kSettingsOrder = 70;
 constexpr int kIconOrder = 85;
 
 Slider* AddVolumeSlider(GameObject* board, const std::string& name, float y, const std::string& icon) {
-  GameObject* o = AddSprite(name, board, "UI/SliderTrack", {0.5f, y, -0.02f}, {5.6f, 0.3f}, kOrder + 3)->gameObject;
+  GameObject* o =
+      AddSprite(name, board, "UI/SliderTrack", {0.5f, y, -0.02f}, {5.6f, 0.3f}, kSettingsOrder + 3)->gameObject;
   o->AddComponent<engine::BoxCollider2D>()->size = {6.0f, 0.7f};
   auto* slider = o->AddComponent<Slider>();
   slider->trackStart = -2.6f;
   slider->trackEnd = 2.6f;
-  slider->handle = AddSprite("Knob", o, "UI/SliderKnob", {2.6f, 0, -0.02f}, {0.55f, 0.55f}, kOrder + 4)->gameObject;
-  AddSprite("Icon", board, icon, {-2.9f, y, -0.02f}, {0.6f, 0.6f}, kOrder + 3);
+  slider->handle =
+      AddSprite("Knob", o, "UI/SliderKnob", {2.6f, 0, -0.02f}, {0.55f, 0.55f}, kSettingsOrder + 4)->gameObject;
+  AddSprite("Icon", board, icon, {-2.9f, y, -0.02f}, {0.6f, 0.6f}, kSettingsOrder + 3);
   return slider;
 }
 
@@ -91,25 +93,25 @@ void BuildSettings(GameObject* menu) {
   AddNameBoard();
   GameObject* holder = engine::World::Get().CreateObject("Sub_Setting");
   auto* setting = holder->AddComponent<Sub_Setting>();
-  GameObject* board = AddBoardFace("BoardSetting", holder, "UI/BoardSetting", {0, 12, -4}, {9, 7}, kOrder);
+  GameObject* board = AddBoardFace("BoardSetting", holder, "UI/BoardSetting", {0, 12, -4}, {9, 7}, kSettingsOrder);
   auto* slide = board->AddComponent<MoveObjToPos>();
   slide->posTarget = {0, -0.2f, -4};
   setting->moveBoardSetting = slide;
   auto* captions = board->AddComponent<TextBoardSetting>();
   constexpr TypePobup gate = TypePobup::BoardSetting;
   // In the middle of the board's ribbon.
-  captions->texNameBoard = AddText("Title", board, {0, 2.52f, 0}, 32, kOrder + 3);
+  captions->texNameBoard = AddText("Title", board, {0, 2.52f, 0}, 32, kSettingsOrder + 3);
   setting->sliderSoundNornal = AddVolumeSlider(board, "SliderSound", 1.5f, "UI/IconSound");
   setting->sliderSoundTrack = AddVolumeSlider(board, "SliderMusic", 0.4f, "UI/IconMusic");
   GameObject* backup =
-      AddBoardButton("BtnBackup", board, "UI/BtnBuy", {-1.7f, -1.2f, -0.02f}, {2.4f, 0.8f}, kOrder + 3, gate);
-  captions->texBackup = AddText("Label", backup, {0, 0.04f, 0}, 24, kOrder + 5);
+      AddBoardButton("BtnBackup", board, "UI/BtnBuy", {-1.7f, -1.2f, -0.02f}, {2.4f, 0.8f}, kSettingsOrder + 3, gate);
+  captions->texBackup = AddText("Label", backup, {0, 0.04f, 0}, 24, kSettingsOrder + 5);
   if (auto* backUpBoard = engine::World::Get().FindObjectOfType<Sub_BoardBackUp>(true))
     backup->GetComponent<Event_Button>()->myEvent = {{backUpBoard, "OnBoard", {}}};
-  GameObject* avatar =
-      AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -1.2f, -0.02f}, {2.8f, 0.8f}, kOrder + 3, gate);
+  GameObject* avatar = AddBoardButton("BtnAvatar", board, "UI/BtnHeroAction", {1.7f, -1.2f, -0.02f}, {2.8f, 0.8f},
+                                      kSettingsOrder + 3, gate);
   avatar->GetComponent<Event_Button>()->myEvent = {{chooser, "OnBoardChooseIcon", {}}};
-  AddText("Label", avatar, {0, 0.04f, 0}, 20, kOrder + 5, Tex::NAMEBOARDICON());
+  AddText("Label", avatar, {0, 0.04f, 0}, 20, kSettingsOrder + 5, Tex::NAMEBOARDICON());
   // The language entry opens the same language board as the title's settings.
   AddLanguageEntry(board);
   if (GameObject* language = board->Find("BtnLanguage")) {
@@ -124,8 +126,8 @@ void BuildSettings(GameObject* menu) {
       if (auto* slide = languageBoard->GetComponent<MoveObjToPos>()) slide->posTarget.z = -5;
     }
   }
-  GameObject* close =
-      AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f}, kOrder + 3, gate);
+  GameObject* close = AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f},
+                                     kSettingsOrder + 3, gate);
   close->GetComponent<Event_Button>()->myEvent = {{setting, "OffMoveSetting", {}}};
   GameObject* open = AddMenuEntry("BtnSetting", menu, "UI/MenuSetting", {-8.0f, -0.35f, 0}, Tex::Setting());
   open->GetComponent<Event_Button>()->myEvent = {{setting, "OnSetting", {}}};

@@ -21,8 +21,8 @@ namespace {
 using choose_map::AddSprite;
 using choose_map::AddText;
 
-constexpr int kOrder = 70;
-constexpr TypePobup kGate = TypePobup::Shop;
+constexpr int kShopOrder = 70;
+constexpr TypePobup kShopGate = TypePobup::Shop;
 
 struct Pack {
   int quarn;
@@ -37,15 +37,16 @@ constexpr Pack kPacks[] = {{500, false}, {1500, false}, {5000, true}};
 constexpr ExpRow kExpRows[] = {{100, 150}, {500, 600}, {2000, 2000}};
 
 GameObject* AddCard(GameObject* tab, int i, float x, float y, engine::Vector2 size, const std::string& sprite) {
-  return AddSprite("Row" + std::to_string(i), tab, sprite, {x, y, -0.01f}, size, kOrder + 2)->gameObject;
+  return AddSprite("Row" + std::to_string(i), tab, sprite, {x, y, -0.01f}, size, kShopOrder + 2)->gameObject;
 }
 
 // The row's buy button, bound to the row's action.
 TextInObj* AddRowButton(GameObject* card, engine::Component* row, float y) {
-  GameObject* b = AddBoardButton("BtnBuy", card, "UI/BtnShopBuy", {0, y, -0.02f}, {2.2f, 0.7f}, kOrder + 4, kGate);
+  GameObject* b =
+      AddBoardButton("BtnBuy", card, "UI/BtnShopBuy", {0, y, -0.02f}, {2.2f, 0.7f}, kShopOrder + 4, kShopGate);
   b->GetComponent<Event_Button>()->myEvent = {{row, "WhenClickBuyThis", {}}};
-  AddSprite("IconQuarn", b, "UI/IconQuarn", {-0.7f, 0.04f, -0.01f}, {0.36f, 0.36f}, kOrder + 5);
-  return AddText("Label", b, {0.2f, 0.04f, 0}, 24, kOrder + 6);
+  AddSprite("IconQuarn", b, "UI/IconQuarn", {-0.7f, 0.04f, -0.01f}, {0.36f, 0.36f}, kShopOrder + 5);
+  return AddText("Label", b, {0.2f, 0.04f, 0}, 24, kShopOrder + 6);
 }
 
 void AddQuarnTab(GameObject* tab, Shop::UI_BoardControl* control) {
@@ -55,8 +56,8 @@ void AddQuarnTab(GameObject* tab, Shop::UI_BoardControl* control) {
     auto* row = card->AddComponent<Shop::UI_ObjQuarnToBuy>();
     row->quarnReceive = p.quarn;
     row->isAddRemoveAds = p.removeAds;
-    AddSprite("Gem", card, "UI/IconQuarn", {0, 0.75f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
-    row->texQuarnReceive = AddText("Amount", card, {0, -0.35f, 0}, 34, kOrder + 4, std::to_string(p.quarn));
+    AddSprite("Gem", card, "UI/IconQuarn", {0, 0.75f, -0.01f}, {1.3f, 1.3f}, kShopOrder + 3);
+    row->texQuarnReceive = AddText("Amount", card, {0, -0.35f, 0}, 34, kShopOrder + 4, std::to_string(p.quarn));
     TextInObj* label = AddRowButton(card, row, -1.35f);
     label->SetTexGizmos(Tex::GET());
     control->lisUIQuarnScript.emplace_back(row);
@@ -71,8 +72,8 @@ void AddExpTab(GameObject* tab, Shop::UI_BoardControl* control) {
     auto* row = card->AddComponent<Shop::UI_ObjExpToBuy>();
     row->expReceive = e.exp;
     row->quarnNeedToBuyThis = e.price;
-    AddSprite("Exp", card, "UI/IconExp", {0, 0.75f, -0.01f}, {1.3f, 1.3f}, kOrder + 3);
-    row->texExpReceive = AddText("Amount", card, {0, -0.35f, 0}, 34, kOrder + 4);
+    AddSprite("Exp", card, "UI/IconExp", {0, 0.75f, -0.01f}, {1.3f, 1.3f}, kShopOrder + 3);
+    row->texExpReceive = AddText("Amount", card, {0, -0.35f, 0}, 34, kShopOrder + 4);
     row->texPrice = AddRowButton(card, row, -1.35f);
     control->lisUIExpScript.emplace_back(row);
     ++i;
@@ -86,16 +87,16 @@ void AddItemTab(GameObject* tab, Shop::UI_BoardControl* control) {
                                {2.8f, 2.45f}, "UI/RowShopItem");
     auto* row = card->AddComponent<Shop::UI_ObjItemToBuy>();
     row->idItemReceive = k;
-    AddSprite("Icon", card, "Item/Item" + std::to_string(k), {-0.8f, 0.45f, -0.01f}, {0.8f, 0.8f}, kOrder + 3);
-    row->texName = AddText("Name", card, {0, 0.96f, 0}, 19, kOrder + 4);
-    row->texNumberItem = AddText("Own", card, {0.5f, 0.6f, 0}, 17, kOrder + 4);
-    row->texDamage = AddText("Damage", card, {0.5f, 0.3f, 0}, 17, kOrder + 4);
-    row->texRanger = AddText("Ranger", card, {0, -0.12f, 0}, 17, kOrder + 4);
+    AddSprite("Icon", card, "Item/Item" + std::to_string(k), {-0.8f, 0.45f, -0.01f}, {0.8f, 0.8f}, kShopOrder + 3);
+    row->texName = AddText("Name", card, {0, 0.96f, 0}, 19, kShopOrder + 4);
+    row->texNumberItem = AddText("Own", card, {0.5f, 0.6f, 0}, 17, kShopOrder + 4);
+    row->texDamage = AddText("Damage", card, {0.5f, 0.3f, 0}, 17, kShopOrder + 4);
+    row->texRanger = AddText("Ranger", card, {0, -0.12f, 0}, 17, kShopOrder + 4);
     GameObject* b =
-        AddBoardButton("BtnBuy", card, "UI/BtnShopBuy", {0, -0.7f, -0.02f}, {2.2f, 0.62f}, kOrder + 4, kGate);
+        AddBoardButton("BtnBuy", card, "UI/BtnShopBuy", {0, -0.7f, -0.02f}, {2.2f, 0.62f}, kShopOrder + 4, kShopGate);
     b->GetComponent<Event_Button>()->myEvent = {{row, "WhenClickBuyThis", {}}};
-    AddSprite("IconQuarn", b, "UI/IconQuarn", {-0.7f, 0.04f, -0.01f}, {0.32f, 0.32f}, kOrder + 5);
-    row->texPrice = AddText("Label", b, {0.2f, 0.04f, 0}, 22, kOrder + 6);
+    AddSprite("IconQuarn", b, "UI/IconQuarn", {-0.7f, 0.04f, -0.01f}, {0.32f, 0.32f}, kShopOrder + 5);
+    row->texPrice = AddText("Label", b, {0.2f, 0.04f, 0}, 22, kShopOrder + 6);
     control->lisUIItemScript.emplace_back(row);
   }
 }
@@ -109,24 +110,24 @@ void BuildShop(GameObject* menu) {
   auto* notice = holder->AddComponent<Shop::Notice_Shop>();
   shop->uiShopControlScript = control;
   shop->noticeShopScript = notice;
-  GameObject* board = AddBoardFace("BoardShop", holder, "UI/BoardShop", {0, -12, -4}, {12.4f, 7.8f}, kOrder);
+  GameObject* board = AddBoardFace("BoardShop", holder, "UI/BoardShop", {0, -12, -4}, {12.4f, 7.8f}, kShopOrder);
   auto* slide = board->AddComponent<MoveObjToPos>();
   slide->posTarget = {0, -0.2f, -4};
   shop->moveShopScript = slide;
   shop->objBoard = board;
-  AddText("Title", board, {0, 3.03f, 0}, 36, kOrder + 4, Tex::Shop());  // in the middle of the ribbon
-  GameObject* close =
-      AddBoardButton("BtnCloseShop", board, "UI/BtnClose", {5.75f, 3.45f, -0.05f}, {0.8f, 0.8f}, kOrder + 4, kGate);
+  AddText("Title", board, {0, 3.03f, 0}, 36, kShopOrder + 4, Tex::Shop());  // in the middle of the ribbon
+  GameObject* close = AddBoardButton("BtnCloseShop", board, "UI/BtnClose", {5.75f, 3.45f, -0.05f}, {0.8f, 0.8f},
+                                     kShopOrder + 4, kShopGate);
   close->GetComponent<Event_Button>()->myEvent = {{shop, "OffShop", {}}};
   control->arrSprChoose = {"UI/TabIdle", "UI/TabChoosed"};
   control->clipBuyOk = engine::AudioClips::Get("ShopBuyOk");
   for (int t = 0; t < 3; ++t) {
     GameObject* tabButton =
         AddBoardButton("Tab" + std::to_string(t), board, "UI/TabIdle",
-                       {-3.2f + 3.2f * static_cast<float>(t), 2.3f, -0.02f}, {2.6f, 0.8f}, kOrder + 2, kGate);
+                       {-3.2f + 3.2f * static_cast<float>(t), 2.3f, -0.02f}, {2.6f, 0.8f}, kShopOrder + 2, kShopGate);
     tabButton->GetComponent<Event_Button>()->myEvent = {{control, "OnBoard", t}};
     control->arrSrBtnBoard.emplace_back(tabButton->GetComponent<engine::SpriteRenderer>());
-    TextInObj* caption = AddText("Caption", tabButton, {0, 0.04f, 0}, 24, kOrder + 3);
+    TextInObj* caption = AddText("Caption", tabButton, {0, 0.04f, 0}, 24, kShopOrder + 3);
     (t == 0 ? control->texNameTabQuarn : t == 1 ? control->texNameTabExp : control->texNameTabItem) = caption;
     GameObject* tab = engine::World::Get().CreateObject("TabBoard" + std::to_string(t), board);
     tab->transform.localPosition = {0, -0.95f, 0};
@@ -136,7 +137,8 @@ void BuildShop(GameObject* menu) {
     if (t == 2) AddItemTab(tab, control);
   }
   GameObject* blink =
-      AddSprite("EfxTabQuarn", board, "UI/FrameChoosed", {-3.2f, 2.3f, -0.1f}, {2.9f, 1.0f}, kOrder + 5)->gameObject;
+      AddSprite("EfxTabQuarn", board, "UI/FrameChoosed", {-3.2f, 2.3f, -0.1f}, {2.9f, 1.0f}, kShopOrder + 5)
+          ->gameObject;
   blink->SetActive(false);
   control->efxTabQuarn = blink;
   GameObject* open = AddMenuEntry("BtnShop", menu, "UI/MenuShop", {-8.0f, 2.55f, 0}, Tex::Shop());

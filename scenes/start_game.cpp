@@ -35,13 +35,13 @@ constexpr int kLanguageOrder = 75;
 constexpr int kQuitOrder = 80;
 constexpr float kBoardZ = -2;
 
-GameObject* Child(const std::string& name, GameObject* parent = nullptr) {
+GameObject* MakeObject(const std::string& name, GameObject* parent = nullptr) {
   return World::Get().CreateObject(name, parent);
 }
 
 // The background over the whole view, and the tap area in front of it (behind every button).
 void AddBackgroundAndTap() {
-  GameObject* bg = Child("BG_StartGame");
+  GameObject* bg = MakeObject("BG_StartGame");
   bg->transform.localPosition = {0, 0, 5};
   auto* sr = bg->AddComponent<engine::SpriteRenderer>();
   sr->size = {18, 10.2f};
@@ -50,7 +50,7 @@ void AddBackgroundAndTap() {
   back->srThis = sr;
   back->lisSpr = {"BgStartGame1", "BgStartGame2", "BgStartGame3"};
 
-  GameObject* tap = Child("TapToPlay");
+  GameObject* tap = MakeObject("TapToPlay");
   tap->transform.localPosition = {0, 0, 1};
   tap->AddComponent<engine::BoxCollider2D>()->size = {18, 10.2f};
   auto* play = tap->AddComponent<Btn_TabToPlay>();
@@ -60,27 +60,27 @@ void AddBackgroundAndTap() {
 }
 
 void AddLabels(GameObject* settingsButton) {
-  auto* labels = Child("TexSceneBegin")->AddComponent<TexSceneBegin>();
+  auto* labels = MakeObject("TexSceneBegin")->AddComponent<TexSceneBegin>();
   labels->texStartGame = AddTitleText("TexStartGame", nullptr, {0, -1, 0}, 40, 10);
   // The settings button's label becomes a text widget, so it follows the language too.
   if (GameObject* label = settingsButton ? settingsButton->Find("Label") : nullptr)
     labels->texSeting = label->AddComponent<TextInObj>();
-  GameObject* version = Child("VersionCode");
+  GameObject* version = MakeObject("VersionCode");
   version->transform.localPosition = {-7.2f, -4.6f, 0};
   auto* t = version->AddComponent<engine::TextRenderer>();
   t->fontSize = 22;
   t->sortingOrder = 10;
   version->AddComponent<VersionCode>();
-  Child("CheckOpenNewMapStartGame")->AddComponent<CheckOpenNewMapStartGame>();
+  MakeObject("CheckOpenNewMapStartGame")->AddComponent<CheckOpenNewMapStartGame>();
 }
 
 void AddUpdateBoard() {
-  GameObject* holder = Child("CheckVersionUpdate");
+  GameObject* holder = MakeObject("CheckVersionUpdate");
   auto* check = holder->AddComponent<CheckVersionUpdate>();
   GameObject* parent = World::Get().CreateObject("ParentBoardUpNewVersion", holder, false);
   GameObject* board =
       AddSlidingBoard("BoardUpNewVersion", parent, {0, 12, kBoardZ}, {0, 0, kBoardZ}, {8, 4.4f}, kUpdateOrder);
-  GameObject* content = Child("TexContent", board);
+  GameObject* content = MakeObject("TexContent", board);
   content->transform.localPosition = {0, 0.6f, 0};
   auto* text = content->AddComponent<engine::TextRenderer>();
   text->fontSize = 34;
@@ -96,7 +96,7 @@ void AddUpdateBoard() {
 
   // The update button waits off screen; its checks bring it to its place once a newer version
   // is known.
-  GameObject* spot = Child("PosBtnUpdateVersion");
+  GameObject* spot = MakeObject("PosBtnUpdateVersion");
   spot->transform.localPosition = {6.9f, 4.3f, 0};
   GameObject* update = AddTitleButton("BtnUpdateVersion", nullptr, {0, -30, 0}, {3.4f, 0.8f}, Tex::ContentNewVersion(),
                                       12, {TypePobup::None});
@@ -106,7 +106,7 @@ void AddUpdateBoard() {
 }
 
 void AddLanguageBoard(GameObject* settingsBoard) {
-  GameObject* holder = Child("LanguageControl");
+  GameObject* holder = MakeObject("LanguageControl");
   auto* control = holder->AddComponent<LanguageControl>();
   GameObject* board =
       AddSlidingBoard("BoardLanguage", holder, {0, 12, kBoardZ}, {0, 0, kBoardZ}, {9, 5.6f}, kLanguageOrder);
@@ -114,7 +114,7 @@ void AddLanguageBoard(GameObject* settingsBoard) {
   // In the middle of the board's ribbon.
   control->texNameBoard = AddTitleText("TexNameBoard", board, {0, 1.92f, 0}, 44, kLanguageOrder + 1);
   const std::vector<TypePobup> gate{TypePobup::Language};
-  GameObject* buttons = Child("ParentBtnLanguage", board);
+  GameObject* buttons = MakeObject("ParentBtnLanguage", board);
   const char* names[] = {"English", "Tiếng Việt", "Русский"};
   const char* objects[] = {"BtnEnglish", "BtnVietnamese", "BtnRussian"};
   for (int i = 0; i < 3; ++i) {
@@ -123,7 +123,7 @@ void AddLanguageBoard(GameObject* settingsBoard) {
     b->GetComponent<Event_Button>()->myEvent = {{control, "SetLanguage", i}};
   }
   // The highlight sits just behind the chosen button.
-  GameObject* highlight = Child("BgChooseLanguage", buttons);
+  GameObject* highlight = MakeObject("BgChooseLanguage", buttons);
   auto* mark = highlight->AddComponent<engine::SpriteRenderer>();
   mark->sprite = "BgChooseLanguage";
   mark->size = {2.8f, 1.15f};
@@ -147,7 +147,7 @@ void AddLanguageBoard(GameObject* settingsBoard) {
 }
 
 void AddQuitBoard() {
-  GameObject* holder = Child("Sub_BoardExitGame");
+  GameObject* holder = MakeObject("Sub_BoardExitGame");
   auto* quit = holder->AddComponent<Sub_BoardExitGame>();
   GameObject* board =
       AddSlidingBoard("BoardExitGame", holder, {0, 12, kBoardZ}, {0, 0, kBoardZ}, {8, 4.4f}, kQuitOrder);
@@ -165,7 +165,7 @@ void AddQuitBoard() {
 
 void AddMusicAndDeveloperUnlock() {
   AddSceneMusic("MusicStartGame", 0.5f);
-  auto* unlock = Child("Test_Brakmoor")->AddComponent<Test_Brakmoor>();
+  auto* unlock = MakeObject("Test_Brakmoor")->AddComponent<Test_Brakmoor>();
   unlock->mapMax = LoadMapFromResource::GetNumberMapNormal();
   unlock->quarnTest = 5000;
   unlock->expTest = 200;
@@ -174,10 +174,10 @@ void AddMusicAndDeveloperUnlock() {
 }  // namespace
 
 void AddAppWideControls() {
-  Child("AutoSetLanguage")->AddComponent<AutoSetLanguage>();
-  Child("BackAndroid")->AddComponent<BackAndroid>();
-  Child("StatusBarHidden")->AddComponent<StatusBarHidden>();
-  Child("NotificationRuntime")->AddComponent<NotificationRuntime>();
+  MakeObject("AutoSetLanguage")->AddComponent<AutoSetLanguage>();
+  MakeObject("BackAndroid")->AddComponent<BackAndroid>();
+  MakeObject("StatusBarHidden")->AddComponent<StatusBarHidden>();
+  MakeObject("NotificationRuntime")->AddComponent<NotificationRuntime>();
 }
 
 void BuildStartGameContent(GameObject* camera) {

@@ -16,11 +16,11 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr int kBoardOrder = 50;
+constexpr int kPlaceholderOrder = 50;
 
 // A menu button with a plain label child "Label" showing `label`.
-GameObject* AddButton(const std::string& name, GameObject* parent, engine::Vector3 pos, engine::Vector2 size,
-                      const std::string& label, int order) {
+GameObject* AddPlaceholderButton(const std::string& name, GameObject* parent, engine::Vector3 pos, engine::Vector2 size,
+                                 const std::string& label, int order) {
   GameObject* b = AddMenuButton(name, parent, pos, size, order);
   GameObject* text = World::Get().CreateObject("Label", b);
   auto* t = text->AddComponent<engine::TextRenderer>();
@@ -57,7 +57,7 @@ void AddStartGamePlaceholder(GameObject* camera) {
   GameObject* holder = w.CreateObject("BoardHolder");
   auto* control = holder->AddComponent<PlaceholderBoard>();
 
-  GameObject* open = AddButton("BtnPlaceholderBoard", nullptr, {0, -2.5f, 0}, {3.2f, 1}, Tex::Setting(), 10);
+  GameObject* open = AddPlaceholderButton("BtnPlaceholderBoard", nullptr, {0, -2.5f, 0}, {3.2f, 1}, Tex::Setting(), 10);
   open->GetComponent<Event_Button>()->myEvent = {{control, "OnBoard", {}}};
 
   // The board lies in front of the scene; its backing swallows taps meant for what is under it.
@@ -66,16 +66,17 @@ void AddStartGamePlaceholder(GameObject* camera) {
   auto* back = board->AddComponent<engine::SpriteRenderer>();
   back->sprite = "BoardPlaceholder";
   back->size = {9, 5.5f};
-  back->sortingOrder = kBoardOrder;
-  AddDimBehind(board, kBoardOrder);
+  back->sortingOrder = kPlaceholderOrder;
+  AddDimBehind(board, kPlaceholderOrder);
   board->AddComponent<engine::BoxCollider2D>()->size = {9, 5.5f};
   GameObject* title = w.CreateObject("Title", board);
   title->transform.localPosition = {0, 1.95f, 0};
   auto* t = title->AddComponent<engine::TextRenderer>();
   t->text = Tex::Setting();
   t->fontSize = 44;
-  t->sortingOrder = kBoardOrder + 1;
-  GameObject* close = AddButton("BtnCloseBoard", board, {0, -1.5f, -0.5f}, {2.4f, 0.9f}, Tex::Ok(), kBoardOrder + 2);
+  t->sortingOrder = kPlaceholderOrder + 1;
+  GameObject* close =
+      AddPlaceholderButton("BtnCloseBoard", board, {0, -1.5f, -0.5f}, {2.4f, 0.9f}, Tex::Ok(), kPlaceholderOrder + 2);
   auto* closeButton = close->GetComponent<Event_Button>();
   closeButton->arrCanTypeClick = {control->typePobup};
   closeButton->myEvent = {{control, "OffBoard", {}}};
