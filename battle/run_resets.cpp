@@ -36,7 +36,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetBattleStatics() {
   LoadMapFromResource::numberMapNormal = -1;
   Sub_GamePlay::ResetRunState();
   ControlGamePlay::ResetRunState();
@@ -71,6 +71,6 @@ void ResetStatics() {
   Sub_InfoDetailEnemy::ResetRunState();
 }
 
-const engine::RunReset kRunReset("battle", &ResetStatics);
+const engine::RunReset kBattleRunReset("battle", &ResetBattleStatics);
 
 }  // namespace

@@ -22,7 +22,7 @@ void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
-bool ReadInt(const json& group, const char* key, int& out, std::string& why) {
+bool ReadMapInt(const json& group, const char* key, int& out, std::string& why) {
   auto it = group.find(key);
   if (it == group.end() || !it->is_number_integer()) {
     why = std::string("\"") + key + "\" is missing or not a whole number";
@@ -62,8 +62,9 @@ bool ReadGroup(const json& g, ParameterSortEnemy& out, std::string& why) {
     why = "a group is not an object";
     return false;
   }
-  if (!ReadSeconds(g, "timeAppearTop", out.timeAppearTop, why) || !ReadInt(g, "enemyID", out.enemyID, why) ||
-      !ReadInt(g, "numberEnemy", out.numberEnemy, why) || !ReadSeconds(g, "timeAppearEnemy", out.timeAppearEnemy, why))
+  if (!ReadSeconds(g, "timeAppearTop", out.timeAppearTop, why) || !ReadMapInt(g, "enemyID", out.enemyID, why) ||
+      !ReadMapInt(g, "numberEnemy", out.numberEnemy, why) ||
+      !ReadSeconds(g, "timeAppearEnemy", out.timeAppearEnemy, why))
     return false;
   if (out.numberEnemy < 0 || out.numberEnemy > kMostEnemiesInGroup) {
     why = "\"numberEnemy\" is " + std::to_string(out.numberEnemy) + ", outside 0 to " +

@@ -21,7 +21,7 @@ using engine::WaitUntil;
 
 namespace {
 
-bool IsReleased() { return Sub_GamePlay::isAppearCannoned && Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy; }
+bool IsWaveReleased() { return Sub_GamePlay::isAppearCannoned && Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy; }
 
 // A group the schedule can spawn: a terrain prefix and a kind the stats table knows. Anything else
 // would spawn an enemy with no hit points or index past the pools, so it is reported and left out.
@@ -110,7 +110,7 @@ engine::Routine CallEnemyAppear::AppearEnemyAutoIE(std::shared_ptr<const Scripta
         co_await WaitForSeconds(w);
         CallNewEnemyWhenAuto(kind, terrain, 0, nullptr, false);
         co_await WaitForSeconds(0.05f);
-        if (!IsReleased()) co_await WaitUntil(IsReleased);
+        if (!IsWaveReleased()) co_await WaitUntil(IsWaveReleased);
       }
     }
   }

@@ -31,7 +31,7 @@ void ClearHeroChoice() {
   if (auto* hero = Sub_Hero::instan.Get()) hero->ResetChoose();
 }
 
-GameObject* At(const std::vector<engine::Ref<GameObject>>& lis, int i) {
+GameObject* RefAt(const std::vector<engine::Ref<GameObject>>& lis, int i) {
   return i >= 0 && i < static_cast<int>(lis.size()) ? lis[static_cast<size_t>(i)].Get() : nullptr;
 }
 
@@ -93,7 +93,7 @@ CreatObjBase* ChooseObjOnToPlayPutMap::Creator() const {
 // ---- Press ----
 
 void ChooseObjOnToPlayPutMap::ShowMarker(int index, GameObject* button) {
-  GameObject* marker = At(arr_traEfxObjChoosed, index);
+  GameObject* marker = RefAt(arr_traEfxObjChoosed, index);
   traEfxObjChoosed = marker;
   if (!marker || !button) return;
   marker->SetActive(true);
@@ -134,7 +134,7 @@ void ChooseObjOnToPlayPutMap::ObjBtnChoosed(GameObject* button) {
   } else {
     CallBackWhenPutFinish = nullptr;
   }
-  GameObject* shown = At(arr_traEfxObjChoosed, marker);
+  GameObject* shown = RefAt(arr_traEfxObjChoosed, marker);
   if (shown && shown->activeSelf()) {  // the selected button pressed again
     ClearHeroChoice();
     ResetClick();
@@ -172,13 +172,13 @@ void ChooseObjOnToPlayPutMap::SelectCreator(GameObject* button) {
     isItem = false;
     MyDebug::Log("indexToGetData: " + std::to_string(indexToGetData) +
                  " lisCannonMoveFlowHand: " + std::to_string(lisCannonMoveFlowHand.size()));
-    creator = At(lisCannonMoveFlowHand, indexToGetData);
+    creator = RefAt(lisCannonMoveFlowHand, indexToGetData);
     kind = indexToGetData + 1;
     isLandOn = true;
   } else {
     typeObjMoving = TypeObjMoving::item;
-    creator = indexToGetData < 100 ? At(lisItemMoveFlowHand, indexToGetData)
-                                   : At(lisItemFreeMoveFlowHand, indexToGetData - 110);
+    creator = indexToGetData < 100 ? RefAt(lisItemMoveFlowHand, indexToGetData)
+                                   : RefAt(lisItemFreeMoveFlowHand, indexToGetData - 110);
     const bool placesCannon = indexToGetData >= 5 && indexToGetData <= 7;
     isItem = !placesCannon;
     isLandOn = placesCannon;

@@ -24,7 +24,7 @@ namespace {
 
 // A made cannon stands under its place from now on. A pooled one put down with no place drops the
 // anchor of its earlier life, which would pull it back to that old place.
-void AnchorToPlace(GameObject* obj, GameObject* parent, const Vector3& at) {
+void AnchorNewObj(GameObject* obj, GameObject* parent, const Vector3& at) {
   auto* fix = obj->GetComponent<SetPosFixCannon>();
   if (!fix) return;
   if (parent)
@@ -85,7 +85,7 @@ GameObject* CreatObjBase::CreatPrefabItem(const Vector3& p, TypeObjCreat typeObj
     obj->transform.SetPosition(at);
     obj->transform.SetRotationZ(0);
   }
-  AnchorToPlace(obj, parent, at);
+  AnchorNewObj(obj, parent, at);
   if (auto* appear = obj->GetComponent<IAppear>()) appear->Appear(at);
   if (index == 106 || typeToSetData == TypeObjToSetData::cannon)
     Sub_SaveScene::AddCannon(obj);

@@ -25,11 +25,11 @@ struct KindInfo {
 
 constexpr TypeTerrain kLandSea{true, true, false};
 constexpr TypeTerrain kAll{true, true, true};
-constexpr TypeTerrain kNone{false, false, false};
+constexpr TypeTerrain kNoTerrain{false, false, false};
 constexpr TypeDamageAttack kHeart = TypeDamageAttack::pk_Heart;
 
 // clang-format off
-const KindInfo kKinds[] = {
+const KindInfo kCannonKindRows[] = {
     {1, "DataCannonMachinGun", 0, Tex::NameCannonMachineGun, Tex::InforCannonMachineGun, kLandSea, kHeart, 6, {20, 20, 40, 80, 160}},
     {2, "DataCannonSlow", -1, Tex::NameCannonSlow, Tex::InforCannonSlow, kLandSea, TypeDamageAttack::pk_slow, 2, {30, 30, 60, 120, 240}},
     {3, "DataCannonLaze", -1, Tex::NameCannonLaze, Tex::InforCannonLaze, kAll, kHeart, 8, {50, 50, 100, 200, 400}},
@@ -38,7 +38,7 @@ const KindInfo kKinds[] = {
     {6, "DataCannonLightning", -1, Tex::NameCannonLinghting, Tex::InforCannonLighting, kLandSea, kHeart, 9, {200, 200, 400, 800, 1600}},
     {7, "DataCannonGunLight", -1, Tex::NameCannonSlowBomb, Tex::InforCannonSlowBombs, kLandSea, kHeart, 18, {300, 300, 600, 1200, 2400}},
     // The healing cannon targets no enemy: its damage is the amount it heals.
-    {8, "DataCannonAddHeart", -1, Tex::NameCannonSupportHeart, Tex::InforCannonSupport, kNone, kHeart, 12, {150, 150, 300, 600, 1200}},
+    {8, "DataCannonAddHeart", -1, Tex::NameCannonSupportHeart, Tex::InforCannonSupport, kNoTerrain, kHeart, 12, {150, 150, 300, 600, 1200}},
     {9, "DataCannonMultipleLaze", -1, Tex::NameCannonMultileLaze, Tex::InforCannonLaze, kAll, kHeart, 12, {360, 360, 720, 1440, 2880}},
     {10, "DataCannonMachineLightning", -1, Tex::NameCannonMachineLighning, Tex::InforCannonLighting, kLandSea, kHeart, 5, {450, 450, 900, 1800, 3600}},
     {106, "DataCannonItem6", 4, Tex::NameCannonLinghting, Tex::InforCannonLighting, kAll, kHeart, 5, {20, 20, 40, 80, 160}},
@@ -120,7 +120,7 @@ const StatRow kRows[] = {
 // clang-format on
 
 const KindInfo* FindKind(int kind) {
-  for (const auto& k : kKinds)
+  for (const auto& k : kCannonKindRows)
     if (k.kind == kind) return &k;
   return nullptr;
 }

@@ -12,7 +12,7 @@ std::map<int, int> Data_Item::IngameItemNumbers;
 
 namespace {
 
-std::string Key(int index) { return "NumberItemThis" + std::to_string(index); }
+std::string ItemCountKey(int index) { return "NumberItemThis" + std::to_string(index); }
 
 struct ItemRow {
   int item;
@@ -26,21 +26,21 @@ struct ItemRow {
   float ranger;
 };
 
-constexpr TypeTerrain kLandSea{true, true, false};
-constexpr TypeTerrain kAll{true, true, true};
-constexpr TypeDamageAttack kHeart = TypeDamageAttack::pk_Heart;
+constexpr TypeTerrain kItemLandSea{true, true, false};
+constexpr TypeTerrain kItemAll{true, true, true};
+constexpr TypeDamageAttack kItemHeart = TypeDamageAttack::pk_Heart;
 
-const ItemRow kItems[] = {
-    {1, Tex::NameItem1, Tex::InforItem1, kHeart, kLandSea, 350, 2, 46000, 2},
-    {2, Tex::NameItem2, Tex::InforItem2, kHeart, kLandSea, 500, 2, 50000, 2},
-    {3, Tex::NameItem3, Tex::InforItem3, TypeDamageAttack::pk_slow, kAll, 800, 3, 18, 2},
-    {4, Tex::NameItem4, Tex::InforItem4, kHeart, kAll, 1200, 4, 80000, 6.8f},
-    {5, Tex::NameItem5, Tex::InforItem5, kHeart, kAll, 2000, 5, 60000, 2},
-    {6, Tex::NameItem6, Tex::InforItem6, kHeart, kAll, 4000, 6, 60000, 8},
-    {7, Tex::NameItem7, Tex::InforItem7, kHeart, kAll, 6000, 7, 900000, 12},
-    {8, Tex::NameItem8, Tex::InforItem8, kHeart, kAll, 8000, 8, 35000, 12},
-    {111, Tex::NameItem9, Tex::InforItem9, kHeart, kLandSea, 0, 9, 80000, 2},
-    {112, Tex::NameItem10, Tex::InforItem10, kHeart, kAll, 0, 2, 100000, 0.8f},
+const ItemRow kItemRows[] = {
+    {1, Tex::NameItem1, Tex::InforItem1, kItemHeart, kItemLandSea, 350, 2, 46000, 2},
+    {2, Tex::NameItem2, Tex::InforItem2, kItemHeart, kItemLandSea, 500, 2, 50000, 2},
+    {3, Tex::NameItem3, Tex::InforItem3, TypeDamageAttack::pk_slow, kItemAll, 800, 3, 18, 2},
+    {4, Tex::NameItem4, Tex::InforItem4, kItemHeart, kItemAll, 1200, 4, 80000, 6.8f},
+    {5, Tex::NameItem5, Tex::InforItem5, kItemHeart, kItemAll, 2000, 5, 60000, 2},
+    {6, Tex::NameItem6, Tex::InforItem6, kItemHeart, kItemAll, 4000, 6, 60000, 8},
+    {7, Tex::NameItem7, Tex::InforItem7, kItemHeart, kItemAll, 6000, 7, 900000, 12},
+    {8, Tex::NameItem8, Tex::InforItem8, kItemHeart, kItemAll, 8000, 8, 35000, 12},
+    {111, Tex::NameItem9, Tex::InforItem9, kItemHeart, kItemLandSea, 0, 9, 80000, 2},
+    {112, Tex::NameItem10, Tex::InforItem10, kItemHeart, kItemAll, 0, 2, 100000, 0.8f},
 };
 
 }  // namespace
@@ -48,11 +48,11 @@ const ItemRow kItems[] = {
 IntityItem Data_Item::GetIntityItem(int index) {
   IntityItem r;
   const ItemRow* row = nullptr;
-  for (const auto& i : kItems)
+  for (const auto& i : kItemRows)
     if (i.item == index) row = &i;
   if (!row) {
     r.nameItem = r.inforItem = "NULL";
-    r.typeTerrain = kAll;
+    r.typeTerrain = kItemAll;
     return r;
   }
   r.nameItem = row->name();
@@ -71,7 +71,7 @@ IntityItem Data_Item::GetIntityItem(int index) {
 
 int Data_Item::GetNumberItem(int index) {
   const int def = index == 1 ? 6 : index == 2 ? 2 : 1;
-  return engine::Storage::GetInt(Key(index), def);
+  return engine::Storage::GetInt(ItemCountKey(index), def);
 }
 
 void Data_Item::SetNumberItem(int index, int count) {
@@ -79,7 +79,7 @@ void Data_Item::SetNumberItem(int index, int count) {
     engine::Log("item " + std::to_string(index) + ": owned count " + std::to_string(count) + " refused");
     return;
   }
-  engine::Storage::SetInt(Key(index), count);
+  engine::Storage::SetInt(ItemCountKey(index), count);
 }
 
 bool Data_Item::AddItem(int index, int delta) {

@@ -16,9 +16,9 @@ using Objs = FindTargetParent::Objs;
 
 namespace {
 
-constexpr float kNone = -10;  // the pickers' "nothing chosen yet"
+constexpr float kNothingPicked = -10;  // the pickers' "nothing chosen yet"
 
-float DistanceXY(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
+float TargetDistanceXY(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
 
 // The layer table is fixed for the run: the masks are looked up by name once, not per search.
 int MaskOf(TypeLayer layer) {
@@ -31,7 +31,7 @@ int MaskOf(TypeLayer layer) {
   return i >= 0 && i < 11 ? masks[static_cast<size_t>(i)] : Static_Function::GetMask(layer);
 }
 
-bool IsHero(const GameObject* o) { return o && o->GetComponent<Sub_Hero>(); }
+bool IsHeroTarget(const GameObject* o) { return o && o->GetComponent<Sub_Hero>(); }
 
 // The interfaces a candidate answers the search with. Finding one walks the object's components
 // with a dynamic cast each, several hundred nanoseconds on an enemy; every search of every cannon
@@ -44,7 +44,7 @@ struct Parts {
   IGetDistanWithExit* exit = nullptr;
 };
 
-const Parts& PartsOf(GameObject* o) {
+const Parts& TargetPartsOf(GameObject* o) {
   static engine::ObjectTable<Parts> known;
   return known.Get(*o, [](GameObject& g) {
     return Parts{g.GetComponent<IGetTypeTerrain>(), g.GetComponent<IHeart>(), g.GetComponent<ICanAttacked>(),
@@ -54,7 +54,7 @@ const Parts& PartsOf(GameObject* o) {
 
 // Static_Function::IsObjLife on the kept parts.
 bool IsLife(GameObject* o) {
-  const Parts& p = PartsOf(o);
+  const Parts& p = TargetPartsOf(o);
   try {
     if (o->tag == "Ship") return p.heart && p.heart->GetHeart() > 0;
     if (!p.attackable || !p.attackable->IsCanAttacked()) return false;
@@ -67,7 +67,7 @@ bool IsLife(GameObject* o) {
 }
 
 bool TerrainMatches(GameObject* o, const TypeTerrain& terrain) {
-  IGetTypeTerrain* t = PartsOf(o).terrain;
+  IGetTypeTerrain* t = TargetPartsOf(o).terrain;
   return t && Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain);
 }
 
@@ -76,9 +76,9 @@ bool TerrainMatches(GameObject* o, const TypeTerrain& terrain) {
 /// life test run only for a candidate that would be taken: the choice is the same as filtering
 /// and testing every candidate first, at a fraction of the lookups.
 template <class Value, class Better, class Keep>
-GameObject* Pick(const Objs& arr, Value value, Better better, Keep keep) {
+GameObject* PickTarget(const Objs& arr, Value value, Better better, Keep keep) {
   GameObject* best = nullptr;
-  float bestValue = kNone;
+  float bestValue = kNothingPicked;
   for (GameObject* o : arr) {
     if (!o) continue;
     float v = 0;
@@ -92,22 +92,22 @@ GameObject* Pick(const Objs& arr, Value value, Better better, Keep keep) {
 }
 
 template <class Value, class Better>
-GameObject* Pick(const Objs& arr, Value value, Better better) {
-  return Pick(arr, value, better, [](GameObject*) { return true; });
+GameObject* PickTarget(const Objs& arr, Value value, Better better) {
+  return PickTarget(arr, value, better, [](GameObject*) { return true; });
 }
 
 bool Less(float a, float b) { return a < b; }
 bool More(float a, float b) { return a > b; }
 
 bool HeartOf(GameObject* o, float& v) {
-  IHeart* h = PartsOf(o).heart;
+  IHeart* h = TargetPartsOf(o).heart;
   if (!h) return false;
   v = h->GetHeart();
   return v > 0;
 }
 
 bool LanePointsLeft(GameObject* o, float& v) {
-  IGetDistanWithExit* d = PartsOf(o).exit;
+  IGetDistanWithExit* d = TargetPartsOf(o).exit;
   if (!d) return false;
   const int left = d->GetDistanWithExit();
   v = static_cast<float>(left);
@@ -121,25 +121,25 @@ template <class Keep>
 GameObject* PickKept(const FindTargetParent& self, const Objs& arr, Keep keep) {
   const Vector3 at = self.transform().Position();
   const auto distance = [&at](GameObject* o, float& v) {
-    v = DistanceXY(o->transform.Position(), at);
+    v = TargetDistanceXY(o->transform.Position(), at);
     return true;
   };
   GameObject* picked = nullptr;
   switch (self.typeTargetFind) {
     case TypeTargetFind::targetNeagest:
-      picked = Pick(arr, distance, Less, keep);
+      picked = PickTarget(arr, distance, Less, keep);
       break;
     case TypeTargetFind::targetWeakest:
-      picked = Pick(arr, HeartOf, Less, keep);
+      picked = PickTarget(arr, HeartOf, Less, keep);
       break;
     case TypeTargetFind::targetFarest:
-      picked = Pick(arr, distance, More, keep);
+      picked = PickTarget(arr, distance, More, keep);
       break;
     case TypeTargetFind::targetStrongest:
-      picked = Pick(arr, HeartOf, More, keep);
+      picked = PickTarget(arr, HeartOf, More, keep);
       break;
     case TypeTargetFind::targetEnemyNeartExitMost:
-      picked = Pick(arr, LanePointsLeft, Less, keep);
+      picked = PickTarget(arr, LanePointsLeft, Less, keep);
       break;
   }
   if (picked) return picked;
@@ -205,8 +205,9 @@ GameObject* FindTargetParent::FindTargetNotCheckWall(TypeLayer layer) const {
 GameObject* FindTargetParent::FindTargetNotCheckWall(TypeLayer layer, float rangerNotFind) const {
   Objs c = Candidates(layer, -1);
   const Vector3 at = transform().Position();
-  std::erase_if(c,
-                [&](GameObject* o) { return !(DistanceXY(o->transform.Position(), at) > rangerNotFind || IsHero(o)); });
+  std::erase_if(c, [&](GameObject* o) {
+    return !(TargetDistanceXY(o->transform.Position(), at) > rangerNotFind || IsHeroTarget(o));
+  });
   return GetTargetInArr(c);
 }
 
@@ -226,7 +227,7 @@ GameObject* FindTargetParent::FindTargetInAngleCheckWallHeroOk(const engine::Tra
   Objs rest;
   for (GameObject* o : Candidates(layer, range)) {
     if (!IsTargetInRangerAngle(reference, o, angle)) continue;
-    if (IsHero(o)) return o;
+    if (IsHeroTarget(o)) return o;
     rest.push_back(o);
   }
   return GetTargetInArr(rest);
@@ -235,13 +236,13 @@ GameObject* FindTargetParent::FindTargetInAngleCheckWallHeroOk(const engine::Tra
 GameObject* FindTargetParent::FindTargetInAngleNotCheckWallHeroNotOk(const engine::Transform& reference,
                                                                      TypeLayer layer, float angle, float range) const {
   Objs c = Candidates(layer, range);
-  std::erase_if(c, [&](GameObject* o) { return IsHero(o) || !IsTargetInRangerAngle(reference, o, angle); });
+  std::erase_if(c, [&](GameObject* o) { return IsHeroTarget(o) || !IsTargetInRangerAngle(reference, o, angle); });
   return GetTargetInArr(c);
 }
 
 GameObject* FindTargetParent::FindTargetNotCheckWallHeroNotOk(TypeLayer layer, float, float range) const {
   Objs c = Candidates(layer, range);
-  std::erase_if(c, [](GameObject* o) { return IsHero(o); });
+  std::erase_if(c, [](GameObject* o) { return IsHeroTarget(o); });
   return GetTargetInArr(c);
 }
 
@@ -283,63 +284,69 @@ Objs FindTargetParent::CheckLisObjLife(const Objs& arr) {
 }
 
 GameObject* FindTargetParent::TargetNearest(const Vector3& position, const Objs& arr, float range) {
-  GameObject* best = Pick(
+  GameObject* best = PickTarget(
       arr,
       [&](GameObject* o, float& v) {
-        v = DistanceXY(o->transform.Position(), position);
+        v = TargetDistanceXY(o->transform.Position(), position);
         return true;
       },
       Less);
-  if (best && range != -1 && !(DistanceXY(best->transform.Position(), position) < range)) return nullptr;
+  if (best && range != -1 && !(TargetDistanceXY(best->transform.Position(), position) < range)) return nullptr;
   return best;
 }
 
 GameObject* FindTargetParent::TargetFarthest(const Vector3& position, const Objs& arr) {
-  return Pick(
+  return PickTarget(
       arr,
       [&](GameObject* o, float& v) {
-        v = DistanceXY(o->transform.Position(), position);
+        v = TargetDistanceXY(o->transform.Position(), position);
         return true;
       },
       More);
 }
 
 GameObject* FindTargetParent::TargetFarthest(const Vector3& position, const Objs& arr, float range) {
-  return Pick(
+  return PickTarget(
       arr,
       [&](GameObject* o, float& v) {
-        v = DistanceXY(o->transform.Position(), position);
+        v = TargetDistanceXY(o->transform.Position(), position);
         return v < range;
       },
       More);
 }
 
-GameObject* FindTargetParent::TargetWeak(const Objs& arr) { return Pick(arr, HeartOf, Less); }
-GameObject* FindTargetParent::TargetStrong(const Objs& arr) { return Pick(arr, HeartOf, More); }
+GameObject* FindTargetParent::TargetWeak(const Objs& arr) { return PickTarget(arr, HeartOf, Less); }
+GameObject* FindTargetParent::TargetStrong(const Objs& arr) { return PickTarget(arr, HeartOf, More); }
 
 GameObject* FindTargetParent::TargetWeak(const Objs& arr, float rangerCheck) const {
   const Vector3 at = transform().Position();
-  return Pick(
+  return PickTarget(
       arr,
-      [&](GameObject* o, float& v) { return DistanceXY(o->transform.Position(), at) < rangerCheck && HeartOf(o, v); },
+      [&](GameObject* o, float& v) {
+        return TargetDistanceXY(o->transform.Position(), at) < rangerCheck && HeartOf(o, v);
+      },
       Less);
 }
 
 GameObject* FindTargetParent::TargetStrong(const Objs& arr, float rangerCheck) const {
   const Vector3 at = transform().Position();
-  return Pick(
+  return PickTarget(
       arr,
-      [&](GameObject* o, float& v) { return DistanceXY(o->transform.Position(), at) < rangerCheck && HeartOf(o, v); },
+      [&](GameObject* o, float& v) {
+        return TargetDistanceXY(o->transform.Position(), at) < rangerCheck && HeartOf(o, v);
+      },
       More);
 }
 
-GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Objs& arr) { return Pick(arr, LanePointsLeft, Less); }
+GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Objs& arr) {
+  return PickTarget(arr, LanePointsLeft, Less);
+}
 
 GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Vector3& position, const Objs& arr, float range) {
-  return Pick(
+  return PickTarget(
       arr,
       [&](GameObject* o, float& v) {
-        return DistanceXY(o->transform.Position(), position) < range && LanePointsLeft(o, v);
+        return TargetDistanceXY(o->transform.Position(), position) < range && LanePointsLeft(o, v);
       },
       Less);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetCannonsStatics() {
   CheckCannonChangPos::ResetRunState();
   ChooseObjOnToPlayPutMap::ResetRunState();
   Control_LandPutCannon::ResetRunState();
@@ -26,6 +26,6 @@ void ResetStatics() {
   SetCannonInMap::ResetRunState();
 }
 
-const engine::RunReset kRunReset("cannons", &ResetStatics);
+const engine::RunReset kCannonsRunReset("cannons", &ResetCannonsStatics);
 
 }  // namespace

@@ -31,7 +31,7 @@ std::string BoardProfileAppear::idUserFBase;
 bool BoardProfileAppear::isOkBackUpSuccess = false;
 
 namespace {
-void Set(const engine::Ref<TextInObj>& widget, const std::string& text) {
+void SetProfileText(const engine::Ref<TextInObj>& widget, const std::string& text) {
   if (widget) widget->SetTex(text);
 }
 }  // namespace
@@ -55,37 +55,37 @@ void BoardProfileAppear::Awake() {
 }
 
 void BoardProfileAppear::Start() {
-  Set(texProfile, Tex::PROFILE());
-  Set(texNameBoardPlayer, Tex::PlayerName());
-  Set(texNameMaps, Tex::Normal());
-  Set(texNameMaps1, Tex::Hard());
-  Set(texNameMaps2, Tex::VeryHard());
-  Set(texNameHeros, Tex::Heros());
-  Set(texNameQuarns, Tex::Quarns());
-  Set(texNameExps, Tex::Exps());
-  Set(texNameBoardCound, Tex::CLOUD());
-  Set(texNameConnectAss, Tex::Connectedas());
-  Set(texNameLastBackups, Tex::LastBackup());
-  Set(texBtnBackUp, Tex::BackUp());
-  Set(texBtnRestore, Tex::Restore());
+  SetProfileText(texProfile, Tex::PROFILE());
+  SetProfileText(texNameBoardPlayer, Tex::PlayerName());
+  SetProfileText(texNameMaps, Tex::Normal());
+  SetProfileText(texNameMaps1, Tex::Hard());
+  SetProfileText(texNameMaps2, Tex::VeryHard());
+  SetProfileText(texNameHeros, Tex::Heros());
+  SetProfileText(texNameQuarns, Tex::Quarns());
+  SetProfileText(texNameExps, Tex::Exps());
+  SetProfileText(texNameBoardCound, Tex::CLOUD());
+  SetProfileText(texNameConnectAss, Tex::Connectedas());
+  SetProfileText(texNameLastBackups, Tex::LastBackup());
+  SetProfileText(texBtnBackUp, Tex::BackUp());
+  SetProfileText(texBtnRestore, Tex::Restore());
   SetStatus(Tex::StatusBackUp());
   Invoke("CheckAutoBackUp", 2);
 }
 
-void BoardProfileAppear::SetStatus(const std::string& text) { Set(texStatus, text); }
+void BoardProfileAppear::SetStatus(const std::string& text) { SetProfileText(texStatus, text); }
 
 void BoardProfileAppear::AppearBoard() {
-  Set(texBtnName, DataPlayerFB::namePlayer());
-  Set(texMap, DataPlayerFB::GetStringMapMax(1));
-  Set(texMap1, DataPlayerFB::GetStringMapMax(2));
-  Set(texMap2, DataPlayerFB::GetStringMapMax(3));
-  Set(texNumberHero, DataPlayerFB::GetNumberHero());
-  Set(texNumberExp, std::to_string(Data_MapExpStar::GetExp()));
-  Set(texNumberQuarn, std::to_string(Data_MoneyGame::GetQuarn()));
-  Set(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
-  Set(texDateBackUp, Storage::GetString("DayBackUp", ""));
+  SetProfileText(texBtnName, DataPlayerFB::namePlayer());
+  SetProfileText(texMap, DataPlayerFB::GetStringMapMax(1));
+  SetProfileText(texMap1, DataPlayerFB::GetStringMapMax(2));
+  SetProfileText(texMap2, DataPlayerFB::GetStringMapMax(3));
+  SetProfileText(texNumberHero, DataPlayerFB::GetNumberHero());
+  SetProfileText(texNumberExp, std::to_string(Data_MapExpStar::GetExp()));
+  SetProfileText(texNumberQuarn, std::to_string(Data_MoneyGame::GetQuarn()));
+  SetProfileText(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
+  SetProfileText(texDateBackUp, Storage::GetString("DayBackUp", ""));
   if (isOkBackUpSuccess) {
-    Set(texDateBackUp, Storage::GetString("DayBackUp", ""));
+    SetProfileText(texDateBackUp, Storage::GetString("DayBackUp", ""));
     ShowInfoPlayer();
   }
 }
@@ -134,7 +134,7 @@ void BoardProfileAppear::OkBackUp() {
     Storage::SetString("DayBackUp", TimeInGame::GetStrTimeToday());
     Storage::SetInt("CanClickRestoreBtn", -1);
     if (!self) return;
-    Set(self->texDateBackUp, Storage::GetString("DayBackUp", ""));
+    SetProfileText(self->texDateBackUp, Storage::GetString("DayBackUp", ""));
     self->ShowInfoPlayer();
     self->SetStatus(Tex::StatusBackUp() + ":\n" + Tex::Success());
   });
@@ -198,7 +198,7 @@ void BoardProfileAppear::ShowInfoPlayer() {
   Storage::SetString("NamePlayerBackUp", user->userName());
   if (DataPlayerFB::namePlayer() == DataPlayerFB::GetNamePlayerDefault()) {
     DataPlayerFB::SetNamePlayer(user->userName());
-    Set(texBtnName, DataPlayerFB::namePlayer());
+    SetProfileText(texBtnName, DataPlayerFB::namePlayer());
   }
-  Set(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
+  SetProfileText(texNameConnectAs, Storage::GetString("NamePlayerBackUp", ""));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetDataStatics() {
   Data_MapExpStar::ResetRunState();
   Data_MoneyGame::ResetRunState();
   MyFirebase::FBase::ResetRunState();
@@ -31,6 +31,6 @@ void ResetStatics() {
   SaveProblemNotice::ResetRunState();
 }
 
-const engine::RunReset kRunReset("data", &ResetStatics);
+const engine::RunReset kDataRunReset("data", &ResetDataStatics);
 
 }  // namespace

@@ -8,17 +8,15 @@
 #include "battle/sub_game_play.h"
 #include "data/sub_achivement.h"
 #include "enemies/enemy_attacked_parent.h"
+#include "enemies/enemy_contacts.h"
 #include "enemies/enemy_move_parent.h"
 #include "enemies/sub_enemy.h"
 #include "engine/random.h"
-#include "screens/sub_choose_mode.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-bool IsCastleDefense() { return Sub_ChooseMode::modeIndex == 2; }
 
 // The receivers of a blast around `center`: each object once, however many shapes it has, the
 // blasting object itself left out.
@@ -82,7 +80,7 @@ void Enemy_Die_Parent::WhenDieDefault(TypeEnemyDie typeDie) {
     Sub_GamePlay::countEnemiesDie += 1;
   } else {
     Sub_GamePlay::AddHeartControlStatic(-1);
-    if (IsCastleDefense()) Sub_Efx::CallEfx(gameObject, pos + Vector3(0, 0, -3));
+    if (IsCastleDefenseMode()) Sub_Efx::CallEfx(gameObject, pos + Vector3(0, 0, -3));
   }
   CheckLisEnemy::RemoveEnemyInLisOn(gameObject);
   gameObject->SetActive(false);
@@ -158,7 +156,7 @@ void Enemy_ExplosiveOnEnd::Awake() {
 }
 
 void Enemy_ExplosiveOnEnd::Start() {
-  if (IsCastleDefense() && enemy_Move_Parent) enemy_Move_Parent->onMoveEnd.Add(this, [this] { EnemyMoveEnd(); });
+  if (IsCastleDefenseMode() && enemy_Move_Parent) enemy_Move_Parent->onMoveEnd.Add(this, [this] { EnemyMoveEnd(); });
 }
 
 void Enemy_ExplosiveOnEnd::EnemyMoveEnd() {

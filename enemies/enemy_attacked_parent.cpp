@@ -12,6 +12,7 @@
 #include "battle/check_lis_enemy.h"
 #include "cannons/sub_item.h"
 #include "enemies/enemy_appear_die.h"
+#include "enemies/enemy_contacts.h"
 #include "engine/world.h"
 
 using engine::GameObject;
@@ -19,16 +20,9 @@ using engine::Time;
 
 namespace {
 
-constexpr int kBoss1130 = 1130;
-
 // Speed points a slowing source takes off: its damage rounded to the nearest whole number,
 // halves to the even neighbour.
 int SlowPoints(float damage) { return static_cast<int>(std::nearbyint(static_cast<double>(damage))); }
-
-int BulletMask() {
-  static const int mask = Static_Function::GetMask(TypeLayer::BulletCannon);
-  return mask;
-}
 
 // The boxes of every contact source on the map, gathered once per frame by the first enemy that
 // scans. An enemy whose circle meets none of them cannot touch any source, so it skips the exact
@@ -52,7 +46,7 @@ class ContactBoxes {
     frame = Time::frameCount;
     boxes.clear();
     constexpr float kPad = 0.2f;
-    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({0, 0}, 1e6f, BulletMask())) {
+    for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({0, 0}, 1e6f, EnemyBulletMask())) {
       engine::Bounds2D b = c->Bounds();
       b.min = b.min - engine::Vector2{kPad, kPad};
       b.max = b.max + engine::Vector2{kPad, kPad};
@@ -66,12 +60,6 @@ class ContactBoxes {
 ContactBoxes& FrameContactBoxes() {
   static ContactBoxes boxes;
   return boxes;
-}
-
-IGetDamage* FindSourceOf(engine::Collider2D& shape) {
-  if (GameObject* parent = shape.gameObject->transform.Parent())
-    if (auto* s = parent->GetComponent<IGetDamage>()) return s;
-  return shape.gameObject->GetComponent<IGetDamage>();
 }
 
 // A contact shape's damage source and the source's terrain (the same object seen through its
@@ -99,7 +87,7 @@ class SourceCache {
     k.parent = parent;
     if (parent) k.parentList = ListOf(*parent);
     k.ownList = ListOf(*shape.gameObject);
-    k.found.damage = FindSourceOf(shape);
+    k.found.damage = DamageSourceOf(shape);
     k.found.terrain = dynamic_cast<IGetTypeTerrain*>(k.found.damage);
     k.holder = dynamic_cast<engine::Component*>(k.found.damage);
     const Source found = k.found;
@@ -196,7 +184,7 @@ void Enemy_Attacked_Parent::Appear() {
   checkTimeBurn = timeBurned + 1000;
   if (auto* efx = objEfxPlusHeart.Get()) efx->SetActive(false);
   gameObject->SetActive(true);
-  if (isCountedAlive && (!dataEnemy || dataEnemy->indexEnemyGetData != kBoss1130))
+  if (isCountedAlive && (!dataEnemy || dataEnemy->indexEnemyGetData != kEnemyBoss1130Id))
     CheckLisEnemy::AddEnemyToLisOn(gameObject);
 }
 
@@ -261,7 +249,7 @@ void Enemy_Attacked_Parent::Update() {
   if (GameObject* bar = Bar(); bar && bar->activeSelf()) bar->transform.SetRotationZ(0);
   const engine::Vector2 center = transform().Position();
   const auto shapes = FrameContactBoxes().MayTouch(center, radiusCheckAttacked)
-                          ? engine::Physics2D::OverlapCircleAll(center, radiusCheckAttacked, BulletMask())
+                          ? engine::Physics2D::OverlapCircleAll(center, radiusCheckAttacked, EnemyBulletMask())
                           : std::vector<engine::Collider2D*>{};
   for (engine::Collider2D* shape : shapes) {
     if (!shape || !shape->IsAlive()) continue;
@@ -308,7 +296,7 @@ void Enemy_Attacked_Parent::ApplyContact(engine::Collider2D& shape, IGetDamage& 
       timeSlow = Time::time + 6;
       if (typeMinusSpeed == TypeMinusSpeed::normal)
         data.AddSpeedMoveToSlow(-SlowPoints(source.GetDamage(nullptr)));
-      else if (data.indexEnemyGetData != kBoss1130)
+      else if (data.indexEnemyGetData != kEnemyBoss1130Id)
         data.SetSpeedMove(1);
       break;
     default:

@@ -6,11 +6,8 @@
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"
 #include "enemies/attacks/e_boss1130_control.h"
+#include "enemies/enemy_contacts.h"
 #include "screens/sub_choose_mode.h"
-
-namespace {
-constexpr int kBoss1130 = 1130;
-}
 
 void Enemy_GetComponentData::Awake() { dataEnemy = GetComponent<Enemy_Data_InObj>(); }
 
@@ -22,7 +19,7 @@ const IntityEnemy& Enemy_Data_InObj::GetIntityEnemy() {
 int Enemy_Data_InObj::GetMoneyWhenDie() { return GetIntityEnemy().moneyWhenDie; }
 
 void Enemy_Data_InObj::AddHeart(float aHeart) {
-  if (indexEnemyGetData == kBoss1130) {
+  if (indexEnemyGetData == kEnemyBoss1130Id) {
     if (!e1130Looked) {
       e1130Control = GetComponent<EBoss1130_Control>();
       e1130Looked = true;
@@ -32,7 +29,7 @@ void Enemy_Data_InObj::AddHeart(float aHeart) {
   float h = heart + aHeart;
   heart = h > 1 ? h : 0;
   if (heart > heartDefault) heart = heartDefault;
-  if (indexEnemyGetData == kBoss1130 && heart < heartDefault * 0.001f) heart = heartDefault * 0.001f;
+  if (indexEnemyGetData == kEnemyBoss1130Id && heart < heartDefault * 0.001f) heart = heartDefault * 0.001f;
   if (CallBackWhenHeartChange) CallBackWhenHeartChange();
 }
 
@@ -68,7 +65,7 @@ void Enemy_Data_InObj::SetSpeedMoveDefaultWhenAwake() {
 }
 
 bool Enemy_Data_InObj::IsBossParked() const {
-  return indexEnemyGetData == kBoss1130 && speedMove <= 0 &&
+  return indexEnemyGetData == kEnemyBoss1130Id && speedMove <= 0 &&
          Sub_GamePlay::GetWaveCurrent() < Sub_GamePlay::GetWaveMax() - 1;
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kStartStretch = 500;  // lane points at the start where an enemy is no target
 
-bool IsReleased() { return Sub_GamePlay::isAppearCannoned && Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy; }
+bool EnemiesMayStart() { return Sub_GamePlay::isAppearCannoned && Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy; }
 
 // The four kinds whose enemies come from the wave table and announce their start point.
 bool IsMarkedKind(TypeRoadDraw t) {
@@ -203,7 +203,7 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   transform().SetRotationZ(angles[static_cast<size_t>(std::max(indexPosAppear, 0))]);
 
   if (marked && IsStartListed()) {
-    if (!IsReleased()) co_await engine::WaitUntil(IsReleased);
+    if (!EnemiesMayStart()) co_await engine::WaitUntil(EnemiesMayStart);
     double deadline = Time::time + DirectionEnemyControl::timeOffDirectionEnemy + 0.1;
     bool shortened = false;
     while (Time::time < deadline) {

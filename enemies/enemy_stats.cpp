@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Row {
+struct StatsRow {
   int money;
   float hp;
   float damage;
@@ -16,7 +16,7 @@ struct Row {
 
 // Kind k of each terrain is entry k − 1. The two map-dependent land rows (19, 20) are patched in
 // GetIntityEnemy.
-constexpr std::array<Row, 33> kLand = {{
+constexpr std::array<StatsRow, 33> kLandStats = {{
     {2, 1880, 0, 10},        {4, 9800, 0, 8},          {6, 16800, 0, 6},       {10, 20800, 0, 6},
     {16, 29700, 0, 6},       {20, 31680, 0, 6},        {22, 36300, 0, 6},      {24, 46200, 0, 7},
     {26, 61600, 0, 7},       {27, 81400, 0, 7},        {28, 105600, 0, 7},     {28, 137500, 0, 7},
@@ -28,7 +28,7 @@ constexpr std::array<Row, 33> kLand = {{
     {68, 22000000, 1300, 5},
 }};
 
-constexpr std::array<Row, 9> kSea = {{
+constexpr std::array<StatsRow, 9> kSeaStats = {{
     {4, 13200, 0, 5},
     {6, 23760, 0, 7},
     {68, 988888, 0, 7},
@@ -40,7 +40,7 @@ constexpr std::array<Row, 9> kSea = {{
     {15, 143000, 10, 7},
 }};
 
-constexpr std::array<Row, 11> kFly = {{
+constexpr std::array<StatsRow, 11> kFlyStats = {{
     {5, 12100, 0, 11},
     {80, 2000000, 0, 3},
     {8, 27280, 0, 8},
@@ -75,9 +75,9 @@ EnemyIdPrefix GetEnemyIdPrefix(int id) {
 
 int Data_Enemy_Save::KindCount(EnemyIdPrefix prefix) {
   switch (prefix) {
-    case EnemyIdPrefix::land: return static_cast<int>(kLand.size());
-    case EnemyIdPrefix::sea: return static_cast<int>(kSea.size());
-    case EnemyIdPrefix::fly: return static_cast<int>(kFly.size());
+    case EnemyIdPrefix::land: return static_cast<int>(kLandStats.size());
+    case EnemyIdPrefix::sea: return static_cast<int>(kSeaStats.size());
+    case EnemyIdPrefix::fly: return static_cast<int>(kFlyStats.size());
     default: return 0;
   }
 }
@@ -91,19 +91,19 @@ IntityEnemy Data_Enemy_Save::GetIntityEnemy(int indexEnemy) {
   if (!IsEnemyIdKnown(indexEnemy)) return IntityEnemy("", "", 0, 0, 0, 0, TypeTerrain{});
   const EnemyIdPrefix prefix = GetEnemyIdPrefix(indexEnemy);
   const size_t k = static_cast<size_t>(KindNumber(indexEnemy) - 1);
-  Row row{};
+  StatsRow row{};
   TypeTerrain terrain{};
   switch (prefix) {
     case EnemyIdPrefix::land:
-      row = kLand[k];
+      row = kLandStats[k];
       terrain.isLand = true;
       break;
     case EnemyIdPrefix::sea:
-      row = kSea[k];
+      row = kSeaStats[k];
       terrain.isSea = true;
       break;
     default:
-      row = kFly[k];
+      row = kFlyStats[k];
       terrain.isFly = true;
       break;
   }

@@ -4,23 +4,21 @@
 
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"
+#include "enemies/enemy_contacts.h"
 #include "engine/random.h"
-#include "screens/sub_choose_mode.h"
 
 namespace {
 
 constexpr int kUnset = -1;
 
-int Draw(int a, int b) { return engine::Random::Range(a, b); }
-
-bool IsCastleDefense() { return Sub_ChooseMode::modeIndex == 2; }
+int DrawRoad(int a, int b) { return engine::Random::Range(a, b); }
 
 // The upper end (exclusive) of a fresh window: all roads, or with three or more a draw that
 // reaches at least half of them (or just road 1) and at most all.
 int DrawWindowTop(int roadCount) {
   if (roadCount < 3) return roadCount;
-  const int lower = Draw(0, 2) != 0 ? (roadCount + 1) / 2 : 1;
-  return Draw(lower, roadCount + 1);
+  const int lower = DrawRoad(0, 2) != 0 ? (roadCount + 1) / 2 : 1;
+  return DrawRoad(lower, roadCount + 1);
 }
 
 // The sea and air reset, identical apart from their state.
@@ -30,9 +28,9 @@ void ResetWaterOrAirWindow(RoadChoiceState& s, int roadCount) {
   s.indexRoadRdMax = DrawWindowTop(s.indexRoadMax);
   const int w = Sub_GamePlay::GetWaveCurrent();
   if (w <= 4) s.indexRoadRdMin = s.indexRoadRdMax - 1;
-  else if (w <= 6) s.indexRoadRdMin = s.indexRoadRdMax - Draw(1, 3);
-  else s.indexRoadRdMin = s.indexRoadRdMax - Draw(2, 4);
-  if (IsCastleDefense()) {
+  else if (w <= 6) s.indexRoadRdMin = s.indexRoadRdMax - DrawRoad(1, 3);
+  else s.indexRoadRdMin = s.indexRoadRdMax - DrawRoad(2, 4);
+  if (IsCastleDefenseMode()) {
     s.indexRoadRdMin = 0;
     s.indexRoadRdMax = s.indexRoadMax;
   }
@@ -76,7 +74,7 @@ void Enemy_Land_Move::StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<c
     StartMoveByList(GetIntityPathRoadLandNormal(s.roadIndex), indexPosInLisMoveToAppear, nullptr);
     return;
   }
-  s.roadIndex = Draw(s.indexRoadRdMin, s.indexRoadRdMax);
+  s.roadIndex = DrawRoad(s.indexRoadRdMin, s.indexRoadRdMax);
   StartMoveByList(GetIntityPathRoadLandNormal(s.roadIndex), indexPosInLisMoveToAppear, nullptr);
 }
 
@@ -85,14 +83,14 @@ void Enemy_Land_Move::NewWaveResetRoadIndex() const {
   s.roadIndex = kUnset;
   const int w = Sub_GamePlay::GetWaveCurrent();
   int width = 1;
-  if (w >= 8) width = Draw(3, 5);
-  else if (w >= 5) width = Draw(0, 10) > 2 ? 3 : 2;
-  else if (w >= 3) width = Draw(0, 10) > 5 ? 3 : 2;
+  if (w >= 8) width = DrawRoad(3, 5);
+  else if (w >= 5) width = DrawRoad(0, 10) > 2 ? 3 : 2;
+  else if (w >= 3) width = DrawRoad(0, 10) > 5 ? 3 : 2;
   if (s.indexRoadMax == kUnset) s.indexRoadMax = RoadIndexMax();
   s.indexRoadRdMax = s.indexRoadMax;
-  if (s.indexRoadMax >= 3) s.indexRoadRdMax = Draw(width, s.indexRoadMax + 1);
+  if (s.indexRoadMax >= 3) s.indexRoadRdMax = DrawRoad(width, s.indexRoadMax + 1);
   s.indexRoadRdMin = s.indexRoadRdMax - width;
-  if (IsCastleDefense()) {
+  if (IsCastleDefenseMode()) {
     s.indexRoadRdMin = 0;
     s.indexRoadRdMax = s.indexRoadMax;
   }
@@ -110,7 +108,7 @@ void Enemy_Water_Air_Move<T>::StartMove(int, std::shared_ptr<const IntityPath>, 
     s.indexRoadRdMin = std::max(0, s.indexRoadRdMax - 1);
   }
   if (s.roadIndex == kUnset) Sub_GamePlay::deleWhenNewWaveForENEMY.Add(this, [this] { NewWaveResetRoadIndex(); });
-  s.roadIndex = Draw(s.indexRoadRdMin, s.indexRoadRdMax);
+  s.roadIndex = DrawRoad(s.indexRoadRdMin, s.indexRoadRdMax);
   MoveWithRoadIndex(s.roadIndex, 0, T::kRateAnyRoad);
 }
 

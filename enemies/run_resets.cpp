@@ -6,13 +6,13 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetEnemiesStatics() {
   Enemy_Move_Parent::ResetRunState();
   Enemy_Land_Move::ResetRoadChoice();
   Enemy_Sea_Move::ResetRoadChoice();
   Enemy_Fly_Move::ResetRoadChoice();
 }
 
-const engine::RunReset kRunReset("enemies", &ResetStatics);
+const engine::RunReset kEnemiesRunReset("enemies", &ResetEnemiesStatics);
 
 }  // namespace

@@ -12,11 +12,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-float PlaneDistance(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
+float ProjectileDistance(const Vector3& a, const Vector3& b) { return Vector2::Distance(Vector2(a), Vector2(b)); }
 
 // `from` moved toward `to` by `step`, or onto `to` when nearer.
 Vector3 Toward(const Vector3& from, const Vector3& to, float step) {
-  const float d = PlaneDistance(from, to);
+  const float d = ProjectileDistance(from, to);
   if (d <= step || d == 0) return {to.x, to.y, from.z};
   const float k = step / d;
   return {from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k, from.z};
@@ -70,7 +70,7 @@ void BulletLaze::StartMoveBullet(GameObject* start, const Vector3& target, std::
 
 float BulletLaze::HeadDistance() const {
   GameObject* head = traPosScale.Get();
-  return head ? PlaneDistance(head->transform.Position(), transform().Position()) : 0;
+  return head ? ProjectileDistance(head->transform.Position(), transform().Position()) : 0;
 }
 
 void BulletLaze::MoveRoot(float distance) {
@@ -99,7 +99,7 @@ void BulletLaze::Update() {
     }
     head->transform.SetParent(nullptr);
     MoveRoot(speedScale);
-  } else if (PlaneDistance(head->transform.Position(), posTarget) <= speedMove) {
+  } else if (ProjectileDistance(head->transform.Position(), posTarget) <= speedMove) {
     head->transform.SetPosition({posTarget.x, posTarget.y, head->transform.Position().z});
     isOk = true;
     return;
@@ -202,7 +202,7 @@ engine::Routine GuillotineMove::CutIE(std::vector<engine::Ref<GameObject>> targe
       IHeart* h = o ? o->GetComponent<IHeart>() : nullptr;
       return o && o->ActiveInHierarchy() && h && h->GetHeart() > 0;
     };
-    while (alive() && PlaneDistance(t->transform.Position(), transform().Position()) > sMGuillotine) {
+    while (alive() && ProjectileDistance(t->transform.Position(), transform().Position()) > sMGuillotine) {
       Vector3 p = Toward(transform().Position(), t->transform.Position(), sMGuillotine);
       p.z = 0;
       transform().SetPosition(p);

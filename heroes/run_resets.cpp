@@ -8,7 +8,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetHeroesStatics() {
   Sub_Hero::ResetRunState();
   Sub_BoardHerroChoosed::ResetRunState();
   Sub_DataHero::ResetRunState();
@@ -24,6 +24,6 @@ void ResetStatics() {
   CallHeroAppear::stageSpecialMode = 1;
 }
 
-const engine::RunReset kRunReset("heroes", &ResetStatics);
+const engine::RunReset kHeroesRunReset("heroes", &ResetHeroesStatics);
 
 }  // namespace

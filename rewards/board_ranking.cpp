@@ -1,19 +1,17 @@
 #include "rewards/board_ranking.h"
 
+#include "battle/ui/board_parts.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
 namespace {
-constexpr engine::Color kGrey{0.55f, 0.55f, 0.55f, 1};
+constexpr engine::Color kRankGrey{0.55f, 0.55f, 0.55f, 1};
 
-void Set(const engine::Ref<TextInObj>& t, const std::string& text) {
-  if (auto* w = t.Get()) w->SetTex(text);
-}
 }  // namespace
 
 void OnOffTabRank::SetChosen(bool on) {
   chosen = on;
-  const engine::Color c = on ? engine::Color::White() : kGrey;
+  const engine::Color c = on ? engine::Color::White() : kRankGrey;
   if (auto* sr = srBtn.Get()) sr->color = c;
   if (auto* t = texNameThis.Get()) t->SetColorText(c.r, c.g, c.b, c.a);
 }
@@ -26,13 +24,13 @@ Contro_Rank::Contro_Rank() {
 }
 
 void Contro_Rank::Start() {
-  Set(texStt, Tex::STT());
-  Set(texName, Tex::NAME());
-  Set(texScore, Tex::SCORE());
-  Set(texFlow, Tex::FLOW());
+  SetLabelText(texStt, Tex::STT());
+  SetLabelText(texName, Tex::NAME());
+  SetLabelText(texScore, Tex::SCORE());
+  SetLabelText(texFlow, Tex::FLOW());
   const std::string captions[] = {Tex::RankDaily(), Tex::RankFollow(), Tex::RankAll(), Tex::Rick()};
   for (size_t i = 0; i < lisObjBtnTab.size() && i < 4; ++i)
-    if (auto* tab = lisObjBtnTab[i].Get()) Set(tab->texNameThis, captions[i]);
+    if (auto* tab = lisObjBtnTab[i].Get()) SetLabelText(tab->texNameThis, captions[i]);
 }
 
 void Contro_Rank::ShowTab(TypeRank chosen) {
@@ -50,6 +48,6 @@ void Contro_Rank::OnOffTabBtnRankFirend(bool on) {
 }
 
 void Rank_TexCanvas::OnEnable() {
-  Set(texYourName, Tex::YourName());
-  Set(texSearch, Tex::Search());
+  SetLabelText(texYourName, Tex::YourName());
+  SetLabelText(texSearch, Tex::Search());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/ui/board_parts.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
 #include "engine/cloud_db.h"
@@ -13,15 +14,6 @@
 #include "rewards/ranking_text.h"
 #include "rewards/sub_rank.h"
 #include "text/text_in_obj.h"
-
-namespace {
-void Set(const engine::Ref<TextInObj>& t, const std::string& text) {
-  if (auto* w = t.Get()) w->SetTex(text);
-}
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (auto* g = o.Get()) g->SetActive(on);
-}
-}  // namespace
 
 // ---- A row ------------------------------------------------------------------------------------
 
@@ -36,12 +28,12 @@ bool Rank_ShowUser::IsFollowed(const std::string& id) {
 
 void Rank_ShowUser::Setup(const User& user, int place) {
   userThis = user;
-  Set(texIndex, std::to_string(place));
-  Set(texName, ranking_text::CleanTyped(user.username, 24));
+  SetLabelText(texIndex, std::to_string(place));
+  SetLabelText(texName, ranking_text::CleanTyped(user.username, 24));
   const auto score = user.scores.find("firebase" + std::to_string(Data_MapExpStar::typeLevelPlay()));
-  Set(texScore, score != user.scores.end() ? std::to_string(score->second) : "0");
-  Set(texQuarn, std::to_string(user.quarn));
-  Show(objSprV, IsFollowed(user.id));
+  SetLabelText(texScore, score != user.scores.end() ? std::to_string(score->second) : "0");
+  SetLabelText(texQuarn, std::to_string(user.quarn));
+  ShowPart(objSprV, IsFollowed(user.id));
 }
 
 void Rank_ShowUser::ChooseFlow() {
@@ -56,11 +48,11 @@ void Rank_ShowUser::ChooseFlow() {
   }
   if (IsFollowed(id)) {
     DataPlayerFB::RemoveFlow(id);
-    Show(objSprV, false);
+    ShowPart(objSprV, false);
     if (DataPlayerFB::GetLisFlow().size() <= 1) Sub_Rank::OnOffRankFriendStatic(false);
   } else {
     DataPlayerFB::AddFlow(id);
-    Show(objSprV, true);
+    ShowPart(objSprV, true);
     Sub_Rank::OnOffRankFriendStatic(true);
   }
 }
@@ -132,7 +124,7 @@ void Rank_ShowLisUser::ShowLisUser(const std::vector<User>& users) {
     row->Setup(users[i], place);
     if (users[i].id == me) showUserUI = row;
   }
-  Show(objEmpty, users.empty());
+  ShowPart(objEmpty, users.empty());
   SizeContent(users.size());
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/board_ranking_player.h"
 
+#include "battle/ui/board_parts.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
 #include "rewards/board_ranking_list.h"
@@ -11,9 +12,6 @@
 #include "text/text_in_obj.h"
 
 namespace {
-void Set(const engine::Ref<TextInObj>& t, const std::string& text) {
-  if (auto* w = t.Get()) w->SetTex(text);
-}
 LisIconHero* Chooser(const engine::Ref<LisIconHero>& own) { return own ? own.Get() : LisIconHero::instan.Get(); }
 }  // namespace
 
@@ -30,7 +28,7 @@ void SetInforPlayer::Start() {
     field->characterLimit = kNameChars;
     field->SetTextWithoutNotify(name);
   }
-  Set(texName, name);
+  SetLabelText(texName, name);
   ShowIcon();
   if (field && !rankShowLisUserScript) {
     engine::Ref<SetInforPlayer> self(this);
@@ -56,15 +54,15 @@ void SetInforPlayer::NamePlayer(const std::string& typed) {
   }
   const std::string text = ranking_text::CleanTyped(typed, kNameChars);
   if (text.empty()) {
-    Set(texName, DataPlayerFB::namePlayer());
+    SetLabelText(texName, DataPlayerFB::namePlayer());
     return;
   }
-  Set(texName, text);
+  SetLabelText(texName, text);
   DataPlayerFB::SetNamePlayer(text);
   if (!list) return;
   for (User& u : list->lisDataUser)
     if (u.id == DataPlayerFB::GetIdUser()) u.username = text;
-  if (auto* own = list->showUserUI.Get()) Set(own->texName, text);
+  if (auto* own = list->showUserUI.Get()) SetLabelText(own->texName, text);
   if (auto* find = list->finUserScript.Get()) find->ResetInput();
   list->ShowLisUser(list->lisDataUser);
 }
@@ -86,17 +84,17 @@ void SetInforPlayer::ShowIcon() {
 // ---- Social profile ---------------------------------------------------------------------------
 
 void ShowInfoPlayer::Show(const std::string& name) {
-  Set(texName, name);
-  Set(texNameScore, Tex::SCORE());
-  Set(texScore, std::to_string(Data_MapExpStar::GetMapMax()));
+  SetLabelText(texName, name);
+  SetLabelText(texNameScore, Tex::SCORE());
+  SetLabelText(texScore, std::to_string(Data_MapExpStar::GetMapMax()));
   const auto place = [](int p) { return p == -1 ? std::string() : std::to_string(p); };
   const auto line = [](int p, const std::string& caption) { return p == -1 ? std::string() : caption; };
-  Set(texNamePosAll, line(DataPlayerFB::pos, Tex::PosAll()));
-  Set(texMyPosAll, place(DataPlayerFB::pos));
-  Set(texNamePosToDay, line(DataPlayerFB::posToDay, Tex::PosToDay()));
-  Set(texMyPosToDay, place(DataPlayerFB::posToDay));
-  Set(texNamePosFriend, line(DataPlayerFB::posFriend, Tex::PosFriend()));
-  Set(texMyPosFriend, place(DataPlayerFB::posFriend));
+  SetLabelText(texNamePosAll, line(DataPlayerFB::pos, Tex::PosAll()));
+  SetLabelText(texMyPosAll, place(DataPlayerFB::pos));
+  SetLabelText(texNamePosToDay, line(DataPlayerFB::posToDay, Tex::PosToDay()));
+  SetLabelText(texMyPosToDay, place(DataPlayerFB::posToDay));
+  SetLabelText(texNamePosFriend, line(DataPlayerFB::posFriend, Tex::PosFriend()));
+  SetLabelText(texMyPosFriend, place(DataPlayerFB::posFriend));
 }
 
 InfoPlayer::InfoPlayer() {
@@ -119,7 +117,7 @@ void InfoPlayer::ChooseThis() {
 void InfoPlayer::Appear() {
   const bool in = Sub_FaceBook::IsLoggedIn();
   if (auto* sr = srBtn.Get()) sr->sprite = arrSpr[in ? 1 : 0];
-  Set(texNameBtn, in ? Tex::LogOutFB() : Tex::LogInFB());
+  SetLabelText(texNameBtn, in ? Tex::LogOutFB() : Tex::LogInFB());
   ShowInfoPlayer* profile = showInforPlayerScript.Get();
   if (!profile) return;
   profile->gameObject->SetActive(in);

@@ -5,6 +5,7 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/texture_scroll.h"
+#include "battle/ui/board_parts.h"
 #include "data/data_map_exp_star.h"
 #include "data/login_google.h"
 #include "engine/log.h"
@@ -22,12 +23,6 @@ using namespace std::chrono;
 namespace {
 constexpr float kRowStep = 0.65f;
 
-void Set(const engine::Ref<TextInObj>& t, const std::string& text) {
-  if (auto* w = t.Get()) w->SetTex(text);
-}
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (auto* g = o.Get()) g->SetActive(on);
-}
 }  // namespace
 
 // ---- A row ------------------------------------------------------------------------------------
@@ -35,15 +30,15 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 std::string RankItem::GetRankString(int place) { return (place >= 0 && place <= 9 ? "0" : "") + std::to_string(place); }
 
 void RankItem::Setup(const RankItemStruct& r, int place) {
-  Set(rankText, GetRankString(place));
-  Set(waveText, r.GetWaveString());
+  SetLabelText(rankText, GetRankString(place));
+  SetLabelText(waveText, r.GetWaveString());
   // A record without a name still gets a row the player can read.
-  Set(playerNameText, r.playerName.empty() ? "Player" : r.GetDisplayName());
-  Set(killEnemiesText, r.GetKillEnemiesString());
+  SetLabelText(playerNameText, r.playerName.empty() ? "Player" : r.GetDisplayName());
+  SetLabelText(killEnemiesText, r.GetKillEnemiesString());
   if (auto* i = icon.Get()) i->sprite.clear();
   if (auto* b = rendererBackground.Get()) b->SetIndex(place >= 1 && place <= 3 ? place - 1 : 3);
   const std::string me = Rank::playerID();
-  Show(borderMine, !me.empty() && r.id == me);
+  ShowPart(borderMine, !me.empty() && r.id == me);
 }
 
 // ---- The board --------------------------------------------------------------------------------
@@ -73,7 +68,7 @@ void Board_Tournament::OnBoard() {
   if (open) return;
   open = true;
   rolledThisOpening = false;
-  Show(parent, true);
+  ShowPart(parent, true);
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardCastleDefense);
   LoginGoogle* login = LoginGoogle::instan.Get();
   if (!login || LoginGoogle::isLoginSuccess()) return BoardSetup();
@@ -89,7 +84,7 @@ void Board_Tournament::OffBoard() {
   ++setupGeneration;  // answers still on their way are dropped
   StopAllCoroutines();
   Processing(false);
-  Show(parent, false);
+  ShowPart(parent, false);
   ControlClickPobup::OffPobupTop(TypePobup::BoardCastleDefense);
 }
 
@@ -110,10 +105,10 @@ void Board_Tournament::ChoseMode(int difficulty) {
 void Board_Tournament::BoardSetup() {
   ++setupGeneration;
   rewardNotice.clear();
-  Set(texHeader, Tex::HeaderModeCastleDefese());
-  Set(texMission1, "- " + Tex::MissionModeCastleDefense1());
-  Set(texMission2, "- " + Tex::MissionModeCastleDefense2());
-  Set(texMission3, "- " + Tex::MissionModeCastleBrakmoor());
+  SetLabelText(texHeader, Tex::HeaderModeCastleDefese());
+  SetLabelText(texMission1, "- " + Tex::MissionModeCastleDefense1());
+  SetLabelText(texMission2, "- " + Tex::MissionModeCastleDefense2());
+  SetLabelText(texMission3, "- " + Tex::MissionModeCastleBrakmoor());
   PlayersDataSetup();
   InfoRankSetup();
   CheckRewardLastSeason();
@@ -125,12 +120,12 @@ void Board_Tournament::RankSetup() {
   InfoRankSetup();
 }
 
-void Board_Tournament::Processing(bool on) { Show(boardProcessing, on); }
+void Board_Tournament::Processing(bool on) { ShowPart(boardProcessing, on); }
 
 void Board_Tournament::PlayersDataSetup() {
   for (auto& r : listRankItem)
     if (auto* row = r.Get()) row->gameObject->SetActive(false);
-  Show(loadingObj, true);
+  ShowPart(loadingObj, true);
   engine::Ref<Board_Tournament> self(this);
   const int generation = setupGeneration;
   Rank::GetPlayerData([self, generation](const std::optional<PlayerMap>& players) {
@@ -148,7 +143,7 @@ RankItem* Board_Tournament::TakeRow() {
 }
 
 void Board_Tournament::ShowPlayers(const std::optional<PlayerMap>& players) {
-  Show(loadingObj, false);
+  ShowPart(loadingObj, false);
   if (!players) return;
   const auto ordered = Rank::Ordered(*players);
   int shown = 0;
@@ -175,10 +170,10 @@ void Board_Tournament::SizeContent(int rows) {
 }
 
 void Board_Tournament::InfoRankSetup() {
-  Show(buttonPlay, false);
-  Show(noticeSignin, false);
+  ShowPart(buttonPlay, false);
+  ShowPart(noticeSignin, false);
   if (auto* p = progressBar.Get()) p->transform.localScale = {1, 1, 1};
-  Set(timeCountText, "Progress");
+  SetLabelText(timeCountText, "Progress");
   engine::Ref<Board_Tournament> self(this);
   const int generation = setupGeneration;
   Rank::GetSetup([self, generation](const ::RankSetup& setup) {
@@ -207,10 +202,10 @@ std::string Board_Tournament::CountdownText(seconds remaining) {
 
 void Board_Tournament::OnLoadSetup(const ::RankSetup& setup, sys_seconds now) {
   const bool signedIn = !Rank::playerID().empty();
-  Show(noticeSignin, !signedIn);
-  Show(buttonPlay, signedIn);
+  ShowPart(noticeSignin, !signedIn);
+  ShowPart(buttonPlay, signedIn);
   if (setup.IsNone() || now > setup.end) {
-    Set(timeCountText, "");
+    SetLabelText(timeCountText, "");
     seasonNotice = setup.IsNone() ? "" : "The tournament has ended";
     if (setup.IsNone())
       if (auto* p = progressBar.Get()) p->transform.localScale = {0, 1, 1};
@@ -222,14 +217,14 @@ void Board_Tournament::OnLoadSetup(const ::RankSetup& setup, sys_seconds now) {
   seasonNotice = now > setup.start ? "The tournament is starting" : "The tournament has not started";
   RefreshNotice();
   const seconds remaining = setup.end - now;
-  Set(timeCountText, CountdownText(remaining));
+  SetLabelText(timeCountText, CountdownText(remaining));
   const double length = double((setup.end - setup.start).count());
   const float share = length > 0 ? float(std::clamp(remaining.count() / length, 0.0, 1.0)) : 0.f;
   if (auto* p = progressBar.Get()) p->transform.localScale = {share, 1, 1};
 }
 
 void Board_Tournament::RefreshNotice() {
-  Set(textNotice, rewardNotice.empty() ? seasonNotice : seasonNotice + "\n" + rewardNotice);
+  SetLabelText(textNotice, rewardNotice.empty() ? seasonNotice : seasonNotice + "\n" + rewardNotice);
 }
 
 void Board_Tournament::ResetRank(const ::RankSetup& ended, sys_seconds now) {

@@ -15,12 +15,12 @@
 using engine::Storage;
 
 namespace {
-std::string Key(int i) { return "GiftStarReceive" + std::to_string(i); }
+std::string GiftStarKey(int i) { return "GiftStarReceive" + std::to_string(i); }
 bool InTable(int i) { return i >= 0 && i < Data_GiftStar::kGifts; }
 }  // namespace
 
-void Data_GiftStar::SetGiftStarReceived(int i) { Storage::SetInt(Key(i), 1); }
-bool Data_GiftStar::GetGiftStarReceived(int i) { return Storage::GetInt(Key(i), 0) == 1; }
+void Data_GiftStar::SetGiftStarReceived(int i) { Storage::SetInt(GiftStarKey(i), 1); }
+bool Data_GiftStar::GetGiftStarReceived(int i) { return Storage::GetInt(GiftStarKey(i), 0) == 1; }
 int Data_GiftStar::GetStarCondision(int i) { return InTable(i) ? arrCondisionStar[i] : 0; }
 int Data_GiftStar::GetGiftQuarn(int i) { return InTable(i) ? arrQuarn[i] : 0; }
 

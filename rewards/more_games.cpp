@@ -15,7 +15,7 @@ namespace moreGame {
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string LowerAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -23,7 +23,7 @@ std::string Lower(std::string s) {
 // "scheme" of an address in lower case; "" when it has none.
 std::string SchemeOf(const std::string& url) {
   const size_t colon = url.find(':');
-  return colon == std::string::npos ? "" : Lower(url.substr(0, colon));
+  return colon == std::string::npos ? "" : LowerAscii(url.substr(0, colon));
 }
 
 // The host of an http(s) address in lower case, without user or port.
@@ -32,8 +32,8 @@ std::string HostOf(const std::string& url) {
   if (start == std::string::npos) return "";
   std::string host = url.substr(start + 3, url.find_first_of("/?#", start + 3) - (start + 3));
   if (const size_t at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
-  if (host.rfind('[', 0) == 0) return Lower(host.substr(0, host.find(']') + 1));
-  return Lower(host.substr(0, host.find(':')));
+  if (host.rfind('[', 0) == 0) return LowerAscii(host.substr(0, host.find(']') + 1));
+  return LowerAscii(host.substr(0, host.find(':')));
 }
 
 // What a log line may show of an address from outside: its scheme, cut short.

@@ -32,7 +32,7 @@ std::string CutUtf8(const std::string& s, size_t bytes) {
   return s.substr(0, n);
 }
 
-int CountChars(const std::string& s) {
+int CountNameChars(const std::string& s) {
   int n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
@@ -52,7 +52,7 @@ std::string TwoDigits(int v) { return (v >= 0 && v <= 9 ? "0" : "") + std::to_st
 
 std::string RankItemStruct::GetWaveString() const { return "Wave: " + TwoDigits(wave); }
 std::string RankItemStruct::GetDisplayName() const {
-  return CountChars(playerName) <= 15 ? playerName : FirstChars(playerName, 14) + "...";
+  return CountNameChars(playerName) <= 15 ? playerName : FirstChars(playerName, 14) + "...";
 }
 std::string RankItemStruct::GetKillEnemiesString() const { return "Kill: " + std::to_string(enemiesKill); }
 

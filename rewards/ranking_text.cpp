@@ -52,7 +52,7 @@ void Append(std::string& out, long cp) {
 
 bool IsControl(long cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029; }
 
-long Lower(long cp) {
+long LowerLetter(long cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 32;
   if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;      // À..Þ
   if (cp == 0x110 || cp == 0x1A0 || cp == 0x1AF) return cp + 1;    // Đ, Ơ, Ư
@@ -81,7 +81,7 @@ std::string Fold(const std::string& utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     const long cp = Next(utf8, i);
-    if (cp >= 0) Append(out, Lower(cp));
+    if (cp >= 0) Append(out, LowerLetter(cp));
   }
   return out;
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetRewardsStatics() {
   Sub_Quest::ResetRunState();
   Quest_Manager::ResetRunState();
   Data_Quest::ResetRunState();
@@ -48,6 +48,6 @@ void ResetStatics() {
   Sub_GiftFirstInapp::ResetRunState();
 }
 
-const engine::RunReset kRunReset("rewards", &ResetStatics);
+const engine::RunReset kRewardsRunReset("rewards", &ResetRewardsStatics);
 
 }  // namespace

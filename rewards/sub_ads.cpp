@@ -17,11 +17,11 @@ engine::Ref<ApplovinAds> ApplovinAds::Instance;
 namespace {
 constexpr const char* kKeyNeverShowAds = "ShowAdsBrakmoor";
 
-void ResetStatics() {
+void ResetAdsStatics() {
   Sub_Ads::ResetRunState();
   ApplovinAds::ResetRunState();
 }
-const engine::RunReset kRunReset("rewards_ads", &ResetStatics);
+const engine::RunReset kAdsRunReset("rewards_ads", &ResetAdsStatics);
 }  // namespace
 
 // ---- Sub_Ads ----

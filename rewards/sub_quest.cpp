@@ -24,7 +24,7 @@ namespace {
 
 std::string MapKey(int q) { return "QuestIndexMap" + std::to_string(q); }
 std::string TakenKey(int q) { return "QuestReceiveIndex" + std::to_string(q); }
-int Draw(int min, int max) { return max <= min ? min : engine::Random::Range(min, max); }
+int DrawQuestValue(int min, int max) { return max <= min ? min : engine::Random::Range(min, max); }
 
 }  // namespace
 
@@ -71,9 +71,13 @@ IntityGiftQuest Data_Quest::GetIntityGiftQuest(int q) {
     const int m = Data_MapExpStar::GetMapNotEnough5Star(3);
     exp = m <= 4 ? 250 : 250 + 40 * ((m - 5) / 2);
     quarn2 = m <= 4 ? 500 : 500 + 50 * ((m - 5) / 2);
-    item2 = m >= 31 ? Draw(5, 9) : m >= 16 ? Draw(4, 9) : m >= 7 ? Draw(3, 9) : m >= 4 ? Draw(2, 7) : Draw(2, 5);
-    const int r = Draw(0, 2);
-    item1 = Draw(1, item2 - r);
+    item2 = m >= 31   ? DrawQuestValue(5, 9)
+            : m >= 16 ? DrawQuestValue(4, 9)
+            : m >= 7  ? DrawQuestValue(3, 9)
+            : m >= 4  ? DrawQuestValue(2, 7)
+                      : DrawQuestValue(2, 5);
+    const int r = DrawQuestValue(0, 2);
+    item1 = DrawQuestValue(1, item2 - r);
     if (item1 >= item2) item1 = item2 - 1;
     isRandomGift = false;
   }

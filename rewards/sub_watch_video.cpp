@@ -6,15 +6,12 @@
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/sub_game_play.h"
+#include "battle/ui/board_parts.h"
 #include "engine/device.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
 namespace {
-
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
-  if (auto* w = t.Get()) w->SetTex(s);
-}
 
 void SetColour(const engine::Ref<TextInObj>& t, float r, float g, float b) {
   if (auto* w = t.Get()) w->SetColorText(r, g, b, 1);
@@ -29,8 +26,8 @@ Sub_WatchVideo::Sub_WatchVideo() {
 
 void Sub_WatchVideo::Awake() {
   if (!instan) instan = this;
-  SetText(texHeader, Tex::WATCHVIDEO());
-  SetText(texContent, Tex::ApterWatchVideoYouReceive());
+  SetLabelText(texHeader, Tex::WATCHVIDEO());
+  SetLabelText(texContent, Tex::ApterWatchVideoYouReceive());
 }
 
 void Sub_WatchVideo::OnBoard(Sub_Ads::CallBack c, const GiftAppterWatchVideo& gift) {
@@ -39,8 +36,8 @@ void Sub_WatchVideo::OnBoard(Sub_Ads::CallBack c, const GiftAppterWatchVideo& gi
     replaced(false);
   }
   callBack = std::move(c);
-  SetText(texYes, Tex::Yes());
-  SetText(texNo, Tex::No());
+  SetLabelText(texYes, Tex::Yes());
+  SetLabelText(texNo, Tex::No());
   // A second offer while the board is open only changes what it shows: pausing again under the
   // same lock would resume the battle, and the popup entry is already there.
   if (!isOpen) {
@@ -52,13 +49,14 @@ void Sub_WatchVideo::OnBoard(Sub_Ads::CallBack c, const GiftAppterWatchVideo& gi
     Sub_GamePlay::Pause(strPauseWatchVideo);
   }
   HideLines();
-  SetText(texMessage, "");
+  SetLabelText(texMessage, "");
   SetColour(texMessage, 1, 1, 1);
-  SetText(texHeader, Tex::WATCHVIDEO());
+  SetLabelText(texHeader, Tex::WATCHVIDEO());
   if (!Sub_Ads::IsLoadVideoNow() || !engine::Device::IsNetworkReachable()) {
-    SetText(texContent, "");
+    SetLabelText(texContent, "");
     SetColour(texMessage, 1, 0.25f, 0.25f);
-    SetText(texMessage, engine::Device::IsNetworkReachable() ? Tex::VideoNotReadyn() : Tex::YouNeedConectInternetn());
+    SetLabelText(texMessage,
+                 engine::Device::IsNetworkReachable() ? Tex::VideoNotReadyn() : Tex::YouNeedConectInternetn());
     return;
   }
   ShowGiftLines(gift);
@@ -74,15 +72,15 @@ void Sub_WatchVideo::ShowGiftLines(const GiftAppterWatchVideo& gift) {
   ShowLine(texItemFlyFree, gift.airStrike);
   ShowLine(texAddTicket, gift.ticket);
   if (gift.isPlayAgain) {
-    SetText(texContent, Tex::YouNeedWatchVideoToPlayAgain());
+    SetLabelText(texContent, Tex::YouNeedWatchVideoToPlayAgain());
   } else if (gift.isUnlockBuyItem) {
-    SetText(texContent, Tex::YouNeedWatchVideoToBuyMoreItems());
+    SetLabelText(texContent, Tex::YouNeedWatchVideoToBuyMoreItems());
   } else if (gift.isLoadWave) {
-    SetText(texContent, "");
-    SetText(texMessage, Tex::WatchVideoToLoadWave());
+    SetLabelText(texContent, "");
+    SetLabelText(texMessage, Tex::WatchVideoToLoadWave());
     isShowVideoGoogle = true;
   } else {
-    SetText(texContent, Tex::ApterWatchVideoYouReceive());
+    SetLabelText(texContent, Tex::ApterWatchVideoYouReceive());
   }
   PlaceLines();
 }

@@ -10,11 +10,10 @@
 #include "engine/render.h"
 #include "screens/board_panel_helpers.h"
 #include "screens/board_panels.h"
+#include "screens/board_text.h"
 #include "screens/player_need.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
-
-using namespace board_panel;
 
 // ---- Item panel ----
 
@@ -37,14 +36,14 @@ void DisplayInforItemOnBoard::DisplayInforItem(int item, const std::string& spri
     picture = sprItemChoosed;
   }
   indexItemShown = item;
-  SetText(texName, data.nameItem);
-  SetText(texDamage, Tex::Damage() + ": " + Number(data.damage));
-  SetText(texRanger, Tex::Ranger() + ": " + Number(data.ranger));
+  board_text::SetText(texName, data.nameItem);
+  board_text::SetText(texDamage, Tex::Damage() + ": " + board_text::Number(data.damage));
+  board_text::SetText(texRanger, Tex::Ranger() + ": " + board_text::Number(data.ranger));
   if (texNote.Get()) {
     std::string note = Tex::NoteLimitItems();
     if (auto at = note.find("{0}"); at != std::string::npos)
       note.replace(at, 3, std::to_string(Data_Item::ItemNumberLimited));
-    SetText(texNote, note);
+    board_text::SetText(texNote, note);
   }
   const bool real = data.nameItem != "NULL";
   if (auto* sr = srPicture.Get()) {
@@ -53,12 +52,13 @@ void DisplayInforItemOnBoard::DisplayInforItem(int item, const std::string& spri
   }
   if (auto* box = boxBuy.Get()) box->SetEnabled(real);
   if (real) {
-    SetText(texNumberItem, Tex::Own() + ": <color=#24ff00>" + std::to_string(Data_Item::GetNumberItem(item)) + " " +
-                               Tex::ItemNormal() + "</color>");
+    board_text::SetText(texNumberItem, Tex::Own() + ": <color=#24ff00>" +
+                                           std::to_string(Data_Item::GetNumberItem(item)) + " " + Tex::ItemNormal() +
+                                           "</color>");
     SetTextBuyItem(ObjButtonBuyItemChoosed::indexClick);
   } else {
-    SetText(texBuy, Tex::COOMINGSOON());
-    SetText(texNumberItem, "");
+    board_text::SetText(texBuy, Tex::COOMINGSOON());
+    board_text::SetText(texNumberItem, "");
   }
 }
 
@@ -69,7 +69,7 @@ void DisplayInforItemOnBoard::SetTextBuyItem(int mode) {
   }
   indexClickBuy = mode;
   const int price = Data_Item::GetIntityItem(indexItemShown).moneyBuy;
-  SetText(texBuy, mode == 0 ? std::to_string(price) : Tex::Buy() + ": " + std::to_string(price));
+  board_text::SetText(texBuy, mode == 0 ? std::to_string(price) : Tex::Buy() + ": " + std::to_string(price));
 }
 
 // ---- Buy ----
@@ -105,7 +105,7 @@ void ObjButtonBuyItemChoosed::SetSpriteBtn() {
 void ObjButtonBuyItemChoosed::ShowAppearOn(int effect, engine::GameObject* where) {
   ObjButtonBuyItemChoosed* b = instan.Get();
   if (!b) return;
-  PlaceOn((effect == 2 ? b->objAppearWhenBuy2 : b->objAppearWhenBuy3).Get(), where);
+  board_panel::PlaceOn((effect == 2 ? b->objAppearWhenBuy2 : b->objAppearWhenBuy3).Get(), where);
   b->SetIndexToMove(effect);
 }
 
@@ -136,7 +136,7 @@ void ObjButtonBuyItemChoosed::WhenBuyFinish(int item) {
 void ObjButtonBuyItemChoosed::ChooseThis(bool /*unused*/) {
   indexMoveAppearWhenBuy = 0;
   if (indexClick == 0 && !isChooseThisOld) {
-    Play(true);
+    board_text::PlayClick(true);
     indexClick = 1;
     isChooseThisOld = true;
     SetSpriteBtn();
@@ -147,12 +147,12 @@ void ObjButtonBuyItemChoosed::ChooseThis(bool /*unused*/) {
   const int price = Data_Item::GetIntityItem(item).moneyBuy;
   Data_MoneyGame::AddQuarn(-price, [this, item](bool done) {
     if (!done) {
-      Play(false);
+      board_text::PlayClick(false);
       PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       return;
     }
     Sub_Sound::PlaySoundSingleStatic(clipBuyItemOk, true);
-    Restart(objAppearWhenBuy1);
+    board_panel::Restart(objAppearWhenBuy1);
     Data_Item::AddItem(item, 1);
     WhenBuyFinish(item);
     SetSpriteBtn();

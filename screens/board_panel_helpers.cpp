@@ -1,26 +1,6 @@
 #include "screens/board_panel_helpers.h"
 
-#include <sstream>
-
-#include "app/services/sound_service.h"
-#include "text/text_in_obj.h"
-
 namespace board_panel {
-
-void Play(bool notOk) {
-  auto* clips = GetAudioClip::instan.Get();
-  if (clips) Sub_Sound::PlaySoundSingleStatic(notOk ? clips->clickNotOk : clips->click, true);
-}
-
-std::string Number(float v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
-  if (auto* w = t.Get()) w->SetTex(s);
-}
 
 void Restart(const engine::Ref<engine::GameObject>& o) {
   if (auto* g = o.Get()) {

@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "screens/board_panel_helpers.h"
+#include "screens/board_text.h"
 #include "screens/choice_buttons.h"
 #include "screens/player_need.h"
 #include "text/tex.h"
@@ -17,15 +18,7 @@
 
 engine::Color DisplayInforCannonOnBoard::colorTexUp{0, 1, 0, 1};
 
-using namespace board_panel;
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-  if (auto* g = o.Get()) g->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Pips ----
 
@@ -126,9 +119,9 @@ void DisplayInforCannonOnBoard::DisplayInforCannon() {
     DrawComingSoon();
     return;
   }
-  SetText(texName, shown.nameCannon);
-  SetText(texInforCannon, shown.infoCannon);
-  SetText(texMoneyToBuy, shown.moneyUpNormal.empty() ? "" : std::to_string(shown.moneyUpNormal[0]));
+  board_text::SetText(texName, shown.nameCannon);
+  board_text::SetText(texInforCannon, shown.infoCannon);
+  board_text::SetText(texMoneyToBuy, shown.moneyUpNormal.empty() ? "" : std::to_string(shown.moneyUpNormal[0]));
   // The stats at in-battle level 0 of the shown shop level.
   const std::vector<std::pair<std::string, const std::vector<float>*>> stats = {{Tex::Damage(), &shown.damage},
                                                                                 {Tex::SpeedGun(), &shown.speedGun},
@@ -138,22 +131,22 @@ void DisplayInforCannonOnBoard::DisplayInforCannon() {
     TextInObj* t = arr_texStat[i].Get();
     if (!t) continue;
     const auto& values = *stats[i].second;
-    t->SetTex(stats[i].first + ": " + (values.empty() ? "-" : Number(values[0])));
+    t->SetTex(stats[i].first + ": " + (values.empty() ? "-" : board_text::Number(values[0])));
     t->SetColorText(colorTexUp.r, colorTexUp.g, colorTexUp.b, colorTexUp.a);
   }
-  SetText(texXDamage, Tex::HellFire() + ": x" + Number(shown.xDamageHellFire));
+  board_text::SetText(texXDamage, Tex::HellFire() + ": x" + board_text::Number(shown.xDamageHellFire));
   DisplayLevelCannon::ShowLevelStatic(stored, arr_srLevel);
   // What the action button offers: the next level, the unlock, or nothing at the top level.
   const IntityCannon atStored = data->GetIntityCannon(stored);
   bool actionOn = true;
   if (stored >= Data_Cannon_Parent::LevelCannonMax) {
     if (auto* no = ObjBtnNoNotShowInfoUp::instan.Get()) no->CanNotClick();
-    SetText(texAction, Tex::LevelMax());
+    board_text::SetText(texAction, Tex::LevelMax());
     actionOn = false;
   } else if (stored >= 0) {
-    SetText(texAction, Tex::Up() + " " + std::to_string(atStored.moneyUpSave));
+    board_text::SetText(texAction, Tex::Up() + " " + std::to_string(atStored.moneyUpSave));
   } else {
-    SetText(texAction, Tex::Unlock() + " " + std::to_string(atStored.moneyUpSave));
+    board_text::SetText(texAction, Tex::Unlock() + " " + std::to_string(atStored.moneyUpSave));
   }
   if (auto* box = boxAction.Get()) box->SetEnabled(actionOn);
 }
@@ -172,14 +165,14 @@ void DisplayInforCannonOnBoard::DrawLooks(const IntityCannon& shown) {
     if (auto* sr = arrSrTargetTypeterrain[3].Get()) sr->gameObject->SetActive(kindShown == 1);
   if (auto* sr = srLogoCannon.Get(); sr && kindShown >= 1 && kindShown <= static_cast<int>(arrSprLogoCannon.size()))
     sr->sprite = arrSprLogoCannon[static_cast<size_t>(kindShown - 1)];
-  Show(objBgCommingSoon, false);
+  board_text::Show(objBgCommingSoon, false);
   if (auto* sr = srPictureChoosed.Get()) sr->color = {1, 1, 1, 1};
 }
 
 void DisplayInforCannonOnBoard::DrawComingSoon() {
   if (auto* sr = srPictureChoosed.Get()) sr->color = colorSprite;
-  Show(objBgCommingSoon, true);
-  SetText(texAction, Tex::COOMINGSOON());
+  board_text::Show(objBgCommingSoon, true);
+  board_text::SetText(texAction, Tex::COOMINGSOON());
   if (auto* box = boxAction.Get()) box->SetEnabled(true);
   DisplayLevelCannon::ShowLevelStatic(-1, arr_srLevel);
 }
@@ -194,17 +187,17 @@ void ObjBtnNoNotShowInfoUp::Awake() {
 void ObjBtnNoNotShowInfoUp::CanClick() {
   gameObject->SetActive(true);
   if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(true);
-  SetText(texNo, Tex::No());
+  board_text::SetText(texNo, Tex::No());
 }
 
 void ObjBtnNoNotShowInfoUp::CanNotClick() {
   if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
-  SetText(texNo, "");
+  board_text::SetText(texNo, "");
   gameObject->SetActive(false);
 }
 
 void ObjBtnNoNotShowInfoUp::ChooseThis(bool /*unused*/) {
-  Play(false);
+  board_text::PlayClick(false);
   DisplayInforCannonOnBoard::ShowInforCannonLevelNormal();
   ObjButtonUpCannonChoosed::ResetClick();
   CanNotClick();
@@ -242,15 +235,15 @@ void ObjButtonUpCannonChoosed::SetSpriteBtn() {
       sr && indexClick >= 0 && indexClick < static_cast<int>(arrSprBtn.size()))
     sr->sprite = arrSprBtn[static_cast<size_t>(indexClick)];
   if (indexClick == 0) {
-    Show(efxBGUPCannon, false);
-    Show(efxBGUnLock, false);
+    board_text::Show(efxBGUPCannon, false);
+    board_text::Show(efxBGUnLock, false);
   }
 }
 
 void ObjButtonUpCannonChoosed::ShowAppearOn(int effect, engine::GameObject* where) {
   ObjButtonUpCannonChoosed* b = instan.Get();
   if (!b) return;
-  PlaceOn((effect == 2 ? b->objAppearWhenBuy2 : b->objAppearWhenBuy3).Get(), where);
+  board_panel::PlaceOn((effect == 2 ? b->objAppearWhenBuy2 : b->objAppearWhenBuy3).Get(), where);
 }
 
 void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
@@ -260,13 +253,13 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
   // The top level takes no more upgrades (the stored level has no upper check of its own).
   if (level >= Data_Cannon_Parent::LevelCannonMax) return;
   if (indexClick == 0 && !isChooseThisOld) {
-    Play(false);
+    board_text::PlayClick(false);
     indexClick = 1;
     isChooseThisOld = true;
     SetSpriteBtn();
     DisplayInforCannonOnBoard::ShowInforCannonLevelUp();
     if (auto* no = ObjBtnNoNotShowInfoUp::instan.Get()) no->CanClick();
-    Show(level < 0 ? efxBGUnLock : efxBGUPCannon, true);
+    board_text::Show(level < 0 ? efxBGUnLock : efxBGUPCannon, true);
     return;
   }
   indexClick = 1;
@@ -275,21 +268,21 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
   Data_MoneyGame::AddQuarn(-price, [this, kind, level](bool done) {
     if (!done) {
       if (kind != 9 && kind != 10) {
-        Play(true);
+        board_text::PlayClick(true);
         PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
       }
       return;
     }
     if (level < 0) {
       Sub_Sound::PlaySoundSingleStatic(ClipUnlock2_OK, true);
-      Restart(efxBGUnLockFinish);
+      board_panel::Restart(efxBGUnLockFinish);
     } else {
       Sub_Sound::PlaySoundSingleStatic(clipClickUp2_Ok, true);
-      Restart(efxBGUPCannonFinish);
+      board_panel::Restart(efxBGUPCannonFinish);
       isJustUpdate = true;
       StartCoroutine(ShowBadge(level + 1));
     }
-    Restart(objAppearWhenBuy1);
+    board_panel::Restart(objAppearWhenBuy1);
     Sub_DataCannon::GetDataCannon(kind)->UpLevelForever();
     // The choice button's refresh (while the paid tap still counts, so it places the marks)
     // redraws the panel in its normal view, its pips after the wait.
@@ -305,5 +298,5 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*unused*/) {
 engine::Routine ObjButtonUpCannonChoosed::ShowBadge(int level) {
   co_await engine::WaitForSeconds(0.5f);
   if (level >= 0 && level < static_cast<int>(arrObjArmorial.size()))
-    Restart(arrObjArmorial[static_cast<size_t>(level)]);
+    board_panel::Restart(arrObjArmorial[static_cast<size_t>(level)]);
 }

@@ -12,14 +12,15 @@
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "screens/board_panels.h"
+#include "screens/board_text.h"
 #include "screens/on_to_play_buttons.h"
 #include "screens/sub_choose_mode.h"
 #include "text/text_in_obj.h"
 
 namespace {
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kChoiceWhite{1, 1, 1, 1};
+constexpr engine::Color kChoiceGrey{0.5f, 0.5f, 0.5f, 1};
 
 const char* StateName(TypeStateOnBoard s) {
   switch (s) {
@@ -30,10 +31,6 @@ const char* StateName(TypeStateOnBoard s) {
     default:
       return "typeToChoose";
   }
-}
-
-void PlayClick() {
-  if (auto* clips = GetAudioClip::instan.Get()) Sub_Sound::PlaySoundSingleStatic(clips->click, true);
 }
 
 float Dist2(engine::Vector3 a, engine::Vector3 b) {
@@ -133,7 +130,7 @@ void ObjButtonOnBoard_Parent::SetState(TypeStateOnBoard s) {
 }
 
 void ObjButtonOnBoard_Parent::SetColorObj() {
-  const engine::Color c = typeSave == TypeStateOnBoard::typeToChoose ? kWhite : kGrey;
+  const engine::Color c = typeSave == TypeStateOnBoard::typeToChoose ? kChoiceWhite : kChoiceGrey;
   for (auto& r : arr_srToChangColor)
     if (auto* sr = r.Get()) sr->color = c;
 }
@@ -236,7 +233,7 @@ void ObjButtonOnBoardCannon::SetColorObj() {
 }
 
 void ObjButtonOnBoardCannon::ChooseThis(bool isClickInBtnOnToPlay) {
-  PlayClick();
+  board_text::PlayClick(false);
   BodeBtnSelectBegin::SetPosBorder(gameObject, typeBorderSelectBegin::Cannon);
   if (auto* row = lisOnToPlayScript.Get()) row->numberCheckFullOnToPLay = 5;
   isChooseThis = true;
@@ -253,7 +250,7 @@ void ObjButtonOnBoardCannon::ShowInforThis() {
   const bool forbidden = gameRulers && gameRulers->IsCannonForbidden(indexObjToGetData);
   if (owned && !forbidden && typeSave == TypeStateOnBoard::typeLock) SetState(TypeStateOnBoard::typeToChoose);
   const engine::Color color =
-      arr_srToChangColor.empty() || !arr_srToChangColor[0].Get() ? kWhite : arr_srToChangColor[0]->color;
+      arr_srToChangColor.empty() || !arr_srToChangColor[0].Get() ? kChoiceWhite : arr_srToChangColor[0]->color;
   DisplayInforCannonOnBoard::ShowInforCannonStatic(indexObjToGetData, IconSprite(), color, typeSave);
   ShowLevelThis();
   if (hasShowLevelCannon) ShowLevelCannonOnToPlay();
@@ -263,7 +260,7 @@ void ObjButtonOnBoardCannon::ShowLevelThis() {
   const int level = Sub_DataCannon::GetLevelCannon(indexObjToGetData);
   const bool dim = typeSave == TypeStateOnBoard::typeChoosed || typeSave == TypeStateOnBoard::typeLock;
   DisplayLevelCannon::ShowLevelStatic(level, arr_srLevelCannon);
-  DisplayLevelCannon::SetColorSrLevel(arr_srLevelCannon, dim ? kGrey : kWhite);
+  DisplayLevelCannon::SetColorSrLevel(arr_srLevelCannon, dim ? kChoiceGrey : kChoiceWhite);
   if (ObjButtonUpCannonChoosed::indexClick == 1 && !isChooseThis) ObjButtonUpCannonChoosed::ShowAppearOn(2, gameObject);
   if (auto* lock = objLock.Get()) lock->SetActive(typeSave == TypeStateOnBoard::typeLock && level < 0);
 }
@@ -325,7 +322,7 @@ void ObjButtonOnBoardItem::ShowWhenStart() {
 }
 
 void ObjButtonOnBoardItem::ChooseThis(bool isClickInBtnOnToPlay) {
-  PlayClick();
+  board_text::PlayClick(false);
   BodeBtnSelectBegin::SetPosBorder(gameObject, typeBorderSelectBegin::Item);
   if (auto* row = lisOnToPlayScript.Get()) row->numberCheckFullOnToPLay = 6;
   ObjButtonOnBoard_Parent::ChooseThis(isClickInBtnOnToPlay);
@@ -337,7 +334,7 @@ void ObjButtonOnBoardItem::ChooseThis(bool isClickInBtnOnToPlay) {
 
 void ObjButtonOnBoardItem::ShowInforItem() {
   const engine::Color color =
-      arr_srToChangColor.empty() || !arr_srToChangColor[0].Get() ? kWhite : arr_srToChangColor[0]->color;
+      arr_srToChangColor.empty() || !arr_srToChangColor[0].Get() ? kChoiceWhite : arr_srToChangColor[0]->color;
   DisplayInforItemOnBoard::ShowInforItemChooseStatic(indexObjToGetData, IconSprite(), color);
   if (auto* t = textNumberItem.Get()) {
     const bool grey = typeSave == TypeStateOnBoard::typeChoosed;

@@ -10,14 +10,14 @@
 
 namespace {
 
-struct Flag {
+struct RulerFlag {
   const char* name;
   bool GameRulers::*field;
   const char* line;
 };
 
 // The flags in their stored order; the first ten forbid cannon kinds 1 to 10.
-const std::array<Flag, 12> kFlags = {{
+const std::array<RulerFlag, 12> kFlags = {{
     {"cannotUseMachineGun", &GameRulers::cannotUseMachineGun, "You cannot use Machine Gun cannon"},
     {"cannotUseSlow", &GameRulers::cannotUseSlow, "You cannot use Slow cannon"},
     {"cannotUseLaser", &GameRulers::cannotUseLaser, "You cannot use Laser cannon"},
@@ -43,7 +43,7 @@ std::optional<GameRulers> GameRulers::Load(int stage) {
     return std::nullopt;
   }
   GameRulers r;
-  for (const Flag& f : kFlags) {
+  for (const RulerFlag& f : kFlags) {
     auto it = j.find(f.name);
     if (it == j.end()) continue;
     if (it->is_boolean()) {
@@ -67,7 +67,7 @@ bool GameRulers::IsCannonForbidden(int kind) const {
 
 std::vector<std::string> GameRulers::GetDescribe() const {
   std::vector<std::string> lines;
-  for (const Flag& f : kFlags)
+  for (const RulerFlag& f : kFlags)
     if (this->*(f.field)) lines.emplace_back(f.line);
   return lines;
 }

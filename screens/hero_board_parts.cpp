@@ -10,8 +10,6 @@
 #include "screens/sub_board_hero.h"
 #include "text/tex.h"
 
-using board_text::SetText;
-
 void DisplayLisStepUp::DisplayLisSr(int steps) {
   const UICommondBoardHero* common = UICommondBoardHero::instan.Get();
   for (size_t i = 0; i < lisSrStep.size(); ++i)
@@ -38,9 +36,9 @@ void UILevelHero::SetBar(float fraction) {
 void UILevelHero::ShowUILevel(bool animate, std::function<void()> callBack) {
   const int level = Sub_DataHero::GetLevelHero();
   if (level >= CheckLevelHeroMax::levelMax) {
-    SetText(texLevel, Tex::LevelMax());
-    SetText(texExp, "");
-    SetText(texNumberBuyExp, "");
+    board_text::SetText(texLevel, Tex::LevelMax());
+    board_text::SetText(texExp, "");
+    board_text::SetText(texNumberBuyExp, "");
     if (!animate) SetBar(0);
     return;
   }
@@ -51,9 +49,9 @@ void UILevelHero::ShowUILevel(bool animate, std::function<void()> callBack) {
   }
   const int exp = GetExpNeedToUp();
   const int expToUp = Sub_DataHero::GetIntityHero().expToUp;
-  SetText(texLevel, std::to_string(level));
-  SetText(texExp, std::to_string(exp) + "/" + std::to_string(expToUp));
-  SetText(texNumberBuyExp, std::to_string(std::max(0, expToUp - exp)));
+  board_text::SetText(texLevel, std::to_string(level));
+  board_text::SetText(texExp, std::to_string(exp) + "/" + std::to_string(expToUp));
+  board_text::SetText(texNumberBuyExp, std::to_string(std::max(0, expToUp - exp)));
   SetBar(expToUp > 0 ? static_cast<float>(exp) / static_cast<float>(expToUp) : 0);
 }
 
@@ -69,7 +67,8 @@ engine::Routine UILevelHero::ScaleBar(std::function<void()> callBack) {
   float fraction = bar && sizeMax.x > 0 ? bar->size.x / sizeMax.x : 0;
   while (fraction < 1) {
     fraction = std::min(1.f, fraction + 0.068f);
-    SetText(texExp, std::to_string(static_cast<int>(fraction * static_cast<float>(b))) + "/" + std::to_string(b));
+    board_text::SetText(texExp,
+                        std::to_string(static_cast<int>(fraction * static_cast<float>(b))) + "/" + std::to_string(b));
     SetBar(fraction);
     co_await engine::NextFrame();
   }
@@ -80,11 +79,11 @@ engine::Routine UILevelHero::ScaleBar(std::function<void()> callBack) {
 
 // ---- Upgrade tracks ----
 
-void UINumberToUp::DisplayNumberToUp(int points) { SetText(texNumberToUp, std::to_string(points)); }
+void UINumberToUp::DisplayNumberToUp(int points) { board_text::SetText(texNumberToUp, std::to_string(points)); }
 
 namespace {
 
-std::string Pick(const std::vector<std::string>& list, int hero) {
+std::string PickOfHero(const std::vector<std::string>& list, int hero) {
   return hero >= 1 && hero <= static_cast<int>(list.size()) ? list[static_cast<size_t>(hero - 1)] : "";
 }
 
@@ -92,24 +91,26 @@ void SetPicture(const engine::Ref<engine::SpriteRenderer>& sr, const std::string
   if (auto* r = sr.Get()) r->sprite = sprite;
 }
 
-std::string Whole(float v) { return std::to_string(static_cast<long long>(v)); }
+std::string WholeNumber(float v) { return std::to_string(static_cast<long long>(v)); }
 
 }  // namespace
 
 void UINumberToUp::DisplayLisLevelDamageHero(int level) {
   if (auto* l = lisNumberToUpDamageHero.Get()) l->DisplayLisSr(level);
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
-  SetText(texDamageNormal,
-          Tex::Damage() + ": " + Whole(HeroBattleValue(hero.GetDamageHero(), Test_Brakmoor::rateDamageHero)));
-  SetPicture(srDamage, Pick(sprDamage, Sub_DataHero::GetIndexHeroChoosed()));
+  board_text::SetText(
+      texDamageNormal,
+      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageHero(), Test_Brakmoor::rateDamageHero)));
+  SetPicture(srDamage, PickOfHero(sprDamage, Sub_DataHero::GetIndexHeroChoosed()));
 }
 
 void UINumberToUp::DisplaylisNumberToUpDamageSkill1(int level) {
   if (auto* l = lisNumberToUpDamageSkill1.Get()) l->DisplayLisSr(level);
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
-  SetText(texDamageSkill1,
-          Tex::Damage() + ": " + Whole(HeroBattleValue(hero.GetDamageSkill1(), Test_Brakmoor::rateDamageSkill)));
-  SetPicture(srSkill1, Pick(sprSkill1, Sub_DataHero::GetIndexHeroChoosed()));
+  board_text::SetText(
+      texDamageSkill1,
+      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageSkill1(), Test_Brakmoor::rateDamageSkill)));
+  SetPicture(srSkill1, PickOfHero(sprSkill1, Sub_DataHero::GetIndexHeroChoosed()));
 }
 
 void UINumberToUp::DisplaylisNumberToUpDamageSkill2(int level) {
@@ -117,10 +118,10 @@ void UINumberToUp::DisplaylisNumberToUpDamageSkill2(int level) {
   const int h = Sub_DataHero::GetIndexHeroChoosed();
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
   // Hero 1's second skill is the armour: its value is a damage factor, shown as the battle uses it.
-  const std::string value = Whole(HeroBattleValue(hero.GetDamageSkill2(), Test_Brakmoor::rateDamageSkill));
+  const std::string value = WholeNumber(HeroBattleValue(hero.GetDamageSkill2(), Test_Brakmoor::rateDamageSkill));
   strDamageSkill2 = h == 1 ? Tex::Damage() + ": x" + value + " dmg" : Tex::Damage() + ": " + value;
-  SetText(texDamageSkill2, strDamageSkill2);
-  SetPicture(srSkill2, Pick(sprSkill2, h));
+  board_text::SetText(texDamageSkill2, strDamageSkill2);
+  SetPicture(srSkill2, PickOfHero(sprSkill2, h));
 }
 
 void UINumberToUp::ShowAll() {
@@ -132,11 +133,11 @@ void UINumberToUp::ShowAll() {
 
 void UINameHero::NameHero(int hero) {
   if (hero >= 1 && hero <= static_cast<int>(Tex::nameHero.size()))
-    SetText(texNameHero, Tex::nameHero[static_cast<size_t>(hero - 1)]);
+    board_text::SetText(texNameHero, Tex::nameHero[static_cast<size_t>(hero - 1)]);
 }
 
 void UISprHero::ShowSpriteHero(int hero) {
-  if (auto* sr = srThis.Get()) sr->sprite = Pick(arrSprHero, hero);
+  if (auto* sr = srThis.Get()) sr->sprite = PickOfHero(arrSprHero, hero);
 }
 
 void Notice_BoardHero::Start() {

@@ -2,42 +2,37 @@
 
 #include "app/ui/floating_notice.h"
 #include "rewards/board_tournament.h"
+#include "screens/board_text.h"
 #include "screens/show_info_map.h"
 #include "screens/special_mode.h"
 #include "screens/sub_choose_mode.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
-namespace {
-void Set(const engine::Ref<TextInObj>& t, const std::string& text) {
-  if (auto* w = t.Get()) w->SetTex(text);
-}
-}  // namespace
-
 Button_ChooseMode::Button_ChooseMode() {
   RegisterMethod("ChooseCard", [this] { ChooseCard(); });
 }
 
 void Button_ChooseMode::Start() {
-  Set(textBtnLabel, Tex::Ok());
+  board_text::SetText(textBtnLabel, Tex::Ok());
   switch (gamePlayMode) {
     case GamePlayMode::Unknow:
-      Set(texHeader, Tex::HeaderModeUnknow());
-      Set(texMission1, Tex::CommingSoon());
-      Set(texMission2, "");
-      Set(texMission3, "");
+      board_text::SetText(texHeader, Tex::HeaderModeUnknow());
+      board_text::SetText(texMission1, Tex::CommingSoon());
+      board_text::SetText(texMission2, "");
+      board_text::SetText(texMission3, "");
       break;
     case GamePlayMode::ProtectShip:
-      Set(texHeader, Tex::HeaderModeProtectShip());
-      Set(texMission1, "- " + Tex::MissionModeProtectShip1());
-      Set(texMission2, "- " + Tex::MissionModeProtectShip2());
-      Set(texMission3, "- " + Tex::MissionModeProtectShip3());
+      board_text::SetText(texHeader, Tex::HeaderModeProtectShip());
+      board_text::SetText(texMission1, "- " + Tex::MissionModeProtectShip1());
+      board_text::SetText(texMission2, "- " + Tex::MissionModeProtectShip2());
+      board_text::SetText(texMission3, "- " + Tex::MissionModeProtectShip3());
       break;
     case GamePlayMode::CastleDefense:
-      Set(texHeader, Tex::HeaderModeCastleDefese());
-      Set(texMission1, "- " + Tex::MissionModeCastleDefense1());
-      Set(texMission2, "- " + Tex::MissionModeCastleDefense2());
-      Set(texMission3, "- " + Tex::MissionModeCastleBrakmoor());
+      board_text::SetText(texHeader, Tex::HeaderModeCastleDefese());
+      board_text::SetText(texMission1, "- " + Tex::MissionModeCastleDefense1());
+      board_text::SetText(texMission2, "- " + Tex::MissionModeCastleDefense2());
+      board_text::SetText(texMission3, "- " + Tex::MissionModeCastleBrakmoor());
       break;
   }
 }
@@ -66,7 +61,7 @@ DisplayStageInformations::DisplayStageInformations() {
   });
 }
 
-void DisplayStageInformations::Start() { Set(texBtnFight, Tex::Fight()); }
+void DisplayStageInformations::Start() { board_text::SetText(texBtnFight, Tex::Fight()); }
 
 void DisplayStageInformations::SetInfo(int stageIndex) {
   const int stage = stageIndex + 1;
@@ -74,11 +69,11 @@ void DisplayStageInformations::SetInfo(int stageIndex) {
   const Gift5StarTotals gift = ShowGift5Star(stage, Sub_ChooseMode::modeIndex, uiShowItem.Get());
   totalExp = gift.exp;
   totalQuarn = gift.quarn;
-  Set(texGiftExp, std::to_string(totalExp));
-  Set(texGiftCoin, std::to_string(totalQuarn));
-  Set(texStageName, Tex::Stage() + " " + std::to_string(stage));
-  Set(texMissionName, Tex::MissionName() + ":");
-  Set(texMissionInfo, "- " + Tex::MissionModeProtectShip1() + "\n- " + Tex::MissionModeProtectShip2() + "\n- " +
-                          Tex::MissionModeProtectShip3());
-  Set(texGifts, Tex::GIFT() + ":");
+  board_text::SetText(texGiftExp, std::to_string(totalExp));
+  board_text::SetText(texGiftCoin, std::to_string(totalQuarn));
+  board_text::SetText(texStageName, Tex::Stage() + " " + std::to_string(stage));
+  board_text::SetText(texMissionName, Tex::MissionName() + ":");
+  board_text::SetText(texMissionInfo, "- " + Tex::MissionModeProtectShip1() + "\n- " + Tex::MissionModeProtectShip2() +
+                                          "\n- " + Tex::MissionModeProtectShip3());
+  board_text::SetText(texGifts, Tex::GIFT() + ":");
 }

@@ -14,7 +14,7 @@
 #include "screens/choice_buttons.h"
 
 namespace {
-bool InBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
+bool InPlayScene() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
 }  // namespace
 
 int ObjButtonOnToPlay_Parent::SlotNumber() const { return transform().GetSiblingIndex(); }
@@ -51,7 +51,7 @@ void ObjButtonOnToPlayCannon::Awake() {
   } else if (!BtnPlay::isPlayGame()) {
     // On the board every visit starts with empty cannon slots: the chosen icons fill them again,
     // so a kind a stage rule now forbids never keeps its old slot.
-    if (!InBattle()) SetIndexCannon(-1);
+    if (!InPlayScene()) SetIndexCannon(-1);
     return;
   }
   const int kind = indexCannon();
@@ -113,7 +113,7 @@ void ObjButtonOnToPlayItem::Start() {
   if (item == -1) return;
   DisplayNumberItem();
   // The battle's item board sells more uses of the items on the bar.
-  if (InBattle() && Sub_BoardBuyitem::instan) {
+  if (InPlayScene() && Sub_BoardBuyitem::instan) {
     engine::Ref<ObjButtonOnToPlayItem> self(this);
     Sub_BoardBuyitem::AddInfoItemChoosed(item, sprIconPrefix + std::to_string(item), gameObject, [self] {
       if (auto* b = self.Get()) b->DisplayNumberItem();
@@ -123,7 +123,7 @@ void ObjButtonOnToPlayItem::Start() {
 
 int ObjButtonOnToPlayItem::GetNumberItemThis() const {
   const int item = indexItem();
-  if (InBattle()) return Data_Item::GetIngameNumberItems(item);
+  if (InPlayScene()) return Data_Item::GetIngameNumberItems(item);
   return std::min(Data_Item::GetNumberItem(item), Data_Item::ItemNumberLimited);
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetScreensStatics() {
   Sub_ChooseMode::modeIndex = 0;
   CheckHeroUpStatic::ResetRunState();
   Sub_UISelectBeginPlay::ResetRunState();
@@ -56,6 +56,6 @@ void ResetStatics() {
   UIChooseMap::ResetRunState();
 }
 
-const engine::RunReset kRunReset("screens", &ResetStatics);
+const engine::RunReset kScreensRunReset("screens", &ResetScreensStatics);
 
 }  // namespace

@@ -13,9 +13,6 @@
 #include "screens/player_need.h"
 #include "screens/sub_ui_select_begin_play.h"
 
-using board_text::PlayClick;
-using board_text::PlayClip;
-using board_text::Show;
 using engine::GameObject;
 
 namespace BoardHero {
@@ -58,13 +55,13 @@ void ControlBoardHero::PutFrame(const engine::Ref<engine::GameObject>& frame, in
 }
 
 void ControlBoardHero::Appear() {
-  Show(objBGDark, true);
-  if (auto* n = noticeBoardHeroScript.Get()) Show(n->objNotice, false);
+  board_text::Show(objBGDark, true);
+  if (auto* n = noticeBoardHeroScript.Get()) board_text::Show(n->objNotice, false);
   if (!Sub_UISelectBeginPlay::isOffUISelect && !isAutoOffBoardSelect) {
     Sub_UISelectBeginPlay::OffBoardSelectCannonItemStatic(idOnOffUISelect);
     isAutoOffBoardSelect = true;
   }
-  Show(objContent, true);
+  board_text::Show(objContent, true);
   isBoardOn = true;
   const int inUse = Sub_DataHero::GetIndexHeroUse();
   if (engine::Storage::GetInt("BoardHeroOnFirst", -1) == -1) {
@@ -102,13 +99,13 @@ void ControlBoardHero::ChooseBtnHero(int hero, bool isAppeartBoard, std::functio
 
 void ControlBoardHero::SetOnOffBoxUpDate(int hero) {
   const bool owned = Sub_DataHero::GetTypeStateHero(hero) != TypeStateBtnHero::buy;
-  PlayClip(owned ? clipChooseHero : clipHeroToBuy);
+  board_text::PlayClip(owned ? clipChooseHero : clipHeroToBuy);
   for (auto* box : {&boxBtnUp, &boxBtnUpDamage, &boxBtnUpSkill1, &boxBtnUpSkill2})
     if (auto* b = box->Get()) b->SetEnabled(owned);
 }
 
 void ControlBoardHero::SetIndexHeroUsing(int hero) {
-  PlayClip(clipSelectHeroToUse);
+  board_text::PlayClip(clipSelectHeroToUse);
   Sub_DataHero::SetIndexHeroUsing(hero);
   if (const auto* c = UICommondBoardHero::instan.Get()) PutFrame(c->traStateUsing, hero, -0.01f);
   InvokeActions();
@@ -122,11 +119,11 @@ void ControlBoardHero::SelectHero() {
 
 void ControlBoardHero::UISetup() {
   const TypeStateBtnHero s = Sub_DataHero::GetTypeStateHero();
-  Show(lockObj, s == TypeStateBtnHero::buy);
-  Show(heroLockedObj, s == TypeStateBtnHero::buy);
-  Show(unlockObj, s != TypeStateBtnHero::buy);
-  Show(buttonSelect, s == TypeStateBtnHero::selectToUse);
-  Show(selectedObj, s == TypeStateBtnHero::thisUsing);
+  board_text::Show(lockObj, s == TypeStateBtnHero::buy);
+  board_text::Show(heroLockedObj, s == TypeStateBtnHero::buy);
+  board_text::Show(unlockObj, s != TypeStateBtnHero::buy);
+  board_text::Show(buttonSelect, s == TypeStateBtnHero::selectToUse);
+  board_text::Show(selectedObj, s == TypeStateBtnHero::thisUsing);
   for (auto& b : buttonBuyHeroes)
     if (auto* button = b.Get()) button->SetIndexClick(0);
   board_text::SetText(priceQuarnText, std::to_string(Sub_DataHero::GetMoneyToBuyHero()));
@@ -146,7 +143,7 @@ void ControlBoardHero::BuyHeroByQuarn(std::function<void()> success) {
 }
 
 void ControlBoardHero::BuySuccess(const std::function<void()>& callBack) {
-  PlayClip(clipBuyHeroOk);
+  board_text::PlayClip(clipBuyHeroOk);
   if (WhenBuyItemOk) WhenBuyItemOk();
   if (callBack) callBack();
   SetOnOffBoxUpDate(Sub_DataHero::GetIndexHeroChoosed());
@@ -154,14 +151,14 @@ void ControlBoardHero::BuySuccess(const std::function<void()>& callBack) {
 }
 
 void ControlBoardHero::BuyFail() {
-  PlayClick(true);
+  board_text::PlayClick(true);
   PlayerNeed::PNeed(TypePlayerNeed::moreQuarn);
 }
 
 void ControlBoardHero::UpLevelHero() {
   if (Sub_DataHero::GetTypeStateHero() == TypeStateBtnHero::buy) return;
   if (!CheckLevelHeroMax::IsCanUpLevel(Sub_DataHero::GetLevelHero())) {
-    PlayClick(true);
+    board_text::PlayClick(true);
     return;
   }
   bool raised = false;
@@ -170,22 +167,22 @@ void ControlBoardHero::UpLevelHero() {
     raised = Sub_DataHero::UpLevelWithExp();
   }
   if (!raised) {
-    PlayClick(true);
+    board_text::PlayClick(true);
     PlayerNeed::PNeed(TypePlayerNeed::moreExp);
     return;
   }
   if (auto* l = uiLevelHeroScript.Get()) l->ShowUILevel(true, nullptr);
   if (auto* n = uiNumberToUpScript.Get()) n->DisplayNumberToUp(Sub_DataHero::GetNumberToUpDate());
-  PlayClip(clipUpLevelAllOk);
+  board_text::PlayClip(clipUpLevelAllOk);
 }
 
 void ControlBoardHero::UpTrack(int track) {
   if (Sub_DataHero::GetTypeStateHero() == TypeStateBtnHero::buy) return;
   if (!Sub_DataHero::UpDamage(track)) {
-    PlayClick(true);
+    board_text::PlayClick(true);
     return;
   }
-  PlayClip(clipUpNumberOk);
+  board_text::PlayClip(clipUpNumberOk);
   if (auto* n = uiNumberToUpScript.Get()) n->ShowAll();
 }
 
@@ -194,9 +191,9 @@ void ControlBoardHero::ResetNumberLevel() {
   const bool any = Sub_DataHero::GetLevelDamageHero() > 0 || Sub_DataHero::GetLevelDamageSkill1() > 0 ||
                    Sub_DataHero::GetLevelDamageSkill2() > 0;
   if (any)
-    PlayClip(clipResetOk);
+    board_text::PlayClip(clipResetOk);
   else
-    PlayClick(true);
+    board_text::PlayClick(true);
   {
     engine::Storage::Transaction save;
     Sub_DataHero::ResetNumberToUpDate();
@@ -206,14 +203,14 @@ void ControlBoardHero::ResetNumberLevel() {
 
 void ControlBoardHero::OffBoard() {
   if (!isBoardOn) return;
-  PlayClip(clipOffBoardHero);
-  Show(objBGDark, false);
+  board_text::PlayClip(clipOffBoardHero);
+  board_text::Show(objBGDark, false);
   engine::Ref<ControlBoardHero> self(this);
   // The second of the two slides to end hides the content.
   auto ended = [self](engine::GameObject*) {
     ControlBoardHero* c = self.Get();
     if (!c || c->isBoardOn) return;
-    if (++c->slidesEnded >= 2) Show(c->objContent, false);
+    if (++c->slidesEnded >= 2) board_text::Show(c->objContent, false);
   };
   slidesEnded = 0;
   int slides = 0;
@@ -223,7 +220,7 @@ void ControlBoardHero::OffBoard() {
       s->StartMoveWithTargetIsPosOrigin(false, ended);
     }
   if (slides < 2) slidesEnded = 2 - slides;
-  if (slides == 0) Show(objContent, false);
+  if (slides == 0) board_text::Show(objContent, false);
   isBoardOn = false;
   ControlClickPobup::OffPobupTop(TypePobup::Herro);
   if (isAutoOffBoardSelect) {
@@ -251,14 +248,14 @@ void BtnChooseHero::Start() {
     if (auto* b = boxThis.Get()) b->SetEnabled(false);
     return;
   }
-  Show(objStateBuy, Sub_DataHero::GetTypeStateHero(indexHero) == TypeStateBtnHero::buy);
+  board_text::Show(objStateBuy, Sub_DataHero::GetTypeStateHero(indexHero) == TypeStateBtnHero::buy);
 }
 
 void BtnChooseHero::ChooseHero() {
   auto* control = BoardHero::ControlBoardHero::instan.Get();
   if (!control) return;
   engine::Ref<engine::GameObject> badge = objStateBuy;
-  control->ChooseBtnHero(indexHero, false, [badge] { Show(badge, false); });
+  control->ChooseBtnHero(indexHero, false, [badge] { board_text::Show(badge, false); });
 }
 
 ButtonBuyHero::ButtonBuyHero() {
@@ -267,14 +264,14 @@ ButtonBuyHero::ButtonBuyHero() {
 
 void ButtonBuyHero::SetIndexClick(int value) {
   indexClickValue = value;
-  Show(confirmObj, value == 1);
+  board_text::Show(confirmObj, value == 1);
 }
 
 void ButtonBuyHero::OnBuy() {
   if (auto* o = other.Get()) o->SetIndexClick(0);
   SetIndexClick(indexClickValue + 1);
   if (indexClickValue < 2) {
-    PlayClick(false);
+    board_text::PlayClick(false);
     return;
   }
   if (auto* c = controBoardHeroScript.Get()) c->BuyHeroByQuarn(nullptr);

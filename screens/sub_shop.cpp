@@ -15,10 +15,6 @@
 #include "screens/sub_ui_select_begin_play.h"
 #include "text/tex.h"
 
-using board_text::Number;
-using board_text::SetText;
-using board_text::Show;
-
 // ---- ShopNeed ----
 
 void ShopNeed::AddExp(int exp) { Data_MapExpStar::AddExp(exp); }
@@ -68,8 +64,8 @@ UI_ObjExpToBuy::UI_ObjExpToBuy() {
 }
 
 void UI_ObjExpToBuy::Appear() {
-  SetText(texPrice, std::to_string(quarnNeedToBuyThis));
-  SetText(texExpReceive, std::to_string(expReceive));
+  board_text::SetText(texPrice, std::to_string(quarnNeedToBuyThis));
+  board_text::SetText(texExpReceive, std::to_string(expReceive));
 }
 
 void UI_ObjExpToBuy::WhenClickBuyThis() {
@@ -90,11 +86,11 @@ UI_ObjItemToBuy::UI_ObjItemToBuy() {
 
 void UI_ObjItemToBuy::Appear() {
   quarnNeedToBuyThis = ShopNeed::PriceItem(idItemReceive);
-  SetText(texName, Tex::GetNameItem(idItemReceive));
-  SetText(texPrice, std::to_string(quarnNeedToBuyThis));
-  SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
-  SetText(texDamage, Tex::Damage() + ": " + Number(ShopNeed::DamageItem(idItemReceive)));
-  SetText(texRanger, Tex::Ranger() + ": " + Number(ShopNeed::RangerItem(idItemReceive)));
+  board_text::SetText(texName, Tex::GetNameItem(idItemReceive));
+  board_text::SetText(texPrice, std::to_string(quarnNeedToBuyThis));
+  board_text::SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
+  board_text::SetText(texDamage, Tex::Damage() + ": " + board_text::Number(ShopNeed::DamageItem(idItemReceive)));
+  board_text::SetText(texRanger, Tex::Ranger() + ": " + board_text::Number(ShopNeed::RangerItem(idItemReceive)));
 }
 
 void UI_ObjItemToBuy::WhenClickBuyThis() {
@@ -106,7 +102,7 @@ void UI_ObjItemToBuy::WhenClickBuyThis() {
   if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
   ShopNeed::AddItem(idItemReceive);
   UI_BoardControl::PlayBuyOk();
-  SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
+  board_text::SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
 }
 
 // ---- Tabs ----
@@ -122,14 +118,14 @@ void UI_BoardControl::Awake() {
 }
 
 void UI_BoardControl::OnBoard(int tab) {
-  for (auto& b : arrObjBoard) Show(b, false);
+  for (auto& b : arrObjBoard) board_text::Show(b, false);
   for (auto& sr : arrSrBtnBoard)
     if (auto* r = sr.Get()) {
       if (!arrSprChoose.empty()) r->sprite = arrSprChoose[0];
       r->color = {0.6f, 0.6f, 0.6f, 1};
     }
   if (tab < 0 || tab >= static_cast<int>(arrObjBoard.size())) return;
-  Show(arrObjBoard[static_cast<size_t>(tab)], true);
+  board_text::Show(arrObjBoard[static_cast<size_t>(tab)], true);
   if (tab < static_cast<int>(arrSrBtnBoard.size()))
     if (auto* r = arrSrBtnBoard[static_cast<size_t>(tab)].Get()) {
       if (arrSprChoose.size() > 1) r->sprite = arrSprChoose[1];
@@ -138,9 +134,9 @@ void UI_BoardControl::OnBoard(int tab) {
 }
 
 void UI_BoardControl::AppearShop(int tab) {
-  SetText(texNameTabQuarn, Tex::QUARNS());
-  SetText(texNameTabExp, Tex::EXP());
-  SetText(texNameTabItem, Tex::ITEMS());
+  board_text::SetText(texNameTabQuarn, Tex::QUARNS());
+  board_text::SetText(texNameTabExp, Tex::EXP());
+  board_text::SetText(texNameTabItem, Tex::ITEMS());
   for (auto& r : lisUIQuarnScript)
     if (auto* row = r.Get()) row->Appear();
   for (auto& r : lisUIExpScript)
@@ -170,9 +166,9 @@ void UI_BoardControl::DisplayEfxTabQuarn() {
 
 engine::Routine UI_BoardControl::Blink() {
   for (int i = 0; i < 5; ++i) {
-    Show(efxTabQuarn, true);
+    board_text::Show(efxTabQuarn, true);
     co_await engine::WaitForSeconds(0.15f);
-    Show(efxTabQuarn, false);
+    board_text::Show(efxTabQuarn, false);
     co_await engine::WaitForSeconds(0.05f);
   }
 }
@@ -184,11 +180,11 @@ void Notice_Shop::Update() {
   timeOptimal = static_cast<float>(engine::Time::time) + 0.5f;
   const bool video = Sub_Ads::IsLoadVideo();
   if (isBoardAppeared) {
-    if (!arrObjNotice.empty()) Show(arrObjNotice[0], false);
-    Show(objVideoRewar, !video);
-    if (arrObjNotice.size() > 1) Show(arrObjNotice[1], video);
+    if (!arrObjNotice.empty()) board_text::Show(arrObjNotice[0], false);
+    board_text::Show(objVideoRewar, !video);
+    if (arrObjNotice.size() > 1) board_text::Show(arrObjNotice[1], video);
   } else if (!arrObjNotice.empty()) {
-    Show(arrObjNotice[0], video);
+    board_text::Show(arrObjNotice[0], video);
   }
 }
 
@@ -202,13 +198,13 @@ Sub_Shop::Sub_Shop() {
     AppearShop(tab ? *tab : 0);
   });
   RegisterMethod("OffShop", [this] { OffShop(); });
-  RegisterMethod("OffShopToSetUp", [this] { Show(objBoard, false); });
+  RegisterMethod("OffShopToSetUp", [this] { board_text::Show(objBoard, false); });
 }
 
 void Sub_Shop::Awake() {
   if (!instan) instan = this;
   // The rows wake once with the board shown, then the board hides again.
-  Show(objBoard, true);
+  board_text::Show(objBoard, true);
 }
 
 void Sub_Shop::Start() { Invoke("OffShopToSetUp", 0.01f); }
@@ -233,7 +229,7 @@ void Sub_Shop::AppearShop(int tab) {
   const bool wasShown = IsShown() && !isOffing;
   if (!hasPobupEntry) ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Shop);
   hasPobupEntry = true;
-  Show(objBoard, true);
+  board_text::Show(objBoard, true);
   if (auto* c = uiShopControlScript.Get()) c->AppearShop(tab);
   if (wasShown) return;
   isOffing = false;
@@ -250,7 +246,7 @@ void Sub_Shop::OffShop() {
   auto finish = [self](engine::GameObject*) {
     Sub_Shop* shop = self.Get();
     if (!shop) return;
-    Show(shop->objBoard, false);
+    board_text::Show(shop->objBoard, false);
     shop->isOffing = false;
     shop->hasPobupEntry = false;
     ControlClickPobup::OffPobupTop(TypePobup::Shop);

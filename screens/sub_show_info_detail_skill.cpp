@@ -9,8 +9,6 @@
 #include "screens/board_text.h"
 #include "text/tex.h"
 
-using board_text::Number;
-using board_text::SetText;
 using engine::GameObject;
 
 Sub_ShowInfoDetailSkill::Sub_ShowInfoDetailSkill() {
@@ -85,16 +83,17 @@ void Sub_ShowInfoDetailSkill::Fill(int idSkill) {
     const auto& entries = lists[static_cast<size_t>(h - 1)];
     if (idSkill < static_cast<int>(entries.size())) {
       const auto& e = entries[static_cast<size_t>(idSkill)];
-      SetText(texNameSkill, e.empty() ? "" : e[0]);
-      SetText(texContentSkill, e.size() > 1 ? e[1] : "");
+      board_text::SetText(texNameSkill, e.empty() ? "" : e[0]);
+      board_text::SetText(texContentSkill, e.size() > 1 ? e[1] : "");
     }
   }
   if (idSkill == 0)
-    SetText(texTypeAttackSkill, "");
+    board_text::SetText(texTypeAttackSkill, "");
   else
-    SetText(texTypeAttackSkill,
-            Tex::TimeLoad() + ": " + Number(Sub_DataHero::GetIntitySkill(idSkill).timeLoadSkill) + "s");
-  SetText(texDamageSkill, Tex::Damage() + ": " + std::to_string(DamageShown(idSkill)));
+    board_text::SetText(
+        texTypeAttackSkill,
+        Tex::TimeLoad() + ": " + board_text::Number(Sub_DataHero::GetIntitySkill(idSkill).timeLoadSkill) + "s");
+  board_text::SetText(texDamageSkill, Tex::Damage() + ": " + std::to_string(DamageShown(idSkill)));
   if (idSkill < static_cast<int>(arrPosArrow.size()))
     if (GameObject* at = arrPosArrow[static_cast<size_t>(idSkill)].Get())
       if (GameObject* arrow = tra_Arrow.Get()) {

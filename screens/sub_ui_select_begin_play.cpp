@@ -15,6 +15,7 @@
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "rewards/gift_play.h"
+#include "screens/board_text.h"
 #include "screens/game_rulers.h"
 #include "screens/show_info_map.h"
 #include "screens/tutorial_choose_map.h"
@@ -28,9 +29,6 @@ namespace {
 // The battle bar's item slots ("idItemBtnOnToPlay" 0 to 5).
 constexpr int kItemSlotKeys = 6;
 
-void PlayClick() {
-  if (auto* clips = GetAudioClip::instan.Get()) Sub_Sound::PlaySoundSingleStatic(clips->click, true);
-}
 }  // namespace
 
 // ---- Board ----
@@ -180,7 +178,7 @@ void BtnPlay::NumberCannonChoosed(int numberCannonChoose) {
 
 void BtnPlay::ChooseThis(bool /*isClickInBtnOnToPlay*/) {
   if (!enabledLook) return;
-  PlayClick();
+  board_text::PlayClick(false);
   Sub_SaveScene::isPlayFromBtnPlayChooseMap = true;
   deleWhenPlayGame.Invoke();
   if (Data_MapExpStar::isPlayMapGift) GiftPlay::SetTimeTargetNextGift();
@@ -204,7 +202,7 @@ void BtnOffUISelect::Start() {
 }
 
 void BtnOffUISelect::ChooseThis(bool /*isClickInBtnOnToPlay*/) {
-  PlayClick();
+  board_text::PlayClick(false);
   Sub_UISelectBeginPlay::OffUISelectStatic();
   if (auto* marker = aniEfxTargetMap.Get()) marker->SetActive(true);
 }

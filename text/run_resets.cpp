@@ -7,12 +7,12 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetTextStatics() {
   FontControl::ResetRunState();
   TextInObj::ResetRunState();
   LanguageControl::deleWhenChangeChanguage.Clear();
 }
 
-const engine::RunReset kRunReset("text", &ResetStatics);
+const engine::RunReset kTextRunReset("text", &ResetTextStatics);
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetAppStatics() {
   ControlClickPobup::ResetRunState();
   Sub_DoorLoading::ResetRunState();
   DarkNight::ResetRunState();
@@ -45,6 +45,6 @@ void ResetStatics() {
   BackAndroid::ResetRunState();
 }
 
-const engine::RunReset kRunReset("app", &ResetStatics);
+const engine::RunReset kAppRunReset("app", &ResetAppStatics);
 
 }  // namespace

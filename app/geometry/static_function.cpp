@@ -16,7 +16,7 @@ const char* const kLayerNames[] = {
 };
 
 // The distance the battle plane measures: depth is only a drawing order.
-float DistanceXY(const engine::Vector3& a, const engine::Vector3& b) {
+float StaticPlaneDistance(const engine::Vector3& a, const engine::Vector3& b) {
   return engine::Vector2::Distance(engine::Vector2(a), engine::Vector2(b));
 }
 
@@ -70,7 +70,7 @@ bool Static_Function::IsObjLife(const Ref<GameObject>& objCheck) {
 
 bool Static_Function::IsObjInRanger(const Ref<GameObject>& objCheck, const GameObject& objCenter, float ranger) {
   if (!IsObjLife(objCheck)) return false;
-  return DistanceXY(objCheck->transform.Position(), objCenter.transform.Position()) < ranger;
+  return StaticPlaneDistance(objCheck->transform.Position(), objCenter.transform.Position()) < ranger;
 }
 
 bool Static_Function::IsSameTypeTerrain(const TypeTerrain& enemy, const TypeTerrain& attacker) {
@@ -112,7 +112,7 @@ void Static_Function::ScaleObjFlowTarget(engine::Transform& objToScale, float hi
   float h = highObj;
   GameObject* a = objToScale.Parent();
   for (int i = 0; i < 4 && a; ++i, a = a->transform.Parent()) h *= a->transform.localScale.y;
-  float d = DistanceXY(objToScale.Position(), target);
+  float d = StaticPlaneDistance(objToScale.Position(), target);
   objToScale.localScale = {objToScale.localScale.x, d / h, objToScale.localScale.z};
 }
 

@@ -12,7 +12,7 @@ using engine::Vector3;
 
 namespace {
 
-float DistanceXY(const Vector3& a, const Vector3& b) { return Vector2::Distance(a, b); }
+float MoveDistanceXY(const Vector3& a, const Vector3& b) { return Vector2::Distance(a, b); }
 
 Vector3 MoveTowards3(const Vector3& from, const Vector3& to, float step) {
   Vector3 d = to - from;
@@ -155,7 +155,7 @@ engine::Routine MoveObjToPos::MoveToPosTarget(Vector3 dest, bool off, CallBack c
   engine::Transform& t = transform();
   TypeMoving kind = typeMoveObj.typeMoving;
   if (kind == TypeMoving::typeLerp || kind == TypeMoving::typeMoveToWar) {
-    while (DistanceXY(t.Position(), dest) > epsilon) {
+    while (MoveDistanceXY(t.Position(), dest) > epsilon) {
       bool died = TrackedTargetDied(tracked, off, cb);
       if (kind == TypeMoving::typeLerp) {
         Vector3 p = t.Position();
@@ -178,7 +178,7 @@ engine::Routine MoveObjToPos::MoveToPosTarget(Vector3 dest, bool off, CallBack c
     Vector3 cursor = dest;
     Vector3 from = t.Position();
     float fraction = engine::Mathf::Clamp01(speedMoveOk());
-    while (DistanceXY(cursor, from) > epsilon) {
+    while (MoveDistanceXY(cursor, from) > epsilon) {
       Vector3 next = cursor + (from - cursor) * fraction;
       // A step of 0 (or one too small to change a float) would never reach the object and hang
       // the frame; the path then starts where it got to.
@@ -200,7 +200,7 @@ engine::Routine MoveObjToPos::MoveToPosTarget(Vector3 dest, bool off, CallBack c
 
 engine::Routine MoveObjToPos::MoveBulletEnemy(Vector3 dest, bool off, CallBack cb) {
   engine::Transform& t = transform();
-  while (DistanceXY(t.Position(), dest) > epsilon) {
+  while (MoveDistanceXY(t.Position(), dest) > epsilon) {
     Vector2 p = t.Position();
     Vector2 d = Vector2(dest) - p;
     float len = d.Magnitude();
@@ -229,10 +229,10 @@ void MoveObjToPos::SetPosTargetInThis() {
   if (traPosTarget) posTarget = traPosTarget->transform.Position();
 }
 
-bool MoveObjToPos::IsNearestPosTarget() const { return DistanceXY(transform().Position(), posTarget) < epsilon; }
+bool MoveObjToPos::IsNearestPosTarget() const { return MoveDistanceXY(transform().Position(), posTarget) < epsilon; }
 
 bool MoveObjToPos::IsNearestPosThisWhenNotMove() const {
-  return DistanceXY(transform().Position(), posThisWhenNotMove) < epsilon;
+  return MoveDistanceXY(transform().Position(), posThisWhenNotMove) < epsilon;
 }
 
 void MoveObjToPos::SetPosEqualPosThisWhenNotMove() { transform().SetPosition(posThisWhenNotMove); }

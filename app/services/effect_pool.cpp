@@ -21,7 +21,7 @@ struct KindLists {
 };
 
 // Each kind is bound to the two lists of its own name, whatever their place in the declaration.
-const KindLists kKinds[] = {
+const KindLists kEfxKinds[] = {
     {"efxEnemyDie111", &DeclareEfx::lisPrefabEfxEnemyDie111, &DeclareEfx::lisObjEfxEnemyDieOff111},
     {"efxEnemyDie112", &DeclareEfx::lisPrefabEfxEnemyDie112, &DeclareEfx::lisObjEfxEnemyDieOff112},
     {"efxEnemyDie113", &DeclareEfx::lisPrefabEfxEnemyDie113, &DeclareEfx::lisObjEfxEnemyDieOff113},
@@ -58,8 +58,8 @@ const KindLists kKinds[] = {
 
 const KindLists* Lists(TypeEfx type) {
   int i = static_cast<int>(type);
-  if (i < 0 || i >= static_cast<int>(std::size(kKinds))) return nullptr;
-  return &kKinds[i];
+  if (i < 0 || i >= static_cast<int>(std::size(kEfxKinds))) return nullptr;
+  return &kEfxKinds[i];
 }
 
 void LogUnknownKind(TypeEfx type) { engine::Log("Xem lại typeEFX: " + TypeEfxName(type)); }

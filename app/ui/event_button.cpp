@@ -14,8 +14,8 @@ using engine::Color;
 using engine::GameObject;
 
 namespace {
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kTouchWhite{1, 1, 1, 1};
+constexpr Color kTouchGray{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 // ---- BoundAction ----
@@ -29,7 +29,7 @@ void BoundAction::Invoke() const {
 
 // ---- DataStateTouchInObj ----
 
-std::array<Color, 2> DataStateTouchInObj::GetArrColor(int) const { return {kWhite, kGray}; }
+std::array<Color, 2> DataStateTouchInObj::GetArrColor(int) const { return {kTouchWhite, kTouchGray}; }
 
 std::array<std::string, 2> DataStateTouchInObj::GetArrSpr(int n) const {
   return n == 1 ? std::array<std::string, 2>{spr1_1, spr1_2} : std::array<std::string, 2>{spr2_1, spr2_2};
@@ -120,7 +120,7 @@ void Event_Button::ShowEfxWhenShoosed(int n) {
   if (n < 1 || n > static_cast<int>(lisEfxWhenChoosed.size())) return;
   const TypeEfxWhenChoosed& efx = lisEfxWhenChoosed[static_cast<size_t>(n - 1)];
   if (auto* t = texThis.Get()) t->color.a = 1;
-  if (auto* c = srChild.Get()) c->color = kWhite;
+  if (auto* c = srChild.Get()) c->color = kTouchWhite;
   bool autoOff = efx.typeHold == TypeHoldEfxWhenChoosed::AutoOff;
   auto* data = dSScript.Get();
   switch (efx.typeDisplay) {
@@ -137,10 +137,10 @@ void Event_Button::ShowEfxWhenShoosed(int n) {
       break;
     case TypeDisplayEfxWhenChoosed::ChangeColor:
       if (!autoOff) {
-        SetColor(kGray);
+        SetColor(kTouchGray);
       } else {
         corAutoColorIE.Stop();
-        corAutoColorIE = StartCoroutine(AutoColorIE({kWhite, kGray}));
+        corAutoColorIE = StartCoroutine(AutoColorIE({kTouchWhite, kTouchGray}));
       }
       break;
     case TypeDisplayEfxWhenChoosed::ChangePosObj:
@@ -161,13 +161,13 @@ void Event_Button::ShowEfxWhenShoosed(int n) {
     case TypeDisplayEfxWhenChoosed::ChangSizeAndColor:
       if (!data) break;
       if (!autoOff) {
-        SetColor(kWhite);
-        StartCoroutine(ScaleIE1(data->sizeScaleClick, data->speedClick, [this] { SetColor(kWhite); }));
+        SetColor(kTouchWhite);
+        StartCoroutine(ScaleIE1(data->sizeScaleClick, data->speedClick, [this] { SetColor(kTouchWhite); }));
       } else {
         corAutoScale.Stop();
         corAutoScale = StartCoroutine(AutoScaleIE(data->sizeScaleClick, data->sizeScaleDefault, data->speedClick));
         corAutoColorIE.Stop();
-        corAutoColorIE = StartCoroutine(AutoColorIE({kWhite, kGray}));
+        corAutoColorIE = StartCoroutine(AutoColorIE({kTouchWhite, kTouchGray}));
       }
       break;
   }
@@ -183,14 +183,14 @@ void Event_Button::OffEfxThis() {
         if (data) SetSprite(data->GetArrSpr(n)[0]);
         break;
       case TypeDisplayEfxWhenChoosed::ChangeColor:
-        SetColor(kWhite);
+        SetColor(kTouchWhite);
         break;
       case TypeDisplayEfxWhenChoosed::ChangeSizeScale:
         if (data) StartCoroutine(ScaleIE2(data->sizeScaleDefault, data->speedClick, nullptr));
         break;
       case TypeDisplayEfxWhenChoosed::ChangSizeAndColor:
-        SetColor(kGray);
-        if (data) StartCoroutine(ScaleIE2(data->sizeScaleDefault, data->speedClick, [this] { SetColor(kGray); }));
+        SetColor(kTouchGray);
+        if (data) StartCoroutine(ScaleIE2(data->sizeScaleDefault, data->speedClick, [this] { SetColor(kTouchGray); }));
         break;
       default:
         break;  // markers stay where they are
@@ -201,9 +201,9 @@ void Event_Button::OffEfxThis() {
 void Event_Button::ForceOnButtonEffect() {
   if (auto* t = texThis.Get()) {
     t->color.a = 1;
-    SetColor(kWhite);
+    SetColor(kTouchWhite);
   }
-  if (auto* c = srChild.Get()) c->color = kWhite;
+  if (auto* c = srChild.Get()) c->color = kTouchWhite;
 }
 
 void Event_Button::DetachChild() {

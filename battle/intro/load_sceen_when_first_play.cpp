@@ -21,7 +21,7 @@ constexpr const char* kKeyShown = "LoadSceenWhenFirstPlay111";
 constexpr float kFirstLineDelay = 4.5f;  // seconds of game time after the dialogue wakes
 
 // Characters, not bytes: the lines are Vietnamese and Russian too.
-int CountChars(const std::string& s) {
+int CountIntroChars(const std::string& s) {
   int n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
@@ -32,7 +32,7 @@ std::string WrapWords(const std::string& text, int width) {
   std::string out, line, word;
   auto flushWord = [&] {
     if (word.empty()) return;
-    if (!line.empty() && CountChars(line) + 1 + CountChars(word) > width) {
+    if (!line.empty() && CountIntroChars(line) + 1 + CountIntroChars(word) > width) {
       out += line + "\n";
       line.clear();
     }

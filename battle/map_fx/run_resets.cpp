@@ -6,11 +6,11 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetMapFxStatics() {
   MaskTerrain::DataMask::indexMesh = 1;
   Sub_InforEnemy::ResetRunState();
 }
 
-const engine::RunReset kRunReset("battle_map_fx", &ResetStatics);
+const engine::RunReset kMapFxRunReset("battle_map_fx", &ResetMapFxStatics);
 
 }  // namespace

@@ -9,7 +9,7 @@ using engine::Vector2;
 namespace MaskTerrain {
 namespace {
 
-float Cross(const Vector2& a, const Vector2& b, const Vector2& c) {
+float EarCross(const Vector2& a, const Vector2& b, const Vector2& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
@@ -21,8 +21,8 @@ float SignedArea(const std::vector<Vector2>& p) {
 
 // On or inside the counter-clockwise triangle abc: a point on an edge blocks the ear too, so a
 // vertex that touches the cut is never cut off.
-bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
-  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+bool InEarTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
+  return EarCross(a, b, p) >= 0 && EarCross(b, c, p) >= 0 && EarCross(c, a, p) >= 0;
 }
 
 bool IsEar(const std::vector<Vector2>& p, const std::vector<int>& ring, size_t i) {
@@ -30,13 +30,13 @@ bool IsEar(const std::vector<Vector2>& p, const std::vector<int>& ring, size_t i
   const Vector2& a = p[static_cast<size_t>(ring[(i + n - 1) % n])];
   const Vector2& b = p[static_cast<size_t>(ring[i])];
   const Vector2& c = p[static_cast<size_t>(ring[(i + 1) % n])];
-  if (Cross(a, b, c) <= 0) return false;  // a reflex or flat corner
+  if (EarCross(a, b, c) <= 0) return false;  // a reflex or flat corner
   for (size_t k = 0; k < n; ++k) {
     if (k == i || k == (i + n - 1) % n || k == (i + 1) % n) continue;
     const Vector2& q = p[static_cast<size_t>(ring[k])];
     // A repeated point of the outline equal to a corner is that corner, not an obstacle.
     if ((q.x == a.x && q.y == a.y) || (q.x == c.x && q.y == c.y)) continue;
-    if (InTriangle(q, a, b, c)) return false;
+    if (InEarTriangle(q, a, b, c)) return false;
   }
   return true;
 }
@@ -68,8 +68,8 @@ std::vector<int> Triangulate(const std::vector<Vector2>& outline) {
       ++sinceCut;
     }
   }
-  if (Cross(outline[static_cast<size_t>(ring[0])], outline[static_cast<size_t>(ring[1])],
-            outline[static_cast<size_t>(ring[2])]) > 0)
+  if (EarCross(outline[static_cast<size_t>(ring[0])], outline[static_cast<size_t>(ring[1])],
+               outline[static_cast<size_t>(ring[2])]) > 0)
     out.insert(out.end(), {ring[0], ring[1], ring[2]});
   return out;
 }

@@ -6,12 +6,12 @@
 
 namespace {
 
-void ResetStatics() {
+void ResetModesStatics() {
   CallEnemySeaDropSoldierAppear::ResetRunState();
   CallEnemyFlyDropSoldierAppear::ResetRunState();
   CastleBlood::ResetRunState();
 }
 
-const engine::RunReset kRunReset("battle_modes", &ResetStatics);
+const engine::RunReset kModesRunReset("battle_modes", &ResetModesStatics);
 
 }  // namespace

@@ -26,20 +26,20 @@ constexpr float kSamePointDistance = 0.3f;
 constexpr int kMapTimedCall = 55;
 constexpr float kTimedCallDelay = 80;
 
-float Cross(const Vector2& o, const Vector2& a, const Vector2& b) {
+float TurnCross(const Vector2& o, const Vector2& a, const Vector2& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
 // Inside or on an edge, whatever the winding of the corners.
-bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
-  const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
+bool InCornerTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
+  const float d1 = TurnCross(a, b, p), d2 = TurnCross(b, c, p), d3 = TurnCross(c, a, p);
   const bool neg = d1 < 0 || d2 < 0 || d3 < 0;
   const bool pos = d1 > 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
 // `from` moved toward `to` by `d`, onto `to` when it is nearer.
-Vector2 Toward(const Vector2& from, const Vector2& to, float d) {
+Vector2 MovedToward(const Vector2& from, const Vector2& to, float d) {
   const Vector2 delta = to - from;
   const float len = delta.Magnitude();
   if (len <= d || len == 0) return to;
@@ -123,27 +123,27 @@ void DirectionEnemy::UpdateHintAndText() {
 
 Vector3 DirectionEnemy::PlaceFor(const Vector3& target, const Vector2& center, float halfHeight, float aspect) {
   const Vector2 corner{center.x - halfHeight * aspect, center.y - halfHeight};
-  const Vector2 b = Toward(corner, center, disToSetPosWithCamera);
+  const Vector2 b = MovedToward(corner, center, disToSetPosWithCamera);
   pos1 = b;
   pos2 = {b.x, 2 * center.y - b.y};
   pos3 = {2 * center.x - b.x, 2 * center.y - b.y};
   pos4 = {2 * center.x - b.x, b.y};
   const Vector2 t = target;
   const float z = transform().Position().z;
-  if (InTriangle(t, pos1, pos2, pos3) || InTriangle(t, pos1, pos4, pos3)) {
-    const Vector2 p = Toward(t, center, 0.3f);
+  if (InCornerTriangle(t, pos1, pos2, pos3) || InCornerTriangle(t, pos1, pos4, pos3)) {
+    const Vector2 p = MovedToward(t, center, 0.3f);
     return {p.x, p.y, z};
   }
-  const Vector2 probe = Toward(center, t, 0.1f);
+  const Vector2 probe = MovedToward(center, t, 0.1f);
   const Vector2 d = t - center;
   auto onSide = [&](float x) { return Vector3(x, d.x != 0 ? center.y + (x - center.x) * d.y / d.x : center.y, z); };
   auto onTopOrBottom = [&](float y) {
     return Vector3(d.y != 0 && d.x != 0 ? center.x + (y - center.y) * d.x / d.y : center.x, y, z);
   };
-  if (InTriangle(probe, center, pos1, pos2)) return onSide(pos1.x);
-  if (InTriangle(probe, center, pos2, pos3)) return onTopOrBottom(pos2.y);
-  if (InTriangle(probe, center, pos3, pos4)) return onSide(pos3.x);
-  if (InTriangle(probe, center, pos4, pos1)) return onTopOrBottom(pos1.y);
+  if (InCornerTriangle(probe, center, pos1, pos2)) return onSide(pos1.x);
+  if (InCornerTriangle(probe, center, pos2, pos3)) return onTopOrBottom(pos2.y);
+  if (InCornerTriangle(probe, center, pos3, pos4)) return onSide(pos3.x);
+  if (InCornerTriangle(probe, center, pos4, pos1)) return onTopOrBottom(pos1.y);
   return pNull;
 }
 

@@ -12,7 +12,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kLayer = "Background";
+constexpr const char* kRoadLayer = "Background";
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void RoadView::DrawLane(const DrawPath& lane, float width, int roadIndex) {
   const int count = lane.lisPosToMove->Count();
   if (count < 2) return;
   const std::string name = "Road_" + TypeRoadDrawName(lane.typeRoadDraw) + "_" + std::to_string(roadIndex);
-  DrawStretch(lane, 0, count - 1, width, KindColor(lane.typeRoadDraw), 1, name, kLayer);
+  DrawStretch(lane, 0, count - 1, width, KindColor(lane.typeRoadDraw), 1, name, kRoadLayer);
   // Tunnels are drawn over the enemies: an enemy inside one is hidden, as it is from the cannons.
   DrawZones(lane, *lane.lisIndexTunnel, width, {0.302f, 0.333f, 0.38f, 1}, name + "_Tunnel", "Foreground");
   DrawZones(lane, *lane.lisIndexMinusHeart, width * 0.5f, {0.851f, 0.325f, 0.31f, 0.75f}, name + "_MinusHeart");
@@ -96,7 +96,7 @@ void RoadView::DrawSpawnMark(const Vector3& at) {
   mesh->vertices = {{0, 0.25f}, {0.25f, 0}, {0, -0.25f}, {-0.25f, 0}};
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   mesh->color = {0.851f, 0.325f, 0.31f, 0.9f};
-  mesh->sortingLayerName = kLayer;
+  mesh->sortingLayerName = kRoadLayer;
   mesh->sortingOrder = 3;
   mesh->staticShape = true;
 }

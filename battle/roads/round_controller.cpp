@@ -16,14 +16,14 @@ namespace {
 
 constexpr const char* kNoController = "Chua Add RoundController";
 
-struct KindParent {
+struct RoadKindParent {
   TypeRoadDraw type;
   const char* name;
   engine::Ref<GameObject>* ref;
 };
 
 // The nine kinds that have a parent object, in build order.
-std::array<KindParent, 9> KindParents() {
+std::array<RoadKindParent, 9> KindParents() {
   return {{{TypeRoadDraw::land, "ParentRoadLand", &RoundController::objParentLand},
            {TypeRoadDraw::sea, "ParentRoadSea", &RoundController::objParentSea},
            {TypeRoadDraw::sky, "ParentRoadSky", &RoundController::objParentSky},
@@ -45,7 +45,9 @@ bool Admits(const DrawPath* lane0, const TypeLevelEnemyToCheckRoadMove& enemy) {
   return false;
 }
 
-const DrawPath* Lane0(const Road& road) { return road.lisDrawPathChil.empty() ? nullptr : road.lisDrawPathChil[0].Get(); }
+const DrawPath* Lane0(const Road& road) {
+  return road.lisDrawPathChil.empty() ? nullptr : road.lisDrawPathChil[0].Get();
+}
 
 // The lane a query resolves to: −1 random, other negatives lane 0, past the end the last lane.
 int ResolveLane(int lane, int count) {
@@ -92,7 +94,7 @@ std::shared_ptr<const IntityPath> RoundController::MakeView(const DrawPath& lane
 }
 
 std::shared_ptr<const IntityPath> RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw type, int roadIndex,
-                                                                           int lineRandomInRoad) {
+                                                                            int lineRandomInRoad) {
   RoundController* rc = instan.Get();
   if (!rc) {
     MyDebug::Log(kNoController);
@@ -105,7 +107,8 @@ std::shared_ptr<const IntityPath> RoundController::GetIntityPathOnRoadIndex(Type
   if (roadIndex < 0 || roadIndex >= count) roadIndex = engine::Random::Range(0, count);
   const auto& lanes = roads[static_cast<size_t>(roadIndex)].lisDrawPathChil;
   if (lanes.empty()) return nullptr;
-  const DrawPath* lane = lanes[static_cast<size_t>(ResolveLane(lineRandomInRoad, static_cast<int>(lanes.size())))].Get();
+  const DrawPath* lane =
+      lanes[static_cast<size_t>(ResolveLane(lineRandomInRoad, static_cast<int>(lanes.size())))].Get();
   return lane ? MakeView(*lane, roadIndex, type) : nullptr;
 }
 
@@ -146,7 +149,8 @@ int RoundController::GetIndexMaxOnRoadType(TypeRoadDraw type) {
   return static_cast<int>(rc->GetLisRoad(type).size());
 }
 
-int RoundController::GetIndexRoadRandom(TypeRoadDraw typeRoadDraw, const TypeLevelEnemyToCheckRoadMove& typeLevelEnemy) {
+int RoundController::GetIndexRoadRandom(TypeRoadDraw typeRoadDraw,
+                                        const TypeLevelEnemyToCheckRoadMove& typeLevelEnemy) {
   RoundController* rc = instan.Get();
   if (!rc) {
     MyDebug::Log(kNoController);
@@ -174,10 +178,14 @@ int RoundController::GetIndexRoadMax(TypeRoadDraw typeRoadDraw, const TypeLevelE
 
 const RoundController::SpawnPoints& RoundController::SpawnPointsOf(TypeGetPointToAppearEnemy type) const {
   switch (type) {
-    case TypeGetPointToAppearEnemy::pointInRoadLand: return lisPosAppearEnemyInMapScriptLand;
-    case TypeGetPointToAppearEnemy::pointInRoadSea: return lisPosAppearEnemyInMapScriptSea;
-    case TypeGetPointToAppearEnemy::pointInAllRoad: return lisAllPosAppearEnemyInMapScript;
-    default: return lisPosAppearEnemyInMapScriptSky;
+    case TypeGetPointToAppearEnemy::pointInRoadLand:
+      return lisPosAppearEnemyInMapScriptLand;
+    case TypeGetPointToAppearEnemy::pointInRoadSea:
+      return lisPosAppearEnemyInMapScriptSea;
+    case TypeGetPointToAppearEnemy::pointInAllRoad:
+      return lisAllPosAppearEnemyInMapScript;
+    default:
+      return lisPosAppearEnemyInMapScriptSky;
   }
 }
 
@@ -217,20 +225,34 @@ PosAppearEnemyInMap* RoundController::GetPosAppearEnemyRandomInMapStatic(TypeGet
 
 std::vector<Road>& RoundController::GetLisRoad(TypeRoadDraw type) {
   switch (type) {
-    case TypeRoadDraw::land: return lisRoadLand;
-    case TypeRoadDraw::sea: return lisRoadSea;
-    case TypeRoadDraw::sky: return lisRoadSky;
-    case TypeRoadDraw::flyDropSoldier: return lisRoadFlyDropSoldier;
-    case TypeRoadDraw::seaDropSoldier1: return lisRoadSeaDropSoldier1;
-    case TypeRoadDraw::landDropSoldier1: return lisRoadLandDropSoldier1;
-    case TypeRoadDraw::seaDropSoldier2: return lisRoadSeaDropSoldier2;
-    case TypeRoadDraw::landDropSoldier2: return lisRoadLandDropSoldier2;
-    case TypeRoadDraw::seaDropSoldier3: return lisRoadSeaDropSoldier3;
-    case TypeRoadDraw::landDropSoldier3: return lisRoadLandDropSoldier3;
-    case TypeRoadDraw::seaDropSoldier4: return lisRoadSeaDropSoldier4;
-    case TypeRoadDraw::landDropSoldier4: return lisRoadLandDropSoldier4;
-    case TypeRoadDraw::seaDropSoldier5: return lisRoadSeaDropSoldier5;
-    case TypeRoadDraw::landDropSoldier5: return lisRoadLandDropSoldier5;
+    case TypeRoadDraw::land:
+      return lisRoadLand;
+    case TypeRoadDraw::sea:
+      return lisRoadSea;
+    case TypeRoadDraw::sky:
+      return lisRoadSky;
+    case TypeRoadDraw::flyDropSoldier:
+      return lisRoadFlyDropSoldier;
+    case TypeRoadDraw::seaDropSoldier1:
+      return lisRoadSeaDropSoldier1;
+    case TypeRoadDraw::landDropSoldier1:
+      return lisRoadLandDropSoldier1;
+    case TypeRoadDraw::seaDropSoldier2:
+      return lisRoadSeaDropSoldier2;
+    case TypeRoadDraw::landDropSoldier2:
+      return lisRoadLandDropSoldier2;
+    case TypeRoadDraw::seaDropSoldier3:
+      return lisRoadSeaDropSoldier3;
+    case TypeRoadDraw::landDropSoldier3:
+      return lisRoadLandDropSoldier3;
+    case TypeRoadDraw::seaDropSoldier4:
+      return lisRoadSeaDropSoldier4;
+    case TypeRoadDraw::landDropSoldier4:
+      return lisRoadLandDropSoldier4;
+    case TypeRoadDraw::seaDropSoldier5:
+      return lisRoadSeaDropSoldier5;
+    case TypeRoadDraw::landDropSoldier5:
+      return lisRoadLandDropSoldier5;
   }
   MyDebug::Log("_type truyen vao ham GetLisRoad co van de _type: " + TypeRoadDrawName(type));
   return lisRoadLand;
@@ -238,7 +260,7 @@ std::vector<Road>& RoundController::GetLisRoad(TypeRoadDraw type) {
 
 void RoundController::ResetRunState() {
   instan.Reset();
-  for (const KindParent& k : KindParents()) k.ref->Reset();
+  for (const RoadKindParent& k : KindParents()) k.ref->Reset();
 }
 
 // ---- Initialisation ----
@@ -253,7 +275,7 @@ void RoundController::Awake() {
     Enemy_Fly_Move::ResetRoadChoice();
     if (withOfLane < 0.02f) withOfLane = 0.02f;
     FindRoadParents();
-    for (const KindParent& k : KindParents()) BuildKind(k.type, k.ref->Get());
+    for (const RoadKindParent& k : KindParents()) BuildKind(k.type, k.ref->Get());
     BuildSeaDropRoads();
     CollectSpawnPoints();
     for (size_t i = 0; i < lisRoadLand.size(); ++i) {
@@ -266,20 +288,20 @@ void RoundController::Awake() {
 }
 
 void RoundController::FindRoadParents() {
-  for (const KindParent& k : KindParents()) k.ref->Reset();
+  for (const RoadKindParent& k : KindParents()) k.ref->Reset();
   if (!isSortObjRoad) {
     MyDebug::Log("Hãy tích chọn isSort = true ở Rounds_Controller để tối ưu hơn chút khi play");
     GroupLanesUnderParents();
     return;
   }
   for (GameObject* child : gameObject->transform.Children())
-    for (const KindParent& k : KindParents())
+    for (const RoadKindParent& k : KindParents())
       if (child->name == k.name && !child->IsDestroyPending()) *k.ref = child;
 }
 
 void RoundController::GroupLanesUnderParents() {
   const std::vector<GameObject*> children = gameObject->transform.Children();
-  for (const KindParent& k : KindParents()) {
+  for (const RoadKindParent& k : KindParents()) {
     std::vector<GameObject*> lanes;
     for (GameObject* child : children)
       if (const auto* lane = child->GetComponent<DrawPath>();
@@ -372,7 +394,7 @@ void RoundController::BuildSeaDropRoads() {
 
 void RoundController::CollectSpawnPoints() {
   for (TypeRoadDraw t : kRoadKindsByName) {
-    SpawnPoints& classList = IsSeaRoadKind(t) ? lisPosAppearEnemyInMapScriptSea
+    SpawnPoints& classList = IsSeaRoadKind(t)    ? lisPosAppearEnemyInMapScriptSea
                              : IsLandRoadKind(t) ? lisPosAppearEnemyInMapScriptLand
                                                  : lisPosAppearEnemyInMapScriptSky;
     for (const Road& road : GetLisRoad(t)) {

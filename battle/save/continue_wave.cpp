@@ -43,7 +43,7 @@ Cannon_GetDataCommond::TypePowerUp PowerOfSlot(const GameObject* slot) {
 
 // The cannon stands under its place from now on: on its slot at the slot's point, or, without a
 // slot, on the place found under it at its saved point. The saved depth is kept.
-void AnchorToPlace(GameObject* obj, const GameObject* slot, const Vector3& at) {
+void AnchorRestoredCannon(GameObject* obj, const GameObject* slot, const Vector3& at) {
   auto* fix = obj->GetComponent<SetPosFixCannon>();
   if (!fix) return;
   if (slot) {
@@ -161,7 +161,7 @@ void ShowWaveToPlayContinue::RestoreCannon(const IntityCannonSave& c) {
   // its cannon (it cannot be moved off).
   for (auto* part : obj->GetComponents<Cannon_GetDataCommond>()) part->typePowerUp = PowerOfSlot(slot);
   for (auto* appear : obj->GetComponents<IAppear>()) appear->Appear(c.posCannon);
-  AnchorToPlace(obj, slot, c.posCannon);
+  AnchorRestoredCannon(obj, slot, c.posCannon);
   Sub_SaveScene::AddCannon(obj);
   auto* cannon = obj->GetComponent<Sub_Cannon>();
   if (!cannon) return;

@@ -9,6 +9,7 @@
 #include "app/services/sound_service.h"
 #include "battle/sub_game_play.h"
 #include "battle/ui/battle_bar.h"
+#include "battle/ui/board_parts.h"
 #include "engine/render.h"
 #include "engine/run_reset.h"
 #include "engine/storage.h"
@@ -19,24 +20,20 @@
 
 namespace {
 
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
-  if (auto* w = t.Get()) w->SetTex(s);
-}
+bool InBattleScene() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
 
-bool InBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
-
-std::string Number(float v) {
+std::string ItemNumber(float v) {
   std::ostringstream s;
   s.imbue(std::locale::classic());
   s << v;
   return s.str();
 }
 
-void ResetStatics() {
+void ResetBuyItemStatics() {
   Sub_BoardBuyitem::ResetRunState();
   UIBoardBuyItem::instan.Reset();
 }
-const engine::RunReset kRunReset("battle_boards_item", &ResetStatics);
+const engine::RunReset kBuyItemRunReset("battle_boards_item", &ResetBuyItemStatics);
 
 }  // namespace
 
@@ -104,7 +101,7 @@ void Sub_BoardBuyitem::OffBoard() {
 
 void UIBoardBuyItem::Awake() {
   if (!instan) instan = this;
-  SetText(texNameBoardBuyItem, Tex::BuyItem());
+  SetLabelText(texNameBoardBuyItem, Tex::BuyItem());
 }
 
 void UIBoardBuyItem::OnBoardItem() {
@@ -165,18 +162,18 @@ void DisplayInForItem::SetUp(int _indexItem, const std::string& sprItemChoosed, 
 void DisplayInForItem::DisplayInforItem(int item, const std::string& sprite, engine::Color color) {
   DisplayInforItemOnBoard::DisplayInforItem(item, sprite, color);
   const IntityItem data = Data_Item::GetIntityItem(indexItemShown);
-  SetText(texInforItem, data.inforItem);
+  SetLabelText(texInforItem, data.inforItem);
   SetTextBuyItem(0);
-  if (!InBattle()) return;
-  SetText(texDamage, "<color=#7FFFFE>" + Tex::Damage() + ":</color> " + Number(data.damage));
-  SetText(texRanger, "<color=#7FFFFE>" + Tex::Ranger() + ":</color> " + Number(data.ranger));
-  SetText(texNumberItem, std::to_string(Data_Item::GetIngameNumberItems(indexItemShown)) + " / " +
-                             std::to_string(Data_Item::ItemNumberLimited));
+  if (!InBattleScene()) return;
+  SetLabelText(texDamage, "<color=#7FFFFE>" + Tex::Damage() + ":</color> " + ItemNumber(data.damage));
+  SetLabelText(texRanger, "<color=#7FFFFE>" + Tex::Ranger() + ":</color> " + ItemNumber(data.ranger));
+  SetLabelText(texNumberItem, std::to_string(Data_Item::GetIngameNumberItems(indexItemShown)) + " / " +
+                                  std::to_string(Data_Item::ItemNumberLimited));
   ShowFull(IsFull());
 }
 
 bool DisplayInForItem::IsFull() const {
-  return InBattle() && Data_Item::GetIngameNumberItems(indexItem) >= Data_Item::ItemNumberLimited;
+  return InBattleScene() && Data_Item::GetIngameNumberItems(indexItem) >= Data_Item::ItemNumberLimited;
 }
 
 void DisplayInForItem::ShowFull(bool on) {
@@ -208,7 +205,7 @@ void DisplayInForItem::BuyThis() {
     } else {
       engine::Storage::Transaction bought;
       Data_Item::AddItem(card->indexItem, 1);
-      if (InBattle()) Data_Item::AddIngameItemNumber(card->indexItem, 1);
+      if (InBattleScene()) Data_Item::AddIngameItemNumber(card->indexItem, 1);
       card->FlyPicture();
     }
     finish();

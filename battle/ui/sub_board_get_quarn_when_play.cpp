@@ -11,11 +11,11 @@
 #include "text/text_in_obj.h"
 
 namespace {
-void ResetStatics() {
+void ResetQuarnBoardStatics() {
   ShopWhenPlay::BoardShopGetQuarn::ResetRunState();
   Sub_BoardGetQuarnWhenPlay::ResetRunState();
 }
-const engine::RunReset kRunReset("battle_boards_quarn", &ResetStatics);
+const engine::RunReset kQuarnBoardRunReset("battle_boards_quarn", &ResetQuarnBoardStatics);
 }  // namespace
 
 namespace ShopWhenPlay {

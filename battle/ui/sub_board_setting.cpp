@@ -7,6 +7,7 @@
 #include "app/ui/slider.h"
 #include "battle/end/end_game.h"
 #include "battle/sub_game_play.h"
+#include "battle/ui/board_parts.h"
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_info_detail_enemy.h"
@@ -19,12 +20,6 @@
 #include "screens/player_need.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
-
-namespace {
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
-  if (auto* w = t.Get()) w->SetTex(s);
-}
-}  // namespace
 
 Sub_BoardSetting::Sub_BoardSetting() {
   RegisterMethod("AppearBoard", [this] { AppearBoard(); });
@@ -40,11 +35,11 @@ void Sub_BoardSetting::Awake() {
 
 void Sub_BoardSetting::Start() {
   if (!instan) instan = this;
-  SetText(texNameBoardSetting, Tex::Setting());
-  SetText(texNameBtnLoadGame, Tex::LOADGAME());
-  SetText(texMoreGames, Tex::MoreGame());
-  SetText(texGroupFacebook, Tex::GroupFacebook());
-  SetText(texFanpage, Tex::Fanpage());
+  SetLabelText(texNameBoardSetting, Tex::Setting());
+  SetLabelText(texNameBtnLoadGame, Tex::LOADGAME());
+  SetLabelText(texMoreGames, Tex::MoreGame());
+  SetLabelText(texGroupFacebook, Tex::GroupFacebook());
+  SetLabelText(texFanpage, Tex::Fanpage());
   ShowVolumes();
   Sub_Sound::ContinueSoundStatic();
 }
@@ -97,7 +92,7 @@ void Sub_BoardSetting::WhenFocusChanged(bool hasFocus) {
 
 // ---- label buttons ----
 
-void Btn_LabelSetting::SetLabel(const std::string& label) { SetText(texBtn, label); }
+void Btn_LabelSetting::SetLabel(const std::string& label) { SetLabelText(texBtn, label); }
 
 Btn_Encyclopedia::Btn_Encyclopedia() {
   RegisterMethod("OnPressedButtonEncyclopedia", [this] { OnPressedButtonEncyclopedia(); });

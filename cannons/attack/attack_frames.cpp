@@ -85,6 +85,13 @@ void AttackMachineGunParent::StopAttack() {
 
 namespace AttackHelp {
 
+float PlaneDistance(const Vector3& a, const Vector3& b) { return engine::Vector2::Distance(a, b); }
+
+bool IsAir(GameObject* o) {
+  IGetTypeTerrain* t = o ? Static_Function::GetTerrainOf(*o) : nullptr;
+  return t && t->GetTypeTerrain().isFly;
+}
+
 bool WallHit(const Vector3& from, const Vector3& to, Vector3& hitPoint) {
   static const int mask = Static_Function::GetMask(TypeLayer::WallNotGunThrough);
   const engine::RaycastHit2D hit = engine::Physics2D::Linecast(from, to, mask);

@@ -86,6 +86,11 @@ class EfxSlowEnemy : public engine::Component, public IGetDamage, public IGetTyp
 
 namespace AttackHelp {
 
+/// The distance of two points in the view plane (x and y; depth is ignored), world units.
+float PlaneDistance(const engine::Vector3& a, const engine::Vector3& b);
+/// True when the object stands on the air terrain (a flyer); false for none.
+bool IsAir(engine::GameObject* o);
+
 /// The plane line from `from` to `to` against the walls that stop fire; the hit's point has z 0.
 /// A wall that is hit is flashed.
 bool WallHit(const engine::Vector3& from, const engine::Vector3& to, engine::Vector3& hitPoint);

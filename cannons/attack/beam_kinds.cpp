@@ -9,17 +9,6 @@ using engine::GameObject;
 using engine::Time;
 using engine::Vector3;
 
-namespace {
-
-bool IsAir(GameObject* o) {
-  IGetTypeTerrain* t = o ? Static_Function::GetTerrainOf(*o) : nullptr;
-  return t && t->GetTypeTerrain().isFly;
-}
-
-float PlaneDistance(const Vector3& a, const Vector3& b) { return engine::Vector2::Distance(a, b); }
-
-}  // namespace
-
 // ---- Held beams with a delayed direct hit ----
 
 bool Cannon_AttackLaze_Parent::HoldDelayedBeam(GameObject* target, double& timeDelayMinusHeart, float delaySeconds) {
@@ -84,10 +73,11 @@ void Bullet_Laze_MoveAttack::Update() {
     Sub_Sound::PlaySoundLoopStatic(arrClipGun);
   }
   const engine::Vector2 tip =
-      engine::Vector2(posStep) + (engine::Vector2(posTT) - engine::Vector2(posStep)).Normalized() *
-                                     std::min(speedMoveBullet * Time::timeScale, PlaneDistance(posStep, posTT));
+      engine::Vector2(posStep) +
+      (engine::Vector2(posTT) - engine::Vector2(posStep)).Normalized() *
+          std::min(speedMoveBullet * Time::timeScale, AttackHelp::PlaneDistance(posStep, posTT));
   posStep = {tip.x, tip.y, posStep.z};
-  if (PlaneDistance(posStep, posTT) > 0.01f) {
+  if (AttackHelp::PlaneDistance(posStep, posTT) > 0.01f) {
     Static_Function::ScaleObjFlowTarget(transform(), highBullet, posStep);
     return;
   }
@@ -131,7 +121,7 @@ void Cannon_Laze_Attack::Appear() {
 }
 
 void Cannon_Laze_Attack::WhenCannonRotateFixTarget(GameObject* target) {
-  if (IsAir(target)) {
+  if (AttackHelp::IsAir(target)) {
     StartLoop();
     OnOffBullet(true);
     MinusHeartTargetTypeLaze(target, xDamageFly);
@@ -162,7 +152,7 @@ GameObject* Cannon_Laze_Attack::SecondTarget(GameObject* target) const {
   std::vector<GameObject*> keep;
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(from, dataCannon->GetRangerShort(-1), mask)) {
     GameObject* o = c->gameObject;
-    if (o == target || IsAir(o)) continue;
+    if (o == target || AttackHelp::IsAir(o)) continue;
     Vector3 hit;
     if (AttackHelp::WallHit(from, o->transform.Position(), hit)) continue;
     keep.push_back(o);
@@ -236,7 +226,7 @@ void Cannon_MultipleLaze_Attack::WhenCannonRotateFixTarget(GameObject* target) {
   OnOffBullet(true);
   if (GameObject* beam = bullet.objBullet.Get()) AttackHelp::TurnToward(*beam, target->transform.Position());
   Vector3 hit;
-  if (!IsAir(target) && AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit)) {
+  if (!AttackHelp::IsAir(target) && AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit)) {
     AttackHelp::Stretch(bullet, hit);
   } else {
     MinusHeartTargetTypeLaze(target, xDamageFly);
@@ -252,7 +242,7 @@ void Cannon_MultipleLaze_Attack::SecondaryBeams(GameObject* target) {
   arrTarget = engine::Physics2D::OverlapCircleAll(from, range, mask);
   const auto& beams = AttackHelp::AtLevel(lislisBullet, Level(), "lislisBullet").lisBullet;
   const size_t n = std::min(arrTarget.size(), beams.size());
-  const bool air = IsAir(target);
+  const bool air = AttackHelp::IsAir(target);
   for (size_t i = 0; i < n; ++i) {
     const Bullet& b = beams[i];
     AttackHelp::SetActive(b.objBullet, false);
@@ -294,7 +284,7 @@ engine::Routine Cannon_MachineGun_AttackTypeLaze::Hold(engine::Ref<GameObject> t
     GameObject* t = target.Get();
     if (!t || !t->ActiveInHierarchy()) co_return;
     Vector3 hit;
-    hitWall = !IsAir(t) && AttackHelp::WallHit(transform().Position(), t->transform.Position(), hit);
+    hitWall = !AttackHelp::IsAir(t) && AttackHelp::WallHit(transform().Position(), t->transform.Position(), hit);
     if (hitWall) {
       AttackHelp::Stretch(bullet, hit);
     } else {

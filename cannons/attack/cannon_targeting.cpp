@@ -7,10 +7,6 @@
 using engine::GameObject;
 using engine::Vector3;
 
-namespace {
-float PlaneDistance(const Vector3& a, const Vector3& b) { return engine::Vector2::Distance(a, b); }
-}  // namespace
-
 // ---- Targeting ----
 
 void Cannon_FindChooseTargetAttack_Base::Awake() { dataCannon = GetComponent<Cannon_Data_InObj>(); }
@@ -33,11 +29,11 @@ bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, float r, con
   if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
   if (!Static_Function::IsObjInRanger(o, *gameObject, r + 3)) return false;
   const Vector3 at = transform().Position();
-  const float d = PlaneDistance(o->transform.Position(), at);
+  const float d = AttackHelp::PlaneDistance(o->transform.Position(), at);
   if (d < r) return true;
   // Outside the attack range only an enemy coming closer counts: one unit along its own x axis
   // (its heading) must not lead away from the cannon.
-  return !(PlaneDistance(o->transform.TransformPoint({1, 0, 0}), at) > d);
+  return !(AttackHelp::PlaneDistance(o->transform.TransformPoint({1, 0, 0}), at) > d);
 }
 
 void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {

@@ -18,17 +18,10 @@ using engine::Vector3;
 
 namespace {
 
-bool IsAir(GameObject* o) {
-  IGetTypeTerrain* t = o ? Static_Function::GetTerrainOf(*o) : nullptr;
-  return t && t->GetTypeTerrain().isFly;
-}
-
 Vector3 AimOf(GameObject& o) {
   if (auto* p = o.GetComponent<IGetPos>()) return p->GetPos(TypeGetPos::posCurrent, nullptr);
   return o.transform.Position();
 }
-
-float PlaneDistance(const Vector3& a, const Vector3& b) { return engine::Vector2::Distance(a, b); }
 
 // The signed difference a - b of two headings, wrapped into [-180, 180).
 float DeltaDegrees(float a, float b) {
@@ -45,7 +38,7 @@ void Cannon_MachineGun_Attack::WhenCannonGun(GameObject* target) {
   if (!target) return;
   Vector3 hit;
   hitWall = AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit);
-  if (Level() == 0 || !IsAir(target)) {
+  if (Level() == 0 || !AttackHelp::IsAir(target)) {
     Sub_Sound::PlaySoundSingleStatic(arr_ClipNormal);
     OnOffAnimationAttack(true);
     const InformationEfxToCall* efx = infoEfxBulletMachineGunToCall.Get();
@@ -141,7 +134,7 @@ void Bullet_Rocket::Update() {
   } else {
     transform().SetRotationZ(angle);
   }
-  if (PlaneDistance(transform().Position(), aim) < 0.2f) {
+  if (AttackHelp::PlaneDistance(transform().Position(), aim) < 0.2f) {
     if (Cannon_Attack_Base* a = cannonAttack.Get()) a->TakeDamage(target, 1);
     if (engine::TrailRenderer* t = traEfx.Get()) {
       t->gameObject->transform.SetPosition({aim.x, aim.y, t->gameObject->transform.Position().z});
@@ -209,10 +202,10 @@ void Bullet_MachineLight::Update() {
   const bool wall = AttackHelp::WallHit(transform().Position(), target->transform.Position(), hit);
   posTarget = wall ? hit : target->transform.Position();
   const Vector3 at = transform().Position();
-  if (PlaneDistance(at, posTarget) > 0.1f) {
+  if (AttackHelp::PlaneDistance(at, posTarget) > 0.1f) {
     if (!isMoveFinish) {
       const engine::Vector2 dir = (engine::Vector2(posTarget) - engine::Vector2(at)).Normalized();
-      const float step = std::min(speedMove * Time::deltaTime, PlaneDistance(at, posTarget));
+      const float step = std::min(speedMove * Time::deltaTime, AttackHelp::PlaneDistance(at, posTarget));
       transform().SetPosition({at.x + dir.x * step, at.y + dir.y * step, at.z});
       countTime = 0;
     } else {
@@ -337,7 +330,7 @@ void Cannon_AddHeart_Attack::AddHeart() {
   std::set<GameObject*> healed;
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(at, range, mask)) {
     GameObject* o = c->gameObject;
-    if (PlaneDistance(o->transform.Position(), at) >= range || !healed.insert(o).second) continue;
+    if (AttackHelp::PlaneDistance(o->transform.Position(), at) >= range || !healed.insert(o).second) continue;
     if (auto* heart = o->GetComponent<IHeart>()) heart->AddHeart(typeTerrain, dataCannon->GetDamage(-1));
   }
 }

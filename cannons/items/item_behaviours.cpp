@@ -46,7 +46,7 @@ void Hurt(GameObject* enemy, const TypeTerrain& terrain, float damage) {
 }
 
 /// Moves `o` toward `to` by at most `step` (depth kept); true once there.
-bool StepToward(GameObject* o, const Vector3& to, float step) {
+bool StepItemToward(GameObject* o, const Vector3& to, float step) {
   const Vector3 p = o->transform.Position();
   const Vector2 d = Vector2(to) - Vector2(p);
   const float len = d.Magnitude();
@@ -59,7 +59,7 @@ bool StepToward(GameObject* o, const Vector3& to, float step) {
   return false;
 }
 
-engine::SpriteRenderer* Sprite(const engine::Component& c) { return c.GetComponent<engine::SpriteRenderer>(); }
+engine::SpriteRenderer* ItemSprite(const engine::Component& c) { return c.GetComponent<engine::SpriteRenderer>(); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ engine::SpriteRenderer* Sprite(const engine::Component& c) { return c.GetCompone
 
 void Item2::Appear(const Vector3& pos) {
   transform().SetPosition(pos);
-  if (auto* sr = Sprite(*this)) sr->SetEnabled(true);
+  if (auto* sr = ItemSprite(*this)) sr->SetEnabled(true);
   StartCoroutine(Blast());
 }
 
@@ -80,7 +80,7 @@ engine::Routine Item2::Blast() {
   do {
     if (circle) circle->radius = radius;
     co_await engine::WaitForSeconds(timeWaitStep);
-    if (auto* sr = Sprite(*this)) sr->SetEnabled(false);
+    if (auto* sr = ItemSprite(*this)) sr->SetEnabled(false);
     radius += disStep;
   } while (radius < radiusMax && disStep > 0);
   if (circle) {
@@ -104,7 +104,7 @@ void Item3_5::Appear() {
 
 void Item3_5::Update() {
   if (!isMoving) return;
-  if (StepToward(gameObject, posTarget, speedMove * engine::Time::deltaTime)) Arrive();
+  if (StepItemToward(gameObject, posTarget, speedMove * engine::Time::deltaTime)) Arrive();
 }
 
 void Item3_5::Arrive() {
@@ -159,7 +159,7 @@ void Item4::Update() {
   const Vector3 p = transform().Position();
   const bool there = Vector2::Distance(Vector2(p), Vector2(posDestination)) <= 1;
   if (!there) {
-    StepToward(gameObject, {posDestination.x, posDestination.y, p.z}, speedMove * engine::Time::timeScale);
+    StepItemToward(gameObject, {posDestination.x, posDestination.y, p.z}, speedMove * engine::Time::timeScale);
   } else if (isFinishCallBullet || flying.empty()) {
     // There: done once every dropped bomb has landed; bombs the planes did not get to drop over
     // the strike point stay on board.
@@ -208,7 +208,7 @@ void Item4::MoveBombs() {
     const float s = bomb->transform.localScale.x;
     const float grown = std::min(scaleBulletEnd, s + (scaleBulletEnd - scaleBulletStart) * engine::Time::deltaTime * 2);
     bomb->transform.localScale = {grown, grown, 1};
-    if (StepToward(bomb, flying[i].to, speedBullet * engine::Time::deltaTime)) {
+    if (StepItemToward(bomb, flying[i].to, speedBullet * engine::Time::deltaTime)) {
       flying.erase(flying.begin() + static_cast<std::ptrdiff_t>(i));
       WhenBulletAttack(bomb);
       continue;

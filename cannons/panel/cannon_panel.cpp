@@ -65,7 +65,7 @@ std::string KindSpecialText(int kind) {
   }
 }
 
-std::string Number(float v) {
+std::string PanelNumber(float v) {
   char buf[32];
   if (std::fabs(v - std::round(v)) < 1e-4f)
     std::snprintf(buf, sizeof buf, "%d", static_cast<int>(std::round(v)));
@@ -74,11 +74,11 @@ std::string Number(float v) {
   return buf;
 }
 
-void Color(TextInObj* t, const engine::Color& c) {
+void TintText(TextInObj* t, const engine::Color& c) {
   if (t) t->SetColorText(c.r, c.g, c.b, c.a);
 }
 
-void SetText(const engine::Ref<TextInObj>& t, const std::string& s) {
+void SetPanelText(const engine::Ref<TextInObj>& t, const std::string& s) {
   if (auto* w = t.Get(); w && w->GetTex() != s) w->SetTex(s);
 }
 
@@ -90,7 +90,7 @@ void SetShown(const engine::Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.Get(); g && g->activeSelf() != on) g->SetActive(on);
 }
 
-bool Flag(const TypeTerrain& t, int i) { return i == 0 ? t.isFly : i == 1 ? t.isLand : t.isSea; }
+bool TerrainFlag(const TypeTerrain& t, int i) { return i == 0 ? t.isFly : i == 1 ? t.isLand : t.isSea; }
 
 }  // namespace
 
@@ -181,26 +181,26 @@ void Cannon_DisplayInformaiton_Common::Awake() {
 }
 
 void Cannon_DisplayInformaiton_Common::Start() {
-  SetText(cannonUI.tex_HellFire, Tex::HellFire());
+  SetPanelText(cannonUI.tex_HellFire, Tex::HellFire());
   const std::string targets[4] = {Tex::TargetNeargest(), Tex::TargetNearExitMost(), Tex::TargetWeakest(),
                                   Tex::TargetStrongest()};
-  for (int i = 0; i < 4; ++i) SetText(cannonUI.tex_Target[i], targets[i]);
-  for (auto* t : {cannonUI.tex_Name.Get(), cannonUI.tex_XDamage.Get()}) Color(t, cannonUIData.colorTexNormal);
-  Color(cannonUI.tex_Sell.Get(), cannonUIData.colorTargetCanChoose);
-  Color(cannonUI.tex_Ranger.Get(), cannonUIData.colorTexNormal);
+  for (int i = 0; i < 4; ++i) SetPanelText(cannonUI.tex_Target[i], targets[i]);
+  for (auto* t : {cannonUI.tex_Name.Get(), cannonUI.tex_XDamage.Get()}) TintText(t, cannonUIData.colorTexNormal);
+  TintText(cannonUI.tex_Sell.Get(), cannonUIData.colorTargetCanChoose);
+  TintText(cannonUI.tex_Ranger.Get(), cannonUIData.colorTexNormal);
   // The next level's values in green.
   for (auto* t : {cannonUI.tex_DamageUp.Get(), cannonUI.tex_RangerUp.Get(), cannonUI.tex_SpeedUp.Get()})
     if (t) t->SetColorText(0.2f, 0.52f, 0.15f, 1);
-  SetText(cannonUI.tex_ChangePosition, Tex::Move());
+  SetPanelText(cannonUI.tex_ChangePosition, Tex::Move());
   SetChoosable(cannonUI.tex_ChangePosition.Get(), true);
   if (GameObject* b = cannonUI.tra_ScaleHeart.Get(); b && scaleDefault < 0) scaleDefault = b->transform.localScale.x;
 }
 
 void Cannon_DisplayInformaiton_Common::SetChoosable(TextInObj* t, bool can, bool dark) {
   if (!t) return;
-  Color(t, can    ? cannonUIData.colorTargetCanChoose
-           : dark ? cannonUIData.colorTexUplevelDark
-                  : cannonUIData.colorTargetNotChoose);
+  TintText(t, can    ? cannonUIData.colorTargetCanChoose
+              : dark ? cannonUIData.colorTexUplevelDark
+                     : cannonUIData.colorTargetNotChoose);
   if (auto* box = t->gameObject->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(can);
 }
 
@@ -217,8 +217,8 @@ void Cannon_DisplayInformaiton_Common::SetUpWhenChooseNewCannon() {
   SetChoosable(cannonUI.tex_ChangePosition.Get(), !onPower, false);
   cannonData = chosen ? chosen->GetComponent<Cannon_Data_InObj>() : nullptr;
   if (auto* d = cannonData.Get()) {
-    SetText(cannonUI.tex_XDamage, Tex::XDamage() + ": " + Number(d->GetXDamageHellFire()));
-    SetText(cannonUI.tex_Name, KindName(d->indexCannonToGetData));
+    SetPanelText(cannonUI.tex_XDamage, Tex::XDamage() + ": " + PanelNumber(d->GetXDamageHellFire()));
+    SetPanelText(cannonUI.tex_Name, KindName(d->indexCannonToGetData));
   }
   for (auto& g : cannonUI.objTerrainParent) SetShown(g, false);
 }
@@ -244,11 +244,11 @@ void Cannon_DisplayInformaiton_Common::Update() {
   }
   CheckClickDownBtnWhenPlayGame::isChangPosCannon = d->isChangePosition;
   SetShown(cannonUI.objBtnCancelPos, d->isChangePosition);
-  SetText(cannonUI.tex_Sell, Tex::Sell() + " +" + std::to_string(d->GetMoneySell()) + "$");
+  SetPanelText(cannonUI.tex_Sell, Tex::Sell() + " +" + std::to_string(d->GetMoneySell()) + "$");
   const int mode = static_cast<int>(d->GetTypeTargetAttack());
   for (int i = 0; i < 4; ++i)
-    Color(cannonUI.tex_Target[i].Get(),
-          i == mode ? cannonUIData.colorTargetCanChoose : cannonUIData.colorTargetNotChoose);
+    TintText(cannonUI.tex_Target[i].Get(),
+             i == mode ? cannonUIData.colorTargetCanChoose : cannonUIData.colorTargetNotChoose);
   if (auto* sr = cannonUI.sr_LevelNormal.Get(); sr && !cannonUIData.spr_LevelNormal.empty())
     sr->sprite = cannonUIData.spr_LevelNormal[static_cast<size_t>(
         std::clamp(d->GetLevelCannon(), 0, static_cast<int>(cannonUIData.spr_LevelNormal.size()) - 1))];
@@ -268,55 +268,55 @@ void Cannon_DisplayInformaiton_Common::ShowUpgrade(Cannon_Data_InObj& d) {
   SetWidth(cannonUI.tra_TimeUplevel, d.GetIsUpLeveling() ? scaleXTimeUp * progress : 0);
   TextInObj* t = cannonUI.tex_UpLevel.Get();
   if (d.CheckLevelMax(d.GetLevelCannon())) {
-    SetText(cannonUI.tex_UpLevel, Tex::LevelMax());
+    SetPanelText(cannonUI.tex_UpLevel, Tex::LevelMax());
     SetChoosable(t, false);
   } else if (!d.GetIsUpLeveling()) {
     const int price = d.GetMoneyUpLevel();
-    SetText(cannonUI.tex_UpLevel, Tex::UpLevel() + " - " + std::to_string(price) + "$");
+    SetPanelText(cannonUI.tex_UpLevel, Tex::UpLevel() + " - " + std::to_string(price) + "$");
     SetChoosable(t, Sub_GamePlay::IsCompareMoneyBigger(price));
   } else if (Sub_GamePlay::IsCompareMoneyBigger(d.GetMoneyUpNow())) {
-    SetText(cannonUI.tex_UpLevel, Tex::UpNow() + " - " + std::to_string(d.GetMoneyUpNow()) + "$");
+    SetPanelText(cannonUI.tex_UpLevel, Tex::UpNow() + " - " + std::to_string(d.GetMoneyUpNow()) + "$");
     SetChoosable(t, true);
   } else {
-    SetText(cannonUI.tex_UpLevel, Tex::PercentUp() + ": " + std::to_string(PercentShown(progress)) + "%");
+    SetPanelText(cannonUI.tex_UpLevel, Tex::PercentUp() + ": " + std::to_string(PercentShown(progress)) + "%");
     SetChoosable(t, false);
   }
 }
 
 void Cannon_DisplayInformaiton_Common::ShowValues(Cannon_Data_InObj& d) {
   const int up = d.GetLevelCannonUp();
-  SetText(cannonUI.tex_Damage, Number(d.GetDamage(-1)));
-  SetText(cannonUI.tex_Ranger, Number(d.GetRangerShort(-1)));
-  SetText(cannonUI.tex_Speed, Number(d.GetSpeedGun(-1)));
-  SetText(cannonUI.tex_RangerUp, Number(d.GetRangerShort(up)));
-  SetText(cannonUI.tex_SpeedUp, Number(d.GetSpeedGun(up)));
-  std::string damageUp = Number(d.GetDamage(up));
+  SetPanelText(cannonUI.tex_Damage, PanelNumber(d.GetDamage(-1)));
+  SetPanelText(cannonUI.tex_Ranger, PanelNumber(d.GetRangerShort(-1)));
+  SetPanelText(cannonUI.tex_Speed, PanelNumber(d.GetSpeedGun(-1)));
+  SetPanelText(cannonUI.tex_RangerUp, PanelNumber(d.GetRangerShort(up)));
+  SetPanelText(cannonUI.tex_SpeedUp, PanelNumber(d.GetSpeedGun(up)));
+  std::string damageUp = PanelNumber(d.GetDamage(up));
   const std::string special = KindSpecialText(d.indexCannonToGetData);
   if (up > 2 && !special.empty()) damageUp += "+" + special;
-  SetText(cannonUI.tex_DamageUp, damageUp);
+  SetPanelText(cannonUI.tex_DamageUp, damageUp);
   const engine::Color& c = d.isHellfiring ? cannonUIData.colorTexDamageHellFire : cannonUIData.colorTexNormal;
-  Color(cannonUI.tex_Damage.Get(), c);
-  Color(cannonUI.tex_Speed.Get(), c);
+  TintText(cannonUI.tex_Damage.Get(), c);
+  TintText(cannonUI.tex_Speed.Get(), c);
 }
 
 void Cannon_DisplayInformaiton_Common::ShowSpecial(Cannon_Data_InObj& d) {
   TextInObj* t = cannonUI.tex_HellFire.Get();
   if (d.GetLevelCannon() <= 0) {
-    SetText(cannonUI.tex_HellFire, Tex::HellFire());
+    SetPanelText(cannonUI.tex_HellFire, Tex::HellFire());
     SetWidth(cannonUI.tra_TimeHoldHellFire, 0);
     SetChoosable(t, false);
   } else if (d.TimeHoldHellFire > 1) {
     SetWidth(cannonUI.tra_TimeHoldHellFire, d.TimeHoldHellFire * scaleXTimeHoldHellFire / 100);
-    SetText(cannonUI.tex_HellFire, Tex::HellFiring());
+    SetPanelText(cannonUI.tex_HellFire, Tex::HellFiring());
     SetChoosable(t, false);
-    Color(cannonUI.tex_XDamage.Get(), cannonUIData.colorTexDamageHellFire);
+    TintText(cannonUI.tex_XDamage.Get(), cannonUIData.colorTexDamageHellFire);
   } else {
-    Color(cannonUI.tex_XDamage.Get(), cannonUIData.colorTexNormal);
+    TintText(cannonUI.tex_XDamage.Get(), cannonUIData.colorTexNormal);
     const bool ready = d.isCanClickHellfire || d.GetPersentHellFire() >= 99.99f;
     SetWidth(cannonUI.tra_TimeHoldHellFire, ready ? scaleXTimeHoldHellFire : 0);
-    SetText(cannonUI.tex_HellFire,
-            ready ? Tex::HellFire()
-                  : Tex::HellFire() + " " + std::to_string(static_cast<int>(d.GetPersentHellFire())) + "%");
+    SetPanelText(cannonUI.tex_HellFire,
+                 ready ? Tex::HellFire()
+                       : Tex::HellFire() + " " + std::to_string(static_cast<int>(d.GetPersentHellFire())) + "%");
     SetChoosable(t, ready);
   }
   SetShown(cannonUI.objBtnAutoHellfireOn, d.GetIsAutoHellFire());
@@ -329,10 +329,10 @@ void Cannon_DisplayInformaiton_Common::ShowRepairAndHealth(Cannon_Data_InObj& d)
   TextInObj* t = cannonUI.tex_FixHeart.Get();
   if (heart < full * 0.99f) {
     const int price = d.GetMoneyFixHeartToDisplay();
-    SetText(cannonUI.tex_FixHeart, price > 0 ? "  -" + std::to_string(price) + "$" : "");
+    SetPanelText(cannonUI.tex_FixHeart, price > 0 ? "  -" + std::to_string(price) + "$" : "");
     SetChoosable(t, price > 0);
   } else {
-    SetText(cannonUI.tex_FixHeart, Tex::FixHeart());
+    SetPanelText(cannonUI.tex_FixHeart, Tex::FixHeart());
     SetChoosable(t, false, false);
   }
   SetWidth(cannonUI.tra_ScaleHeart, heart <= 1 ? 0 : std::max(0.f, scaleDefault) * std::min(1.f, heart / full));
@@ -342,10 +342,10 @@ void Cannon_DisplayInformaiton_Common::ShowTerrain(Cannon_Data_InObj& d) {
   const TypeTerrain def = d.GetTypeTerrainDefault();
   const TypeTerrain mask = d.GetTypeTerrain(false);
   for (int i = 0; i < 3; ++i) {
-    if (!Flag(def, i)) continue;
+    if (!TerrainFlag(def, i)) continue;
     SetShown(cannonUI.objTerrainParent[i], true);
-    SetShown(cannonUI.objTerrainOn[i], Flag(mask, i));
-    SetShown(cannonUI.objTerrainOff[i], !Flag(mask, i));
+    SetShown(cannonUI.objTerrainOn[i], TerrainFlag(mask, i));
+    SetShown(cannonUI.objTerrainOff[i], !TerrainFlag(mask, i));
   }
 }
 

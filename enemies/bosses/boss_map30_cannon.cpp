@@ -7,8 +7,8 @@
 using engine::GameObject;
 
 namespace {
-bool InBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
-void Show(const engine::Ref<GameObject>& o, bool on) {
+bool CannonInBattle() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
+void ShowCannonPart(const engine::Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.Get()) g->SetActive(on);
 }
 }  // namespace
@@ -27,17 +27,17 @@ void EnemyCannonControl::Awake() {
 
 void EnemyCannonControl::AppearPedestal() {
   // Detached in the battle so that the boss hiding or moving never takes its cannons with it.
-  if (InBattle() && gameObject->transform.Parent()) gameObject->transform.SetParent(nullptr, true);
+  if (CannonInBattle() && gameObject->transform.Parent()) gameObject->transform.SetParent(nullptr, true);
   gameObject->SetActive(true);
-  Show(objPedestal, true);
-  Show(objCannon, false);
+  ShowCannonPart(objPedestal, true);
+  ShowCannonPart(objCannon, false);
 }
 
 void EnemyCannonControl::AppearEnemyCannonAttack() {
   gameObject->SetActive(true);
   if (auto* a = attackedScript.Get()) a->Appear();
-  Show(objPedestal, true);
-  Show(objCannon, true);
+  ShowCannonPart(objPedestal, true);
+  ShowCannonPart(objCannon, true);
   Invoke("OkAttack", 1);
 }
 

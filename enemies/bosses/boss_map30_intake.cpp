@@ -5,23 +5,13 @@
 #include "battle/sub_game_play.h"
 #include "enemies/attacks/enemy_cannon_attacked.h"
 #include "enemies/bosses/boss_map30_cannon.h"
+#include "enemies/enemy_contacts.h"
 #include "engine/world.h"
 
 using engine::GameObject;
 using engine::Time;
 
 namespace {
-int BulletMask() {
-  static const int mask = Static_Function::GetMask(TypeLayer::BulletCannon);
-  return mask;
-}
-
-IGetDamage* SourceOf(engine::Collider2D& shape) {
-  if (GameObject* parent = shape.gameObject->transform.Parent())
-    if (auto* s = parent->GetComponent<IGetDamage>()) return s;
-  return shape.gameObject->GetComponent<IGetDamage>();
-}
-
 void SetBox(const engine::Ref<engine::BoxCollider2D>& box, bool on) {
   if (auto* b = box.Get()) b->SetEnabled(on);
 }
@@ -86,10 +76,11 @@ void EnemyCannonAttacked::Update() {
 
 void EnemyCannonAttacked::Contact() {
   const engine::Vector2 center = transform().Position();
-  for (engine::Collider2D* shape : engine::Physics2D::OverlapCircleAll(center, radiusCheckAttacked, BulletMask())) {
+  for (engine::Collider2D* shape :
+       engine::Physics2D::OverlapCircleAll(center, radiusCheckAttacked, EnemyBulletMask())) {
     if (isEnemyDie) return;
     if (!shape || !shape->IsAlive()) continue;
-    IGetDamage* source = SourceOf(*shape);
+    IGetDamage* source = DamageSourceOf(*shape);
     auto* terrain = dynamic_cast<IGetTypeTerrain*>(source);
     if (!source || !terrain) continue;
     if (!Static_Function::IsSameTypeTerrain(terrain->GetTypeTerrain(), dataEnemy->GetTypeTerrain())) continue;

@@ -5,9 +5,9 @@
 #include "rewards/rank.h"
 
 namespace {
-void ResetStatics() {
+void ResetRankStatics() {
   Rank::ResetRunState();
   HideFacebookButtons::ResetRunState();
 }
-const engine::RunReset kRunReset("rank", &ResetStatics);
+const engine::RunReset kRankRunReset("rank", &ResetRankStatics);
 }  // namespace

@@ -19,7 +19,7 @@ using engine::World;
 namespace {
 
 // A living target for the tracked-object check: alive while its heart is above 0.
-class Target : public engine::Component, public IHeart, public ICanAttacked, public IEnemyInTunnel {
+class TrackedTarget : public engine::Component, public IHeart, public ICanAttacked, public IEnemyInTunnel {
  public:
   float heart = 10;
   void AddHeart(const TypeTerrain&, float v) override { heart += v; }
@@ -169,7 +169,7 @@ TEST_F(SlideTest, ATrackedObjectThatDiesEndsTheMoveAtOnce) {
   m->typeMoveObj.typeMoveFinish = TypeMoveFnish::parrentOff;
   auto* counter = World::Get().CreateObject("counter")->AddComponent<Counter>();
   m->evenWhenMoveFinish.push_back(BoundAction{counter, "Count", {}});
-  auto* target = World::Get().CreateObject("enemy")->AddComponent<Target>();
+  auto* target = World::Get().CreateObject("enemy")->AddComponent<TrackedTarget>();
   m->SetCheckObjTargetLife(target->gameObject);
   int done = 0;
   m->StartMoveFromPosOrigin(true, [&](GameObject*) { ++done; });

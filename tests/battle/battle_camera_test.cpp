@@ -19,7 +19,7 @@ using engine::Vector2;
 using engine::Vector3;
 using ZoomMoveCamera::ZoomCamera;
 
-constexpr const char* kOpenMap = R"({
+constexpr const char* kWalledOpenMap = R"({
   "roads": [{"kind": "land", "points": [{"x": -10, "y": 1}, {"x": 10, "y": 1}]}],
   "landAll": [{"x": 3, "y": -2}],
   "walls": [{"points": [[2.5, -2.5], [3.5, -2.5], [3.5, -1.5], [2.5, -1.5]]}],
@@ -33,7 +33,7 @@ class BattleCameraTest : public EndFixture {
   static ZoomCamera* Zoom() { return ZoomCamera::instan.Get(); }
   // A battle on an open map whose opening zoom is stopped, so the view stays at size 4.
   void StartStill(int map = 2) {
-    UseAssets({{"Map/MapNormal/Map2", kOpenMap}});
+    UseAssets({{"Map/MapNormal/Map2", kWalledOpenMap}});
     StartBattle(map);
     Zoom()->StopIEZoom();
   }
@@ -84,7 +84,7 @@ TEST_F(BattleCameraTest, BoundsComeFromTheMapAndTheClampMovesOneAxisPerCall) {
 }
 
 TEST_F(BattleCameraTest, OpeningZoomReachesTheWidestViewAndReleasesTheIntroShip) {
-  UseAssets({{"Map/MapNormal/Map2", kOpenMap}});
+  UseAssets({{"Map/MapNormal/Map2", kWalledOpenMap}});
   StartBattle(2);
   auto* ship = engine::World::Get().CreateObject("SpaceShipMap1")->AddComponent<SpaceShipMap1>();
   EXPECT_FLOAT_EQ(Cam()->orthographicSize, 4);
@@ -94,7 +94,7 @@ TEST_F(BattleCameraTest, OpeningZoomReachesTheWidestViewAndReleasesTheIntroShip)
 }
 
 TEST_F(BattleCameraTest, OpeningZoomReleasesTheShipAlsoWhenTheViewStartsAtTheWidest) {
-  UseAssets({{"Map/MapNormal/Map2", kOpenMap}});
+  UseAssets({{"Map/MapNormal/Map2", kWalledOpenMap}});
   StartBattle(2);
   auto* ship = engine::World::Get().CreateObject("SpaceShipMap1")->AddComponent<SpaceShipMap1>();
   Cam()->orthographicSize = Zoom()->maxZoomSize;

@@ -7,6 +7,7 @@
 #include "engine/cloud_db.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "tests/data/cloud_await.h"
 #include "tests/support/cloud_test_server.h"
 #include "tests/support/game_fixture.h"
 
@@ -18,17 +19,6 @@ using nlohmann::json;
 namespace {
 
 const char* const kToken = "s3cr3t-Token/with+chars";
-
-// Steps frames until the task completes (the worker answers through the main-thread queue).
-template <class T>
-bool Await(const CloudTask<T>& task) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-    engine::World::Get().Frame();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return task.IsCompleted();
-}
 
 }  // namespace
 
@@ -54,11 +44,11 @@ class CloudDbConformance : public GameFixture, public ::testing::WithParamInterf
 
   bool Put(const std::string& path, const std::string& text) {
     auto t = At(path).SetRawJsonValueAsync(text);
-    return Await(t) && !t.IsFaulted();
+    return AwaitCloudTask(t) && !t.IsFaulted();
   }
   CloudSnapshot Read(const std::string& path) {
     auto t = At(path).GetValueAsync();
-    EXPECT_TRUE(Await(t));
+    EXPECT_TRUE(AwaitCloudTask(t));
     EXPECT_FALSE(t.IsFaulted()) << t.Error();
     return t.Result();
   }
@@ -75,7 +65,7 @@ class CloudDbConformance : public GameFixture, public ::testing::WithParamInterf
 
 TEST_P(CloudDbConformance, DependencyCheckIsAvailable) {
   auto t = db->CheckDependenciesAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_EQ(t.Result(), engine::DependencyStatus::Available);
 }
 
@@ -128,7 +118,7 @@ TEST_P(CloudDbConformance, WritesReplaceTheWholeNode) {
 
 TEST_P(CloudDbConformance, PlainValuesAndMissingNodes) {
   auto t = At("VersionIOS").SetValueAsync("1.2.3");
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   auto s = Read("VersionIOS");
   ASSERT_TRUE(s.Value().is_string());
@@ -151,25 +141,25 @@ TEST_P(CloudDbConformance, NullsAndEmptyNodesAreNotStored) {
 TEST_P(CloudDbConformance, RemoveDeletesTheNodeAndKeepsSiblings) {
   ASSERT_TRUE(Put("a", R"({"x":{"y":1},"z":2})"));
   auto t = At("a/x").RemoveValueAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_FALSE(t.IsFaulted());
   EXPECT_EQ(Raw("a"), R"({"z":2})");
   auto t2 = At("a/z").RemoveValueAsync();
-  ASSERT_TRUE(Await(t2));
+  ASSERT_TRUE(AwaitCloudTask(t2));
   EXPECT_FALSE(Read("a").Exists());  // a node left without values disappears
   auto t3 = At("never/there").RemoveValueAsync();
-  ASSERT_TRUE(Await(t3));
+  ASSERT_TRUE(AwaitCloudTask(t3));
   EXPECT_FALSE(t3.IsFaulted());
 }
 
 TEST_P(CloudDbConformance, UpdateReplacesOnlyTheNamedMembers) {
   ASSERT_TRUE(Put("u", R"({"a":1,"b":{"c":2,"d":3}})"));
   auto t = At("u").UpdateChildrenAsync(R"({"a":9,"b/c":7,"e":[1]})");
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   EXPECT_EQ(Raw("u"), R"({"a":9,"b":{"c":7,"d":3},"e":[1]})");
   auto bad = At("u").UpdateChildrenAsync("[1,2]");
-  ASSERT_TRUE(Await(bad));
+  ASSERT_TRUE(AwaitCloudTask(bad));
   EXPECT_TRUE(bad.IsFaulted());
 }
 
@@ -188,18 +178,18 @@ TEST_P(CloudDbConformance, OrderedQueryGivesTheLastNByChild) {
     "u1":{"wave":5,"id":"u1"}, "u2":{"wave":12,"id":"u2"}, "u3":{"wave":5,"id":"u3"},
     "u4":{"id":"u4"}, "u5":{"wave":30,"id":"u5"}, "u6":{"wave":"text"}, "u7":{"wave":1}})"));
   auto t = At("Rank/P").GetOrderedByChildLastAsync("wave", 4);
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   // Missing child first, then numbers by value (ties by key), then texts.
   EXPECT_EQ(Keys(t.Result()), (std::vector<std::string>{"u3", "u2", "u5", "u6"}));
   EXPECT_EQ(t.Result().Key(), "P");
 
   auto all = At("Rank/P").GetOrderedByChildLastAsync("wave", 50);
-  ASSERT_TRUE(Await(all));
+  ASSERT_TRUE(AwaitCloudTask(all));
   EXPECT_EQ(Keys(all.Result()), (std::vector<std::string>{"u4", "u7", "u1", "u3", "u2", "u5", "u6"}));
 
   auto none = At("Rank/Empty").GetOrderedByChildLastAsync("wave", 50);
-  ASSERT_TRUE(Await(none));
+  ASSERT_TRUE(AwaitCloudTask(none));
   ASSERT_FALSE(none.IsFaulted()) << none.Error();
   EXPECT_FALSE(none.Result().Exists());
   EXPECT_EQ(none.Result().ChildrenCount(), 0u);
@@ -217,17 +207,17 @@ TEST_P(CloudDbConformance, InvalidPathsAndKeysFaultAndWriteNothing) {
                                             "utf8"};
   for (const std::string& bad : hostile) {
     auto t = At("Safe/" + bad).SetRawJsonValueAsync("1");
-    ASSERT_TRUE(Await(t)) << bad;
+    ASSERT_TRUE(AwaitCloudTask(t)) << bad;
     EXPECT_TRUE(t.IsFaulted()) << bad;
     auto r = At(bad).GetValueAsync();
-    ASSERT_TRUE(Await(r));
+    ASSERT_TRUE(AwaitCloudTask(r));
     EXPECT_TRUE(r.IsFaulted()) << bad;
   }
   auto nested = At("Safe").SetRawJsonValueAsync(R"({"ok":1,"no.dot":2})");
-  ASSERT_TRUE(Await(nested));
+  ASSERT_TRUE(AwaitCloudTask(nested));
   EXPECT_TRUE(nested.IsFaulted());
   auto text = At("Safe").SetRawJsonValueAsync("{not json");
-  ASSERT_TRUE(Await(text));
+  ASSERT_TRUE(AwaitCloudTask(text));
   EXPECT_TRUE(text.IsFaulted());
   EXPECT_FALSE(Read("Safe").Exists());
 }
@@ -235,7 +225,7 @@ TEST_P(CloudDbConformance, InvalidPathsAndKeysFaultAndWriteNothing) {
 TEST_P(CloudDbConformance, TextIsStoredByteForByte) {
   const std::string hostile = "'); DROP TABLE nodes; -- \\ \" \n \t ü 漢";
   auto t = At("t").SetValueAsync(hostile);
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   EXPECT_EQ(Read("t").Value().get<std::string>(), hostile);
   ASSERT_TRUE(Put("k", R"({"spaces and ü":1})"));
@@ -247,7 +237,7 @@ TEST_P(CloudDbConformance, OfflineRequestsFaultUntilOnlineAgain) {
   EXPECT_FALSE(db->IsOnline());
   auto t = At("o").SetRawJsonValueAsync("1");
   EXPECT_FALSE(t.IsCompleted());  // answered on the main thread, never inside the call
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_TRUE(t.IsFaulted());
   db->GoOnline();
   ASSERT_TRUE(Put("o", "2"));
@@ -259,7 +249,7 @@ TEST_P(CloudDbConformance, OfflineRequestsFaultUntilOnlineAgain) {
 TEST_P(CloudDbConformance, GuardedWriteLandsOnlyWhileTheNodeIsUnchanged) {
   ASSERT_TRUE(Put("Season/Setup", R"({"week":1,"open":true})"));
   auto read = At("Season/Setup").GetVersionedValueAsync();
-  ASSERT_TRUE(Await(read));
+  ASSERT_TRUE(AwaitCloudTask(read));
   ASSERT_FALSE(read.IsFaulted()) << read.Error();
   const std::string first = read.Result().Version();
   ASSERT_FALSE(first.empty());
@@ -267,7 +257,7 @@ TEST_P(CloudDbConformance, GuardedWriteLandsOnlyWhileTheNodeIsUnchanged) {
 
   auto write = [&](const std::string& text, const std::string& version) {
     auto t = At("Season/Setup").SetRawJsonValueIfUnchangedAsync(text, version);
-    EXPECT_TRUE(Await(t));
+    EXPECT_TRUE(AwaitCloudTask(t));
     EXPECT_FALSE(t.IsFaulted()) << t.Error();
     return t.Result();
   };
@@ -284,24 +274,24 @@ TEST_P(CloudDbConformance, GuardedWriteLandsOnlyWhileTheNodeIsUnchanged) {
 
   // A plain write in between changes the version too; a guarded removal with a stale tag keeps it.
   auto again = At("Season/Setup").GetVersionedValueAsync();
-  ASSERT_TRUE(Await(again));
+  ASSERT_TRUE(AwaitCloudTask(again));
   ASSERT_TRUE(Put("Season/Setup/week", "4"));
   auto remove = At("Season/Setup").SetValueIfUnchangedAsync(nullptr, again.Result().Version());
-  ASSERT_TRUE(Await(remove));
+  ASSERT_TRUE(AwaitCloudTask(remove));
   EXPECT_FALSE(remove.Result().written);
   EXPECT_EQ(Raw("Season/Setup"), R"({"week":4})");
 }
 
 TEST_P(CloudDbConformance, AMissingNodeHasAVersionToo) {
   auto read = At("Fresh/node").GetVersionedValueAsync();
-  ASSERT_TRUE(Await(read));
+  ASSERT_TRUE(AwaitCloudTask(read));
   ASSERT_FALSE(read.IsFaulted()) << read.Error();
   EXPECT_FALSE(read.Result().Exists());
   auto create = At("Fresh/node").SetValueIfUnchangedAsync(json{{"n", 1}}, read.Result().Version());
-  ASSERT_TRUE(Await(create));
+  ASSERT_TRUE(AwaitCloudTask(create));
   EXPECT_TRUE(create.Result().written);
   auto twice = At("Fresh/node").SetValueIfUnchangedAsync(json{{"n", 2}}, read.Result().Version());
-  ASSERT_TRUE(Await(twice));
+  ASSERT_TRUE(AwaitCloudTask(twice));
   EXPECT_FALSE(twice.Result().written) << "someone created it in between";
   EXPECT_EQ(Raw("Fresh/node"), R"({"n":1})");
 }
@@ -311,21 +301,21 @@ TEST_P(CloudDbConformance, TooDeepTreesAreRefusedAndWriteNothing) {
   const int kDeep = 100000;
   const std::string deepText = std::string(kDeep, '[') + "1" + std::string(kDeep, ']');
   auto text = At("Deep").SetRawJsonValueAsync(deepText);
-  ASSERT_TRUE(Await(text));
+  ASSERT_TRUE(AwaitCloudTask(text));
   EXPECT_TRUE(text.IsFaulted());
   EXPECT_NE(text.Error().find("nested deeper"), std::string::npos) << text.Error();
 
   json value = 1;
   for (int i = 0; i < engine::kCloudMaxDepth + 1; ++i) value = json{{"k", std::move(value)}};
   auto plain = At("Deep").SetValueAsync(value);
-  ASSERT_TRUE(Await(plain));
+  ASSERT_TRUE(AwaitCloudTask(plain));
   EXPECT_TRUE(plain.IsFaulted());
   EXPECT_FALSE(Read("Deep").Exists());
 
   json fits = 1;
   for (int i = 0; i < engine::kCloudMaxDepth - 1; ++i) fits = json{{"k", std::move(fits)}};
   auto ok = At("Deep").SetValueAsync(fits);
-  ASSERT_TRUE(Await(ok));
+  ASSERT_TRUE(AwaitCloudTask(ok));
   EXPECT_FALSE(ok.IsFaulted()) << ok.Error();
   EXPECT_EQ(Read("Deep").Value(), fits);
 }
@@ -346,7 +336,7 @@ TEST_F(CloudDbRest, TokenGoesAsAuthParameterAndIsNeverLogged) {
   CloudDatabase::ResetDefault();
   auto db = CloudDatabase::DefaultInstance();
   auto ok = db->RootReference().Child("a").SetRawJsonValueAsync("1");
-  ASSERT_TRUE(Await(ok));
+  ASSERT_TRUE(AwaitCloudTask(ok));
   EXPECT_FALSE(ok.IsFaulted()) << ok.Error();
   auto reqs = server.Requests();
   ASSERT_FALSE(reqs.empty());
@@ -354,7 +344,7 @@ TEST_F(CloudDbRest, TokenGoesAsAuthParameterAndIsNeverLogged) {
 
   auto wrong = CloudDatabase::Create(engine::MakeRestCloudBackend(server.BaseUrl(), "other"));
   auto refused = wrong->RootReference().Child("a").GetValueAsync();
-  ASSERT_TRUE(Await(refused));
+  ASSERT_TRUE(AwaitCloudTask(refused));
   EXPECT_TRUE(refused.IsFaulted());
   EXPECT_NE(refused.Error().find("401"), std::string::npos);
   CloudDatabase::ResetDefault();
@@ -368,10 +358,10 @@ TEST_F(CloudDbRest, UnusableAddressesAreRefused) {
        std::vector<std::string>{"http://example.com", "ftp://127.0.0.1", "127.0.0.1:80", "http://user@127.0.0.1"}) {
     auto db = CloudDatabase::Create(engine::MakeRestCloudBackend(url, ""));
     auto check = db->CheckDependenciesAsync();
-    ASSERT_TRUE(Await(check));
+    ASSERT_TRUE(AwaitCloudTask(check));
     EXPECT_EQ(check.Result(), engine::DependencyStatus::UnavailableInvalid) << url;
     auto t = db->RootReference().Child("a").GetValueAsync();
-    ASSERT_TRUE(Await(t));
+    ASSERT_TRUE(AwaitCloudTask(t));
     EXPECT_TRUE(t.IsFaulted()) << url;
   }
 }
@@ -384,7 +374,7 @@ TEST_F(CloudDbRest, NoServerFaultsInsteadOfHanging) {
   }
   auto db = CloudDatabase::Create(engine::MakeRestCloudBackend("http://127.0.0.1:" + std::to_string(port), ""));
   auto t = db->RootReference().Child("a").GetValueAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_TRUE(t.IsFaulted());
 }
 
@@ -393,13 +383,13 @@ class CloudDbLocal : public GameFixture {};
 TEST_F(CloudDbLocal, DefaultIsTheEmbeddedFileAndSurvivesARestart) {
   CloudDatabase::ResetDefault();
   auto t = CloudDatabase::DefaultInstance()->RootReference().Child("UserBackUp/p9").SetRawJsonValueAsync(R"({"q":1})");
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   CloudDatabase::ResetDefault();
   Restart();
   EXPECT_TRUE(std::filesystem::exists(dataDir + "/cloud.db"));
   auto r = CloudDatabase::DefaultInstance()->RootReference().Child("UserBackUp/p9/q").GetValueAsync();
-  ASSERT_TRUE(Await(r));
+  ASSERT_TRUE(AwaitCloudTask(r));
   EXPECT_EQ(r.Result().GetRawJsonValue().value_or(""), "1");
   CloudDatabase::ResetDefault();
 }
@@ -408,10 +398,10 @@ TEST_F(CloudDbLocal, DamagedFileIsUnavailableAndKept) {
   WriteFile(dataDir + "/bad.db", std::string(4096, 'x'));
   auto db = CloudDatabase::Create(engine::MakeLocalCloudBackend(dataDir + "/bad.db"));
   auto check = db->CheckDependenciesAsync();
-  ASSERT_TRUE(Await(check));
+  ASSERT_TRUE(AwaitCloudTask(check));
   EXPECT_NE(check.Result(), engine::DependencyStatus::Available);
   auto t = db->RootReference().Child("a").GetValueAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_TRUE(t.IsFaulted());
   EXPECT_EQ(std::filesystem::file_size(dataDir + "/bad.db"), 4096u);
 }

@@ -11,7 +11,9 @@
 #include "engine/cloud_db.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "tests/data/cloud_await.h"
 #include "tests/support/cloud_test_server.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_fixture.h"
 
 using engine::CloudDatabase;
@@ -20,28 +22,13 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kToken = "tok-SECRET-42";
-
-template <class T>
-bool Await(const CloudTask<T>& task, double seconds = 10) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-    engine::World::Get().Frame();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return task.IsCompleted();
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+const char* const kHostileToken = "tok-SECRET-42";
 
 class CloudHostileServer : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    server = std::make_unique<CloudTestServer>(dataDir + "/server.db", kToken);
+    server = std::make_unique<CloudTestServer>(dataDir + "/server.db", kHostileToken);
     ASSERT_FALSE(server->BaseUrl().empty());
   }
   void TearDown() override {
@@ -50,11 +37,11 @@ class CloudHostileServer : public GameFixture {
     GameFixture::TearDown();
   }
   void Connect(const engine::HttpLimits& limits = {}) {
-    db = CloudDatabase::Create(engine::MakeRestCloudBackend(server->BaseUrl(), kToken, limits));
+    db = CloudDatabase::Create(engine::MakeRestCloudBackend(server->BaseUrl(), kHostileToken, limits));
   }
   CloudTask<engine::CloudSnapshot> Get(const std::string& path) {
     auto t = db->RootReference().Child(path).GetValueAsync();
-    EXPECT_TRUE(Await(t));
+    EXPECT_TRUE(AwaitCloudTask(t));
     return t;
   }
 
@@ -96,11 +83,11 @@ TEST_F(CloudHostileServer, BodyCapComesFromTheSettings) {
   EXPECT_EQ(engine::HttpLimits::FromSettings().maxBodyBytes, engine::HttpLimits::kDefaultMaxBodyBytes);
   engine::Settings::Set("http.max_body_bytes", "1000");
   engine::Settings::Set("cloud.url", server->BaseUrl());
-  engine::Settings::Set("cloud.auth", kToken);
+  engine::Settings::Set("cloud.auth", kHostileToken);
   CloudDatabase::ResetDefault();
   server->AnswerWith(200, "\"" + std::string(5000, 'y') + "\"");
   auto t = CloudDatabase::DefaultInstance()->RootReference().Child("x").GetValueAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   EXPECT_TRUE(t.IsFaulted());
   EXPECT_NE(t.Error().find("larger than 1000 bytes"), std::string::npos) << t.Error();
   CloudDatabase::ResetDefault();
@@ -111,8 +98,8 @@ TEST_F(CloudHostileServer, ServerErrorTextIsRedactedAndEscaped) {
   std::vector<std::string> lines;
   engine::SetLogSink([&](const std::string& l) { lines.push_back(l); });
   Connect();
-  const std::string echo = std::string("Permission denied: GET ") + server->BaseUrl() + "/a.json?auth=" + kToken +
-                           "&x=1\n[game] forged line\r\x1b[2J token " + kToken;
+  const std::string echo = std::string("Permission denied: GET ") + server->BaseUrl() +
+                           "/a.json?auth=" + kHostileToken + "&x=1\n[game] forged line\r\x1b[2J token " + kHostileToken;
   server->AnswerWith(401, json{{"error", echo}}.dump());
   auto t = Get("a");
   engine::SetLogSink(nullptr);
@@ -174,7 +161,7 @@ class CloudDamagedFile : public GameFixture {
     json value = json::object();
     for (int i = 0; i < rows; ++i) value["p" + std::to_string(i)] = std::string(200, 'a' + i % 26);
     auto t = db->RootReference().Child("Rank").SetValueAsync(value);
-    EXPECT_TRUE(Await(t));
+    EXPECT_TRUE(AwaitCloudTask(t));
     EXPECT_FALSE(t.IsFaulted()) << t.Error();
     return file;
   }
@@ -187,7 +174,7 @@ class CloudDamagedFile : public GameFixture {
   engine::DependencyStatus Check(const std::string& file) {
     auto db = CloudDatabase::Create(engine::MakeLocalCloudBackend(file));
     auto check = db->CheckDependenciesAsync();
-    EXPECT_TRUE(Await(check));
+    EXPECT_TRUE(AwaitCloudTask(check));
     return check.Result();
   }
 };
@@ -205,14 +192,14 @@ TEST_F(CloudDamagedFile, DamagedOrForeignFilesAreUnavailableLoggedAndKept) {
   Exec(foreign, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1)");
   for (const std::string& file : {damaged, foreign}) {
     SCOPED_TRACE(file);
-    const std::string before = ReadBytes(file);
+    const std::string before = ReadFileBytes(file);
     std::vector<std::string> lines;
     engine::SetLogSink([&](const std::string& l) { lines.push_back(l); });
     EXPECT_NE(Check(file), engine::DependencyStatus::Available);
     engine::SetLogSink(nullptr);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.front().find("cannot use the cloud database file"), std::string::npos) << lines.front();
-    EXPECT_EQ(ReadBytes(file), before) << "left byte for byte";
+    EXPECT_EQ(ReadFileBytes(file), before) << "left byte for byte";
   }
 }
 
@@ -227,7 +214,7 @@ TEST_F(CloudDamagedFile, UnreadableRowsAreLoggedAndTheRestIsRead) {
   engine::SetLogSink([&](const std::string& l) { lines.push_back(l); });
   auto db = CloudDatabase::Create(engine::MakeLocalCloudBackend(file));
   auto t = db->RootReference().Child("Rank").GetValueAsync();
-  ASSERT_TRUE(Await(t));
+  ASSERT_TRUE(AwaitCloudTask(t));
   engine::SetLogSink(nullptr);
   ASSERT_FALSE(t.IsFaulted()) << t.Error();
   EXPECT_EQ(t.Result().ChildrenCount(), 3u);

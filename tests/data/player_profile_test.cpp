@@ -15,7 +15,7 @@
 using engine::Storage;
 
 namespace {
-constexpr long long kDay = 24 * 60 * 60;
+constexpr long long kDaySeconds = 24 * 60 * 60;
 }
 
 class PlayerProfile : public GameFixture {
@@ -86,8 +86,8 @@ TEST_F(PlayerProfile, VipDaysAreTheWholeDaysLeftAndNeverRevive) {
     long long secondsLeft;  // < 0: the timer has passed
     int days;
   };
-  for (const Case c : {Case{0, 20 * kDay, 0}, Case{1, 64 * kDay + 5 * 3600, 64}, Case{2, 3 * kDay - 10, 2},
-                       Case{1, 5 * 3600, 0}, Case{1, -kDay, 0}}) {
+  for (const Case c : {Case{0, 20 * kDaySeconds, 0}, Case{1, 64 * kDaySeconds + 5 * 3600, 64},
+                       Case{2, 3 * kDaySeconds - 10, 2}, Case{1, 5 * 3600, 0}, Case{1, -kDaySeconds, 0}}) {
     Data_MoneyGame::SetVip(c.vip);
     StoredTimePoint::WriteFromNow("idTimeBuyVip", c.secondsLeft);
     UserBackUp r = DataPlayerFB::GetUserBackUp();
@@ -100,15 +100,15 @@ TEST_F(PlayerProfile, VipDaysAreTheWholeDaysLeftAndNeverRevive) {
     if (c.vip == 0) {
       EXPECT_EQ(TimeInGame::GetIntityTimeStatic("idTimeBuyVip"), IntityTime());  // left alone
     } else {
-      EXPECT_LE(left, c.days * kDay);
-      EXPECT_GE(left, c.days * kDay - 60);
+      EXPECT_LE(left, c.days * kDaySeconds);
+      EXPECT_GE(left, c.days * kDaySeconds - 60);
     }
   }
   // A backup/restore cycle never lengthens VIP.
   Data_MoneyGame::SetVip(1);
-  StoredTimePoint::WriteFromNow("idTimeBuyVip", 10 * kDay + 100);
+  StoredTimePoint::WriteFromNow("idTimeBuyVip", 10 * kDaySeconds + 100);
   for (int cycle = 0; cycle < 3; ++cycle) ASSERT_TRUE(DataPlayerFB::SetUpDataRestore(DataPlayerFB::GetUserBackUp()));
-  EXPECT_LE(StoredTimePoint::SecondsLeft("idTimeBuyVip"), 10 * kDay + 100);
+  EXPECT_LE(StoredTimePoint::SecondsLeft("idTimeBuyVip"), 10 * kDaySeconds + 100);
 }
 
 TEST_F(PlayerProfile, VipDaysCountTheCalendarNotThirtyDayMonths) {

@@ -16,16 +16,12 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 class DataFolder : public ::testing::Test {
  protected:
@@ -62,7 +58,7 @@ TEST_F(DataFolder, DeviceIdIsMadeOnceAndKept) {
   const std::string id = Device::UniqueIdentifier();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_TRUE(IsLowerHex(id)) << id;
-  EXPECT_EQ(ReadBytes(data / "device_id"), id);
+  EXPECT_EQ(ReadFileBytes(data / "device_id"), id);
 
   ASSERT_TRUE(Device::Init(data.string()));
   EXPECT_EQ(Device::UniqueIdentifier(), id);
@@ -77,7 +73,7 @@ TEST_F(DataFolder, DeviceIdIsMadeOnceAndKept) {
   const std::string fresh = Device::UniqueIdentifier();
   EXPECT_EQ(fresh.size(), 32u);
   EXPECT_TRUE(IsLowerHex(fresh)) << fresh;
-  EXPECT_EQ(ReadBytes(dir / "other" / "device_id"), fresh);
+  EXPECT_EQ(ReadFileBytes(dir / "other" / "device_id"), fresh);
 }
 
 TEST_F(DataFolder, WholeFilesAreReplacedAndBadNamesRefused) {
@@ -100,7 +96,7 @@ TEST_F(DataFolder, WholeFilesAreReplacedAndBadNamesRefused) {
     EXPECT_FALSE(Device::ReadFile(name, read));
     EXPECT_EQ(logs.size(), 2u);
   }
-  EXPECT_EQ(ReadBytes(dir / "outside"), "outside");
+  EXPECT_EQ(ReadFileBytes(dir / "outside"), "outside");
   EXPECT_EQ(read, "second");
 }
 

@@ -15,20 +15,20 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> frameJournal;
 
 class Counter : public Component {
  public:
   explicit Counter(std::string n) : name(std::move(n)) {}
   std::string name;
   std::function<void()> onUpdate;  // runs after the journal entry
-  void Start() override { journal.push_back(name + ".Start"); }
-  void FixedUpdate() override { journal.push_back(name + ".Fixed"); }
+  void Start() override { frameJournal.push_back(name + ".Start"); }
+  void FixedUpdate() override { frameJournal.push_back(name + ".Fixed"); }
   void Update() override {
-    journal.push_back(name + ".Update");
+    frameJournal.push_back(name + ".Update");
     if (onUpdate) onUpdate();
   }
-  void LateUpdate() override { journal.push_back(name + ".Late"); }
+  void LateUpdate() override { frameJournal.push_back(name + ".Late"); }
 };
 
 // Overrides come through an intermediate class, and one is private: both still count as work.
@@ -50,7 +50,7 @@ class FrameListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     World::Get().Reset();
-    journal.clear();
+    frameJournal.clear();
   }
   void TearDown() override { World::Get().Reset(); }
   World& w = World::Get();
@@ -58,9 +58,9 @@ class FrameListsTest : public ::testing::Test {
     return w.CreateObject(name, parent, active)->AddComponent<Counter>(name);
   }
   std::vector<std::string> Frame() {
-    journal.clear();
+    frameJournal.clear();
     w.Frame();
-    return journal;
+    return frameJournal;
   }
 };
 
@@ -256,17 +256,17 @@ TEST_F(FrameListsTest, StoppingRoutinesTouchesOnlyTheOwnersOwn) {
   EXPECT_EQ(b->steps, 3 + 2 + 3);
 }
 
-class Caller : public Component {
+class TickCaller : public Component {
  public:
   int calls = 0;
-  Caller() {
+  TickCaller() {
     RegisterMethod("Tick", [this] { ++calls; });
   }
 };
 
 TEST_F(FrameListsTest, PendingCallsCountedPerOwner) {
-  auto* a = w.CreateObject("a")->AddComponent<Caller>();
-  auto* b = w.CreateObject("b")->AddComponent<Caller>();
+  auto* a = w.CreateObject("a")->AddComponent<TickCaller>();
+  auto* b = w.CreateObject("b")->AddComponent<TickCaller>();
   a->Invoke("Tick", 0);
   EXPECT_TRUE(a->IsInvoking("Tick"));
   EXPECT_FALSE(b->IsInvoking("Tick"));

@@ -8,14 +8,11 @@
 
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "tests/engine/physics_layers.h"
 
 using namespace engine;
 
 namespace {
-
-const int kEnemy = LayerMask::NameToLayer("Enemy");
-const int kCannon = LayerMask::NameToLayer("Cannon");
-const int kEnemyMask = LayerMask::GetMask("Enemy");
 
 // Runs `body` once, in its update of the next frame.
 class Prober : public Component {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "tests/engine/physics_layers.h"
 
 using namespace engine;
 
@@ -50,9 +51,6 @@ class PhysicsCast : public PhysicsFixture {};
 class PhysicsPick : public PhysicsFixture {};
 class Physics3D : public PhysicsFixture {};
 class PhysicsBody : public PhysicsFixture {};
-
-const int kEnemy = LayerMask::NameToLayer("Enemy");
-const int kCannon = LayerMask::NameToLayer("Cannon");
 
 TEST_F(PhysicsLayers, NamesNumbersAndMasks) {
   struct Row {

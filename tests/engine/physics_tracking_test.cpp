@@ -11,13 +11,11 @@
 
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "tests/engine/physics_layers.h"
 
 using namespace engine;
 
 namespace {
-
-const int kEnemy = LayerMask::NameToLayer("Enemy");
-const int kEnemyMask = LayerMask::GetMask("Enemy");
 
 using Names = std::vector<std::string>;
 

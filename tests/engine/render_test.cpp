@@ -125,7 +125,7 @@ TEST(RenderTextTest, ApproxWidthCountsLettersOfTheLongestLineWithoutMarkup) {
 
 // ---- drawing ----
 
-struct Rgb {
+struct ShotRgb {
   int r, g, b;
 };
 
@@ -174,7 +174,7 @@ class RenderTest : public ::testing::Test {
   }
 
   // The PNG's pixel at a world point of the scene's camera (ortho size 5, at the origin).
-  Rgb PixelAtWorld(SDL_Surface* img, Vector2 world) const {
+  ShotRgb PixelAtWorld(SDL_Surface* img, Vector2 world) const {
     int x = static_cast<int>(640 + world.x * 72), y = static_cast<int>(360 - world.y * 72);
     const Uint8* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
     return {p[0], p[1], p[2]};
@@ -186,7 +186,7 @@ class RenderTest : public ::testing::Test {
     SDL_FreeSurface(raw);
     return rgba;
   }
-  static void ExpectColour(Rgb got, const Color& want, const char* what) {
+  static void ExpectColour(ShotRgb got, const Color& want, const char* what) {
     EXPECT_NEAR(got.r, want.r * 255, 2) << what;
     EXPECT_NEAR(got.g, want.g * 255, 2) << what;
     EXPECT_NEAR(got.b, want.b * 255, 2) << what;
@@ -213,7 +213,7 @@ TEST_F(RenderTest, HeadlessScreenshotShowsSpritesInOrderLineAndText) {
   int lit = 0;  // white letters on the dark background around the label
   for (float x = -2.5f; x <= 2.5f; x += 0.02f)
     for (float y = 3.7f; y <= 4.3f; y += 0.02f) {
-      Rgb p = PixelAtWorld(img, {x, y});
+      ShotRgb p = PixelAtWorld(img, {x, y});
       if (p.r > 200 && p.g > 200) ++lit;
     }
   EXPECT_GT(lit, 50) << "the text is drawn";

@@ -22,16 +22,12 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using engine::Storage;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 void Exec(const fs::path& path, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -164,7 +160,7 @@ TEST_F(StorageSafety, AFileThatCannotBeWrittenIsNeverMovedOrReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadFileBytes(path);
     const std::vector<fs::path> filesBefore = Files();
     const int code = InChild([&] {
       if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) return 10;
@@ -183,7 +179,7 @@ TEST_F(StorageSafety, AFileThatCannotBeWrittenIsNeverMovedOrReplaced) {
       return lines.size() == 1 ? 0 : 15;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(Files(), filesBefore);
   }
 
@@ -267,13 +263,13 @@ TEST_F(StorageSafety, AForeignDatabaseIsKeptAsideByteForByte) {
     for (const auto& name : Files()) fs::remove(dir / name);
     Exec(path, std::string("PRAGMA journal_mode=") + mode +
                    "; CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
-    const std::string original = ReadBytes(path);
+    const std::string original = ReadFileBytes(path);
     ASSERT_TRUE(Storage::Open(path));
     std::vector<fs::path> aside;
     for (const auto& name : Files())
       if (name.string().find(".corrupt-") != std::string::npos) aside.push_back(dir / name);
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), original);
+    EXPECT_EQ(ReadFileBytes(aside[0]), original);
   }
 }
 

@@ -21,16 +21,12 @@
 #include "engine/random.h"
 #include "engine/storage.h"
 #include "engine/text_format.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -173,8 +169,8 @@ TEST_F(StorageFile, GarbageFileIsKeptAsideAndAFreshStoreStarts) {
   ASSERT_TRUE(Storage::Open(path));
   const std::vector<fs::path> copies = CorruptCopies(dir);
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadBytes(copies[0]), garbage);
-  EXPECT_EQ(ReadBytes(copies[0].string() + "-wal"), "stale wal");
+  EXPECT_EQ(ReadFileBytes(copies[0]), garbage);
+  EXPECT_EQ(ReadFileBytes(copies[0].string() + "-wal"), "stale wal");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find(path), std::string::npos) << logs[0];
   EXPECT_NE(logs[0].find(copies[0].string()), std::string::npos) << logs[0];
@@ -189,7 +185,7 @@ TEST_F(StorageFile, GarbageFileIsKeptAsideAndAFreshStoreStarts) {
   WriteBytes(path, "more garbage, not a database at all");
   ASSERT_TRUE(Storage::Open(path));
   EXPECT_EQ(CorruptCopies(dir).size(), 2u);
-  EXPECT_EQ(ReadBytes(copies[0]), garbage);
+  EXPECT_EQ(ReadFileBytes(copies[0]), garbage);
 }
 
 TEST_F(StorageFile, DatabaseOfAnotherShapeIsKeptAside) {
@@ -223,7 +219,7 @@ TEST_F(StorageFile, DamagedPagesAreFoundAndTheFileKeptAside) {
   for (int i = 0; i < 2000; ++i) Storage::SetString("LevelHero" + std::to_string(i), std::string(40, 'h'));
   Storage::Close();  // folds the WAL into the file
   ASSERT_FALSE(fs::exists(path + "-wal"));
-  std::string bytes = ReadBytes(path);
+  std::string bytes = ReadFileBytes(path);
   ASSERT_GT(bytes.size(), 40000u);
   for (size_t i = 20000; i < 36000; ++i) bytes[i] = static_cast<char>(i * 31);  // header intact
   WriteBytes(path, bytes);
@@ -233,7 +229,7 @@ TEST_F(StorageFile, DamagedPagesAreFoundAndTheFileKeptAside) {
   EXPECT_NE(logs[0].find(path), std::string::npos) << logs[0];
   const std::vector<fs::path> copies = CorruptCopies(dir);
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(ReadBytes(copies[0]), bytes);
+  EXPECT_EQ(ReadFileBytes(copies[0]), bytes);
   EXPECT_FALSE(Storage::HasKey("LevelHero0"));
   Storage::SetInt("LevelHero0", 1);
   Reopen();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMostFrames = 50 * 3600;
+constexpr int kModeMostFrames = 50 * 3600;
 
 int Templates(const char* folder) { return TemplateCount(folder); }
 
@@ -27,7 +27,7 @@ class ModePlay : public ScriptedPlay, public ::testing::WithParamInterface<Case>
   void Play(bool defend) {
     // Stages are played at difficulty 2 (the stage board's), the season's map at 1.
     StartBattle(Map(), Mode(), Mode() == 1 ? 2 : 1);
-    PlayToEnd(defend, kMostFrames);
+    PlayToEnd(defend, kModeMostFrames);
   }
   std::string Where() const {
     return "mode " + std::to_string(Mode()) + " map " + std::to_string(Map()) + ": wave " +
