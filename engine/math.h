@@ -53,6 +53,13 @@ struct Vector3 {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
+  /// A step of at most `step` from `from` straight to `to`; `to` itself once it is that near.
+  static Vector3 MoveTowards(const Vector3& from, const Vector3& to, float step) {
+    const Vector3 d = to - from;
+    const float len = d.Magnitude();
+    if (len <= step || len == 0) return to;
+    return from + d * (step / len);
+  }
 };
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
 

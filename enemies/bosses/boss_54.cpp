@@ -23,13 +23,6 @@ constexpr float kDelayFiring = 3;
 constexpr int kMostBulletsOn = 3;  // a shot is due only while at most this many fly
 constexpr int kBurstGapFactor = 6;
 
-Vector3 StepToward(const Vector3& from, const Vector3& to, float step) {
-  const Vector3 d = to - from;
-  const float len = d.Magnitude();
-  if (len <= step || len == 0) return to;
-  return from + d * (step / len);
-}
-
 }  // namespace
 
 // ---- Enemy_Boss54_Move ----
@@ -55,7 +48,7 @@ void Enemy_Boss54_Move::Update() {
   if (!isOkMove) return;
   posThis = transform().Position();
   if (Vector3::Distance(posThis, posTarget) > kArrivedDistance) {
-    transform().SetPosition(StepToward(posThis, posTarget, speedMove * Time::deltaTime));
+    transform().SetPosition(Vector3::MoveTowards(posThis, posTarget, speedMove * Time::deltaTime));
   } else if (WhenMoveFinish) {
     WhenMoveFinish();
   } else {

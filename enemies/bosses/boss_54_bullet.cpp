@@ -30,13 +30,6 @@ float FarCoordinate(int least) {
 
 bool InField(const Vector3& q) { return std::fabs(q.x) < kFieldHalfWidth && std::fabs(q.y) < kFieldHalfHeight; }
 
-Vector3 StepToward(const Vector3& from, const Vector3& to, float step) {
-  const Vector3 d = to - from;
-  const float len = d.Magnitude();
-  if (len <= step || len == 0) return to;
-  return from + d * (step / len);
-}
-
 }  // namespace
 
 // ---- Bullet_Boss54Move ----
@@ -90,7 +83,7 @@ void Bullet_Boss54Move::Update() {
   const Vector3 aim = AimPoint(posThis);
   if (Vector3::Distance(posThis, aim) > kArrivedDistance && InField(posThis)) {
     posStart = posThis;
-    transform().SetPosition(StepToward(posThis, aim, speedMove * Time::deltaTime));
+    transform().SetPosition(Vector3::MoveTowards(posThis, aim, speedMove * Time::deltaTime));
   } else {
     EndFlight();
   }

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/render_sprites.h"
 #include "tests/engine/draw_fixture.h"
+#include "tests/support/solid_png.h"
 
 using namespace engine;
 using draw_test::DrawFixture;
@@ -17,21 +18,9 @@ namespace {
 
 class SpriteDrawTest : public DrawFixture {};
 
-std::vector<std::uint8_t> PngBytes(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
-  std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4 + 4096);
-  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-  IMG_SavePNG_RW(s, rw, 0);
-  out.resize(static_cast<size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return out;
-}
-
 TEST_F(SpriteDrawTest, SvgIsDrawnTintedAndWinsOverAPngOfTheSameName) {
   WriteSvg("Tower", "#c86428");
-  const std::vector<std::uint8_t> png = PngBytes(8, 8, 0, 255, 0);
+  const std::vector<std::uint8_t> png = SolidPng(8, 8, 0, 255, 0);
   WriteAsset("sprites/Tower.png", std::string(png.begin(), png.end()));
   WriteAsset("sprites/Only.png", std::string(png.begin(), png.end()));
   AddSprite("Tower", {-3, 0}, {2, 2})->color = Color(0.5f, 1, 1, 1);
@@ -120,10 +109,10 @@ TEST(AssetsSpriteTest, SpriteFileFindsSvgThenPngAndRecordsWhatIsMissing) {
 TEST_F(SpriteDrawTest, PictureFromDownloadedBytesIsDrawnAndBadBytesGiveNothing) {
   std::vector<std::string> lines;
   SetLogSink([&](const std::string& line) { lines.push_back(line); });
-  ASSERT_TRUE(Renderer2D::AddSpriteFromPng("MoreGame/Icon0", PngBytes(16, 16, 250, 200, 0)));
-  std::vector<std::uint8_t> cut = PngBytes(16, 16, 1, 2, 3);
+  ASSERT_TRUE(Renderer2D::AddSpriteFromPng("MoreGame/Icon0", SolidPng(16, 16, 250, 200, 0)));
+  std::vector<std::uint8_t> cut = SolidPng(16, 16, 1, 2, 3);
   cut.resize(cut.size() / 2);
-  std::vector<std::uint8_t> huge = PngBytes(4, 4, 1, 2, 3);
+  std::vector<std::uint8_t> huge = SolidPng(4, 4, 1, 2, 3);
   huge[16] = 0x7f;  // the header claims a picture 2 billion pixels wide
   const std::vector<std::uint8_t> jpegLike = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F'};
   struct Case {
@@ -131,7 +120,7 @@ TEST_F(SpriteDrawTest, PictureFromDownloadedBytesIsDrawnAndBadBytesGiveNothing) 
     std::vector<std::uint8_t> bytes;
   };
   const Case bad[] = {
-      {"Empty", {}}, {"Cut", cut}, {"Huge", huge}, {"NotPng", jpegLike}, {"Big", PngBytes(2049, 1, 1, 1, 1)}};
+      {"Empty", {}}, {"Cut", cut}, {"Huge", huge}, {"NotPng", jpegLike}, {"Big", SolidPng(2049, 1, 1, 1, 1)}};
   for (const Case& c : bad) EXPECT_FALSE(Renderer2D::AddSpriteFromPng(c.name, c.bytes)) << c.name;
   SetLogSink({});
   EXPECT_EQ(lines.size(), std::size(bad)) << "each refusal is logged";

@@ -22,6 +22,7 @@
 #include "tests/rewards/link_recorder.h"
 #include "tests/rewards/reward_fixture.h"
 #include "tests/rewards/web_test_server.h"
+#include "tests/support/solid_png.h"
 #include "text/tex.h"
 
 using moreGame::BannerItem;
@@ -31,15 +32,8 @@ using moreGame::TessvaneMoreGame;
 namespace {
 
 std::string Png(Uint8 r, Uint8 g, Uint8 b) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
-  std::string out(32 * 16 * 4 + 4096, '\0');
-  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-  IMG_SavePNG_RW(s, rw, 0);
-  out.resize(static_cast<size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
-  return out;
+  const std::vector<std::uint8_t> png = SolidPng(32, 16, r, g, b);
+  return std::string(png.begin(), png.end());
 }
 
 std::string Entry(const std::string& title, const std::string& image, const std::string& store) {

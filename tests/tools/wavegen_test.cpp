@@ -80,6 +80,17 @@ const EnemyToCreatData* FindRow(const RandomEnemyAppearBrakmoor& gen, int id) {
   return nullptr;
 }
 
+// Writes the command's table of land, sea and air kinds with bosses for map 3 (seed 3) to `path`.
+void WriteMap3Table(const std::string& path) {
+  std::string error;
+  auto options = ParseWaveGenArgs({"--out", path, "--seed", "3", "--land", "50", "--fly", "20", "--sea", "20",
+                                   "--difficulty", "2", "--waves", "5", "--bosses", "all", "--map", "3"},
+                                  error);
+  ASSERT_TRUE(options) << error;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunWaveGen(*options, out, err), 0) << err.str();
+}
+
 }  // namespace
 
 TEST(WaveGenPool, HoldsTheWeightedPositionsAsDescribed) {
@@ -402,12 +413,7 @@ class WaveGenBattle : public BattleFixture {};
 TEST_F(WaveGenBattle, AGeneratedTableIsPlayedToVictory) {
   TempDir dir;
   std::string error;
-  auto options = ParseWaveGenArgs({"--out", dir.File("Map3.json"), "--seed", "3", "--land", "50", "--fly", "20",
-                                   "--sea", "20", "--difficulty", "2", "--waves", "5", "--bosses", "all", "--map", "3"},
-                                  error);
-  ASSERT_TRUE(options) << error;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunWaveGen(*options, out, err), 0) << err.str();
+  ASSERT_NO_FATAL_FAILURE(WriteMap3Table(dir.File("Map3.json")));
   const auto table = LoadWaveTableFile(dir.File("Map3.json"), error);
   ASSERT_TRUE(table) << error;
   int expected = 0;
@@ -440,13 +446,7 @@ class WaveGenShots : public WithShots<BattleFixture> {};
 // BRAKMOOR_SHOTS=<folder>: a picture of map 3 with the second wave of a generated table under way.
 TEST_F(WaveGenShots, GeneratedWavesOnMap3) {
   TempDir dir;
-  std::string error;
-  auto options = ParseWaveGenArgs({"--out", dir.File("Map3.json"), "--seed", "3", "--land", "50", "--fly", "20",
-                                   "--sea", "20", "--difficulty", "2", "--waves", "5", "--bosses", "all", "--map", "3"},
-                                  error);
-  ASSERT_TRUE(options) << error;
-  std::ostringstream out, err;
-  ASSERT_EQ(RunWaveGen(*options, out, err), 0) << err.str();
+  ASSERT_NO_FATAL_FAILURE(WriteMap3Table(dir.File("Map3.json")));
   UseAssets({{"DataO_CallEnemy/MapNormal/Map3", ReadAll(dir.File("Map3.json"))}});
   StartBattle(3);
   WithoutHero();
