@@ -1,5 +1,6 @@
 #include "screens/sub_shop.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/ui/event_button.h"
@@ -202,10 +203,15 @@ Sub_Shop::Sub_Shop() {
 }
 
 void Sub_Shop::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::Shop, this, [] {
+    if (auto* b = instan.Get()) b->OffShop();
+  });
   if (!instan) instan = this;
   // The rows wake once with the board shown, then the board hides again.
   board_text::Show(objBoard, true);
 }
+
+void Sub_Shop::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_Shop::Start() { Invoke("OffShopToSetUp", 0.01f); }
 
