@@ -58,8 +58,13 @@ void Data_MoneyGame::AddQuarn(int aQuarn, const std::function<void(bool)>& callB
   // Summed in 64 bits so a large reward saturates instead of wrapping into a negative balance.
   std::int64_t sum = static_cast<std::int64_t>(aQuarn) + GetQuarn();
   bool ok = sum >= 0;
-  if (ok) Storage::SetInt("QuarnInGameBrakmoor", engine::SaturateToInt(sum));
-  if (callBack) callBack(ok);
+  {
+    // A purchase is the spend and what the answer gives for it: a kill between the two must not
+    // leave the Quarn spent and nothing bought.
+    Storage::Transaction purchase;
+    if (ok) Storage::SetInt("QuarnInGameBrakmoor", engine::SaturateToInt(sum));
+    if (callBack) callBack(ok);
+  }
   WhenChangeQuarnChooseMap(GetQuarn());
 }
 

@@ -26,7 +26,8 @@ class Data_MoneyGame {
   static int GetQuarn();
   static void SetQuarn(int quarn);
   /// Adds (negative: spends) Quarn; a balance below 0 is refused. Answers `callBack`, then tells
-  /// WhenChangeQuarnChooseMap the balance either way.
+  /// WhenChangeQuarnChooseMap the balance either way. The new balance and whatever `callBack`
+  /// stores (what the Quarn bought) reach the save in one commit.
   static void AddQuarn(int aQuarn, const std::function<void(bool)>& callBack);
 
   static int GetVip();

@@ -9,6 +9,7 @@
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/render.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_ads.h"
@@ -54,9 +55,14 @@ void UI_ObjQuarnToBuy::WhenClickBuyThis() {
     });
     return;
   }
-  if (isAddRemoveAds) Sub_Ads::SetNeverShowAds();
-  if (quarnReceive > 0 && ShopNeed::AddQuarn(quarnReceive))
-    Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, gameObject);
+  bool granted = false;
+  {
+    // The pack's Quarn and its end of the ads are one purchase.
+    engine::Storage::Transaction purchase;
+    if (isAddRemoveAds) Sub_Ads::SetNeverShowAds();
+    granted = quarnReceive > 0 && ShopNeed::AddQuarn(quarnReceive);
+  }
+  if (granted) Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, gameObject);
   UI_BoardControl::PlayBuyOk();
 }
 
@@ -75,8 +81,12 @@ void UI_ObjExpToBuy::WhenClickBuyThis() {
     UI_BoardControl::DisplayEfxTabQuarnStatic();
     return;
   }
-  if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
-  ShopNeed::AddExp(expReceive);
+  {
+    // The price and the exp it buys are stored together.
+    engine::Storage::Transaction purchase;
+    if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
+    ShopNeed::AddExp(expReceive);
+  }
   Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Exp, gameObject);
   UI_BoardControl::PlayBuyOk();
 }
@@ -100,8 +110,12 @@ void UI_ObjItemToBuy::WhenClickBuyThis() {
     UI_BoardControl::DisplayEfxTabQuarnStatic();
     return;
   }
-  if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
-  ShopNeed::AddItem(idItemReceive);
+  {
+    // The price and the item it buys are stored together.
+    engine::Storage::Transaction purchase;
+    if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
+    ShopNeed::AddItem(idItemReceive);
+  }
   UI_BoardControl::PlayBuyOk();
   board_text::SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
 }
