@@ -222,9 +222,13 @@ TEST_F(CannonPanelTest, EachTargetButtonLightsItselfAimsThatWayAndSavesItsCode) 
   };
   GameObject* weak = enemyAt({-0.5f, -0.6f, 0}, 3000);
   GameObject* strong = enemyAt({0.9f, -0.9f, 0}, 5000);
-  // Both past the first 500 lane points, where an enemy is no target yet.
-  weak->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 520;
-  strong->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 580;
+  // One lane for both (an enemy may take any lane of its road), both past the first 500 lane
+  // points, where an enemy is no target yet; `strong` nearer the exit.
+  auto* weakData = weak->GetComponent<Enemy_Data_InObj>();
+  auto* strongData = strong->GetComponent<Enemy_Data_InObj>();
+  strongData->SetIntityPath(weakData->GetIntityPath());
+  weakData->indexInLisMoveCurrent = 520;
+  strongData->indexInLisMoveCurrent = 580;
   Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;  // both stand where they are put
   auto* save = engine::World::Get().FindObjectOfType<SaveScene::SaveScene>();
   ASSERT_NE(save, nullptr);
