@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/control_game_play.h"
 #include "battle/sub_game_play.h"

@@ -1,5 +1,6 @@
 // The hero board's flow: opening and closing, choosing, buying, putting in use, levelling and the
 // upgrade tracks.
+#include "app/flow/back_key.h"
 #include "screens/sub_board_hero.h"
 
 #include "app/flow/control_click_pobup.h"
@@ -285,8 +286,13 @@ Sub_BoardHero::Sub_BoardHero() {
 }
 
 void Sub_BoardHero::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::Herro, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
 }
+
+void Sub_BoardHero::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardHero::ResetRunState() { instan.Reset(); }
 
