@@ -106,14 +106,17 @@ GameObject* CallEfxController::GetObjEfxOff(TypeEfx type) {
   // Effects destroyed with a former parent cannot be handed out again.
   std::erase_if(idle, [](const engine::Ref<GameObject>& r) { return !r; });
   GameObject* obj = nullptr;
+  // A draw is made only when there is a choice: a lone candidate leaves the game's random numbers
+  // as they were.
+  auto pick = [](size_t n) { return n > 1 ? engine::Random::Range(0, static_cast<int>(n)) : 0; };
   if (!idle.empty()) {
-    int i = engine::Random::Range(0, static_cast<int>(idle.size()));
+    int i = pick(idle.size());
     obj = idle[i].Get();
     idle.erase(idle.begin() + i);
   } else {
     TemplateList& templates = GetLisPrefabEfxEnemyDie(type);
     if (!templates.empty()) {
-      const EfxTemplate& t = templates[engine::Random::Range(0, static_cast<int>(templates.size()))];
+      const EfxTemplate& t = templates[static_cast<size_t>(pick(templates.size()))];
       obj = t.Instantiate();
     }
     if (!obj) {
