@@ -1,5 +1,5 @@
-// Everything a scene asks for exists: every effect kind has a template, every picture a file and
-// every sound and animation clip its data. The game logs each thing it cannot find and goes on
+// Everything a scene asks for exists: every effect kind has a template, every picture a file,
+// every data file it reads is there and every sound and animation clip has its data. The game logs each thing it cannot find and goes on
 // without it (an effect that never shows, a placeholder, silence); these tests walk the scenes and
 // play a scripted battle — every cannon kind built, upgraded, fired, repaired, destroyed and sold,
 // every item used, the hero killed and reborn — and fail on every such line, each printed as
@@ -52,6 +52,7 @@ class Completeness : public PlacementFixture {
         {"sound ", ": no file ", "sound"},
         {"sprite ", ": no picture ", "picture"},
         {"prefab '", "' is not registered", "template"},
+        {"asset ", ": no file ", "data"},
         {"animation '", "' not found on", "animation clip"},
         {"animation on '", "' has no clips to play", "animation clip"},
         {"animator on '", "' has no state", "animation state"},
