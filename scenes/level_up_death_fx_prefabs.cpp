@@ -31,8 +31,7 @@ engine::ParticleSystem* Burst(GameObject* o, int count, int order) {
 
 // A picture as one particle: it grows from `from` to `to` of its size and fades over its life, and
 // plays afresh each time the pooled effect is handed out again.
-void GrowingPicture(GameObject* o, const std::string& sprite, float size, float life, float from, float to,
-                    int order) {
+void GrowingPicture(GameObject* o, const std::string& sprite, float size, float life, float from, float to, int order) {
   auto* ps = Burst(o, 1, order);
   ps->sprite = sprite;
   ps->startLifetime = life;

@@ -10,13 +10,13 @@
 
 #include "app/services/time_in_game.h"
 #include "app/ui/count_time.h"
-#include "rewards/daily_play_data.h"
-#include "rewards/sub_daily_play.h"
-#include "text/tex.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/daily_play_data.h"
+#include "rewards/sub_daily_play.h"
 #include "tests/support/game_fixture.h"
+#include "text/tex.h"
 #include "text/text_in_obj.h"
 
 using engine::World;

@@ -170,7 +170,8 @@ TEST_F(CastleTest, WithoutAHeroNothingOfTheHeroShowsAndTheOpeningDialogueGivesNo
       if (GameObject* next = Find("BtnNextTalk"); next && next->ActiveInHierarchy()) Tap(next);
     for (auto* sr : engine::World::Get().FindObjectsOfType<engine::SpriteRenderer>())
       if (sr->gameObject->ActiveInHierarchy() &&
-          (sr->sprite.rfind("Hero/", 0) == 0 || sr->sprite.rfind("UI/Hero", 0) == 0 || sr->sprite.rfind("UI/Skill", 0) == 0))
+          (sr->sprite.rfind("Hero/", 0) == 0 || sr->sprite.rfind("UI/Hero", 0) == 0 ||
+           sr->sprite.rfind("UI/Skill", 0) == 0))
         heroPictures.insert(sr->gameObject->name + " " + sr->sprite);
     if (TextInObj* said = talk->heroTalk.texTalk.Get(); said && !said->GetTex().empty()) heroLine = true;
   }

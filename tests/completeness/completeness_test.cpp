@@ -1,6 +1,6 @@
 // Everything a scene asks for exists: every effect kind has a template, every picture a file,
-// every data file it reads is there and every sound and animation clip has its data. The game logs each thing it cannot find and goes on
-// without it (an effect that never shows, a placeholder, silence); these tests walk the scenes and
+// every data file it reads is there and every sound and animation clip has its data. The game logs each thing it cannot
+// find and goes on without it (an effect that never shows, a placeholder, silence); these tests walk the scenes and
 // play a scripted battle — every cannon kind built, upgraded, fired, repaired, destroyed and sold,
 // every item used, the hero killed and reborn — and fail on every such line, each printed as
 // scene / what / name.
@@ -191,8 +191,8 @@ TEST_F(Completeness, EveryNamedSceneAndEveryModesBattleFindWhatTheyAskFor) {
   struct Battle {
     int mode, map, difficulty;
   };
-  const Battle battles[] = {{0, 1, 1}, {0, 2, 2}, {0, 5, 3}, {0, 12, 1}, {0, 30, 2}, {0, 54, 3},
-                            {1, 1, 2}, {1, 5, 2}, {2, 1, 1}};
+  const Battle battles[] = {{0, 1, 1},  {0, 2, 2}, {0, 5, 3}, {0, 12, 1}, {0, 30, 2},
+                            {0, 54, 3}, {1, 1, 2}, {1, 5, 2}, {2, 1, 1}};
   for (const Battle& b : battles) {
     Sub_ChooseMode::modeIndex = b.mode;
     Sub_DataMapPlay::SetDataMapPlay(b.map);

@@ -65,7 +65,7 @@ TEST_F(Legibility, EveryEnemyAndItsHealthBarCanBeReadOnAPhoneScreen) {
     RunFrames(1);
     auto* attacked = enemy->GetComponent<Enemy_Attacked_Parent>();
     ASSERT_NE(attacked, nullptr) << id;
-    attacked->Appear();  // sizes the bar for the kind's full health
+    attacked->Appear();                       // sizes the bar for the kind's full health
     enemy->transform.SetPosition({0, 0, 0});  // a boss may have moved to its post: seen at rest
     enemy->transform.SetRotationZ(0);
 
@@ -102,7 +102,9 @@ TEST_F(Legibility, EveryEnemyAndItsHealthBarCanBeReadOnAPhoneScreen) {
     auto* box = enemy->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(box, nullptr) << id;
     const std::string terrain = std::to_string(id).substr(0, 2);
-    const Vector2 expected = terrain == "22" ? Vector2{0.9f, 0.6f} : terrain == "33" ? Vector2{0.7f, 0.7f} : Vector2{0.6f, 0.6f};
+    const Vector2 expected = terrain == "22"   ? Vector2{0.9f, 0.6f}
+                             : terrain == "33" ? Vector2{0.7f, 0.7f}
+                                               : Vector2{0.6f, 0.6f};
     EXPECT_EQ(box->size, expected) << id;
     engine::Destroy(enemy);
     RunFrames(1);
