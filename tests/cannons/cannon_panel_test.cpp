@@ -272,8 +272,12 @@ TEST_F(CannonPanelTest, EachTargetButtonLightsItselfAimsThatWayAndSavesItsCode) 
   GameObject* weak = enemyAt({-0.5f, -0.6f, 0}, 3000);
   GameObject* strong = enemyAt({0.9f, -0.9f, 0}, 5000);
   // Both past the first 500 lane points, where an enemy is no target yet.
-  weak->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 520;
-  strong->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 580;
+  auto* weakData = weak->GetComponent<Enemy_Data_InObj>();
+  auto* strongData = strong->GetComponent<Enemy_Data_InObj>();
+  weakData->indexInLisMoveCurrent += 520;
+  // Lanes differ in length: `strong` is put 60 lane points nearer its exit than `weak` is to its own.
+  strongData->indexInLisMoveCurrent += std::max(
+      580, strongData->GetDistanIndexFromCurrentToEndPoint() - weakData->GetDistanIndexFromCurrentToEndPoint() + 60);
   Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;  // both stand where they are put
   auto* save = engine::World::Get().FindObjectOfType<SaveScene::SaveScene>();
   ASSERT_NE(save, nullptr);
