@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/render_fx.h"
+#include "engine/render_list.h"
 #include "engine/render_mask.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
@@ -316,24 +317,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
 
 // ---- the frame ----
 
-struct Item {
-  Renderer* r;
-  int layer, order;
-};
-
-std::vector<Item> Gather() {
-  std::vector<Item> items;
-  for (const auto& o : World::Get().Objects()) {
-    if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-    for (Renderer* r : o->GetComponents<Renderer>())
-      if (r->enabled()) items.push_back({r, SortingLayerIndex(r->sortingLayerName), r->sortingOrder});
-  }
-  // Objects come in creation order; a stable sort keeps it among equals.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-  });
-  return items;
-}
+using Item = draw::ListedRenderer;
 
 void DrawItem(const View& view, Renderer* r) {
   if (auto* s = dynamic_cast<SpriteRenderer*>(r))
@@ -475,7 +459,8 @@ void Renderer2D::DrawScene() {
   const std::vector<Camera*> cams = Camera::InDrawOrder();
   // A first camera that keeps the picture still needs a defined one under it.
   if (cams.empty() || cams.front()->clearFlags != CameraClearFlags::SolidColor) Clear(Color::Black());
-  const std::vector<Item> items = cams.empty() ? std::vector<Item>{} : Gather();
+  static const std::vector<Item> kNone;
+  const std::vector<Item>& items = cams.empty() ? kNone : draw::RenderersInDrawOrder();
   for (Camera* cam : cams) DrawThrough(*cam, items);
   SweepTexts();
   draw::Sprites().EndFrame();
