@@ -5,7 +5,7 @@
 // is no graphics card). The counter `software` says which: 1 for SDL's software renderer.
 //
 // - BM_WindowBattleOpening: a first launch (fresh storage) from the boot scene to the battle of
-//   map 1 and ten seconds on: the frame that loads the battle, the first frame that draws it, the
+//   map 1 and ten seconds on, frames paced at 50 a second as in the window: the frame that loads the battle, the first frame that draws it, the
 //   slowest frame behind the closed door, the median and slowest frame of the first ten seconds
 //   of the battle (from its first frame, and from the door's opening), and the process's peak
 //   resident memory over that run (rss_mb). It runs first, so that no earlier case has grown the
@@ -115,12 +115,15 @@ void StartBattle(bool fourRoads) {
   engine::World::Get().RunFrames(1);
 }
 
-// One frame as the window loop runs it, in milliseconds of wall time.
-double WindowFrame() {
+// One frame as the window loop runs it, in milliseconds of wall time. `paced`: then waits out
+// the rest of the frame's 20 ms, as the window loop does (work on other threads goes on meanwhile).
+double WindowFrame(bool paced = false) {
   const auto t0 = std::chrono::steady_clock::now();
   engine::World::Get().Frame();
   engine::Renderer2D::Present();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (paced && ms < 20) SDL_Delay(static_cast<Uint32>(20 - ms));
+  return ms;
 }
 
 double SoftwareRenderer() {
@@ -171,7 +174,7 @@ void BM_WindowBattleOpening(benchmark::State& state) {
     bool inBattle = false;
     for (int f = 0; f < 5000 && opened.size() < 500; ++f) {
       const bool wasBattle = inBattle;
-      const double ms = WindowFrame();
+      const double ms = WindowFrame(true);
       inBattle = engine::SceneManager::ActiveSceneName() == "PlayGame";
       if (!wasBattle) {
         if (inBattle) loadMs = ms;  // the battle scene was built at this frame's end
