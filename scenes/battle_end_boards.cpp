@@ -89,9 +89,8 @@ DisplayExpHeroEndGame* AddHeroPanel(GameObject* board, UIVictory& victory) {
   exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kEndBoardOrder + 3);
   GameObject* holder = AddUiObject("BarExp", panel, {0.7f, -0.2f, 0});
   AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kEndBoardOrder + 2);
-  GameObject* bar = AddUiObject("Bar", holder, {0, 0, -0.01f});
-  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kEndBoardOrder + 3);
-  exp->traScale = bar;
+  // The bar's x scale is the fill: it grows from the track's left end.
+  exp->traScale = AddBarFill("Bar", holder, {0, 0, -0.01f}, {4, 0.3f}, "UI/BarExp", kEndBoardOrder + 3, "UI");
   GameObject* mask = AddUiObject("MaskHero", panel, {0, 0, -0.02f}, false);
   AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kEndBoardOrder + 4);
   victory.maskHero = mask;
