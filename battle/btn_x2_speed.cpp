@@ -1,6 +1,6 @@
 #include "battle/btn_x2_speed.h"
 
-#include "battle/time_scale_in_game.h"
+#include "app/flow/time_scale_in_game.h"
 #include "engine/world.h"
 
 using engine::Time;

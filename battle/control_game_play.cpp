@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "app/flow/my_debug.h"
+#include "app/flow/time_scale_in_game.h"
 #include "battle/btn_x2_speed.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/display_infor_when_play.h"
 #include "battle/end/end_game.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "data/data_money_game.h"
 #include "engine/log.h"
 #include "engine/world.h"

@@ -15,7 +15,6 @@
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/space_ship_map1.h"
 #include "battle/intro/tutorial_play_game.h"
-#include "battle/load_map_from_resource.h"
 #include "battle/modes/castle.h"
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/draw_path.h"
@@ -23,7 +22,6 @@
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/save/save_scene.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "battle/ui/battle_bar.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
 #include "battle/ui/sub_board_buyitem.h"
@@ -37,7 +35,6 @@
 namespace {
 
 void ResetBattleStatics() {
-  LoadMapFromResource::numberMapNormal = -1;
   Sub_GamePlay::ResetRunState();
   ControlGamePlay::ResetRunState();
   CallEnemyAppear::ResetRunState();
@@ -59,7 +56,6 @@ void ResetBattleStatics() {
   SpaceShipMap1::ResetRunState();
   Castle::ResetRunState();
   Sub_DirectionEnemyMove::ResetRunState();
-  TimeScaleInGame::nameScene.clear();
   RoundController::ResetRunState();
   DirectionEnemyControl::ResetRunState();
   Alarm::ResetRunState();

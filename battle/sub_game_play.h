@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "engine/events.h"
 #include "engine/object.h"
 

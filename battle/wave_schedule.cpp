@@ -1,6 +1,7 @@
 // The wave schedule of CallEnemyAppear: one resumable routine over the map's wave table.
 #include <string>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/services/sound_service.h"
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
@@ -8,7 +9,6 @@
 #include "battle/roads/direction_enemy_control.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "battle/ui/sub_infor_enemy.h"
 #include "enemies/enemy_stats.h"
 #include "enemies/soldiers/enemy_sea_drop_soldier.h"

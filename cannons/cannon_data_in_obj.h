@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "cannons/data_cannon.h"
 #include "engine/handle.h"
 #include "engine/object.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_interfaces.h"
 #include "cannons/find_target_parent.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 
 /// One kind at one table row; every request builds a new record with its own arrays.
 struct IntityCannon {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/object.h"
 
 /// One item, built on request.

@@ -6,8 +6,8 @@
 // never block a search. Distances are planar (x, y) between object positions. Main thread only.
 #include <vector>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/geometry/static_function.h"
-#include "battle/battle_interfaces.h"
 #include "engine/math.h"
 #include "engine/object.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "cannons/cannon_interfaces.h"
 #include "cannons/data_item.h"
 #include "engine/object.h"

@@ -4,6 +4,7 @@
 #include "app/flow/loading_door.h"
 #include "app/flow/my_debug.h"
 #include "app/services/time_in_game.h"
+#include "data/backup_fields.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
@@ -12,15 +13,12 @@
 #include "data/restore_sign_in.h"
 #include "data/sub_board_backup.h"
 #include "data/sub_fire_base.h"
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/device.h"
 #include "engine/game_service.h"
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "engine/world.h"
-#include "rewards/data_circle_whell.h"
-#include "rewards/gift_star_controller.h"
-#include "rewards/sub_daily_gift.h"
-#include "screens/tutorial_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -169,14 +167,13 @@ void BoardProfileAppear::ApplyRestore(const std::optional<std::string>& text) {
     SetStatus(Tex::StatusRestore() + ":\n" + Tex::Success());
     DataPlayerFB::SetUpDataRestore(*record);
     LoadSceneStart::OkFirstInstallApp();
-    Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+    TutorialChooseMapFlag::SetTutorialChooseMapFinish();
     Storage::SetInt("CanClickRestoreBtn", -1);
     if (srBtnRestore) srBtnRestore->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
     ShowInfoPlayer();
-    Sub_DailyGift::SetNextTimeReceiveGift();
     Data_MapExpStar::CheckOpenNewMap();
-    GiftStar_Controller::CheckStarSetGiftOK();
-    Data_CircleWhell::SetNumberTickit(0);
+    // The daily gift's next time, the star gifts reached, the wheel tickets.
+    RestoreFollowUp::RunAll(RestoreKind::Board);
   }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading,
                                    [] { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); });

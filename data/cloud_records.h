@@ -75,6 +75,21 @@ struct UserBackUp {
   bool operator==(const UserBackUp&) const = default;
 };
 
+/// One castle-defense result.
+struct RankItemStruct {
+  std::string playerName;
+  std::string id;
+  int wave = 0;  // 1-based wave reached
+  int enemiesKill = 0;
+
+  /// "Wave: 07" for wave 7, "Wave: 12" for wave 12.
+  std::string GetWaveString() const;
+  /// The name when at most 15 characters, else its first 14 and "...".
+  std::string GetDisplayName() const;
+  /// "Kill: " and the kills.
+  std::string GetKillEnemiesString() const;
+};
+
 /// One player of a public score list.
 struct User {
   std::string id;

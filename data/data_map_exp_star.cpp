@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/load_map_from_resource.h"
-#include "battle/sub_game_play.h"
-#include "engine/log.h"
+#include "data/load_map_from_resource.h"
+#include "data/protect_ship_data.h"
 #include "engine/saturate.h"
 #include "engine/storage.h"
-#include "rewards/rank.h"
-#include "screens/protect_ship_data.h"
 
 using engine::Storage;
 
@@ -123,13 +120,15 @@ float Data_MapExpStar::RateHeartEnemyDefault() {
   return b * (0.3f + 0.15f * static_cast<float>(q));
 }
 
+namespace {
+// Set during static initialisation by the rankings; constant-initialised, so never reset after it.
+void (*castleDefenseUploader)() = nullptr;
+}  // namespace
+
+void Data_MapExpStar::SetCastleDefenseUploader(void (*upload)()) { castleDefenseUploader = upload; }
+
 void Data_MapExpStar::CheckOpenNewMapCastleDefense() {
-  RankItemStruct item;
-  item.playerName = Rank::playerName();
-  item.id = Rank::playerID();
-  item.wave = Sub_GamePlay::GetWaveCurrent() + 1;
-  item.enemiesKill = Sub_GamePlay::countEnemiesDie;
-  Rank::UpToRank(item, [](bool ok) { engine::LogDebug(std::string("Upload rank ") + (ok ? "True" : "False")); });
+  if (castleDefenseUploader) castleDefenseUploader();
 }
 
 // ---- Star gates ----

@@ -60,8 +60,11 @@ class Data_MapExpStar {
   static int GetXQuarnMapGift8h();
   /// The enemy hit-point factor of the battle being played.
   static float RateHeartEnemyDefault();
-  /// Hands a finished castle-defense battle to the leaderboard.
+  /// Hands a finished castle-defense battle to the leaderboard (through the uploader below).
   static void CheckOpenNewMapCastleDefense();
+  /// What hands the battle's result to the leaderboard; the rankings register it when the program
+  /// starts (rewards/frame_hooks.cpp). Without one a result goes nowhere.
+  static void SetCastleDefenseUploader(void (*upload)());
 
   /// Storage key of a map's stars ("Map" + map + difficulty).
   static std::string StarKey(int map, int difficulty);

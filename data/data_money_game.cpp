@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "battle/sub_data_map_play.h"
 #include "engine/saturate.h"
 #include "engine/storage.h"
 
@@ -13,6 +12,13 @@ int Data_MoneyGame::moneyGame = Data_MoneyGame::kMoneyUnset;
 engine::Event<> Data_MoneyGame::deleWhenChangeMoney;
 engine::Handler<int> Data_MoneyGame::WhenChangeQuarnChooseMap;
 
+namespace {
+// Set during static initialisation by the battle; constant-initialised, so never reset after it.
+std::optional<int> (*moneyBeginSource)() = nullptr;
+}  // namespace
+
+void Data_MoneyGame::SetMoneyBeginSource(std::optional<int> (*source)()) { moneyBeginSource = source; }
+
 void Data_MoneyGame::ResetRunState() {
   moneyGame = kMoneyUnset;
   deleWhenChangeMoney.Clear();
@@ -21,10 +27,10 @@ void Data_MoneyGame::ResetRunState() {
 
 int Data_MoneyGame::GetMoney() {
   if (moneyGame == kMoneyUnset) {
-    auto data = Sub_DataMapPlay::GetIntityMapPlay();
+    const std::optional<int> begin = moneyBeginSource ? moneyBeginSource() : std::nullopt;
     // Without map data the battle still needs money; the cap keeps the fallback within the
     // amounts a battle can reach by playing.
-    moneyGame = data ? data->moneyBegin : kMoneyCap;
+    moneyGame = begin.value_or(kMoneyCap);
   }
   return moneyGame;
 }
@@ -52,8 +58,13 @@ void Data_MoneyGame::AddQuarn(int aQuarn, const std::function<void(bool)>& callB
   // Summed in 64 bits so a large reward saturates instead of wrapping into a negative balance.
   std::int64_t sum = static_cast<std::int64_t>(aQuarn) + GetQuarn();
   bool ok = sum >= 0;
-  if (ok) Storage::SetInt("QuarnInGameBrakmoor", engine::SaturateToInt(sum));
-  if (callBack) callBack(ok);
+  {
+    // A purchase is the spend and what the answer gives for it: a kill between the two must not
+    // leave the Quarn spent and nothing bought.
+    Storage::Transaction purchase;
+    if (ok) Storage::SetInt("QuarnInGameBrakmoor", engine::SaturateToInt(sum));
+    if (callBack) callBack(ok);
+  }
   WhenChangeQuarnChooseMap(GetQuarn());
 }
 

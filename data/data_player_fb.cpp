@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "cannons/data_cannon.h"
-#include "cannons/data_item.h"
+#include "data/backup_fields.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
-#include "data/stored_time_point.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/storage.h"
-#include "heroes/data_hero.h"
-#include "rewards/btn_buy_vip.h"
-#include "rewards/rate_auto_popup.h"
 
 using engine::Storage;
 
@@ -29,8 +24,6 @@ namespace {
 constexpr int kHeroCount = 6;
 constexpr int kItemCount = 8;
 constexpr int kCannonKinds = 10;
-constexpr long long kSecondsPerDay = 24 * 60 * 60;
-constexpr int kMostVipDays = 36500;
 constexpr int kMostMaps = ConditionOpenNewMap::kGateCount - 1;
 // The largest amounts a restored record may carry: far above what play reaches, and far enough
 // below the int range that the sums of later rewards stay exact.
@@ -70,14 +63,37 @@ bool ItemsOk(const std::vector<DataItemFBase>& items) {
   return true;
 }
 
-// Whole days left, a part day not counted: a backup and restore cycle never lengthens VIP, and a
-// finished VIP gives 0 days, so a restore cannot bring it back.
-int VipDaysLeft() {
-  return static_cast<int>(
-      std::min<long long>(StoredTimePoint::SecondsLeft(BtnBuyVip::idTimeBuyVip) / kSecondsPerDay, kMostVipDays));
+bool IsPng(const std::string& data) { return data.size() > 8 && data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
+
+// The player data's own parts of the backup record; the other subsystems register theirs with
+// their stores.
+void ReadCurrencies(UserBackUp& r) {
+  r.quarn = Data_MoneyGame::GetQuarn();
+  r.exp = Data_MapExpStar::GetExp();
+  r.indexVip = Data_MoneyGame::GetVip();
 }
 
-bool IsPng(const std::string& data) { return data.size() > 8 && data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
+void WriteCurrencies(const UserBackUp& r) {
+  Data_MoneyGame::SetQuarn(r.quarn);
+  Data_MapExpStar::SetExp(r.exp);
+  Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));
+  Data_MoneyGame::SetVip(r.indexVip);
+}
+
+void ReadStars(UserBackUp& r) {
+  r.lisStarMapNormal = DataPlayerFB::GetLisStarMap(1);
+  r.lisStarMapHard = DataPlayerFB::GetLisStarMap(2);
+  r.lisStarMapVeryHard = DataPlayerFB::GetLisStarMap(3);
+}
+
+void WriteStars(const UserBackUp& r) {
+  DataPlayerFB::SetStarMap(r.lisStarMapNormal, 1);
+  DataPlayerFB::SetStarMap(r.lisStarMapHard, 2);
+  DataPlayerFB::SetStarMap(r.lisStarMapVeryHard, 3);
+}
+
+const BackupFields kCurrencyFields(BackupPart::Currencies, &ReadCurrencies, &WriteCurrencies);
+const BackupFields kStarFields(BackupPart::Stars, &ReadStars, &WriteStars);
 
 }  // namespace
 
@@ -110,9 +126,11 @@ std::string DataPlayerFB::GetStringMapMax(int difficulty) {
 }
 
 std::string DataPlayerFB::GetNumberHero() {
+  UserBackUp record;
+  BackupFields::ReadPart(BackupPart::Heroes, record);
   int n = 1;
-  for (int hero = 2; hero <= kHeroCount; ++hero)
-    if (Data_Hero_Parent(hero).GetCanUseHero() != 0) ++n;
+  for (const DataHeroFBase& hero : record.lisDataHero)
+    if (hero.indexHero >= 2 && hero.indexHero <= kHeroCount && hero.isUsed != 0) ++n;
   return std::to_string(n);
 }
 
@@ -125,29 +143,11 @@ std::vector<int> DataPlayerFB::GetLisStarMap(int difficulty) {
   return stars;
 }
 
-DataHeroFBase DataPlayerFB::DataHeroFB(int hero) {
-  Data_Hero_Parent h(hero);
-  return DataHeroFBase(hero, h.GetCanUseHero(), h.GetLevelHero(), h.GetExpCurrent(), h.GetLevelDamageHero(),
-                       h.GetNumberToUpDate(), h.GetLevelDamageSkill1(), h.GetLevelDamageSkill2());
-}
-
-DataItemFBase DataPlayerFB::DatItemFB(int item) { return DataItemFBase(item, Data_Item::GetNumberItem(item)); }
-
 UserBackUp DataPlayerFB::GetUserBackUp() {
-  std::vector<int> normal = GetLisStarMap(1), hard = GetLisStarMap(2), veryHard = GetLisStarMap(3);
-  std::vector<DataHeroFBase> heroes;
-  for (int hero = 1; hero <= kHeroCount; ++hero) heroes.push_back(DataHeroFB(hero));
-  std::vector<DataItemFBase> items;
-  for (int item = 1; item <= kItemCount; ++item) items.push_back(DatItemFB(item));
-  std::vector<int> cannons;
-  for (int kind = 1; kind <= kCannonKinds; ++kind) cannons.push_back(Sub_DataCannon::GetLevelCannon(kind));
-  const int quarn = Data_MoneyGame::GetQuarn();
-  const int exp = Data_MapExpStar::GetExp();
-  const int vip = Data_MoneyGame::GetVip();
-  const int mapPop = RateAutoPopup::GetMapPop();
-  const int vipDays = vip == 0 ? 0 : VipDaysLeft();
-  return UserBackUp(namePlayer(), quarn, exp, std::move(heroes), std::move(items), std::move(cannons),
-                    std::move(normal), std::move(hard), std::move(veryHard), vip, vipDays, mapPop);
+  UserBackUp record;
+  BackupFields::ReadAll(record);
+  record.username = namePlayer();
+  return record;
 }
 
 bool DataPlayerFB::IsRestorable(const UserBackUp& r) {
@@ -167,38 +167,12 @@ bool DataPlayerFB::SetUpDataRestore(const UserBackUp& r) {
   }
   // About ninety keys, one commit: a kill during the restore leaves the old progress or the new.
   engine::Storage::Transaction restore;
-  Data_MoneyGame::SetQuarn(r.quarn);
-  Data_MapExpStar::SetExp(r.exp);
-  Data_MapExpStar::SetMapMax(static_cast<int>(r.lisStarMapNormal.size()));
-  Data_MoneyGame::SetVip(r.indexVip);
-  if (r.indexVip != 0) {
-    engine::LogDebug("Get Time Vip: " + std::to_string(r.timeDayVip));
-    StoredTimePoint::WriteFromNow(BtnBuyVip::idTimeBuyVip, r.timeDayVip * kSecondsPerDay);
-  }
-  SetStarMap(r.lisStarMapNormal, 1);
-  SetStarMap(r.lisStarMapHard, 2);
-  SetStarMap(r.lisStarMapVeryHard, 3);
-  for (size_t k = 0; k < r.lisLevelCannon.size(); ++k)
-    Sub_DataCannon::SetLevelCannon(static_cast<int>(k) + 1, r.lisLevelCannon[k]);
-  for (const auto& h : r.lisDataHero) SetDataHero(h);
-  for (const auto& i : r.lisDataItem) Data_Item::SetNumberItem(i.indexItem, i.numberItem);
-  RateAutoPopup::SetMapPop(r.mapPopRate);
+  BackupFields::WriteAll(r);
   return true;
 }
 
 void DataPlayerFB::SetStarMap(const std::vector<int>& stars, int difficulty) {
   for (size_t k = 0; k < stars.size(); ++k) Data_MapExpStar::SetStarMap(static_cast<int>(k) + 1, stars[k], difficulty);
-}
-
-void DataPlayerFB::SetDataHero(const DataHeroFBase& hero) {
-  Data_Hero_Parent h(hero.indexHero);
-  Storage::SetInt(h.Key("CanUseHero"), hero.isUsed);
-  Storage::SetInt(h.Key("LevelHero"), hero.levelHero);
-  Storage::SetInt(h.Key("ExpHerroCurrent"), hero.expCurrent);
-  Storage::SetInt(h.Key("LevelDamageHero"), hero.levelDamage);
-  Storage::SetInt(h.Key("NumberToUpDateHero"), hero.numberToUp);
-  Storage::SetInt(h.Key("LevelDamageSkill1"), hero.levelDamageSkill1);
-  Storage::SetInt(h.Key("LevelDamageSkill2"), hero.levelDamageSkill2);
 }
 
 // ---- Public score record and follow list ----

@@ -29,13 +29,14 @@ class DataPlayerFB {
   static std::string GetNumberHero();
 
   // ---- Backup ----
+  /// The most days of VIP a record carries.
+  static constexpr int kMostVipDays = 36500;
   /// The record of the local progress: stars of maps 1 to the highest unlocked map at the three
   /// difficulties, heroes 1 to 6, items 1 to 8 (with the item store's defaults), cannon kinds 1 to
   /// 10, Quarn, exp, VIP level and whole days of VIP left, the rate-prompt map, the player name.
+  /// Each subsystem reads its own parts (data/backup_fields.h).
   static UserBackUp GetUserBackUp();
   static std::vector<int> GetLisStarMap(int difficulty);
-  static DataHeroFBase DataHeroFB(int hero);
-  static DataItemFBase DatItemFB(int item);
 
   /// True when the record can be applied as it is: three star lists of one length from 1 to 119
   /// with 0 to 5 stars, heroes 1 to 6 once each with values in their ranges (owned 0 or 1, level
@@ -43,14 +44,14 @@ class DataPlayerFB {
   /// counts not negative, 10 cannon levels from -1 to 4, Quarn, VIP level and rate-prompt map not
   /// negative, VIP days from 0 to 36500.
   static bool IsRestorable(const UserBackUp& record);
-  /// Writes a downloaded record into local storage (Quarn, exp, the highest unlocked map = the
-  /// length of the normal star list, VIP level and VIP end, stars, cannon levels, heroes, items,
-  /// rate-prompt map). A record that is not restorable is refused whole: false, nothing written.
+  /// Writes a downloaded record into local storage in one transaction (Quarn, exp, the highest
+  /// unlocked map = the length of the normal star list, VIP level and VIP end, stars, cannon
+  /// levels, heroes, items, rate-prompt map; each subsystem writes its own parts). A record that is
+  /// not restorable is refused whole: false, nothing written.
   /// The record's user name is not applied; maps, heroes, items and kinds it does not mention keep
   /// their local values.
   static bool SetUpDataRestore(const UserBackUp& record);
   static void SetStarMap(const std::vector<int>& stars, int difficulty);
-  static void SetDataHero(const DataHeroFBase& hero);
 
   // ---- Public score record and follow list ----
   static User GetUserForRank();

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "data/cloud_records.h"
-#include "rewards/rank.h"
 
 template <class T>
 struct JsonParseResult {

@@ -2,23 +2,20 @@
 
 #include "app/flow/load_scene_start.h"
 #include "app/flow/loading_door.h"
+#include "data/backup_fields.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
 #include "data/json_parse.h"
 #include "data/login_google.h"
 #include "data/restore_sign_in.h"
 #include "data/sub_fire_base.h"
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/storage.h"
 #include "engine/world.h"
-#include "rewards/data_circle_whell.h"
-#include "rewards/face_book_event.h"
-#include "rewards/sub_board_gift_star.h"
-#include "rewards/sub_daily_gift.h"
-#include "screens/tutorial_choose_map.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -115,12 +112,10 @@ void PlayerOld::Apply(const std::optional<std::string>& text) {
     ShowTex(Tex::StatusRestore() + ":\n" + Tex::Success());
     DataPlayerFB::SetUpDataRestore(*record);
     LoadSceneStart::OkFirstInstallApp();
-    Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+    TutorialChooseMapFlag::SetTutorialChooseMapFinish();
     Data_MapExpStar::CheckOpenNewMap();
-    Sub_DailyGift::SetNextTimeReceiveGift();
-    FaceBookEvent::SetIndexLogEvent(-1);
-    Sub_BoardGiftStar::CheckStarSetGiftOK();
-    Data_CircleWhell::SetNumberTickit(0);
+    // The daily gift's next time, the event log, the star gifts reached, the wheel tickets.
+    RestoreFollowUp::RunAll(RestoreKind::FirstInstall);
   }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { engine::SceneManager::LoadScene("StartGame"); });
 }

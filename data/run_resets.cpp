@@ -6,6 +6,7 @@
 #include "data/data_player_fb.h"
 #include "data/fbase.h"
 #include "data/firebase_database_manager.h"
+#include "data/load_map_from_resource.h"
 #include "data/login_google.h"
 #include "data/player_flow.h"
 #include "data/player_old.h"
@@ -18,6 +19,7 @@ namespace {
 
 void ResetDataStatics() {
   Data_MapExpStar::ResetRunState();
+  LoadMapFromResource::numberMapNormal = -1;
   Data_MoneyGame::ResetRunState();
   MyFirebase::FBase::ResetRunState();
   Sub_FireBase::ResetRunState();

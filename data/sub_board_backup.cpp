@@ -1,5 +1,6 @@
 #include "data/sub_board_backup.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "data/board_profile_appear.h"
@@ -14,6 +15,14 @@ Sub_BoardBackUp::Sub_BoardBackUp() {
   RegisterMethod("OnBoard", [this] { OnBoard(); });
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
+
+void Sub_BoardBackUp::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardBackUp, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void Sub_BoardBackUp::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardBackUp::Start() {
   if (!instan) instan = this;

@@ -23,6 +23,8 @@ class Sub_BoardBackUp : public engine::Component {
 
   Sub_BoardBackUp();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 class Sub_BoardOKBackUp : public engine::Component {

@@ -7,8 +7,8 @@
 // by items and by show-time), the burn, the health bar, the hit flash and, for kinds that allow it,
 // self-healing 10 s after the last change of hit points and every 6 s after that; below 1 hit
 // point the enemy dies as killed. Main thread only.
+#include "app/geometry/battle_interfaces.h"
 #include "app/motion/fades.h"
-#include "battle/battle_interfaces.h"
 #include "enemies/enemy_data_in_obj.h"
 #include "engine/handle.h"
 #include "engine/math.h"

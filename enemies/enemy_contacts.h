@@ -2,8 +2,8 @@
 // What the enemies' damage intakes and movers share: the layer of the cannons' bullets, where a
 // contact shape's damage comes from, which enemy is boss 1130 and whether the castle-defence mode
 // is on.
+#include "app/geometry/battle_interfaces.h"
 #include "app/geometry/static_function.h"
-#include "battle/battle_interfaces.h"
 #include "engine/physics.h"
 #include "screens/sub_choose_mode.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/motion/shadow.h"
-#include "battle/battle_interfaces.h"
 #include "enemies/enemy_stats.h"
 #include "engine/handle.h"
 #include "engine/object.h"

@@ -7,8 +7,8 @@
 // only.
 #include <functional>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"

@@ -4,7 +4,7 @@
 // 331..3311. The table is fixed in code; every lookup builds a new row.
 #include <string>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/object.h"
 
 /// One row of the stats table.

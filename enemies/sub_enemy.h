@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "enemies/enemy_data_in_obj.h"
 #include "engine/handle.h"
 #include "engine/object.h"

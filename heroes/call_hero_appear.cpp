@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/flow/dev_switches.h"
+#include "app/flow/developer_switch.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -31,7 +31,7 @@ void CallHeroAppear::Awake() {
     return;
   }
   // Developer builds pick the hero with the setting "hero" (1..6) until the hero board exists.
-  if (Test_Brakmoor::IsDeveloperCompany()) {
+  if (DeveloperSwitch::IsDeveloperCompany()) {
     const int dev = engine::Settings::GetInt("hero", 0);
     if (dev >= 1 && dev <= 6) {
       Sub_DataHero::GetDataHero(dev).SetHeroIsBuyed();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 
 /// How a skill button is used: a tap fires it, or it is dragged onto the map to aim.
 enum class TypeClickSkill : int { oneClickUse = 0, twoClickUse = 1 };

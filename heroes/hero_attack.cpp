@@ -1,7 +1,7 @@
 #include "heroes/hero_attack.h"
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/services/effect_pool.h"
-#include "battle/time_scale_in_game.h"
 #include "engine/random.h"
 #include "engine/world.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "cannons/attack/attack_frames.h"
 #include "engine/handle.h"
 #include "engine/math.h"

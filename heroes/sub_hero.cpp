@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/flow/dev_switches.h"
+#include "app/flow/developer_switch.h"
 #include "battle/sub_game_play.h"
 #include "data/data_money_game.h"
 #include "engine/render.h"
@@ -34,13 +34,13 @@ bool DataHeroInObj::IsCheckPutLand(TypeGetDamage t) const {
 }
 
 float DataHeroInObj::GetDamage() const {
-  return HeroBattleValue(intityHero.damageNormal, Test_Brakmoor::rateDamageHero);
+  return HeroBattleValue(intityHero.damageNormal, DeveloperSwitch::rateDamageHero);
 }
 float DataHeroInObj::GetDamageSkill1() const {
-  return HeroBattleValue(intityHero.skill1.damageSkill, Test_Brakmoor::rateDamageSkill);
+  return HeroBattleValue(intityHero.skill1.damageSkill, DeveloperSwitch::rateDamageSkill);
 }
 float DataHeroInObj::GetDamageSkill2() const {
-  return HeroBattleValue(intityHero.skill2.damageSkill, Test_Brakmoor::rateDamageSkill);
+  return HeroBattleValue(intityHero.skill2.damageSkill, DeveloperSwitch::rateDamageSkill);
 }
 
 void DataHeroInObj::SetHeartDefault() {

@@ -5,7 +5,7 @@
 // Every battle number is read from the record built once when the hero wakes. Main thread only.
 #include <functional>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "cannons/cannon_interfaces.h"
 #include "cannons/find_target_parent.h"
 #include "engine/events.h"

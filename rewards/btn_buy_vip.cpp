@@ -1,5 +1,6 @@
 #include "rewards/btn_buy_vip.h"
 
+#include "app/flow/back_key.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/services/time_in_game.h"
 #include "app/ui/count_time.h"
@@ -100,6 +101,15 @@ SubBoardVip::SubBoardVip() {
   RegisterMethod("OnBoard", [this] { OnBoard(); });
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
+
+void SubBoardVip::Awake() {
+  RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::BoardVIP, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void SubBoardVip::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void SubBoardVip::Start() { instan = this; }
 

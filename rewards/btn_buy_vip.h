@@ -60,5 +60,7 @@ class SubBoardVip : public RewardBoard {
   void OffBoard();
   SubBoardVip();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "app/flow/back_key.h"
 #include "app/services/time_in_game.h"
 #include "app/ui/count_time.h"
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
+#include "data/load_map_from_resource.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -87,6 +88,15 @@ Sub_BoardGiftPlay::Sub_BoardGiftPlay() {
   RegisterMethod("OkPlayMapGift", [this] { OkPlayMapGift(); });
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
+
+void Sub_BoardGiftPlay::Awake() {
+  RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::BoardGiftPlay8h, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void Sub_BoardGiftPlay::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardGiftPlay::Start() {
   if (!instan) instan = this;

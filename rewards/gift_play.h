@@ -72,5 +72,7 @@ class Sub_BoardGiftPlay : public RewardBoard {
   static int DrawGiftMap();
   Sub_BoardGiftPlay();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

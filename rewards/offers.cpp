@@ -1,5 +1,6 @@
 // The bonus and starter offers.
-#include "app/flow/dev_switches.h"
+#include "app/flow/back_key.h"
+#include "app/flow/developer_switch.h"
 #include "app/services/time_in_game.h"
 #include "app/ui/count_time.h"
 #include "cannons/data_item.h"
@@ -138,6 +139,15 @@ Sub_BoardBounus::Sub_BoardBounus() {
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
 
+void Sub_BoardBounus::Awake() {
+  RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::BoardInAppBonus, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void Sub_BoardBounus::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
+
 void Sub_BoardBounus::Start() { instan = this; }
 
 void Sub_BoardBounus::OnBoard() {
@@ -175,12 +185,15 @@ Sub_GiftFirstInapp::Sub_GiftFirstInapp() {
 
 void Sub_GiftFirstInapp::Awake() {
   RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::BoardGiftFirstInapp, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
   // The 7 days are checked at every start, not only by the board's countdown.
   if (indexBuyInappOk() == 0 && Storage::GetInt("OkFirstInappBeginPack", 0) == 1 && TimePassed(idBeginPack))
     SetIndexBuyInappOk(1);
   // A developer build may show the offer whatever the progress, to try it.
-  const bool dev = Test_Brakmoor::IsDeveloperCompany();
+  const bool dev = DeveloperSwitch::IsDeveloperCompany();
   if (!dev && (indexBuyInappOk() != 0 || Data_MapExpStar::GetMapMax() < 2)) {
     Hide();
     return;
@@ -192,6 +205,8 @@ void Sub_GiftFirstInapp::Awake() {
   }
   isShown = true;
 }
+
+void Sub_GiftFirstInapp::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_GiftFirstInapp::Hide() {
   isShown = false;

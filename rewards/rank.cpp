@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/sub_game_play.h"
 #include "data/json_parse.h"
 #include "data/login_google.h"
 #include "data/sub_fire_base.h"
@@ -32,29 +33,7 @@ std::string CutUtf8(const std::string& s, size_t bytes) {
   return s.substr(0, n);
 }
 
-int CountNameChars(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-// The first `chars` characters of a UTF-8 text.
-std::string FirstChars(const std::string& s, int chars) {
-  size_t i = 0;
-  for (int seen = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == chars) break;
-  }
-  return s.substr(0, i);
-}
-
-std::string TwoDigits(int v) { return (v >= 0 && v <= 9 ? "0" : "") + std::to_string(v); }
 }  // namespace
-
-std::string RankItemStruct::GetWaveString() const { return "Wave: " + TwoDigits(wave); }
-std::string RankItemStruct::GetDisplayName() const {
-  return CountNameChars(playerName) <= 15 ? playerName : FirstChars(playerName, 14) + "...";
-}
-std::string RankItemStruct::GetKillEnemiesString() const { return "Kill: " + std::to_string(enemiesKill); }
 
 std::string Rank::playerID() {
   auto user = LoginGoogle::instan ? LoginGoogle::userLogin() : nullptr;
@@ -108,6 +87,15 @@ PlayerMap Rank::PlayersFromJson(const nlohmann::json& node) {
     map[r.id] = r;
   }
   return map;
+}
+
+void Rank::UpToRankBattleResult() {
+  RankItemStruct item;
+  item.playerName = playerName();
+  item.id = playerID();
+  item.wave = Sub_GamePlay::GetWaveCurrent() + 1;
+  item.enemiesKill = Sub_GamePlay::countEnemiesDie;
+  UpToRank(item, [](bool ok) { engine::LogDebug(std::string("Upload rank ") + (ok ? "True" : "False")); });
 }
 
 void Rank::UpToRank(const RankItemStruct& item, std::function<void(bool)> done) {

@@ -25,20 +25,7 @@
 #include <string>
 #include <vector>
 
-/// One castle-defense result.
-struct RankItemStruct {
-  std::string playerName;
-  std::string id;
-  int wave = 0;  // 1-based wave reached
-  int enemiesKill = 0;
-
-  /// "Wave: 07" for wave 7, "Wave: 12" for wave 12.
-  std::string GetWaveString() const;
-  /// The name when at most 15 characters, else its first 14 and "...".
-  std::string GetDisplayName() const;
-  /// "Kill: " and the kills.
-  std::string GetKillEnemiesString() const;
-};
+#include "data/cloud_records.h"
 
 /// The running season; both zero (the epoch of ticks) when there is none.
 struct RankSetup {
@@ -77,6 +64,9 @@ class Rank {
   /// empty id, an id that is not the signed-in player's or not a valid key, and without the cloud.
   /// A successful offer stamps the time and marks the running season as played.
   static void UpToRank(const RankItemStruct& item, std::function<void(bool)> done);
+  /// Offers the castle-defense battle just ended (wave reached, enemies killed) under the signed-in
+  /// player; the outcome is only logged ("Upload rank True" / "False").
+  static void UpToRankBattleResult();
   /// The 50 highest waves plus the player's own record when outside them (unordered); none
   /// offline or when nothing is stored. Cancels an earlier call's pending reads.
   static void GetPlayerData(std::function<void(const std::optional<PlayerMap>&)> done);

@@ -72,5 +72,7 @@ class Sub_BoardBounus : public RewardBoard {
   void OffBoard();
   Sub_BoardBounus();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

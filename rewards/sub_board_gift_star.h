@@ -1,6 +1,7 @@
 #pragma once
 // The star-gift board of the map screen (popup BoardGiftStar): it opens from its menu button and
 // slides back on its close control or the back key; a second close while one runs is ignored.
+#include "app/flow/back_key.h"
 #include "rewards/reward_board.h"
 
 class Sub_BoardGiftStar : public RewardBoard {
@@ -20,6 +21,10 @@ class Sub_BoardGiftStar : public RewardBoard {
   void Awake() override {
     RewardBoard::Awake();
     instan = this;
+    BackAndroid::RegisterAnswer(TypePobup::BoardGiftStar, this, [] {
+      if (auto* b = instan.Get()) b->OffBoard();
+    });
   }
+  void OnDestroy() override { BackAndroid::UnregisterAnswers(this); }
   static void ResetRunState() { instan.Reset(); }
 };

@@ -1,5 +1,6 @@
 #include "rewards/sub_daily_gift.h"
 
+#include "app/flow/back_key.h"
 #include "app/ui/event_button.h"
 #include "cannons/data_item.h"
 #include "data/data_map_exp_star.h"
@@ -245,8 +246,13 @@ Sub_DailyGift::Sub_DailyGift() {
 
 void Sub_DailyGift::Awake() {
   RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::BoardDailyGift, this, [] {
+    if (auto* b = instan.Get()) b->OffMoveBoard();
+  });
   if (!instan) instan = this;
 }
+
+void Sub_DailyGift::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_DailyGift::SetNextTimeReceiveGift() { Data_DailyGift::SetNextTimeReceiveGift(); }
 bool Sub_DailyGift::IsCanReceiveGiftToDay() { return Data_DailyGift::IsCanReceiveGift(); }

@@ -132,6 +132,7 @@ class Sub_DailyGift : public RewardBoard {
   void OffMoveBoard();
   Sub_DailyGift();
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/flow/back_key.h"
 #include "app/services/time_in_game.h"
 #include "app/ui/event_button.h"
 #include "data/data_map_exp_star.h"
@@ -86,9 +87,14 @@ Sub_DailyPlay::Sub_DailyPlay() {
 
 void Sub_DailyPlay::Awake() {
   RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::DailyPlay, this, [] {
+    if (auto* b = instan.Get()) b->OffMoveBoard();
+  });
   if (!instan) instan = this;
   DailyPlay_Data::RunDueResets();
 }
+
+void Sub_DailyPlay::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_DailyPlay::OpenDailyPlay() {
   if (IsOpen()) return;

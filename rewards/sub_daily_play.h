@@ -66,5 +66,6 @@ class Sub_DailyPlay : public RewardBoard {
   Sub_DailyPlay();
   /// Runs the due day and week resets (the map screen has just loaded).
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

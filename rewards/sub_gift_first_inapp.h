@@ -30,6 +30,7 @@ class Sub_GiftFirstInapp : public RewardBoard {
   Sub_GiftFirstInapp();
   /// Decides whether the offer shows and starts its 7 days.
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "app/flow/back_key.h"
 #include "app/ui/event_button.h"
-#include "battle/load_map_from_resource.h"
 #include "cannons/data_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "data/load_map_from_resource.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -299,10 +300,15 @@ Sub_Quest::Sub_Quest() {
 
 void Sub_Quest::Awake() {
   RewardBoard::Awake();
+  BackAndroid::RegisterAnswer(TypePobup::Quest, this, [] {
+    if (auto* b = instan.Get()) b->OffMoveQuest();
+  });
   if (!instan) instan = this;
   // The board starts hidden; the first cycle is set when the map screen loads.
   Quest_Manager::StartRule();
 }
+
+void Sub_Quest::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_Quest::Start() { Invoke("OpenFromQuest", 1); }
 

@@ -147,5 +147,6 @@ class Sub_Quest : public RewardBoard {
   Sub_Quest();
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

@@ -1,5 +1,6 @@
 #include "rewards/sub_rank.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_player_fb.h"
@@ -16,10 +17,14 @@ Sub_Rank::Sub_Rank() {
 }
 
 void Sub_Rank::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardRank, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
 }
 
 void Sub_Rank::OnDestroy() {
+  BackAndroid::UnregisterAnswers(this);
   if (instan.Get() == this) instan.Reset();
 }
 

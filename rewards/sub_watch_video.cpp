@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/sub_game_play.h"
@@ -25,10 +26,15 @@ Sub_WatchVideo::Sub_WatchVideo() {
 }
 
 void Sub_WatchVideo::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::WatchVideo, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
   SetLabelText(texHeader, Tex::WATCHVIDEO());
   SetLabelText(texContent, Tex::ApterWatchVideoYouReceive());
 }
+
+void Sub_WatchVideo::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_WatchVideo::OnBoard(Sub_Ads::CallBack c, const GiftAppterWatchVideo& gift) {
   if (Sub_Ads::CallBack replaced = std::move(callBack)) {

@@ -60,6 +60,7 @@ class Sub_WatchVideo : public engine::Component {
 
   Sub_WatchVideo();
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/ui/event_button.h"
 #include "app/ui/swipe_map.h"
-#include "battle/load_map_from_resource.h"
-#include "battle/time_scale_in_game.h"
+#include "data/load_map_from_resource.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/log.h"

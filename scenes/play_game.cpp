@@ -1,6 +1,7 @@
 // The battle scene "PlayGame": the hub and controller with their companions, the map holder, the
 // enemy spawner with its pools, the pause and speed buttons, the interface (scenes/battle_ui.cpp)
 // and the scene's required callers.
+#include "app/flow/time_scale_in_game.h"
 #include "app/services/music_scheduler.h"
 #include "app/ui/event_button.h"
 #include "battle/btn_pause.h"
@@ -16,7 +17,6 @@
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "engine/audio.h"
 #include "engine/physics.h"

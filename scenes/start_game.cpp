@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/flow/back_key.h"
-#include "app/flow/dev_switches.h"
 #include "app/flow/system_bars.h"
 #include "app/flow/title_scene.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/services/music_scheduler.h"
 #include "app/ui/event_button.h"
-#include "battle/load_map_from_resource.h"
+#include "data/load_map_from_resource.h"
+#include "devtools/dev_switches.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"

@@ -1,7 +1,7 @@
 // The hero board's displays: level bar, upgrade tracks, name, picture and badge.
 #include <algorithm>
 
-#include "app/flow/dev_switches.h"
+#include "app/flow/developer_switch.h"
 #include "engine/render.h"
 #include "heroes/data_hero.h"
 #include "heroes/sub_data_hero.h"
@@ -100,7 +100,7 @@ void UINumberToUp::DisplayLisLevelDamageHero(int level) {
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
   board_text::SetText(
       texDamageNormal,
-      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageHero(), Test_Brakmoor::rateDamageHero)));
+      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageHero(), DeveloperSwitch::rateDamageHero)));
   SetPicture(srDamage, PickOfHero(sprDamage, Sub_DataHero::GetIndexHeroChoosed()));
 }
 
@@ -109,7 +109,7 @@ void UINumberToUp::DisplaylisNumberToUpDamageSkill1(int level) {
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
   board_text::SetText(
       texDamageSkill1,
-      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageSkill1(), Test_Brakmoor::rateDamageSkill)));
+      Tex::Damage() + ": " + WholeNumber(HeroBattleValue(hero.GetDamageSkill1(), DeveloperSwitch::rateDamageSkill)));
   SetPicture(srSkill1, PickOfHero(sprSkill1, Sub_DataHero::GetIndexHeroChoosed()));
 }
 
@@ -118,7 +118,7 @@ void UINumberToUp::DisplaylisNumberToUpDamageSkill2(int level) {
   const int h = Sub_DataHero::GetIndexHeroChoosed();
   const Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
   // Hero 1's second skill is the armour: its value is a damage factor, shown as the battle uses it.
-  const std::string value = WholeNumber(HeroBattleValue(hero.GetDamageSkill2(), Test_Brakmoor::rateDamageSkill));
+  const std::string value = WholeNumber(HeroBattleValue(hero.GetDamageSkill2(), DeveloperSwitch::rateDamageSkill));
   strDamageSkill2 = h == 1 ? Tex::Damage() + ": x" + value + " dmg" : Tex::Damage() + ": " + value;
   board_text::SetText(texDamageSkill2, strDamageSkill2);
   SetPicture(srSkill2, PickOfHero(sprSkill2, h));

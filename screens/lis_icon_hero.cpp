@@ -1,5 +1,6 @@
 #include "screens/lis_icon_hero.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "engine/random.h"
@@ -12,6 +13,14 @@ LisIconHero::LisIconHero() {
   RegisterMethod("OffBoard", [this] { OffBoard(); });
   RegisterMethod("OnBoardChooseIcon", [this] { OnBoardChooseIcon(nullptr); });
 }
+
+void LisIconHero::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardIconHero, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void LisIconHero::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void LisIconHero::Start() {
   if (!instan) instan = this;

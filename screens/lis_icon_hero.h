@@ -42,6 +42,8 @@ class LisIconHero : public engine::Component {
 
   LisIconHero();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

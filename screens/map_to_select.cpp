@@ -4,8 +4,8 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/ui/swipe_map.h"
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
+#include "data/load_map_from_resource.h"
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/render.h"

@@ -1,5 +1,6 @@
 #include "screens/sub_board_exit_game.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "engine/world.h"
@@ -14,6 +15,18 @@ Sub_BoardExitGame::Sub_BoardExitGame() {
   RegisterMethod("OffBoard", [this] { OffBoard(); });
   RegisterMethod("ExitGame", [this] { ExitGame(); });
 }
+
+void Sub_BoardExitGame::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::ExitGame, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+  // With no board open, any screen but the map screen and the battle offers to quit.
+  BackAndroid::RegisterSceneAnswer("", this, [] {
+    if (auto* b = instan.Get()) b->OnBoard();
+  });
+}
+
+void Sub_BoardExitGame::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardExitGame::Start() {
   if (!instan) instan = this;

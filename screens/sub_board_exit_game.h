@@ -27,5 +27,7 @@ class Sub_BoardExitGame : public engine::Component {
   Sub_BoardExitGame();
   /// Becomes instan when none is set; the title "QUIT GAME" and the question "QUIT GAME?".
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState();
 };

@@ -2,6 +2,7 @@
 // upgrade tracks.
 #include "screens/sub_board_hero.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "data/data_map_exp_star.h"
@@ -285,8 +286,13 @@ Sub_BoardHero::Sub_BoardHero() {
 }
 
 void Sub_BoardHero::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::Herro, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
 }
+
+void Sub_BoardHero::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardHero::ResetRunState() { instan.Reset(); }
 

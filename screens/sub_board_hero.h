@@ -200,5 +200,6 @@ class Sub_BoardHero : public engine::Component {
   static void SetActionWhenChooseNewHeroUse(std::function<void()> action);
   Sub_BoardHero();
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState();
 };

@@ -5,8 +5,6 @@
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
-int Sub_ChooseMode::modeIndex = 0;
-
 Sub_ChooseMode::Sub_ChooseMode() {
   RegisterMethod("MoveInScreen", [this] { MoveInScreen(); });
 }

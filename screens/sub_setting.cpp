@@ -1,5 +1,6 @@
 #include "screens/sub_setting.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/services/sound_service.h"
@@ -19,7 +20,16 @@ Sub_Setting::Sub_Setting() {
   RegisterMethod("DelaySetLanguage", [this] { DelaySetLanguage(); });
 }
 
-void Sub_Setting::Awake() { DelaySetLanguage(); }
+void Sub_Setting::Awake() {
+  DelaySetLanguage();
+  // The battle's settings board, when there is one, answers first.
+  const auto close = [] {
+    if (auto* b = instan.Get()) b->OffMoveSetting();
+  };
+  BackAndroid::RegisterAnswer(TypePobup::BoardSetting, this, close, 1);
+}
+
+void Sub_Setting::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_Setting::Start() {
   instan = this;

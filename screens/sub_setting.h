@@ -39,6 +39,7 @@ class Sub_Setting : public engine::Component {
   Sub_Setting();
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "screens/sub_shop.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/ui/event_button.h"
@@ -8,6 +9,7 @@
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/render.h"
+#include "engine/storage.h"
 #include "engine/world.h"
 #include "rewards/reward_displays.h"
 #include "rewards/sub_ads.h"
@@ -53,9 +55,14 @@ void UI_ObjQuarnToBuy::WhenClickBuyThis() {
     });
     return;
   }
-  if (isAddRemoveAds) Sub_Ads::SetNeverShowAds();
-  if (quarnReceive > 0 && ShopNeed::AddQuarn(quarnReceive))
-    Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, gameObject);
+  bool granted = false;
+  {
+    // The pack's Quarn and its end of the ads are one purchase.
+    engine::Storage::Transaction purchase;
+    if (isAddRemoveAds) Sub_Ads::SetNeverShowAds();
+    granted = quarnReceive > 0 && ShopNeed::AddQuarn(quarnReceive);
+  }
+  if (granted) Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Quarn, gameObject);
   UI_BoardControl::PlayBuyOk();
 }
 
@@ -74,8 +81,12 @@ void UI_ObjExpToBuy::WhenClickBuyThis() {
     UI_BoardControl::DisplayEfxTabQuarnStatic();
     return;
   }
-  if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
-  ShopNeed::AddExp(expReceive);
+  {
+    // The price and the exp it buys are stored together.
+    engine::Storage::Transaction purchase;
+    if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
+    ShopNeed::AddExp(expReceive);
+  }
   Sub_EfxQuarnExp::CallEffectStatic(TypeEfxQuarnExp::Exp, gameObject);
   UI_BoardControl::PlayBuyOk();
 }
@@ -99,8 +110,12 @@ void UI_ObjItemToBuy::WhenClickBuyThis() {
     UI_BoardControl::DisplayEfxTabQuarnStatic();
     return;
   }
-  if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
-  ShopNeed::AddItem(idItemReceive);
+  {
+    // The price and the item it buys are stored together.
+    engine::Storage::Transaction purchase;
+    if (!ShopNeed::AddQuarn(-quarnNeedToBuyThis)) return;
+    ShopNeed::AddItem(idItemReceive);
+  }
   UI_BoardControl::PlayBuyOk();
   board_text::SetText(texNumberItem, Tex::Own() + ": " + std::to_string(ShopNeed::GetNumberItem(idItemReceive)));
 }
@@ -202,10 +217,15 @@ Sub_Shop::Sub_Shop() {
 }
 
 void Sub_Shop::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::Shop, this, [] {
+    if (auto* b = instan.Get()) b->OffShop();
+  });
   if (!instan) instan = this;
   // The rows wake once with the board shown, then the board hides again.
   board_text::Show(objBoard, true);
 }
+
+void Sub_Shop::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_Shop::Start() { Invoke("OffShopToSetUp", 0.01f); }
 

@@ -147,6 +147,7 @@ class Sub_Shop : public engine::Component {
   Sub_Shop();
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   static void ResetRunState();
 
  private:

@@ -1,7 +1,8 @@
 #include "screens/sub_show_info_detail_skill.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
-#include "app/flow/dev_switches.h"
+#include "app/flow/developer_switch.h"
 #include "app/motion/scale_obj.h"
 #include "engine/render.h"
 #include "heroes/data_hero.h"
@@ -19,6 +20,14 @@ Sub_ShowInfoDetailSkill::Sub_ShowInfoDetailSkill() {
   RegisterMethod("OffBoardInfoSkill", [this] { OffBoardInfoSkill(); });
 }
 
+void Sub_ShowInfoDetailSkill::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardInfoSkillHero, this, [] {
+    if (auto* b = instan.Get()) b->OffBoardInfoSkill();
+  });
+}
+
+void Sub_ShowInfoDetailSkill::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
+
 void Sub_ShowInfoDetailSkill::Start() {
   if (!instan) instan = this;
 }
@@ -32,8 +41,8 @@ int Sub_ShowInfoDetailSkill::DamageShown(int idSkill) {
   // The battle's rounded values, so the panel and the fight never disagree.
   if (idSkill == 1 || idSkill == 2)
     return static_cast<int>(
-        HeroBattleValue(Sub_DataHero::GetIntitySkill(idSkill).damageSkill, Test_Brakmoor::rateDamageSkill));
-  return static_cast<int>(HeroBattleValue(Sub_DataHero::GetIntityHero().damageNormal, Test_Brakmoor::rateDamageHero));
+        HeroBattleValue(Sub_DataHero::GetIntitySkill(idSkill).damageSkill, DeveloperSwitch::rateDamageSkill));
+  return static_cast<int>(HeroBattleValue(Sub_DataHero::GetIntityHero().damageNormal, DeveloperSwitch::rateDamageHero));
 }
 
 void Sub_ShowInfoDetailSkill::ShowInfoSkill(int idSkill) {

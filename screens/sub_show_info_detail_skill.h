@@ -42,6 +42,8 @@ class Sub_ShowInfoDetailSkill : public engine::Component {
 
   Sub_ShowInfoDetailSkill();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

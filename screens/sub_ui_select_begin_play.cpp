@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
@@ -196,6 +197,14 @@ void BtnPlay::ChooseThis(bool /*isClickInBtnOnToPlay*/) {
 BtnOffUISelect::BtnOffUISelect() {
   RegisterMethod("ChooseThis", [this] { ChooseThis(false); });
 }
+
+void BtnOffUISelect::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::UISelectBeginFire, this, [] {
+    if (auto* b = instan.Get()) b->ChooseThis(false);
+  });
+}
+
+void BtnOffUISelect::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void BtnOffUISelect::Start() {
   if (!instan) instan = this;

@@ -116,6 +116,8 @@ class BtnOffUISelect : public engine::Component, public InterfaceClickDown {
   void ChooseThis(bool isClickInBtnOnToPlay) override;
   BtnOffUISelect();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };
 

@@ -6,8 +6,8 @@
 #include "cannons/data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/physics.h"
-#include "engine/storage.h"
 #include "screens/sub_ui_select_begin_play.h"
 
 using engine::GameObject;
@@ -34,8 +34,8 @@ void TutorialHand::Update() {
   gameObject->transform.localScale = {s, s, 1};
 }
 
-bool Tutorial_ChooseMap::IsTutorialChooseMap() { return engine::Storage::GetInt("CheckTutorial", 0) == 0; }
-void Tutorial_ChooseMap::SetTutorialChooseMapFinish() { engine::Storage::SetInt("CheckTutorial", 1); }
+bool Tutorial_ChooseMap::IsTutorialChooseMap() { return TutorialChooseMapFlag::IsTutorialChooseMap(); }
+void Tutorial_ChooseMap::SetTutorialChooseMapFinish() { TutorialChooseMapFlag::SetTutorialChooseMapFinish(); }
 
 Tutorial_ChooseMap::Tutorial_ChooseMap() {
   RegisterMethod("CheckStart", [this] { CheckStart(); });

@@ -1,36 +1,15 @@
 #include "app/flow/back_key.h"
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "app/flow/loading_door.h"
 #include "app/flow/title_scene.h"
-#include "battle/end/end_boards.h"
-#include "battle/intro/tutorial_play_game.h"
-#include "battle/ui/sub_board_buyitem.h"
-#include "battle/ui/sub_board_get_quarn_when_play.h"
-#include "battle/ui/sub_board_setting.h"
-#include "battle/ui/sub_info_detail_enemy.h"
-#include "battle/ui/sub_save_scene.h"
-#include "data/sub_board_backup.h"
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/input.h"
 #include "engine/world.h"
-#include "rewards/rate_auto_popup.h"
-#include "rewards/sub_board_bounus.h"
-#include "rewards/sub_board_gift_play.h"
-#include "rewards/sub_board_gift_star.h"
-#include "rewards/sub_board_vip.h"
-#include "rewards/sub_daily_gift.h"
-#include "rewards/sub_daily_play.h"
-#include "rewards/sub_gift_first_inapp.h"
-#include "rewards/sub_quest.h"
-#include "rewards/sub_rank.h"
-#include "rewards/sub_watch_video.h"
-#include "screens/lis_icon_hero.h"
-#include "screens/sub_board_exit_game.h"
-#include "screens/sub_board_hero.h"
-#include "screens/sub_setting.h"
-#include "screens/sub_shop.h"
-#include "screens/sub_show_info_detail_skill.h"
-#include "screens/sub_ui_select_begin_play.h"
-#include "screens/tutorial_choose_map.h"
 
 engine::Ref<BackAndroid> BackAndroid::instan;
 
@@ -38,13 +17,90 @@ namespace {
 
 constexpr int kStepsBetweenPresses = 10;
 
-// Calls `op` on the registered board of class T, when there is one.
-template <class T, class Op>
-void OnBoard(const engine::Ref<T>& instan, Op op) {
-  if (T* board = instan.Get()) op(*board);
+struct BackAnswer {
+  TypePobup kind = TypePobup::None;
+  std::string scene;  // for kind None: the scene it answers in
+  int rank = 0;
+  std::uint64_t order = 0;
+  const engine::Object* owner = nullptr;  // null: for the whole run
+  std::weak_ptr<engine::LifeToken> token;
+  std::function<void()> fn;
+
+  bool Live() const {
+    if (!owner) return true;
+    auto t = token.lock();
+    return t && t->alive;
+  }
+};
+
+struct BackBlock {
+  std::string scene;
+  bool (*blocked)() = nullptr;
+};
+
+// Built on first use: the whole-run registrations come during static initialisation, in an order
+// between source files that nothing fixes.
+std::vector<BackAnswer>& BackAnswers() {
+  static std::vector<BackAnswer> answers;
+  return answers;
+}
+
+std::vector<BackBlock>& BackBlocks() {
+  static std::vector<BackBlock> blocks;
+  return blocks;
+}
+
+void AddAnswer(BackAnswer a) {
+  static std::uint64_t lastOrder = 0;
+  auto& all = BackAnswers();
+  std::erase_if(all, [](const BackAnswer& e) { return !e.Live(); });
+  a.order = ++lastOrder;
+  if (a.owner) a.token = a.owner->Token();
+  all.push_back(std::move(a));
+}
+
+// The acting answer of that kind (and scene, for None); none when none is live.
+std::function<void()> ActingAnswer(TypePobup kind, const std::string& scene) {
+  const BackAnswer* best = nullptr;
+  for (const BackAnswer& a : BackAnswers()) {
+    if (a.kind != kind || a.scene != scene || !a.Live()) continue;
+    if (!best || a.rank < best->rank || (a.rank == best->rank && a.order < best->order)) best = &a;
+  }
+  return best ? best->fn : nullptr;
+}
+
+void RunAnswer(TypePobup kind, const std::string& scene) {
+  if (auto fn = ActingAnswer(kind, scene)) fn();  // a copy: the answer may register or drop answers
 }
 
 }  // namespace
+
+void BackAndroid::RegisterAnswer(TypePobup kind, const engine::Object* owner, std::function<void()> answer, int rank) {
+  BackAnswer a;
+  a.kind = kind;
+  a.rank = rank;
+  a.owner = owner;
+  a.fn = std::move(answer);
+  AddAnswer(std::move(a));
+}
+
+void BackAndroid::RegisterSceneAnswer(const std::string& scene, const engine::Object* owner,
+                                      std::function<void()> answer) {
+  BackAnswer a;
+  a.scene = scene;
+  a.owner = owner;
+  a.fn = std::move(answer);
+  AddAnswer(std::move(a));
+}
+
+void BackAndroid::UnregisterAnswers(const engine::Object* owner) {
+  if (!owner) return;
+  std::erase_if(BackAnswers(), [owner](const BackAnswer& a) { return a.owner == owner; });
+}
+
+void BackAndroid::RegisterBlock(const std::string& scene, bool (*blocked)()) {
+  BackBlocks().push_back({scene, blocked});
+}
 
 void BackAndroid::Start() {
   if (instan && instan.Get() != this) {
@@ -63,8 +119,9 @@ bool BackAndroid::IsBlocked() {
   // screens (the map tutorial until it is finished, the battle's until a battle finishes it),
   // which would leave the title without a back key.
   const std::string& scene = engine::SceneManager::ActiveSceneName();
-  if (scene == "ChooseMap" && Tutorial_ChooseMap::IsTutorialChooseMap()) return true;
-  if (scene == "PlayGame" && Tutorial_PlayGame::IsTutorialPlayGame()) return true;
+  if (scene == "ChooseMap" && TutorialChooseMapFlag::IsTutorialChooseMap()) return true;
+  for (const BackBlock& b : BackBlocks())
+    if (b.scene == scene && b.blocked()) return true;
   return false;
 }
 
@@ -80,96 +137,18 @@ void BackAndroid::Update() {
 
 void BackAndroid::NoBoardOpen() {
   nameSceneCurrent = engine::SceneManager::ActiveSceneName();
-  if (nameSceneCurrent == "ChooseMap")
-    OnBoard(BtnBack::instan, [](BtnBack& b) { b.ChooseThis(); });
-  else if (nameSceneCurrent == "PlayGame")
-    OnBoard(Sub_BoardSetting::instan, [](Sub_BoardSetting& b) { b.AppearBoard(); });
-  else
-    OnBoard(Sub_BoardExitGame::instan, [](Sub_BoardExitGame& b) { b.OnBoard(); });
+  if (nameSceneCurrent == "ChooseMap") {
+    if (BtnBack* b = BtnBack::instan.Get()) b->ChooseThis();
+  } else if (nameSceneCurrent == "PlayGame") {
+    RunAnswer(TypePobup::None, nameSceneCurrent);
+  } else {
+    RunAnswer(TypePobup::None, "");
+  }
 }
 
 void BackAndroid::Dispatch(TypePobup top) {
-  using T = TypePobup;
-  switch (top) {
-    case T::None:
-      NoBoardOpen();
-      break;
-    case T::UISelectBeginFire:
-      OnBoard(BtnOffUISelect::instan, [](auto& b) { b.ChooseThis(false); });
-      break;
-    case T::Quest:
-      OnBoard(Sub_Quest::instan, [](auto& b) { b.OffMoveQuest(); });
-      break;
-    case T::BoardRank:
-      OnBoard(Sub_Rank::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::Shop:
-      OnBoard(Sub_Shop::instan, [](auto& b) { b.OffShop(); });
-      break;
-    case T::Herro:
-      OnBoard(Sub_BoardHero::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::Endgame:
-      BtnContinue::LeaveBattle();  // as the board's own button
-      break;
-    case T::BoardBuyItemOnPlay:
-      OnBoard(Sub_BoardBuyitem::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardDailyGift:
-      OnBoard(Sub_DailyGift::instan, [](auto& b) { b.OffMoveBoard(); });
-      break;
-    case T::BoardSetting:
-      if (Sub_BoardSetting::instan)
-        OnBoard(Sub_BoardSetting::instan, [](auto& b) { b.OffBoard(); });
-      else
-        OnBoard(Sub_Setting::instan, [](auto& b) { b.OffMoveSetting(); });
-      break;
-    case T::GetQuarnWhenPlay:
-      OnBoard(Sub_BoardGetQuarnWhenPlay::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::DailyPlay:
-      OnBoard(Sub_DailyPlay::instan, [](auto& b) { b.OffMoveBoard(); });
-      break;
-    case T::InfoDetailEnemyWhenPlay:
-      OnBoard(Sub_InfoDetailEnemy::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::ExitGame:
-      OnBoard(Sub_BoardExitGame::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardGiftPlay8h:
-      OnBoard(Sub_BoardGiftPlay::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardIconHero:
-      OnBoard(LisIconHero::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardInAppBonus:
-      OnBoard(Sub_BoardBounus::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardVIP:
-      OnBoard(SubBoardVip::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardBackUp:
-      OnBoard(Sub_BoardBackUp::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardSaveScene:
-      OnBoard(Sub_SaveScene::instan, [](auto& b) { b.OffBoardSaveScene(); });
-      break;
-    case T::WatchVideo:
-      OnBoard(Sub_WatchVideo::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardInfoSkillHero:
-      OnBoard(Sub_ShowInfoDetailSkill::instan, [](auto& b) { b.OffBoardInfoSkill(); });
-      break;
-    case T::BoardGiftStar:
-      OnBoard(Sub_BoardGiftStar::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardGiftFirstInapp:
-      OnBoard(Sub_GiftFirstInapp::instan, [](auto& b) { b.OffBoard(); });
-      break;
-    case T::BoardRate:
-      BoardRate::CloseTop();
-      break;
-    default:
-      break;  // the language, update, tutorial, wheel, confirm and later boards: nothing
-  }
+  if (top == TypePobup::None)
+    NoBoardOpen();
+  else
+    RunAnswer(top, "");
 }

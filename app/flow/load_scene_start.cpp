@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "app/flow/game_mode.h"
 #include "app/flow/my_debug.h"
 #include "data/data_map_exp_star.h"
 #include "engine/device.h"
 #include "engine/event_system.h"
 #include "engine/storage.h"
 #include "engine/world.h"
-#include "screens/sub_choose_mode.h"
 
 using engine::Storage;
 
@@ -33,7 +33,7 @@ void LoadSceneStart::Awake() {
   int c = GetFirstInstallApp();
   SetIsInstallNewVersion(c <= 0);
   Invoke(c <= 0 ? "DelayLoadScenePlay" : "DelayLoadSceneStart", 0.68f);
-  Sub_ChooseMode::modeIndex = 0;
+  GameMode::modeIndex = 0;
 }
 
 void LoadSceneStart::DelayLoadScenePlay() { engine::SceneManager::LoadScene("PlayGame"); }

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/services/sound_service.h"
-#include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "engine/world.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -12,6 +11,9 @@
 using engine::Time;
 
 namespace {
+
+// Set during static initialisation by the battle; constant-initialised, so never reset after it.
+void (*resumeGame)() = nullptr;
 
 void SetBaseSpeedIfChanged() {
   float base = TimeScaleInGame::timeScaleDefault();
@@ -27,8 +29,10 @@ bool Sub_DoorLoading::hasTip = false;
 std::vector<IntitySpriteObj> Sub_DoorLoading::lisSprCannonToPlay;
 std::vector<IntitySpriteObj> Sub_DoorLoading::lisSprItemToPlay;
 
+void Sub_DoorLoading::SetResumeGame(void (*resume)()) { resumeGame = resume; }
+
 void Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor type, std::function<void()> callBack) {
-  Sub_GamePlay::UnPauseNotId();
+  if (resumeGame) resumeGame();
   Time::timeScale = TimeScaleInGame::timeScaleDefault();
   DoorLoading::isOpenFinish = false;
   if (auto* door = instan.Get()) {

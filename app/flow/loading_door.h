@@ -61,6 +61,9 @@ class Sub_DoorLoading : public engine::Component {
   /// door with `type`'s word; `callBack` runs when the door is closed. Without a door the callback
   /// runs at once.
   static void CloseDoorStatic(TypeCloseDoor type, std::function<void()> callBack);
+  /// What closing the door calls first to resume a paused game, whatever paused it. The battle
+  /// registers it when the program starts (battle/frame_hooks.cpp); without one nothing resumes.
+  static void SetResumeGame(void (*resume)());
   /// Clears the tip flag, stops the looping sounds and opens the door (after 2 s of game time in
   /// "PlayGame"); `callBack` runs when it is open. Without a door the callback runs at once.
   static void OpenDoorStatic(std::function<void()> callBack);

@@ -4,6 +4,7 @@
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/flow/system_bars.h"
+#include "app/flow/time_scale_in_game.h"
 #include "app/flow/title_scene.h"
 #include "app/geometry/static_function.h"
 #include "app/motion/bonus_flight.h"
@@ -43,6 +44,7 @@ void ResetAppStatics() {
   BtnBack::ResetRunState();
   CheckVersionUpdate::ResetRunState();
   BackAndroid::ResetRunState();
+  TimeScaleInGame::nameScene.clear();
 }
 
 const engine::RunReset kAppRunReset("app", &ResetAppStatics);

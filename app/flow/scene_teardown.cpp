@@ -1,18 +1,25 @@
 #include "app/flow/scene_teardown.h"
 
-#include "battle/check_lis_enemy.h"
-#include "cannons/choose_obj_on_to_play_put_map.h"
-#include "enemies/enemy_move_parent.h"
-#include "screens/map_to_select.h"
-#include "screens/sub_ui_select_begin_play.h"
+#include <cstring>
+#include <map>
+#include <string_view>
+
 #include "text/language_control.h"
 
+namespace {
+
+// Built on first use: registrations run during static initialisation, in an order between source
+// files that nothing fixes, so the table cannot be a plain namespace-scope object.
+std::map<std::string_view, SceneTeardown::Fn>& Steps() {
+  static std::map<std::string_view, SceneTeardown::Fn> steps;
+  return steps;
+}
+
+}  // namespace
+
+SceneTeardown::SceneTeardown(const char* name, Fn fn) { Steps()[std::string_view(name, std::strlen(name))] = fn; }
+
 void WhenReLoadScene::OnDestroy() {
-  ChooseObjOnToPlayPutMap::deleWhenMoveMouse.Clear();
   LanguageControl::deleWhenChangeChanguage.Clear();
-  ChooseObjOnToPlayPutMap::deleWhenCancel.Clear();
-  Sub_UISelectBeginPlay::deleWhenAppear.Clear();
-  CheckLisEnemy::ResetLisEnemyOn();
-  MapToSelect::deleOffSprPlayMapBranch.Clear();
-  Enemy_Move_Parent::lisPosDelay.clear();
+  for (const auto& [name, fn] : Steps()) fn();
 }

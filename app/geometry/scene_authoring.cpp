@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/flow/dev_switches.h"
+#include "app/flow/developer_switch.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/random.h"
@@ -144,7 +144,7 @@ namespace scene_authoring {
 
 void FollowFrameGuide() {
   static bool following = false;
-  if (following || !Test_Brakmoor::IsDeveloperCompany() || engine::Settings::GetInt("guide.frame", 0) != 1) return;
+  if (following || !DeveloperSwitch::IsDeveloperCompany() || engine::Settings::GetInt("guide.frame", 0) != 1) return;
   following = true;
   auto show = [] {
     engine::Camera* cam = engine::Camera::main();

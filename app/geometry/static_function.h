@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"

@@ -2,7 +2,6 @@
 
 #include "app/services/sound_service.h"
 #include "engine/world.h"
-#include "rewards/gift_video_win.h"
 
 // ---- ActionFromAnimation, KeyFromAnimation ----------------------------------------------------
 
@@ -14,7 +13,7 @@ ActionFromAnimation::ActionFromAnimation() {
 void ActionFromAnimation::WhenAppear() { Sub_Sound::PlaySoundSingleStatic(aClip, false); }
 
 void ActionFromAnimation::WhenFinishAnimation() {
-  if (giftVideoWin) giftVideoWin->FinishAnimation();
+  if (auto* gift = giftVideoWin.Get()) gift->CallMethod("FinishAnimation");
 }
 
 KeyFromAnimation::KeyFromAnimation() {

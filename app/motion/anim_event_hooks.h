@@ -14,13 +14,13 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 
-class GiftVideoWin;
-
 /// The after-victory video gift's relay: "WhenAppear" plays its sound, "WhenFinishAnimation" opens
-/// the gift (which grants once per gift, however often the event comes).
+/// the gift through its named method "FinishAnimation" (which grants once per gift, however often
+/// the event comes).
 class ActionFromAnimation : public engine::Component {
  public:
-  engine::Ref<GiftVideoWin> giftVideoWin;
+  /// The video gift (a GiftVideoWin).
+  engine::Ref<engine::Component> giftVideoWin;
   std::shared_ptr<engine::AudioClip> aClip;
 
   ActionFromAnimation();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/geometry/static_function.h"
 #include "app/ui/screen_fit.h"
-#include "battle/time_scale_in_game.h"
 #include "engine/world.h"
 
 using engine::Vector2;

@@ -1,6 +1,5 @@
 #include "app/services/music_scheduler.h"
 
-#include "battle/intro/load_sceen_when_first_play.h"
 #include "data/data_map_exp_star.h"
 #include "engine/random.h"
 #include "engine/world.h"
@@ -53,11 +52,11 @@ engine::Routine PlaySoundBackGround::PlayRoutine() {
 void OnSoundBackGroundMap1::Start() { StartCoroutine(PlayRoutine()); }
 
 engine::Routine OnSoundBackGroundMap1::PlayRoutine() {
-  while (!LoadSceenWhenFirstPlay::isFinishTalk) {
+  while (!isFinishTalk) {
     SoundInGame::Clip opening = Draw(arrClipStart);
     if (!opening) {
       // No opening clip to play: wait silently for the talk to end.
-      co_await engine::WaitUntil([] { return LoadSceenWhenFirstPlay::isFinishTalk; });
+      co_await engine::WaitUntil([] { return isFinishTalk; });
       break;
     }
     Sub_Sound::PlaySoundTrackStatic(opening, true);

@@ -34,6 +34,9 @@ class PlaySoundBackGround : public engine::Component {
 /// runs, background clips after it. Every copy runs.
 class OnSoundBackGroundMap1 : public engine::Component {
  public:
+  /// The first battle's opening talk has ended: set by the talk, which clears it when a talk
+  /// begins. The scheduler plays opening clips until it is set.
+  static inline bool isFinishTalk = false;
   bool isClipRandom = false;
   /// Longest extra pause after an opening clip / after a background clip (seconds).
   float maxWhenStart = 0;

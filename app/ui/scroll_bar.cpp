@@ -1,9 +1,9 @@
 #include "app/ui/scroll_bar.h"
 
 #include "app/geometry/geometry.h"
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/input.h"
 #include "engine/world.h"
-#include "screens/tutorial_choose_map.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -150,7 +150,7 @@ bool SwipeScrollBarCheckPosMouse::InZone(const Vector2& v) const {
 }
 
 void SwipeScrollBarCheckPosMouse::Update() {
-  if (isNotMoveWhenTutorial && Tutorial_ChooseMap::IsTutorialChooseMap()) return;
+  if (isNotMoveWhenTutorial && TutorialChooseMapFlag::IsTutorialChooseMap()) return;
   if (!selectMapObject) return;
   ComputeZone();
   const SwipePointer p = SwipePointer::Read(cameraA.Get());

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "data/tutorial_choose_map_flag.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/world.h"
-#include "screens/tutorial_choose_map.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -168,7 +168,7 @@ void SwipeMapBase::StripUpdate(bool dragAllowed) {
 // ---- SwipeMapLarge ------------------------------------------------------------------------------
 
 void SwipeMapLarge::Update() {
-  if (isNotMoveWhenTutorial && Tutorial_ChooseMap::IsTutorialChooseMap()) return;
+  if (isNotMoveWhenTutorial && TutorialChooseMapFlag::IsTutorialChooseMap()) return;
   if (!selectMapObject) return;
   StripUpdate(ControlClickPobup::GetPobupDisplaying() == TypePobup::None);
 }

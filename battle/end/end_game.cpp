@@ -2,10 +2,10 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/load_scene_start.h"
+#include "app/flow/time_scale_in_game.h"
 #include "battle/end/data_win5star.h"
 #include "battle/end/victory_gift.h"
 #include "battle/modes/castle.h"
-#include "battle/time_scale_in_game.h"
 #include "cannons/sub_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/music_scheduler.h"
 #include "app/ui/event_button.h"
 #include "engine/animation.h"
 #include "engine/audio.h"
@@ -57,7 +58,8 @@ class LoadSceenWhenFirstPlay : public engine::Component {
   /// its hero's first entry for the second; the map-1 markers and music read the third.
   static inline bool isStartZoomStatic = false;
   static inline bool isStartHeroMoveStatic = false;
-  static inline bool isFinishTalk = false;
+  /// The music of the first battle waits for it: the flag is the music scheduler's.
+  static inline bool& isFinishTalk = OnSoundBackGroundMap1::isFinishTalk;
   /// A dialogue is up in this battle and has not finished (false without one).
   static bool IsTalkRunning();
 

@@ -5,9 +5,9 @@
 // castle's lives: when its health runs out it costs one heart and is rebuilt at full health, and
 // with no heart left it falls (every cannon off, the camera shakes, the ruin shows 1 s later).
 // Heals are not capped at the full health. Main thread only.
+#include "app/geometry/battle_interfaces.h"
 #include "app/motion/texture_scroll.h"
 #include "app/services/sound_service.h"
-#include "battle/battle_interfaces.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/render.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/geometry/geometry.h"
 #include "battle/intro/load_sceen_when_first_play.h"
 #include "battle/intro/tutorial_play_game.h"
@@ -9,7 +10,6 @@
 #include "battle/roads/time_to_off_this.h"
 #include "battle/sub_data_map_play.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "engine/render.h"
 #include "engine/storage.h"

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/load_scene_start.h"
 #include "app/motion/move_obj_to_pos.h"
@@ -61,9 +62,14 @@ Sub_BoardBuyitem::Sub_BoardBuyitem() {
 }
 
 void Sub_BoardBuyitem::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardBuyItemOnPlay, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
   if (!instan) instan = this;
   DataItemChoosedPlayInObj::Clear();
 }
+
+void Sub_BoardBuyitem::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardBuyitem::ResetRunState() {
   instan.Reset();

@@ -59,6 +59,7 @@ class Sub_BoardBuyitem : public engine::Component {
 
   Sub_BoardBuyitem();
   void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState();
 };
 

@@ -1,5 +1,6 @@
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/boards/notice_when_play.h"
@@ -68,6 +69,14 @@ Sub_BoardGetQuarnWhenPlay::Sub_BoardGetQuarnWhenPlay() {
   RegisterMethod("OnBoard", [this] { OnBoard(); });
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
+
+void Sub_BoardGetQuarnWhenPlay::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::GetQuarnWhenPlay, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void Sub_BoardGetQuarnWhenPlay::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_BoardGetQuarnWhenPlay::Start() {
   if (!instan) instan = this;

@@ -62,5 +62,7 @@ class Sub_BoardGetQuarnWhenPlay : public engine::Component {
 
   Sub_BoardGetQuarnWhenPlay();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 };

@@ -1,5 +1,6 @@
 #include "battle/ui/sub_board_setting.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
@@ -34,7 +35,17 @@ void Sub_BoardSetting::Awake() {
 }
 
 void Sub_BoardSetting::Start() {
-  if (!instan) instan = this;
+  if (!instan) {
+    instan = this;
+    // While it is the battle's board, the key opens it with no board open and closes it before
+    // the map screen's settings board.
+    BackAndroid::RegisterAnswer(TypePobup::BoardSetting, this, [] {
+      if (auto* b = instan.Get()) b->OffBoard();
+    });
+    BackAndroid::RegisterSceneAnswer("PlayGame", this, [] {
+      if (auto* b = instan.Get()) b->AppearBoard();
+    });
+  }
   SetLabelText(texNameBoardSetting, Tex::Setting());
   SetLabelText(texNameBtnLoadGame, Tex::LOADGAME());
   SetLabelText(texMoreGames, Tex::MoreGame());
@@ -44,7 +55,10 @@ void Sub_BoardSetting::Start() {
   Sub_Sound::ContinueSoundStatic();
 }
 
-void Sub_BoardSetting::OnDestroy() { engine::Application::FocusChanged().RemoveOwner(this); }
+void Sub_BoardSetting::OnDestroy() {
+  BackAndroid::UnregisterAnswers(this);
+  engine::Application::FocusChanged().RemoveOwner(this);
+}
 
 void Sub_BoardSetting::ShowVolumes() {
   if (auto* s = sliderSoundNornal.Get()) s->SetValueWithoutNotify(Sub_Sound::GetVolumeSoundNormalStatic());

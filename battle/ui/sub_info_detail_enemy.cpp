@@ -1,5 +1,6 @@
 #include "battle/ui/sub_info_detail_enemy.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/sub_game_play.h"
@@ -85,6 +86,14 @@ void ControInfoDetailEnemy::ShowInforAllEnemy(const std::vector<engine::Ref<Info
 Sub_InfoDetailEnemy::Sub_InfoDetailEnemy() {
   RegisterMethod("OffBoard", [this] { OffBoard(); });
 }
+
+void Sub_InfoDetailEnemy::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::InfoDetailEnemyWhenPlay, this, [] {
+    if (auto* b = instan.Get()) b->OffBoard();
+  });
+}
+
+void Sub_InfoDetailEnemy::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_InfoDetailEnemy::Start() {
   if (!instan) instan = this;

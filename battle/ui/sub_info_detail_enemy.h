@@ -75,6 +75,8 @@ class Sub_InfoDetailEnemy : public engine::Component {
 
   Sub_InfoDetailEnemy();
   void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
   static void ResetRunState() { instan.Reset(); }
 
  private:

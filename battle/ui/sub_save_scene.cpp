@@ -1,5 +1,6 @@
 #include "battle/ui/sub_save_scene.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/end/end_game.h"
@@ -20,9 +21,14 @@ Sub_SaveScene::Sub_SaveScene() {
 }
 
 void Sub_SaveScene::Awake() {
+  BackAndroid::RegisterAnswer(TypePobup::BoardSaveScene, this, [] {
+    if (auto* b = instan.Get()) b->OffBoardSaveScene();
+  });
   instan = this;
   if (auto* t = texNameBoard.Get()) t->SetTex(Tex::LOADGAME());
 }
+
+void Sub_SaveScene::OnDestroy() { BackAndroid::UnregisterAnswers(this); }
 
 void Sub_SaveScene::Start() {
   const bool fromMapScreen = isPlayFromBtnPlayChooseMap;

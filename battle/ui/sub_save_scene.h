@@ -53,6 +53,7 @@ class Sub_SaveScene : public engine::Component {
   Sub_SaveScene();
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   static void ResetRunState() {
     instan.Reset();

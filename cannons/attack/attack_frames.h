@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "battle/map_fx/walls.h"
 #include "engine/handle.h"
 #include "engine/math.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/flow/time_scale_in_game.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "battle/intro/tutorial_play_game.h"
 #include "battle/sub_game_play.h"
-#include "battle/time_scale_in_game.h"
 #include "battle/ui/check_click_down_btn_when_play_game.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/control/cannon_control_parts.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/geometry/geometry.h"
 #include "app/geometry/static_function.h"
-#include "battle/battle_interfaces.h"
 #include "engine/random.h"
 #include "engine/world.h"
 

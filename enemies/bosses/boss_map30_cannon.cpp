@@ -1,7 +1,7 @@
 #include "enemies/bosses/boss_map30_cannon.h"
 
+#include "app/geometry/battle_interfaces.h"
 #include "app/geometry/static_function.h"
-#include "battle/battle_interfaces.h"
 #include "engine/world.h"
 
 using engine::GameObject;

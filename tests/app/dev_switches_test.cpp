@@ -1,15 +1,15 @@
 // The developer switches: the unlock acts only under the company name "Test", the launcher's
 // fields and Play, the share test, the victory sample.
-#include "app/flow/dev_switches.h"
+#include "devtools/dev_switches.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/end/victory_gift.h"
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "data/load_map_from_resource.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/settings.h"

@@ -8,8 +8,8 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
+#include "app/flow/time_scale_in_game.h"
 #include "app/services/sound_service.h"
-#include "battle/time_scale_in_game.h"
 #include "data/data_map_exp_star.h"
 #include "engine/input.h"
 #include "engine/world.h"

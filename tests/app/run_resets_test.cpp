@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "battle/load_map_from_resource.h"
-#include "battle/time_scale_in_game.h"
+#include "app/flow/time_scale_in_game.h"
 #include "cannons/choose_obj_on_to_play_put_map.h"
+#include "data/load_map_from_resource.h"
 #include "engine/run_reset.h"
 #include "screens/sub_choose_mode.h"
 #include "text/language_board.h"

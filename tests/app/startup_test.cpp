@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/flow/load_scene_start.h"
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
+#include "data/load_map_from_resource.h"
 #include "engine/event_system.h"
 #include "engine/settings.h"
 #include "engine/world.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "tests/support/game_fixture.h"

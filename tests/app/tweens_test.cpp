@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "app/flow/time_scale_in_game.h"
+#include "app/geometry/battle_interfaces.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/motion/scale_obj.h"
-#include "battle/battle_interfaces.h"
-#include "battle/time_scale_in_game.h"
 #include "engine/world.h"
 #include "tests/support/game_fixture.h"
 

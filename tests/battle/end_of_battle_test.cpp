@@ -10,9 +10,9 @@
 #include "battle/end/victory_gift.h"
 #include "cannons/data_item.h"
 #include "data/data_money_game.h"
+#include "data/protect_ship_data.h"
 #include "engine/storage.h"
 #include "heroes/data_hero.h"
-#include "screens/protect_ship_data.h"
 #include "tests/battle/end_fixture.h"
 
 namespace {

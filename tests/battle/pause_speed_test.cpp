@@ -1,9 +1,9 @@
 // Pause locks by id and the game speed of the battle scene.
 #include <gtest/gtest.h>
 
+#include "app/flow/time_scale_in_game.h"
 #include "battle/btn_pause.h"
 #include "battle/btn_x2_speed.h"
-#include "battle/time_scale_in_game.h"
 #include "engine/render.h"
 #include "tests/battle/battle_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
-#include "battle/load_map_from_resource.h"
+#include "data/load_map_from_resource.h"
 #include "data/login_google.h"
 #include "data/sub_fire_base.h"
 #include "engine/cloud_db.h"

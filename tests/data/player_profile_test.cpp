@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "app/services/time_in_game.h"
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
+#include "data/load_map_from_resource.h"
 #include "data/stored_time_point.h"
 #include "engine/device.h"
 #include "tests/support/game_fixture.h"

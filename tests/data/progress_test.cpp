@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "battle/load_map_from_resource.h"
 #include "data/data_map_exp_star.h"
+#include "data/load_map_from_resource.h"
+#include "data/protect_ship_data.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "screens/protect_ship_data.h"
 #include "tests/support/game_fixture.h"
 
 using engine::Storage;

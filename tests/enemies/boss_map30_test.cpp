@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "battle/end/end_game.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/creat_obj.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A target as the cannons are for the enemies' guns: on the cannons' layer, with health,
 // attackable unless told otherwise, never in a tunnel; it counts the hits it takes.
+#include "app/geometry/battle_interfaces.h"
 #include "app/geometry/static_function.h"
-#include "battle/battle_interfaces.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 

@@ -2,7 +2,7 @@
 // A standing target for hero and skill tests, shared by their fixtures.
 #include <vector>
 
-#include "battle/battle_interfaces.h"
+#include "app/geometry/battle_interfaces.h"
 #include "engine/object.h"
 #include "engine/world.h"
 

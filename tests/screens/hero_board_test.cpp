@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/flow/dev_switches.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
+#include "devtools/dev_switches.h"
 #include "engine/storage.h"
 #include "heroes/data_hero.h"
 #include "heroes/sub_data_hero.h"

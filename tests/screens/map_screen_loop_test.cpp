@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/flow/control_click_pobup.h"
-#include "battle/time_scale_in_game.h"
+#include "app/flow/time_scale_in_game.h"
 #include "cannons/data_cannon.h"
 #include "data/data_map_exp_star.h"
 #include "engine/storage.h"

@@ -1,4 +1,4 @@
-#include "battle/load_map_from_resource.h"
+#include "data/load_map_from_resource.h"
 
 #include "data/data_map_exp_star.h"
 #include "engine/assets.h"

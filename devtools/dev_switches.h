@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/flow/developer_switch.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/render.h"
@@ -86,13 +87,12 @@ class Test_Brakmoor : public engine::Component {
   int mapMax = 0;
   int quarnTest = 0;
   int expTest = 0;
-  /// Multipliers of the hero's normal attack and of both hero skills, wherever hero damage is
-  /// computed or shown.
-  static constexpr float rateDamageHero = 0.8f;
-  static constexpr float rateDamageSkill = 1.5f;
+  /// Multipliers of the hero's normal attack and of both hero skills (DeveloperSwitch's).
+  static constexpr float rateDamageHero = DeveloperSwitch::rateDamageHero;
+  static constexpr float rateDamageSkill = DeveloperSwitch::rateDamageSkill;
 
   /// The build's company name opens the developer behaviour.
-  static bool IsDeveloperCompany();
+  static bool IsDeveloperCompany() { return DeveloperSwitch::IsDeveloperCompany(); }
   void Start() override;
 };
 

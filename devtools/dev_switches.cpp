@@ -1,4 +1,4 @@
-#include "app/flow/dev_switches.h"
+#include "devtools/dev_switches.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,14 +8,13 @@
 #include "battle/sub_data_map_play.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
-#include "engine/device.h"
+#include "data/protect_ship_data.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "heroes/data_hero.h"
 #include "rewards/sub_face_book.h"
-#include "screens/protect_ship_data.h"
 #include "screens/sub_choose_mode.h"
 #include "screens/tutorial_choose_map.h"
 
@@ -175,8 +174,6 @@ void TestVictory::Start() {
 }
 
 // ---- Developer unlock ---------------------------------------------------------------------------
-
-bool Test_Brakmoor::IsDeveloperCompany() { return engine::Device::CompanyName() == "Test"; }
 
 void Test_Brakmoor::Start() {
   if (!IsDeveloperCompany()) return;

@@ -1,4 +1,4 @@
-#include "battle/time_scale_in_game.h"
+#include "app/flow/time_scale_in_game.h"
 
 #include "data/data_map_exp_star.h"
 #include "engine/world.h"

@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 }
 
-struct IntityPath;  // battle/roads/intity_path.h
+struct IntityPath;  // a lane of the battle's roads
 
 /// The kinds of contact damage a source deals.
 enum class TypeDamageAttack : int {

@@ -1,4 +1,4 @@
-#include "screens/protect_ship_data.h"
+#include "data/protect_ship_data.h"
 
 #include "engine/storage.h"
 
