@@ -130,8 +130,9 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   victory->runNumberQuarn = quarn;
   victory->runNumberExp = exp;
   end.displayHeroScript = AddHeroPanel(board, *victory);
-  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", board, {-2, -3.2f}, "PlayAgain"));
-  AddEndButton<BtnContinue>("BtnContinue", board, {2, -3.2f}, "Continue");
+  // On the board's inner panel, clear of its lower edge.
+  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", board, {-2, -3.05f}, "PlayAgain"));
+  AddEndButton<BtnContinue>("BtnContinue", board, {2, -3.05f}, "Continue");
   end.objVictory = root;
 }
 
@@ -149,7 +150,9 @@ void AddDefeatBoard(GameObject* ui, EndGame& end, Sub_SaveScene* saveBoard) {
   tipText->sortingOrder = kEndBoardOrder + 2;
   auto* typing = tip->AddComponent<RunTex>();
   typing->tex = tipText;
-  tip->AddComponent<TexDefeat>()->texRun = typing;
+  auto* tips = tip->AddComponent<TexDefeat>();
+  tips->texRun = typing;
+  tips->widthTip = 8;  // the board's width inside its frame
 
   // Retry and the load-wave button share a place: the board shows one of them.
   Event_Button* loadWave = AddUiButton("BtnLoadWave", root, {-2, -2.2f, 0}, {3.4f, 0.9f}, kEndBoardOrder + 5, saveBoard,

@@ -132,7 +132,7 @@ void AddStageBoard(GameObject* holder, Board_SpecialMode* special) {
     stage->lockObj =
         AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, kModeBoardOrder + 3)->gameObject;
   }
-  GameObject* fight = AddModeTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.7f, -0.1f}, {2.6f, 0.8f},
+  GameObject* fight = AddModeTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.6f, -0.1f}, {2.6f, 0.8f},
                                  TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
   special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, kModeBoardOrder + 4);
   special->stageInformations->texBtnFight = special->texBtnPlay;

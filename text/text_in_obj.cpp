@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/rich_text.h"
-#include "engine/text_measure.h"
 #include "text/font_service.h"
 #include "text/tex.h"
+#include "text/text_wrap.h"
 
 float TextInObj::sizeFontThis1 = 0;
 
@@ -93,28 +93,7 @@ void TextInObj::SetTexWrapped(const std::string& text, int maxLines) {
   if (auto* fonts = FontControl::instan.Get()) SetFontTMest(fonts->GetFontTMest().font);
   const float unit = t->characterSize * (sizeTexWithFontChoosed / 400.f) / 0.02f;
   const float room = sizeTex / (unit * static_cast<float>(CapForLanguage()));  // ems per line
-  const auto fits = [&](const std::string& line) { return engine::TextMeasure::WidthEm(t->font, t->bold, line) <= room; };
-  // Greedy: each line takes words while they fit; a line that is full starts the next.
-  std::vector<std::string> lines;
-  std::string line;
-  size_t from = 0;
-  while (from <= text.size()) {
-    size_t to = text.find(' ', from);
-    if (to == std::string::npos) to = text.size();
-    const std::string word = text.substr(from, to - from);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && !fits(longer) && static_cast<int>(lines.size()) + 1 < maxLines) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    from = to + 1;
-  }
-  lines.push_back(line);
-  std::string wrapped;
-  for (const std::string& l : lines) wrapped += (wrapped.empty() ? "" : "\n") + l;
-  SetTex(wrapped);
+  SetTex(WrapWords(text, t->font, t->bold, room, maxLines));
 }
 
 std::string TextInObj::GetTex() const {

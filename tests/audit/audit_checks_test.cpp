@@ -111,6 +111,17 @@ TEST_F(AuditChecks, OverlapFindsButtonsOnButtonsTextsOnButtonsAndPartsOutsideThe
   EXPECT_EQ(found.size(), 3u) << Joined(found);
 }
 
+TEST_F(AuditChecks, OverlapFindsAButtonRunningPastThePanelItStandsOn) {
+  GameObject* board = Board("Board", {0, 0, -1}, {12, 7}, 50);
+  Sprite("List", board, "UI/PanelInfo", {1, 0, -0.01f}, {8, 5}, 51);
+  scenes::AddMenuButton("TabIn", board, {0, 2, -0.1f}, {2, 0.6f}, 52);
+  scenes::AddMenuButton("TabOut", board, {4.5f, 2, -0.1f}, {2, 0.6f}, 52);  // its right end past the list's
+  RunFrames(1);
+  const auto found = audit::CheckOverlap(kPlace, {board, board, {}}, {});
+  EXPECT_TRUE(Says(found, "Board/TabOut", "runs past the panel it stands on, Board/List")) << Joined(found);
+  EXPECT_EQ(found.size(), 1u) << Joined(found);
+}
+
 TEST_F(AuditChecks, OverlapFindsABoardTextOnATextOfTheScreenBeneathOutsideItsFrame) {
   Text("TitleSelectMap", nullptr, {0, 3.5f, 0}, "SELECT MAP", 50, 10);
   GameObject* board = Board("BoardChooseMode", {0, -0.5f, -1}, {9, 7}, 50);

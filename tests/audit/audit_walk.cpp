@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/flow/back_key.h"
+#include "app/flow/loading_door.h"
 #include "engine/input.h"
+#include "engine/storage.h"
 #include "engine/render.h"
 #include "engine/render_sdl.h"
 #include "engine/world.h"
@@ -82,6 +85,18 @@ void AuditWalk::BackKey(int settleFrames) {
   RunFrames(11);
   engine::Input::QueueBackKey();
   RunFrames(settleFrames);
+}
+
+void AuditWalk::LoadThroughDoor(const std::string& scene, float seconds) {
+  if (!BackAndroid::instan) {
+    engine::Storage::SetInt("FirstInstallApp", 1);
+    StartApp();
+    RunUntil([] { return Sub_DoorLoading::IsOpenFinish() && Scene() == "StartGame"; }, 300);
+  }
+  Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [scene] { engine::SceneManager::LoadScene(scene); });
+  RunUntil([scene] { return Scene() == scene && Sub_DoorLoading::IsOpenFinish(); }, 400);
+  NewScene();
+  RunSeconds(seconds);
 }
 
 void AuditWalk::UseScreen(int width, int height) {

@@ -23,6 +23,9 @@ class AuditWalk : public WithShots<EndFixture, WithoutShots::kRun> {
   void BackKey(int settleFrames = 60);
   /// Runs the audit on the screen as it stands; `label` names the opening in the finding lines.
   void Audit(const std::string& label);
+  /// Loads a scene as a player reaches it: the app started first (title, app-wide back key), then
+  /// the scene behind the loading door, open, and `seconds` more.
+  void LoadThroughDoor(const std::string& scene, float seconds);
   /// Uses a window of this size from the next scene load on.
   static void UseScreen(int width, int height);
   /// Forgets the open boards (a scene load empties them).

@@ -286,6 +286,51 @@ std::vector<Tappable> TappablesOf(const std::vector<TopBoard>& boards, int want)
   return out;
 }
 
+// The panels drawn inside a board's picture: its outlined rectangles, as fractions of the picture
+// (u right, v up), leaving out the outer frame and thin strokes of decoration.
+struct ArtPanel {
+  float u0, v0, u1, v1;
+};
+
+const std::vector<ArtPanel>& ArtPanels(const std::string& sprite) {
+  static std::map<std::string, std::vector<ArtPanel>> known;
+  auto it = known.find(sprite);
+  if (it != known.end()) return it->second;
+  std::vector<ArtPanel>& panels = known[sprite];
+  std::ifstream in(std::string(GAME_SOURCE_ASSETS) + "/sprites/" + sprite + ".svg");
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto number = [](const std::string& tag, const std::string& name) {
+    const size_t at = tag.find(" " + name + "=\"");
+    return at == std::string::npos ? -1.f : static_cast<float>(std::atof(tag.c_str() + at + name.size() + 3));
+  };
+  const size_t head = svg.find("<svg");
+  if (head == std::string::npos) return panels;
+  const std::string top = svg.substr(head, svg.find('>', head) - head);
+  const float w = number(top, "width"), h = number(top, "height");
+  if (w <= 0 || h <= 0) return panels;
+  for (size_t at = svg.find("<rect"); at != std::string::npos; at = svg.find("<rect", at + 5)) {
+    const std::string tag = svg.substr(at, svg.find('>', at) - at);
+    if (tag.find("stroke=") == std::string::npos) continue;
+    const float x = number(tag, "x"), y = number(tag, "y"), rw = number(tag, "width"), rh = number(tag, "height");
+    if (rw < w * 0.1f || rh < h * 0.1f || rw * rh > w * h * 0.8f) continue;
+    panels.push_back({x / w, 1 - (y + rh) / h, (x + rw) / w, 1 - y / h});
+  }
+  return panels;
+}
+
+// The panels drawn in the pictures of the layer, on screen.
+std::vector<Box> ArtPanelBoxes(const std::vector<const Drawn*>& layer) {
+  std::vector<Box> out;
+  for (const Drawn* d : layer) {
+    const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(d->r);
+    if (!sr || d->o->transform.RotationZ() != 0) continue;
+    for (const ArtPanel& p : ArtPanels(sr->sprite))
+      out.push_back({d->box.minX + p.u0 * d->box.Width(), d->box.minY + p.v0 * d->box.Height(),
+                     d->box.minX + p.u1 * d->box.Width(), d->box.minY + p.v1 * d->box.Height()});
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- Stacking ----
@@ -395,6 +440,28 @@ std::vector<std::string> CheckOverlap(const Place& place, const TopBoard& top, c
       });
       if (!hidden) out.push_back(Line(place, *t->o, "lies on the text " + PathOf(*d.o) + " of the screen beneath"));
     }
+  }
+  // A button stands on the panel under its middle, the smallest picture of the board there (a
+  // tab on its list, a button on its card): it does not run past that panel's edge.
+  for (const Tappable& t : taps) {
+    const float cx = (t.box.minX + t.box.maxX) / 2, cy = (t.box.minY + t.box.maxY) / 2;
+    const Drawn* panel = nullptr;
+    const auto area = [](const Box& b) { return b.Width() * b.Height(); };
+    for (const Drawn* d : layer) {
+      if (d->text || Under(d->o, t.o) || d->o == top.frame || area(d->box) < 2 * area(t.box)) continue;
+      if (cx < d->box.minX || cx > d->box.maxX || cy < d->box.minY || cy > d->box.maxY) continue;
+      if (!panel || area(d->box) < area(panel->box)) panel = d;
+    }
+    if (panel && !panel->box.Holds(t.box, kSlack))
+      out.push_back(Line(place, *t.o, "runs past the panel it stands on, " + PathOf(*panel->o)));
+    // The panels drawn in the board's own pictures count too, where no picture of its own is nearer.
+    if (panel) continue;
+    for (const Box& p : ArtPanelBoxes(layer))
+      if (cx >= p.minX && cx <= p.maxX && cy >= p.minY && cy <= p.maxY && area(p) >= 2 * area(t.box) &&
+          !p.Holds(t.box, kSlack)) {
+        out.push_back(Line(place, *t.o, "runs past the panel drawn under it in the board's picture"));
+        break;
+      }
   }
   for (const Drawn* d : layer)
     if (d->o != top.frame && !frame.Holds(d->box, kSlack))

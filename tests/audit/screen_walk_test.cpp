@@ -12,6 +12,7 @@
 
 #include "app/flow/control_click_pobup.h"
 #include "app/ui/event_button.h"
+#include "battle/end/end_boards.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/physics.h"
@@ -22,6 +23,7 @@
 #include "rewards/sub_rank.h"
 #include "tests/audit/audit_walk.h"
 #include "text/tex.h"
+#include "text/typewriter.h"
 
 namespace {
 
@@ -73,11 +75,7 @@ class ScreenWalk : public AuditWalk {
     AuditWalk::TearDown();
   }
 
-  void Load(const std::string& scene, float seconds) {
-    engine::SceneManager::LoadScene(scene);
-    NewScene();
-    RunSeconds(seconds);
-  }
+  void Load(const std::string& scene, float seconds) { LoadThroughDoor(scene, seconds); }
   /// The map screen as a player meets it, with the boards that open by themselves closed.
   void OpenMapScreen() {
     Data_DailyGift::SetNextTimeReceiveGift();
@@ -149,6 +147,14 @@ class ScreenWalk : public AuditWalk {
     Sub_GamePlay::SetHeartStatic(0);
     RunSeconds(5);
     Audit("defeat");
+    // Every tip the defeat board may type, each as it would stand once typed.
+    if (auto* tips = engine::World::Get().FindObjectOfType<TexDefeat>()) {
+      const std::vector<std::string> all = Tex::lisT();
+      for (size_t i = 0; i < all.size(); ++i) {
+        tips->texRun->tex->text = tips->TipLines(all[i]);
+        Audit("defeat, tip " + std::to_string(i + 1));
+      }
+    }
     StartBattle(1, 1, 2);
     NewScene();
     RunFrames(2);
