@@ -57,14 +57,8 @@ bool SourceOf(SDL_Texture* texture, const SDL_Vertex v[4], SDL_Rect& src, int& f
 }
 
 SDL_FRect Bounds(const SDL_Vertex v[4]) {
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, v[i].position.x);
-    x1 = std::max(x1, v[i].position.x);
-    y0 = std::min(y0, v[i].position.y);
-    y1 = std::max(y1, v[i].position.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const QuadExtent e = ExtentOf(v);
+  return {e.x0, e.y0, e.x1 - e.x0, e.y1 - e.y0};
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni) {
@@ -123,6 +117,17 @@ void FillSolid(SDL_Renderer* renderer, const SDL_Color& picture, const SDL_Color
 }
 
 }  // namespace
+
+QuadExtent ExtentOf(const SDL_Vertex v[4]) {
+  QuadExtent e{v[0].position.x, v[0].position.x, v[0].position.y, v[0].position.y};
+  for (int i = 1; i < 4; ++i) {
+    e.x0 = std::min(e.x0, v[i].position.x);
+    e.x1 = std::max(e.x1, v[i].position.x);
+    e.y0 = std::min(e.y0, v[i].position.y);
+    e.y1 = std::max(e.y1, v[i].position.y);
+  }
+  return e;
+}
 
 void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface) {
   SDL_RendererInfo info{};

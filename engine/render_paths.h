@@ -24,6 +24,12 @@ namespace engine::draw {
 /// drawn. Shapes wholly outside it are skipped.
 SDL_Point TargetSize();
 
+/// The least and greatest x and y, in pixels, of a quad's four corners.
+struct QuadExtent {
+  float x0, x1, y0, y1;
+};
+QuadExtent ExtentOf(const SDL_Vertex v[4]);
+
 /// Draws a quad given as four corners in order around it (triangles 0-1-2 and 0-2-3), with the
 /// texture or, when null, its vertex colour. Nothing is drawn when every corner is transparent.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);

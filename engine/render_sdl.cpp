@@ -429,13 +429,7 @@ constexpr int kCoverSearch = 32;  // the topmost items looked at for a cover
 // The whole pixels a straight quad of an opaque picture surely paints: inside the rectangle the
 // software renderer fills (each number cut toward zero) and the pixels whose centres it covers.
 SDL_Rect PaintedPixels(const SDL_Vertex v[4]) {
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, v[i].position.x);
-    x1 = std::max(x1, v[i].position.x);
-    y0 = std::min(y0, v[i].position.y);
-    y1 = std::max(y1, v[i].position.y);
-  }
+  const auto [x0, x1, y0, y1] = draw::ExtentOf(v);
   auto span = [](float from, float to, int& a, int& b) {
     const int cut = static_cast<int>(from), cutEnd = cut + static_cast<int>(to - from);
     a = std::max(cut, static_cast<int>(std::ceil(from - 0.5f)));

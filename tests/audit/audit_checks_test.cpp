@@ -9,6 +9,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "scenes/choose_map.h"
 #include "scenes/common_objects.h"
 #include "scenes/title_widgets.h"
 #include "tests/audit/screen_audit.h"
@@ -44,13 +45,7 @@ class AuditChecks : public GameFixture {
   }
   static engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite,
                                         engine::Vector3 pos, engine::Vector2 size, int order) {
-    GameObject* o = World::Get().CreateObject(name, parent);
-    o->transform.localPosition = pos;
-    auto* sr = o->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = sprite;
-    sr->size = size;
-    sr->sortingOrder = order;
-    return sr;
+    return scenes::choose_map::AddSprite(name, parent, sprite, pos, size, order);
   }
   static engine::TextRenderer* Text(const std::string& name, GameObject* parent, engine::Vector3 pos,
                                     const std::string& text, int size, int order) {
