@@ -155,7 +155,7 @@ void CallEnemyAppear::AddObjEnemyOff(engine::GameObject* enemy, int id) {
     return;
   }
   auto& out = (*pools.on)[static_cast<size_t>(kind)].lisNumberEnemy;
-  auto it = std::find_if(out.begin(), out.end(), [enemy](const auto& r) { return r.Get() == enemy; });
+  auto it = std::find_if(out.begin(), out.end(), [enemy](const auto& r) { return r.Raw() == enemy && r.Get(); });
   if (it != out.end()) out.erase(it);
   (*pools.off)[static_cast<size_t>(kind)].lisNumberEnemy.emplace_back(enemy);
 }

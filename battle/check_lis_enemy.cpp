@@ -15,8 +15,11 @@ std::vector<engine::Ref<engine::GameObject>> CheckLisEnemy::lisEnemyOn;
 void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* enemy) { lisEnemyOn.emplace_back(enemy); }
 
 void CheckLisEnemy::RemoveEnemyInLisOn(engine::GameObject* enemy) {
+  if (!enemy) return;
+  // The address first: a plain compare along the list, where asking each handle whether its
+  // target lives would visit every listed enemy.
   auto it = std::find_if(lisEnemyOn.begin(), lisEnemyOn.end(),
-                         [enemy](const engine::Ref<engine::GameObject>& e) { return e.Get() == enemy && enemy; });
+                         [enemy](const engine::Ref<engine::GameObject>& e) { return e.Raw() == enemy && e.Get(); });
   if (it == lisEnemyOn.end()) return;
   Sub_InforEnemy::WhenEnemyDieStatic(enemy);
   lisEnemyOn.erase(it);

@@ -1,8 +1,9 @@
 // The cannons' and battle items' parts of the cloud backup record: the stored shop levels of
 // cannon kinds 1 to 10 and the stock of items 1 to 8.
+#include "data/backup_fields.h"
+
 #include "cannons/data_cannon.h"
 #include "cannons/data_item.h"
-#include "data/backup_fields.h"
 
 namespace {
 

@@ -122,12 +122,19 @@ class PhysicsScene2D {
 
   // `counted`: the collider's object and its ancestors still live (false only from the
   // collider's destructor, when an object was dropped without its teardown and its ancestors may
-  // be gone; their counts then stay too high, which only costs needless looks).
+  // be gone; their counts then stay too high, which only costs needless looks). The collider's
+  // place in its list is kept for it (a pooled object is switched off and on again and again).
   void Remove(Collider2D* c, bool counted = true) {
     if (c->registryIndex < 0) return;
     Erase(c);
     if (counted) c->gameObject->transform.CountColliders(-1);
     if (--registered == 0) hasExtent = false;
+  }
+
+  // The collider is going for good: out of its list, and its kept place given up.
+  void Forget(Collider2D* c, bool counted = true) {
+    Remove(c, counted);
+    Release(c);
   }
 
   // A shape field of a registered collider was written, or its transform or an ancestor's: it is
@@ -362,10 +369,14 @@ class PhysicsScene2D {
               std::max(extent.maxY, box.maxY)};
   }
 
-  // The dense arrays of one layer, all in the same order: creation order.
+  // The dense arrays of one layer, all in the same order: creation order. A collider switched
+  // off keeps its place (its entry no longer eligible), so switching it on again fills that place
+  // without moving any other entry; the places of destroyed colliders are squeezed out once they
+  // are many (Compact).
   enum Column { kX0, kY0, kX1, kY1, kCX, kCY, kUX, kUY, kHX, kHY, kR, kMargin, kColumns };
   struct Layer {
-    std::vector<Collider2D*> live;      // registered colliders
+    // Registered colliders, the switched-off owners of kept places, and nullptr for free places.
+    std::vector<Collider2D*> live;
     std::vector<Box> boxes;             // the tight world box of each, as last built
     std::vector<std::uint64_t> orders;  // the creation order of each
     std::vector<Shape> shapes;          // the shape of each, as last built
@@ -377,55 +388,127 @@ class PhysicsScene2D {
     std::vector<std::uint8_t> eligible;
     std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
     std::vector<Collider2D*> stale;     // colliders moved or reshaped since its last query
+    size_t freePlaces = 0;              // entries whose collider is gone (nullptr in `live`)
   };
 
   // Registers the collider in the list of `slot`, at its current shape, in its creation-order
-  // place (the entries behind it move up one; a pool's objects come back in any order).
+  // place: the place kept for it since it was switched off, else a free place that keeps the
+  // order, else a new entry (the entries behind it move up one; a pool's objects come back in
+  // any order, but each needs a new entry only once).
   void Insert(Collider2D* c, size_t slot) {
     Layer& l = layers[slot];
     c->Refresh();
+    size_t at = 0;
+    if (c->keptLayer == static_cast<int>(slot)) {
+      at = static_cast<size_t>(c->keptIndex);
+    } else {
+      Release(c);
+      at = PlaceFor(l, c->creationOrder);
+    }
+    c->keptLayer = c->keptIndex = -1;
     c->listLayer = static_cast<int>(slot);
-    const auto at =
-        static_cast<size_t>(std::lower_bound(l.orders.begin(), l.orders.end(), c->creationOrder) - l.orders.begin());
-    const auto place = static_cast<std::ptrdiff_t>(at);
-    l.live.insert(l.live.begin() + place, c);
-    l.boxes.insert(l.boxes.begin() + place, Box{});
-    l.orders.insert(l.orders.begin() + place, c->creationOrder);
-    l.shapes.insert(l.shapes.begin() + place, Shape{});
-    for (auto& col : l.column) col.insert(col.begin() + place, 0.f);
-    l.exact.insert(l.exact.begin() + place, 1);
-    l.eligible.insert(l.eligible.begin() + place, c->IsActiveAndEnabled() ? 1 : 0);
-    Renumber(l, at);
+    c->registryIndex = static_cast<int>(at);
+    l.live[at] = c;
+    l.orders[at] = c->creationOrder;
+    l.exact[at] = 1;
+    l.eligible[at] = c->IsActiveAndEnabled() ? 1 : 0;
     ++c->gameObject->layer.registeredColliders;
     if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
     Capture(l, at, c);
   }
 
+  // An entry for a collider of creation order `order`, in order: a free place where one lies
+  // at the right spot, else a new entry there.
+  size_t PlaceFor(Layer& l, std::uint64_t order) {
+    const auto at =
+        static_cast<size_t>(std::lower_bound(l.orders.begin(), l.orders.end(), order) - l.orders.begin());
+    // A free place just before or at that spot keeps the orders sorted when it takes this one.
+    if (at > 0 && !l.live[at - 1]) {
+      --l.freePlaces;
+      return at - 1;
+    }
+    if (at < l.live.size() && !l.live[at]) {
+      --l.freePlaces;
+      return at;
+    }
+    const auto place = static_cast<std::ptrdiff_t>(at);
+    l.live.insert(l.live.begin() + place, nullptr);
+    l.boxes.insert(l.boxes.begin() + place, Box{});
+    l.orders.insert(l.orders.begin() + place, order);
+    l.shapes.insert(l.shapes.begin() + place, Shape{});
+    for (auto& col : l.column) col.insert(col.begin() + place, 0.f);
+    l.exact.insert(l.exact.begin() + place, 1);
+    l.eligible.insert(l.eligible.begin() + place, 0);
+    Renumber(l, at + 1);
+    return at;
+  }
+
+  // Takes the collider out of its list's queries; its entry stays its own until Release.
   void Erase(Collider2D* c) {
     Layer& l = layers[static_cast<size_t>(c->listLayer)];
     const auto at = static_cast<size_t>(c->registryIndex);
-    const auto place = static_cast<std::ptrdiff_t>(at);
-    l.live.erase(l.live.begin() + place);
-    l.boxes.erase(l.boxes.begin() + place);
-    l.orders.erase(l.orders.begin() + place);
-    l.shapes.erase(l.shapes.begin() + place);
-    for (auto& col : l.column) col.erase(col.begin() + place);
-    l.exact.erase(l.exact.begin() + place);
-    l.eligible.erase(l.eligible.begin() + place);
-    Renumber(l, at);
+    l.eligible[at] = 0;
     if (c->kind == Collider2D::Kind::Polygon) std::erase(l.polygons, c);
     if (c->reshapedAt != 0) {
       l.stale[c->reshapedAt - 1] = nullptr;
       c->reshapedAt = 0;
     }
     --c->gameObject->layer.registeredColliders;
+    c->keptLayer = c->listLayer;
+    c->keptIndex = c->registryIndex;
     c->registryIndex = -1;
     c->listLayer = -1;
   }
 
-  // The entries from `from` on moved: each collider learns its new place.
+  // Gives up the place kept for a switched-off collider (it is going, or it registers on another
+  // layer).
+  void Release(Collider2D* c) {
+    if (c->keptLayer < 0) return;
+    Layer& l = layers[static_cast<size_t>(c->keptLayer)];
+    l.live[static_cast<size_t>(c->keptIndex)] = nullptr;
+    c->keptLayer = c->keptIndex = -1;
+    ++l.freePlaces;
+    if (l.freePlaces > 64 && l.freePlaces > l.live.size() / 2) Compact(l);
+  }
+
+  // Squeezes the free places out of the list, keeping the order (and every kept place).
+  static void Compact(Layer& l) {
+    size_t to = 0;
+    for (size_t i = 0; i < l.live.size(); ++i) {
+      if (!l.live[i]) continue;
+      if (to != i) {
+        l.live[to] = l.live[i];
+        l.boxes[to] = l.boxes[i];
+        l.orders[to] = l.orders[i];
+        l.shapes[to] = l.shapes[i];
+        for (auto& col : l.column) col[to] = col[i];
+        l.exact[to] = l.exact[i];
+        l.eligible[to] = l.eligible[i];
+      }
+      ++to;
+    }
+    l.live.resize(to);
+    l.boxes.resize(to);
+    l.orders.resize(to);
+    l.shapes.resize(to);
+    for (auto& col : l.column) col.resize(to);
+    l.exact.resize(to);
+    l.eligible.resize(to);
+    l.freePlaces = 0;
+    Renumber(l, 0);
+  }
+
+  // The entries from `from` on moved: each collider learns its new place (a registered one its
+  // entry, a switched-off one the place kept for it).
   static void Renumber(Layer& l, size_t from) {
-    for (size_t i = from; i < l.live.size(); ++i) l.live[i]->registryIndex = static_cast<int>(i);
+    for (size_t i = from; i < l.live.size(); ++i) {
+      Collider2D* c = l.live[i];
+      if (!c) continue;
+      if (c->registryIndex >= 0)
+        c->registryIndex = static_cast<int>(i);
+      else
+        c->keptIndex = static_cast<int>(i);
+    }
   }
 
   // Takes the collider's built box and shape into entry `i`.
@@ -492,9 +575,9 @@ void detail::CollidersEligibilityChanged(GameObject* go) { PhysicsScene2D::Eligi
 
 void Collider2D::OnEnable() { PhysicsScene2D::Get().Add(this); }
 void Collider2D::FieldWritten() { PhysicsScene2D::Get().Reshaped(this); }
-void Collider2D::LeaveOnDestruction() { PhysicsScene2D::Get().Remove(this, false); }
+void Collider2D::LeaveOnDestruction() { PhysicsScene2D::Get().Forget(this, false); }
 void Collider2D::OnDisable() { PhysicsScene2D::Get().Remove(this); }
-void Collider2D::OnDestroy() { PhysicsScene2D::Get().Remove(this); }
+void Collider2D::OnDestroy() { PhysicsScene2D::Get().Forget(this); }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {
   if (!IsActiveAndEnabled()) return false;

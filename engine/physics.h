@@ -118,6 +118,9 @@ class Collider2D : public Component {
   int listLayer = -1;  // the layer whose list holds it (32 for a layer out of range)
   const std::uint64_t creationOrder;
   int registryIndex = -1;        // slot in its layer's dense list, -1 while not registered
+  // The slot its layer's list keeps for it while it is switched off (-1: none), so that switching
+  // it on again moves no other entry.
+  int keptLayer = -1, keptIndex = -1;
   std::uint32_t reshapedAt = 0;  // 1 + its place in the list of reshaped colliders; 0 while not listed
   mutable Pose pose;
   mutable Bounds2D box;  // the tight world box of the built geometry

@@ -1,5 +1,6 @@
 // The heroes' part of the cloud backup record: the seven stored values of each of heroes 1 to 6.
 #include "data/backup_fields.h"
+
 #include "engine/storage.h"
 #include "heroes/data_hero.h"
 

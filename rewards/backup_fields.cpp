@@ -1,9 +1,10 @@
 // The rewards' parts of the cloud backup record (the VIP timer, the rate prompt's map), and what
 // they put back once a restore has been applied.
+#include "data/backup_fields.h"
+
 #include <algorithm>
 #include <string>
 
-#include "data/backup_fields.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
 #include "data/stored_time_point.h"

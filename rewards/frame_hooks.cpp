@@ -4,8 +4,8 @@
 // whole (see CMakeLists.txt), so these registrations run although nothing refers to this file.
 #include "app/flow/back_key.h"
 #include "data/data_map_exp_star.h"
-#include "rewards/rate_auto_popup.h"
 #include "rewards/rank.h"
+#include "rewards/rate_auto_popup.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The hero board's flow: opening and closing, choosing, buying, putting in use, levelling and the
 // upgrade tracks.
-#include "app/flow/back_key.h"
 #include "screens/sub_board_hero.h"
 
+#include "app/flow/back_key.h"
 #include "app/flow/control_click_pobup.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "data/data_map_exp_star.h"

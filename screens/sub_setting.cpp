@@ -23,9 +23,10 @@ Sub_Setting::Sub_Setting() {
 void Sub_Setting::Awake() {
   DelaySetLanguage();
   // The battle's settings board, when there is one, answers first.
-  BackAndroid::RegisterAnswer(TypePobup::BoardSetting, this, [] {
+  const auto close = [] {
     if (auto* b = instan.Get()) b->OffMoveSetting();
-  }, 1);
+  };
+  BackAndroid::RegisterAnswer(TypePobup::BoardSetting, this, close, 1);
 }
 
 void Sub_Setting::OnDestroy() { BackAndroid::UnregisterAnswers(this); }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kStepsBetweenPresses = 10;
 
-struct Answer {
+struct BackAnswer {
   TypePobup kind = TypePobup::None;
   std::string scene;  // for kind None: the scene it answers in
   int rank = 0;
@@ -33,72 +33,74 @@ struct Answer {
   }
 };
 
-struct Block {
+struct BackBlock {
   std::string scene;
   bool (*blocked)() = nullptr;
 };
 
 // Built on first use: the whole-run registrations come during static initialisation, in an order
 // between source files that nothing fixes.
-std::vector<Answer>& Answers() {
-  static std::vector<Answer> answers;
+std::vector<BackAnswer>& BackAnswers() {
+  static std::vector<BackAnswer> answers;
   return answers;
 }
 
-std::vector<Block>& Blocks() {
-  static std::vector<Block> blocks;
+std::vector<BackBlock>& BackBlocks() {
+  static std::vector<BackBlock> blocks;
   return blocks;
 }
 
-void Add(Answer a) {
+void AddAnswer(BackAnswer a) {
   static std::uint64_t lastOrder = 0;
-  auto& all = Answers();
-  std::erase_if(all, [](const Answer& e) { return !e.Live(); });
+  auto& all = BackAnswers();
+  std::erase_if(all, [](const BackAnswer& e) { return !e.Live(); });
   a.order = ++lastOrder;
   if (a.owner) a.token = a.owner->Token();
   all.push_back(std::move(a));
 }
 
 // The acting answer of that kind (and scene, for None); none when none is live.
-std::function<void()> Find(TypePobup kind, const std::string& scene) {
-  const Answer* best = nullptr;
-  for (const Answer& a : Answers()) {
+std::function<void()> ActingAnswer(TypePobup kind, const std::string& scene) {
+  const BackAnswer* best = nullptr;
+  for (const BackAnswer& a : BackAnswers()) {
     if (a.kind != kind || a.scene != scene || !a.Live()) continue;
     if (!best || a.rank < best->rank || (a.rank == best->rank && a.order < best->order)) best = &a;
   }
   return best ? best->fn : nullptr;
 }
 
-void Run(TypePobup kind, const std::string& scene) {
-  if (auto fn = Find(kind, scene)) fn();  // a copy: the answer may register or drop answers
+void RunAnswer(TypePobup kind, const std::string& scene) {
+  if (auto fn = ActingAnswer(kind, scene)) fn();  // a copy: the answer may register or drop answers
 }
 
 }  // namespace
 
 void BackAndroid::RegisterAnswer(TypePobup kind, const engine::Object* owner, std::function<void()> answer, int rank) {
-  Answer a;
+  BackAnswer a;
   a.kind = kind;
   a.rank = rank;
   a.owner = owner;
   a.fn = std::move(answer);
-  Add(std::move(a));
+  AddAnswer(std::move(a));
 }
 
 void BackAndroid::RegisterSceneAnswer(const std::string& scene, const engine::Object* owner,
                                       std::function<void()> answer) {
-  Answer a;
+  BackAnswer a;
   a.scene = scene;
   a.owner = owner;
   a.fn = std::move(answer);
-  Add(std::move(a));
+  AddAnswer(std::move(a));
 }
 
 void BackAndroid::UnregisterAnswers(const engine::Object* owner) {
   if (!owner) return;
-  std::erase_if(Answers(), [owner](const Answer& a) { return a.owner == owner; });
+  std::erase_if(BackAnswers(), [owner](const BackAnswer& a) { return a.owner == owner; });
 }
 
-void BackAndroid::RegisterBlock(const std::string& scene, bool (*blocked)()) { Blocks().push_back({scene, blocked}); }
+void BackAndroid::RegisterBlock(const std::string& scene, bool (*blocked)()) {
+  BackBlocks().push_back({scene, blocked});
+}
 
 void BackAndroid::Start() {
   if (instan && instan.Get() != this) {
@@ -118,7 +120,7 @@ bool BackAndroid::IsBlocked() {
   // which would leave the title without a back key.
   const std::string& scene = engine::SceneManager::ActiveSceneName();
   if (scene == "ChooseMap" && TutorialChooseMapFlag::IsTutorialChooseMap()) return true;
-  for (const Block& b : Blocks())
+  for (const BackBlock& b : BackBlocks())
     if (b.scene == scene && b.blocked()) return true;
   return false;
 }
@@ -138,9 +140,9 @@ void BackAndroid::NoBoardOpen() {
   if (nameSceneCurrent == "ChooseMap") {
     if (BtnBack* b = BtnBack::instan.Get()) b->ChooseThis();
   } else if (nameSceneCurrent == "PlayGame") {
-    Run(TypePobup::None, nameSceneCurrent);
+    RunAnswer(TypePobup::None, nameSceneCurrent);
   } else {
-    Run(TypePobup::None, "");
+    RunAnswer(TypePobup::None, "");
   }
 }
 
@@ -148,5 +150,5 @@ void BackAndroid::Dispatch(TypePobup top) {
   if (top == TypePobup::None)
     NoBoardOpen();
   else
-    Run(top, "");
+    RunAnswer(top, "");
 }

@@ -1,0 +1,172 @@
+// A late battle at scale: 300, 1000 or 3000 walking enemies on the four-road map, 0 or 40 cannons
+// of the ten kinds at in-battle level 3 firing among them, the hero fighting in the crowd, every
+// effect on. The enemies are made too tough to die, so every measured frame holds the same fight.
+//
+// BM_LateBattleFrame (args: enemies, cannons) gives the median and the 99th percentile of the
+// whole frame and the median per live enemy. BM_LateBattleDeathAndSpawn (arg: enemies, with 40
+// cannons) times one death (an enemy killed, back to its pool) and one spawn (an enemy of the same
+// kind called out of the pool) at that crowd, each followed by a normal frame, as in a battle.
+// Each states what it holds at its end (live enemies, objects), so that its figure can be trusted.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "battle/call_enemy_appear.h"
+#include "battle/check_lis_enemy.h"
+#include "bench/bench_maps.h"
+#include "cannons/cannon_data_in_obj.h"
+#include "cannons/cannon_parts.h"
+#include "enemies/enemy_appear_die.h"
+#include "enemies/enemy_data_in_obj.h"
+#include "engine/world.h"
+#include "heroes/sub_hero.h"
+#include "scenes/cannon_builders.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kTough = 1e12f;
+
+void MakeTough(engine::GameObject* e) {
+  if (auto* d = e ? e->GetComponent<Enemy_Data_InObj>() : nullptr) d->heart = d->heartDefault = kTough;
+}
+
+// The kind, terrain and lane point of the i-th of n enemies: two thirds on land, a sixth at sea, a
+// sixth in the air, spread along their lanes behind the start stretch and far enough from the end
+// that all of them still walk when the benchmark ends.
+engine::GameObject* CallEnemy(int i, int n) {
+  const int terrain = i < n * 2 / 3 ? 0 : (i < n * 5 / 6 ? 1 : 2);
+  return CallEnemyAppear::instan->CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2},
+                                                       600 + (9000 * i) / n, nullptr, false);
+}
+
+// The battle, the hero past its entrance, the crowd and the cannons, 150 frames into the fight.
+void StartLateBattle(int enemies, int cannons) {
+  bench::UseFourRoadAssets("bench-late");
+  bench::StartHeldBattleOnMap1();
+  engine::World::Get().RunFrames(600);  // the hero's entrance and first walk
+  for (int i = 0; i < enemies; ++i) CallEnemy(i, enemies);
+  engine::World::Get().RunFrames(50);
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) MakeTough(e.Get());
+  // 40 cannons, four of each kind, on an 8 x 5 grid over the roads.
+  for (int i = 0; i < cannons; ++i) {
+    engine::GameObject* o = engine::Prefabs::Instantiate(scenes::CannonPrefabName(i % 10 + 1));
+    const engine::Vector3 at{-8.75f + 2.5f * static_cast<float>(i % 8), -4 + 2 * static_cast<float>(i / 8), 5};
+    o->GetComponent<Sub_Cannon>()->Appear(at);
+    o->GetComponent<Cannon_Data_InObj>()->SetLevelCannon(3);
+  }
+  // The hero stands by a land enemy in the middle of the crowd.
+  const auto& live = CheckLisEnemy::lisEnemyOn;
+  if (Sub_Hero* h = Sub_Hero::instan.Get(); h && !live.empty())
+    if (engine::GameObject* near = live[live.size() / 3].Get())
+      h->transform().SetPosition(near->transform.Position() + engine::Vector3(0, 1, 0));
+  engine::World::Get().RunFrames(100);  // turned, firing, rockets and bullets in the air
+}
+
+void EndLateBattle(benchmark::State& state) {
+  state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
+  state.counters["objects"] = static_cast<double>(engine::World::Get().Objects().size());
+  Sub_Hero* h = Sub_Hero::instan.Get();
+  state.counters["hero_target"] = h && h->GetObjTarget() ? 1 : 0;
+  engine::World::Get().Reset();
+  engine::SetLogSink(nullptr);
+}
+
+// The value at the share `q` (0..1) of the sorted samples.
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
+void BM_LateBattleFrame(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  StartLateBattle(enemies, static_cast<int>(state.range(1)));
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    engine::World::Get().Frame();
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    frames.push_back(s * 1e6);
+  }
+  const double median = Quantile(frames, 0.5);
+  state.counters["median_us"] = median;
+  state.counters["p99_us"] = Quantile(frames, 0.99);
+  state.counters["max_us"] = Quantile(frames, 1);
+  state.counters["per_enemy_ns"] = enemies > 0 ? median * 1e3 / enemies : 0;
+  EndLateBattle(state);
+}
+BENCHMARK(BM_LateBattleFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->ArgNames({"enemies", "cannons"})
+    ->Args({300, 0})
+    ->Args({300, 40})
+    ->Args({1000, 0})
+    ->Args({1000, 40})
+    ->Args({3000, 0})
+    ->Args({3000, 40});
+
+// Each iteration kills an enemy of the crowd (a different one each time, across the registry) and,
+// after a frame, calls a new one of the same kind and place, which the pool serves with the copy
+// just returned; the crowd keeps its size. Only the two calls are timed; the frames after them are
+// reported apart.
+void BM_LateBattleDeathAndSpawn(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  StartLateBattle(enemies, 40);
+  std::vector<double> deaths, spawns, framesAfter;
+  int next = 0;
+  for (auto _ : state) {
+    const auto& live = CheckLisEnemy::lisEnemyOn;
+    if (live.empty()) {
+      state.SkipWithError("no enemy left");
+      break;
+    }
+    const size_t at = (static_cast<size_t>(next) * 7919) % live.size();
+    engine::GameObject* victim = live[at].Get();
+    auto* die = victim ? victim->GetComponent<Enemy_Die_Parent>() : nullptr;
+    if (!die) {
+      state.SkipWithError("an enemy without a die part");
+      break;
+    }
+    auto t0 = Clock::now();
+    die->Die(TypeEnemyDie::heartZero);
+    const double death = std::chrono::duration<double>(Clock::now() - t0).count();
+    engine::World::Get().Frame();
+    framesAfter.push_back(engine::World::Get().Profile().total * 1e6);
+
+    t0 = Clock::now();
+    engine::GameObject* born = CallEnemy(next % enemies, enemies);
+    const double spawn = std::chrono::duration<double>(Clock::now() - t0).count();
+    MakeTough(born);
+    engine::World::Get().Frame();
+    framesAfter.push_back(engine::World::Get().Profile().total * 1e6);
+
+    deaths.push_back(death * 1e6);
+    spawns.push_back(spawn * 1e6);
+    state.SetIterationTime(death + spawn);
+    ++next;
+  }
+  state.counters["death_us"] = Quantile(deaths, 0.5);
+  state.counters["death_max_us"] = Quantile(deaths, 1);
+  state.counters["spawn_us"] = Quantile(spawns, 0.5);
+  state.counters["spawn_max_us"] = Quantile(spawns, 1);
+  state.counters["frame_after_us"] = Quantile(framesAfter, 0.5);
+  EndLateBattle(state);
+}
+BENCHMARK(BM_LateBattleDeathAndSpawn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->ArgNames({"enemies"})
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000);
+
+}  // namespace
