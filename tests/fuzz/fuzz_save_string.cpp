@@ -1,9 +1,11 @@
 // The mid-battle save string as local storage hands it back: any text must be refused or read,
-// and a save that reads must write back to a text that reads to the same save.
+// a save that reads must write back to a text that reads to the same save, and the hero's walk to
+// its saved point must be sampled without a huge allocation.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/geometry/geometry.h"
 #include "battle/save/save_format.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -50,5 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!SaveScene::ParseSaveString(again, 3, back, error, skippedAgain) || !skippedAgain.empty() || !Same(save, back))
     std::abort();
   if (SaveScene::WriteSaveString(back) != again) std::abort();
+  // The continued battle sends its hero from the map's middle to the saved point, at the walk's step.
+  std::vector<engine::Vector3> walk;
+  std::vector<float> heading;
+  GetPosPlugin::GetLisPosBezier({{0, 0, 0}, save.posHeroAppear}, walk, heading, 0.001f, false);
+  if (walk.size() > static_cast<size_t>(GetPosPlugin::kMostPathPoints)) std::abort();
   return 0;
 }
