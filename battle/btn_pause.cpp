@@ -1,5 +1,7 @@
 #include "battle/btn_pause.h"
 
+#include <algorithm>
+
 #include "battle/btn_x2_speed.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "engine/world.h"
@@ -16,13 +18,26 @@ void Btn_Pause::Start() {
 
 void Btn_Pause::OnDestroy() { instan = nullptr; }
 
-void Btn_Pause::PauseThis() { PauseGame("BtnPauseGame", Sub_Sound::TypeSound::SoundBackGround); }
+namespace {
+const char* const kIdPauseButton = "BtnPauseGame";
+}  // namespace
+
+void Btn_Pause::PauseThis() { PauseGame(kIdPauseButton, Sub_Sound::TypeSound::SoundBackGround); }
 
 void Btn_Pause::PauseGame(const std::string& idLock) { PauseGame(idLock, Sub_Sound::TypeSound::SoundBackGround); }
 
 void Btn_Pause::PauseGame(const std::string& idLock, Sub_Sound::TypeSound keep) {
   if (idPauseOld.empty()) idPauseOld = idLock;
-  if (idPauseOld != idLock) return;
+  if (idPauseOld != idLock) {
+    // A board asking twice takes its request back, as the holder's second request does.
+    if (idLock == kIdPauseButton) return;
+    auto it = std::find(lisIdWaiting.begin(), lisIdWaiting.end(), idLock);
+    if (it == lisIdWaiting.end())
+      lisIdWaiting.push_back(idLock);
+    else
+      lisIdWaiting.erase(it);
+    return;
+  }
   if (indexWithIdLock++ != 0) {
     UnPuseNotId();
     return;
@@ -34,7 +49,18 @@ void Btn_Pause::PauseGame(const std::string& idLock, Sub_Sound::TypeSound keep) 
 }
 
 void Btn_Pause::UnPause(const std::string& idLock) {
-  if (idPauseOld == idLock) UnPuseNotId();
+  if (idPauseOld != idLock) {
+    std::erase(lisIdWaiting, idLock);
+    return;
+  }
+  if (lisIdWaiting.empty()) {
+    UnPuseNotId();
+    return;
+  }
+  // Still paused, now under the board that waited longest.
+  idPauseOld = lisIdWaiting.front();
+  lisIdWaiting.erase(lisIdWaiting.begin());
+  indexWithIdLock = 1;
 }
 
 void Btn_Pause::UnPuseNotId() {
@@ -44,4 +70,5 @@ void Btn_Pause::UnPuseNotId() {
   Time::timeScale = Btn_X2Speed::timeScaleOld();
   indexWithIdLock = 0;
   idPauseOld.clear();
+  lisIdWaiting.clear();
 }

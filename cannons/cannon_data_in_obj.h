@@ -14,8 +14,9 @@
 
 class GetTypeTerrainThis;
 
-/// A cannon's target mode; the save codes are the value + 1.
-enum class TypeTarget : int { TargetNearest = 0, TargetNearExitMost = 1, TargetStrong = 2, TargetWeak = 3 };
+/// A cannon's target mode, as the panel's four target buttons number them. The autosave writes
+/// other codes (see Sub_Cannon::GetTypeTarget).
+enum class TypeTarget : int { TargetNearest = 0, TargetNearExitMost = 1, TargetWeak = 2, TargetStrong = 3 };
 
 class Cannon_Data_InObj : public engine::Component {
  public:

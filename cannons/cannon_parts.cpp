@@ -174,12 +174,24 @@ void Sub_Cannon::SetIsAutoHellfire(bool v) {
 
 bool Sub_Cannon::GetIsUpLeving() { return dataCannon && dataCannon->GetIsUpLeveling(); }
 
+// The save codes keep the order nearest, nearest exit, strongest, weakest, which is not the
+// order of the modes themselves.
 int Sub_Cannon::GetTypeTarget() {
-  const int v = dataCannon ? static_cast<int>(dataCannon->GetTypeTargetAttack()) : 0;
-  return v >= 0 && v <= 3 ? v + 1 : 4;
+  switch (dataCannon ? dataCannon->GetTypeTargetAttack() : TypeTarget::TargetNearest) {
+    case TypeTarget::TargetNearest:
+      return 1;
+    case TypeTarget::TargetNearExitMost:
+      return 2;
+    case TypeTarget::TargetStrong:
+      return 3;
+    default:
+      return 4;
+  }
 }
 
 void Sub_Cannon::SetTypeTargetAttack(int code) {
+  static constexpr TypeTarget kByCode[4] = {TypeTarget::TargetNearest, TypeTarget::TargetNearExitMost,
+                                            TypeTarget::TargetStrong, TypeTarget::TargetWeak};
   if (code < 1 || code > 4) return;
-  if (auto* d = dataCannon.Get()) d->SetTypeTargetAttack(static_cast<TypeTarget>(code - 1));
+  if (auto* d = dataCannon.Get()) d->SetTypeTargetAttack(kByCode[code - 1]);
 }

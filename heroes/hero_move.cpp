@@ -1,6 +1,7 @@
 #include "heroes/hero_move.h"
 
 #include "cannons/choose_obj_on_to_play_put_map.h"
+#include "cannons/info_cannon_choosed.h"
 #include "engine/animation.h"
 #include "engine/input.h"
 #include "engine/physics.h"
@@ -13,6 +14,16 @@
 
 using engine::Vector2;
 using engine::Vector3;
+
+// ---- ChooseHero ----
+
+void ChooseHero::Awake() {
+  if (!instan) instan = this;
+}
+
+void ChooseHero::ChooseHeroMove(engine::GameObject* obj) {
+  if (ChooseObjOnToPlayPutMap* c = ChooseObjOnToPlayPutMap::instan.Get()) c->ObjBtnChoosed(obj ? obj : gameObject);
+}
 
 // ---- HeroMove ----
 
@@ -195,6 +206,19 @@ void HeroCheckChoosed::AttackSkill2(const Vector3& pos) {
   if (HeroSkillParent* s = heroSkill2.Get()) s->AttackSkill(pos, TypeSkillHero::skill2);
 }
 
+void HeroCheckChoosed::ObjBtnChoosed(engine::GameObject* /*obj*/) {
+  if (ChooseHero* c = ChooseHero::instan.Get()) c->ChooseHeroMove(nullptr);
+}
+
+bool HeroCheckChoosed::IsReleaseOnHero(const Vector3& world) const {
+  if (Vector2::Distance(Vector2(world), Vector2(transform().Position())) < 1) return true;
+  ChooseHero* button = ChooseHero::instan.Get();
+  engine::Camera* ui = CameraUI::CamUI();
+  if (!button || !ui) return false;
+  const Vector3 bar = ui->ScreenToWorldPoint(engine::Input::mousePosition());
+  return Vector2::Distance(Vector2(bar), Vector2(button->transform().Position())) < 1;
+}
+
 void HeroCheckChoosed::Update() {
   using engine::Input;
   engine::Camera* cam = engine::Camera::main();
@@ -212,6 +236,12 @@ void HeroCheckChoosed::Update() {
       // A press elsewhere ends a selection made on the hero (the board stays when touched).
       ResetChoose();
     }
+  }
+  // A release while selected, on the hero or on its bar button, opens the hero board; the
+  // placement controller has already sent the hero off when the release ended a drag.
+  if (!isPressOnHero && isChoosed && Input::GetMouseButtonUp(0) && IsReleaseOnHero(world)) {
+    Sub_BoardHerroChoosed::OnBoard();
+    return;
   }
   if (isPressOnHero && Input::GetMouseButtonUp(0)) {
     isPressOnHero = false;

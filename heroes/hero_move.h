@@ -1,10 +1,11 @@
 #pragma once
 // Selecting and moving the battle hero: the selected state with its range circle, the walk along
 // a curved path (counted in path points per frame, so tied to 50 frames per second), and the idle
-// sign that pops up over a hero that has had nothing to do for 3 s. The bar's move button sends
-// the hero through the placement controller; a press on the hero itself followed by a release 1
-// or more from it sends it there too, a release within 1 opens the in-battle hero board (a later
-// press elsewhere deselects it). Main thread only.
+// sign that pops up over a hero that has had nothing to do for 3 s. The bar's move button
+// (ChooseHero) sends the hero through the placement controller; a press on the hero itself
+// followed by a release 1 or more from it sends it there too. A release while the hero is
+// selected within 1 of the hero, or within 1 of the bar's move button in the bar's own space,
+// opens the in-battle hero board (a later press elsewhere deselects it). Main thread only.
 #include <functional>
 
 #include "app/motion/path_mover.h"
@@ -57,6 +58,16 @@ class HeroMove : public MoveCircleTypeRocket {
   bool isWalking = false;
 };
 
+/// The battle-bar object that stands for the hero (its move button). The first that wakes.
+class ChooseHero : public engine::Component {
+ public:
+  static inline engine::Ref<ChooseHero> instan;
+  /// Hands `obj` (this object when none) to the placement controller as the pressed button.
+  void ChooseHeroMove(engine::GameObject* obj);
+  void Awake() override;
+  static void ResetRunState() { instan.Reset(); }
+};
+
 class HeroCheckChoosed : public engine::Component {
  public:
   float rateScale = 1;
@@ -78,8 +89,11 @@ class HeroCheckChoosed : public engine::Component {
   void AttackSkill2(const engine::Vector3& pos);
   /// A point more than 0.5 from the hero (x, y) can be walked to.
   bool IsPosCanMove(const engine::Vector3& pos) const;
+  /// A press on the bar's move button (the argument is not used).
+  void ObjBtnChoosed(engine::GameObject* obj);
 
  private:
+  bool IsReleaseOnHero(const engine::Vector3& world) const;
   bool isPressOnHero = false;
   bool isChoosedOnHero = false;  // selected by a press on the hero itself
 };

@@ -3,6 +3,7 @@
 #include "engine/run_reset.h"
 #include "heroes/call_hero_appear.h"
 #include "heroes/hero_life.h"
+#include "heroes/hero_move.h"
 #include "heroes/sub_data_hero.h"
 #include "heroes/sub_hero.h"
 
@@ -11,6 +12,7 @@ namespace {
 void ResetHeroesStatics() {
   Sub_Hero::ResetRunState();
   Sub_BoardHerroChoosed::ResetRunState();
+  ChooseHero::ResetRunState();
   Sub_DataHero::ResetRunState();
   DataHeroInObj::instan.Reset();
   DataHeroInObj::intityHero = IntityHero{};

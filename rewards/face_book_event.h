@@ -1,10 +1,16 @@
 #pragma once
-// Whether this install is followed by the event log: local int "FaceBookEvent" (0 unset, 1
-// followed, -1 not followed). The event-log operations that read it send nothing.
+// The analytics marker of this install: local int "FaceBookEvent" (0 unset, 1 a brand-new
+// install, -1 an earlier player). The event-log operations send nothing. The first scene carries
+// one FaceBookEvent, which decides an unset marker when it starts.
 #include <string>
 
-class FaceBookEvent {
+#include "engine/object.h"
+
+class FaceBookEvent : public engine::Component {
  public:
+  /// An unset marker becomes 1 on a brand-new install and -1 otherwise.
+  void Start() override;
+
   static int GetIndexLogEvent();
   static void SetIndexLogEvent(int value);
   /// A tap on one of the maker's games (`key` names the game); nothing is sent.

@@ -12,8 +12,9 @@ void RunNumber::Run(int current, int max, std::function<void()> callBack) {
 }
 
 engine::Routine RunNumber::RunIE(int current, int max, std::function<void()> callBack) {
-  const int step = std::max(1, (max - current) / std::max(1, stepRun));
-  int value = current;
+  const int step = stepRun > 0 ? (max - current) / stepRun : max - current;
+  // A gain smaller than the step count has nothing to climb: the total shows at once.
+  int value = step > 0 ? current : max;
   Show(value);
   while (value < max) {
     co_await engine::WaitForSeconds(0.001f);

@@ -1,5 +1,7 @@
 #include "rewards/ui_show_item_card.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/flow/my_debug.h"
@@ -38,7 +40,7 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
     lisObjHidden.pop_back();
     icon->name = "Item" + std::to_string(indexItem);
     icon->GetComponent<engine::SpriteRenderer>()->sprite = "Item/Item" + std::to_string(indexItem);
-    if (auto* t = icon->GetComponentInChildren<engine::TextRenderer>(true)) t->text = "x" + std::to_string(number);
+    if (auto* t = icon->GetComponentInChildren<engine::TextRenderer>(true)) t->text = std::to_string(number);
     icon->SetActive(true);
     lisObjIcon.emplace_back(icon);
     LayOut();
@@ -53,7 +55,7 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
   engine::GameObject* count = engine::World::Get().CreateObject("Number", icon);
   count->transform.localPosition = {sizeIcon * 0.35f, -sizeIcon * 0.35f, -0.01f};
   auto* text = count->AddComponent<engine::TextRenderer>();
-  text->text = "x" + std::to_string(number);
+  text->text = std::to_string(number);
   text->fontSize = 24;
   text->sortingLayerName = "UI";
   text->sortingOrder = sortingOrder + 1;
@@ -62,10 +64,28 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
 }
 
 void UIShowItemCard::LayOut() {
-  const float first = -spacing * static_cast<float>(lisObjIcon.size() - 1) / 2;
-  float x = first;
-  for (const auto& ref : lisObjIcon) {
-    if (auto* o = ref.Get()) o->transform.localPosition = {x, 0, -0.01f};
-    x += spacing;
+  const size_t k = lisObjIcon.size();
+  if (k == 0) return;
+  engine::Vector3 centre{0, 0, -0.01f};
+  float half = sizeObjGift;
+  engine::GameObject* left = traPosLeft.Get();
+  engine::GameObject* right = traPosRight.Get();
+  if (left && right) {
+    const engine::Vector3 a = left->transform.localPosition;
+    const engine::Vector3 b = right->transform.localPosition;
+    centre = (a + b) * 0.5f;
+    half = std::min(std::fabs(a.x - b.x) / (2.f * static_cast<float>(k)), sizeObjGift);
+  }
+  const float spacing = 2 * half;
+  for (size_t i = 0; i < k; ++i) {
+    engine::GameObject* o = lisObjIcon[i].Get();
+    if (!o) continue;
+    const float n = static_cast<float>(i);
+    float x;
+    if (k % 2 == 1)
+      x = i % 2 == 0 ? spacing * (n / 2) : -spacing * ((n + 1) / 2);
+    else
+      x = i % 2 == 0 ? half + spacing * (n / 2) : -half - spacing * ((n - 1) / 2);
+    o->transform.localPosition = {centre.x + x, centre.y, centre.z};
   }
 }

@@ -123,7 +123,9 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   }
   victory->texGift = AddUiText("TexGift", board, {-3.6f, 1.0f, 0}, 30, kEndBoardOrder + 2);
   GameObject* row = AddUiObject("ItemRow", board, {0.4f, 1.0f, -0.01f});
-  victory->uiShowItemCardScript = row->AddComponent<UIShowItemCard>();
+  auto* items = row->AddComponent<UIShowItemCard>();
+  SetItemRowEnds(*items, 3.2f, 0.55f);
+  victory->uiShowItemCardScript = items;
   RunNumber* quarn = nullptr;
   RunNumber* exp = nullptr;
   AddCountUp("Quarn", board, {-2.8f, -0.2f}, "UI/IconQuarn", quarn);

@@ -166,8 +166,8 @@ void BuildBossObjects(const nlohmann::json& doc, GameObject* root) {
     } else {
       auto* c = World::Get().CreateObject("CreatEBoss1130", root)->AddComponent<CreatEBoss1130AtMap55>();
       c->waveAppear = BossIntOr(*spawner, "waveAppear", 3, 1, 1000);
-      c->waveEBoss1130AttackRocket = BossIntOr(*spawner, "waveAttackRocket", 5, 1, 1000);
-      c->waveEBoss1130AttackLazer = BossIntOr(*spawner, "waveAttackLazer", 8, 1, 1000);
+      c->waveEBoss1130AttackRocket = BossIntOr(*spawner, "waveAttackRocket", 6, 1, 1000);
+      c->waveEBoss1130AttackLazer = BossIntOr(*spawner, "waveAttackLazer", 9, 1, 1000);
     }
   }
 }

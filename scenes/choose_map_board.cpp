@@ -295,7 +295,7 @@ void AddMapInfo(GameObject* board) {
   // The 5-star gift's items, under the map's preview.
   row->transform.localPosition = {0, 1.3f, -0.01f};
   auto* gifts = row->AddComponent<UIShowItemCard>();
-  gifts->spacing = 0.6f;
+  SetItemRowEnds(*gifts, 1.5f, 0.3f);
   gifts->sizeIcon = 0.5f;
   gifts->sortingOrder = kMapBoardOrder + 5;
   info->uiShowItem = gifts;

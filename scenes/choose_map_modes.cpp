@@ -95,7 +95,7 @@ DisplayStageInformations* AddStageInformations(GameObject* stages) {
   GameObject* row = World::Get().CreateObject("GiftItems", panel);
   row->transform.localPosition = {0.4f, -1.85f, -0.01f};
   auto* items = row->AddComponent<UIShowItemCard>();
-  items->spacing = 0.75f;
+  SetItemRowEnds(*items, 1.8f, 0.375f);
   items->sizeIcon = 0.6f;
   items->sortingOrder = kModeBoardOrder + 3;
   info->uiShowItem = items;

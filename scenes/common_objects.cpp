@@ -12,6 +12,7 @@
 #include "engine/render.h"
 #include "engine/text_measure.h"
 #include "engine/world.h"
+#include "rewards/ui_show_item_card.h"
 #include "text/text_in_obj.h"
 
 namespace scenes {
@@ -186,6 +187,16 @@ void FitLabelsToBoxes() {
     }
   }
   OwnWidths().clear();
+}
+
+void SetItemRowEnds(UIShowItemCard& row, float halfWidth, float maxHalfSpacing) {
+  engine::GameObject* left = engine::World::Get().CreateObject("PosLeft", row.gameObject);
+  engine::GameObject* right = engine::World::Get().CreateObject("PosRight", row.gameObject);
+  left->transform.localPosition = {-halfWidth, 0, -0.01f};
+  right->transform.localPosition = {halfWidth, 0, -0.01f};
+  row.traPosLeft = left;
+  row.traPosRight = right;
+  row.sizeObjGift = maxHalfSpacing;
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/object.h"
 
 class TextInObj;
+class UIShowItemCard;
 
 namespace scenes {
 
@@ -50,5 +51,9 @@ void FitToWidthOrWrap(TextInObj* label, float width);
 /// that would run wider; a plain text is shrunk once. Call at the end of a scene's build, after
 /// the labels have their texts.
 void FitLabelsToBoxes();
+
+/// Gives an item row its two end markers, children of the row at x -halfWidth and +halfWidth
+/// (y 0, z -0.01), and caps its half-spacing at maxHalfSpacing.
+void SetItemRowEnds(UIShowItemCard& row, float halfWidth, float maxHalfSpacing);
 
 }  // namespace scenes

@@ -14,6 +14,7 @@
 #include "heroes/call_hero_appear.h"
 #include "heroes/hero_board.h"
 #include "heroes/hero_buttons.h"
+#include "heroes/hero_move.h"
 #include "scenes/battle_ui_parts.h"
 #include "scenes/hero_builders.h"
 #include "text/tex.h"
@@ -216,6 +217,8 @@ void AddHeroBarGroup(GameObject* ui, GameObject* portrait, GameObject* interface
   box->size = {0.9f, 0.9f};
   auto* move = portrait->AddComponent<BtnHeroOnToPlay>();
   move->typeBtn = TypeBtnHero::normal;
+  // The button stands for the hero: a tap released on it opens the hero board.
+  portrait->AddComponent<ChooseHero>();
   if (control) Bind(portrait, TypeClick::ClickDown, control, "ObjBtnChoosed", engine::Ref<GameObject>(portrait));
   move->loadScript = AddLoad(portrait, box, {0.9f, 0.9f});
   group->loadBtnNormalScript = move->loadScript;

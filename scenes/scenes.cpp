@@ -4,6 +4,7 @@
 #include "app/flow/scene_teardown.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/face_book_event.h"
 #include "rewards/hide_social_buttons.h"
 #include "scenes/app_services.h"
 #include "scenes/backup_board.h"
@@ -42,6 +43,8 @@ void BuildBoot() {
   start->AddComponent<TargetFrameRate>();
   start->AddComponent<VSyncCount>();
   start->AddComponent<LoadSceneStart>();
+  // Decides the analytics marker once the selector has counted this start.
+  start->AddComponent<FaceBookEvent>();
   // The app's loading door: shown closed from the start, it survives every scene change.
   scenes::AddLoadingDoor();
   // Sound and fonts for the whole run; they too survive every scene change.

@@ -12,6 +12,7 @@
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "screens/choice_buttons.h"
+#include "screens/sub_choose_mode.h"
 
 namespace {
 bool InPlayScene() { return engine::SceneManager::ActiveSceneName() == "PlayGame"; }
@@ -127,7 +128,12 @@ int ObjButtonOnToPlayItem::GetNumberItemThis() const {
   return std::min(Data_Item::GetNumberItem(item), Data_Item::ItemNumberLimited);
 }
 
+// The mode boards of the map screen show no item counts on the slots.
 void ObjButtonOnToPlayItem::DisplayNumberItem() {
+  if (Sub_ChooseMode::modeIndex != 0 && engine::SceneManager::ActiveSceneName() == "ChooseMap") {
+    if (auto* t = texNumberItem.Get()) t->SetTex("");
+    return;
+  }
   const int n = GetNumberItemThis();
   if (auto* t = texNumberItem.Get()) t->SetTex(n <= 0 ? "+" : std::to_string(n));
 }

@@ -1,5 +1,6 @@
 #include "battle/save/save_format.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/text_format.h"
@@ -28,9 +29,15 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 std::string Bool(bool v) { return v ? "True" : "False"; }
 
-std::string Position(const engine::Vector3& p) {
-  return engine::FloatToString(p.x) + "_" + engine::FloatToString(p.y) + "_" + engine::FloatToString(p.z);
+// The general format with at most 7 significant digits, '.' as the decimal point in every
+// locale: 2.1234567 is written "2.123457", 150 "150", 1e-7 "1e-07".
+std::string Number(float v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+  return std::string(buffer, result.ptr);
 }
+
+std::string Position(const engine::Vector3& p) { return Number(p.x) + "_" + Number(p.y) + "_" + Number(p.z); }
 
 bool ParseIntIn(const std::string& text, int low, int high, int& out) {
   int v = 0;
@@ -150,7 +157,7 @@ std::string WriteSaveString(const IntityWaveSave& s) {
     const IntityCannonSave& c = s.lisIntityCannon[i];
     if (i > 0) v += "/";
     v += std::to_string(c.index) + ":" + Position(c.posCannon) + ":" + std::to_string(c.level) + ":" +
-         engine::FloatToString(c.heartCannon) + ":" + Bool(c.isAutoHellfire) + ":" + std::to_string(c.typeTarget) +
+         Number(c.heartCannon) + ":" + Bool(c.isAutoHellfire) + ":" + std::to_string(c.typeTarget) +
          ":" + std::to_string(c.idLandParent) + ":" + Bool(c.isUpLeving);
   }
   if (s.lisIntityItemSave.empty()) return v;

@@ -9,7 +9,8 @@
 //   6 cannon records joined by '/' (may be empty),
 //   7 item records joined by '/', present only when at least one item is written.
 // Cannon record: kind:x_y_z:level:health:autoFire:targetCode:landSlot:upgrading (booleans "True" /
-// "False"). Item record: kind:x_y_z. Floats always use '.' (the locale-free text helpers).
+// "False"). Item record: kind:x_y_z. Floats are written in the general format with at most 7
+// significant digits, always with '.'; the reader takes any float text.
 #include <string>
 #include <vector>
 

@@ -52,9 +52,10 @@ void ZoomCamera::ReleaseIntroShip() {
 
 engine::Routine ZoomCamera::ZoomCameraWhenStart() {
   co_await engine::WaitForSeconds(0.86f);
-  // A skipped tutorial no longer holds the zoom for the dialogue.
-  co_await engine::WaitUntil(
-      [] { return !Tutorial_PlayGame::IsTutorialPlayGame() || LoadSceenWhenFirstPlay::isStartZoomStatic; });
+  // Only the tutorial battle holds the zoom for the dialogue's cue (a skipped tutorial no longer
+  // does); every other battle goes on in the same frame.
+  auto mayZoom = [] { return !Tutorial_PlayGame::IsTutorialPlayGame() || LoadSceenWhenFirstPlay::isStartZoomStatic; };
+  if (!mayZoom()) co_await engine::WaitUntil(mayZoom);
   co_await engine::WaitForSeconds(timeDelayWhenStart);
   engine::Camera* cam = cameraZoomMove.Get();
   if (!cam) co_return;

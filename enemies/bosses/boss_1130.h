@@ -102,8 +102,8 @@ class PosStopEBoss1130 : public engine::Component {
 class CreatEBoss1130AtMap55 : public engine::Component {
  public:
   int waveAppear = 3;
-  int waveEBoss1130AttackRocket = 5;
-  int waveEBoss1130AttackLazer = 8;
+  int waveEBoss1130AttackRocket = 6;
+  int waveEBoss1130AttackLazer = 9;
   bool isCreated = false;
 
   void Start() override;

@@ -86,6 +86,34 @@ TEST_F(StartupTest, NewVersionFlagIsWrittenOnceAcrossRuns) {
   EXPECT_EQ(Int("FirstInstallApp"), 2);  // raised at every start with progress beyond map 1
 }
 
+// The analytics marker is decided at the first start: 1 on a brand-new install, -1 for a player
+// who was there before; once decided it stays.
+TEST_F(StartupTest, TheAnalyticsMarkerIsSetAtTheFirstStart) {
+  struct Case {
+    const char* what;
+    int mapMax;
+    int marker;
+    int markerAfter;
+  };
+  const Case cases[] = {
+      {"brand-new install", 1, 0, 1},
+      {"earlier player", 4, 0, -1},
+      {"already decided", 4, 1, 1},
+      {"restored earlier player", 1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Storage::DeleteAll();
+    Templates(10);
+    Storage::SetInt("MapBrakmoorMax1", c.mapMax);
+    if (c.marker != 0) Storage::SetInt("FaceBookEvent", c.marker);
+    StartApp();
+    RunFrames(2);
+    EXPECT_EQ(Int("FaceBookEvent"), c.markerAfter);
+  }
+}
+
 TEST_F(StartupTest, DisplaySettingsAreApplied) {
   StartApp();
   EXPECT_EQ(engine::Application::targetFrameRate, 50);

@@ -10,6 +10,7 @@
 #include "battle/intro/space_ship_map1.h"
 #include "battle/ui/move_camera.h"
 #include "battle/ui/zoom_camera.h"
+#include "engine/routine.h"
 #include "tests/battle/end_fixture.h"
 
 namespace {
@@ -91,6 +92,41 @@ TEST_F(BattleCameraTest, OpeningZoomReachesTheWidestViewAndReleasesTheIntroShip)
   ASSERT_GT(RunUntil([&] { return ship->isOnThis; }, 400), 90);  // after 0.86 + 1 + 0.8 s of game time
   EXPECT_LT(std::fabs(Cam()->orthographicSize - 5.4f), 1.f);
   ASSERT_GE(RunUntil([] { return std::fabs(Cam()->orthographicSize - 5.4f) <= 0.01f; }, 400), 0);
+}
+
+// Waits 0.86 s, `middle` s and 0.8 s of game time, as the opening zoom does before its first step.
+class ThreeWaits : public engine::Component {
+ public:
+  float middle = 1;
+  bool done = false;
+  void Start() override { StartCoroutine(Run()); }
+
+ private:
+  engine::Routine Run() {
+    co_await engine::WaitForSeconds(0.86f);
+    co_await engine::WaitForSeconds(middle);
+    co_await engine::WaitForSeconds(0.8f);
+    done = true;
+  }
+};
+
+// Outside the tutorial battle the opening zoom waits its three times and nothing more.
+TEST_F(BattleCameraTest, OpeningZoomOutsideTheTutorialStartsRightAfterItsThreeWaits) {
+  UseAssets({{"Map/MapNormal/Map2", kWalledOpenMap}});
+  StartBattle(2);  // the zoom's routine starts in this frame
+  int zoomFrames = 0;
+  while (Cam()->orthographicSize == 4 && zoomFrames < 400) {
+    RunFrames(1);
+    ++zoomFrames;
+  }
+  auto* waits = engine::World::Get().CreateObject("ThreeWaits")->AddComponent<ThreeWaits>();
+  waits->middle = Zoom()->timeDelayZoomWhenStartGame;
+  int waitFrames = -1;  // the first frame run is the one in which it starts
+  while (!waits->done && waitFrames < 400) {
+    RunFrames(1);
+    ++waitFrames;
+  }
+  EXPECT_EQ(zoomFrames, waitFrames);
 }
 
 TEST_F(BattleCameraTest, OpeningZoomReleasesTheShipAlsoWhenTheViewStartsAtTheWidest) {

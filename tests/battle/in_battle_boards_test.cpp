@@ -16,6 +16,8 @@
 #include "battle/ui/sub_board_buyitem.h"
 #include "battle/ui/sub_board_get_quarn_when_play.h"
 #include "battle/ui/sub_board_setting.h"
+#include "battle/ui/sub_info_detail_enemy.h"
+#include "battle/ui/sub_infor_enemy.h"
 #include "cannons/btn_item_free.h"
 #include "cannons/data_item.h"
 #include "data/data_map_exp_star.h"
@@ -107,6 +109,24 @@ TEST_F(InBattleBoardsTest, EncyclopediaAndLoadWaveHandTheBattleToTheirOwnBoards)
   Tap(Find("BtnLoadGame"));
   EXPECT_FALSE(Setting()->IsOpen());
   EXPECT_EQ(Top(), TypePobup::BoardSaveScene);
+}
+
+TEST_F(InBattleBoardsTest, ClosingTheSettingsBoardUnderTheEnemyDetailBoardKeepsThePause) {
+  StartWithItems({});
+  const float speed = Time::timeScale;
+  Setting()->AppearBoard();
+  RunFrames(30);
+  Sub_InfoDetailEnemy::ShowInforEnemyStatic(Sub_InforEnemy::GetLisInfoEnemyOn());
+  RunFrames(30);
+  Setting()->OffBoard();
+  RunFrames(40);
+  EXPECT_TRUE(Sub_InfoDetailEnemy::instan->objBoard->activeSelf());
+  EXPECT_EQ(Top(), TypePobup::InfoDetailEnemyWhenPlay);
+  EXPECT_EQ(Time::timeScale, 0.f);
+  Sub_InfoDetailEnemy::instan->OffBoard();
+  RunFrames(40);
+  EXPECT_FALSE(Sub_InfoDetailEnemy::instan->objBoard->activeSelf());
+  EXPECT_EQ(Time::timeScale, speed);
 }
 
 TEST_F(InBattleBoardsTest, SlidersShowAndSetTheVolumes) {

@@ -62,9 +62,10 @@ TEST_F(PauseSpeedTest, LocksByIdIgnoreOtherIds) {
   EXPECT_EQ(Time::timeScale, 0.f);
   PauseButton()->PauseThis();             // the pause button is ignored under the board's lock
   Sub_GamePlay::UnPause("BtnPauseGame");  // and so is its release
-  Sub_GamePlay::Pause("OnBoardBuyItem");  // another board's request too
+  Sub_GamePlay::Pause("OnBoardBuyItem");  // another board's request does not take it
   EXPECT_EQ(Time::timeScale, 0.f);
   EXPECT_EQ(PauseButton()->idPauseOld, "idPauseBoardSetting");
+  Sub_GamePlay::UnPause("OnBoardBuyItem");  // nor does its release lift it
   RunFrames(50);
   EXPECT_EQ(Time::timeScale, 0.f);
   Sub_GamePlay::UnPause("idPauseBoardSetting");
@@ -75,6 +76,54 @@ TEST_F(PauseSpeedTest, LocksByIdIgnoreOtherIds) {
   Sub_GamePlay::UnPauseNotId();  // whatever the lock
   EXPECT_EQ(Time::timeScale, 1.35f);
   EXPECT_EQ(PauseButton()->indexWithIdLock, 0);
+}
+
+// A board that asks for the pause while another board holds it still needs the game stopped:
+// when the holder closes first, the pause passes to it, and only its own release resumes.
+TEST_F(PauseSpeedTest, TheGameStaysPausedWhileAnyPausingBoardIsOpen) {
+  struct Case {
+    const char* first;
+    const char* second;
+  };
+  for (const Case& c : {Case{"idPauseBoardSetting", "PauseShowInfoDetailEnemy"},
+                        Case{"OnBoardBuyItem", "idPauseWhenAppearBoardShop"},
+                        Case{"PauseShowInfoDetailEnemy", "strPauseWatchVideo"}}) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    StartBattle(1);
+    Sub_GamePlay::Pause(c.first);
+    Sub_GamePlay::Pause(c.second);
+    Sub_GamePlay::UnPause(c.first);
+    RunFrames(5);
+    EXPECT_EQ(Time::timeScale, 0.f);
+    EXPECT_EQ(PauseButton()->idPauseOld, c.second);
+    PauseButton()->PauseThis();             // the pause button still cannot lift it
+    Sub_GamePlay::UnPause("BtnPauseGame");
+    EXPECT_EQ(Time::timeScale, 0.f);
+    Sub_GamePlay::UnPause(c.second);
+    EXPECT_EQ(Time::timeScale, 1.35f);
+    EXPECT_TRUE(PauseButton()->idPauseOld.empty());
+    EXPECT_EQ(SpriteOf("Btn_Pause"), "UI/BtnPause");
+  }
+  // The later board closing first leaves the holder in place.
+  Sub_GamePlay::Pause("idPauseBoardSetting");
+  Sub_GamePlay::Pause("OnBoardBuyItem");
+  Sub_GamePlay::UnPause("OnBoardBuyItem");
+  EXPECT_EQ(Time::timeScale, 0.f);
+  Sub_GamePlay::UnPause("idPauseBoardSetting");
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  // The pause button pressed under a board is not a board: closing the board resumes.
+  Sub_GamePlay::Pause("idPauseBoardSetting");
+  PauseButton()->PauseThis();
+  Sub_GamePlay::UnPause("idPauseBoardSetting");
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  // A resume whatever the lock (the loading door) forgets the waiting boards too.
+  Sub_GamePlay::Pause("idPauseBoardSetting");
+  Sub_GamePlay::Pause("OnBoardBuyItem");
+  Sub_GamePlay::UnPauseNotId();
+  EXPECT_EQ(Time::timeScale, 1.35f);
+  Sub_GamePlay::Pause("idPauseBoardSetting");
+  Sub_GamePlay::UnPause("idPauseBoardSetting");
+  EXPECT_EQ(Time::timeScale, 1.35f);
 }
 
 TEST_F(PauseSpeedTest, PauseStopsTheBattleClock) {

@@ -80,15 +80,24 @@ TEST(SaveString, WritesTheFieldsInOrderWithDotsAndReadsThemBack) {
   EXPECT_EQ(c.idLandParent, 4);
   ASSERT_EQ(r.save.lisIntityItemSave.size(), 1u);
   EXPECT_EQ(r.save.lisIntityItemSave[0].index, 1);
-  // Every float written comes back exactly.
+  // Floats are written in the general format with at most 7 significant digits.
   IntityWaveSave odd = Example();
   odd.lisIntityCannon[0].heartCannon = 123.456789f;
-  odd.posHeroAppear = {1e-7f, -0.1f, 3e4f / 7};  // within the 10000 a map may reach
-  const Read back = Parse(WriteSaveString(odd));
+  odd.lisIntityCannon[0].posCannon = {2.1234567f, -0.1f, 5};
+  odd.posHeroAppear = {1e-7f, 1234.5678f, 3e4f / 7};  // within the 10000 a map may reach
+  const std::string text = WriteSaveString(odd);
+  EXPECT_EQ(text, "2;57;340;18;1e-07_1234.568_4285.714;3:2.123457_-0.1_5:2:123.4568:False:1:4:False;1:0.5_0.5_5");
+  const Read back = Parse(text);
   ASSERT_TRUE(back.ok);
-  EXPECT_EQ(back.save.lisIntityCannon[0].heartCannon, 123.456789f);
+  EXPECT_EQ(back.save.lisIntityCannon[0].heartCannon, 123.4568f);
+  EXPECT_EQ(back.save.lisIntityCannon[0].posCannon.x, 2.123457f);
   EXPECT_EQ(back.save.posHeroAppear.x, 1e-7f);
-  EXPECT_EQ(back.save.posHeroAppear.z, 3e4f / 7);
+  EXPECT_EQ(back.save.posHeroAppear.z, 4285.714f);
+  // A save written with every digit still reads.
+  const Read longer = Parse("2;57;340;18;-3.5_1.25_0;3:2.1234567_0.8_5:2:123.456789:False:1:4:False");
+  ASSERT_TRUE(longer.ok) << longer.error;
+  EXPECT_EQ(longer.save.lisIntityCannon[0].posCannon.x, 2.1234567f);
+  EXPECT_EQ(longer.save.lisIntityCannon[0].heartCannon, 123.456789f);
 }
 
 TEST(SaveString, EmptyFieldsAndTheOptionalItemField) {

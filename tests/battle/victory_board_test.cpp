@@ -96,7 +96,7 @@ TEST_F(VictoryBoardTest, OneStarShowsOneStarNoItemAndOnlyTheExpCounter) {
   EXPECT_EQ(Board()->quarnPlus, 0);
   EXPECT_EQ(Board()->runNumberQuarn->numberCurrent, 0);
   EXPECT_EQ(Board()->runNumberExp->numberCurrent, 13);
-  EXPECT_EQ(s.finished - s.giftShown.at(1), 13);  // 13 exp in steps of 1
+  EXPECT_EQ(s.finished - s.giftShown.at(1), 0);  // 13 exp, fewer than the 20 steps: shown at once
 }
 
 TEST_F(VictoryBoardTest, ItemsOfTheStarsShownGoToTheRow) {

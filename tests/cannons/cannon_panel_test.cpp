@@ -3,7 +3,11 @@
 // target mode and fire the special.
 #include <gtest/gtest.h>
 
+#include "battle/roads/sub_direction_enemy_move.h"
+#include "battle/save/save_scene.h"
+#include "cannons/attack/cannon_targeting.h"
 #include "cannons/creat_obj.h"
+#include "enemies/enemy_data_in_obj.h"
 #include "data/data_money_game.h"
 #include "tests/cannons/control_fixture.h"
 #include "text/tex.h"
@@ -197,18 +201,72 @@ TEST_F(CannonPanelTest, RepairHealsWhatTheMoneyBuysOrToFull) {
   EXPECT_EQ(Data_MoneyGame::GetMoney(), 5000 - price);
 }
 
-TEST_F(CannonPanelTest, TargetModesAndTerrainFiltersFollowTheButtons) {
+// The button the player taps, the text lit on the panel, the enemy the cannon then shoots at
+// and the code the autosave writes all agree. Two enemies stand inside the machine gun's range:
+// `weak` is nearer and weaker, `strong` farther, stronger and further along its lane.
+TEST_F(CannonPanelTest, EachTargetButtonLightsItselfAimsThatWayAndSavesItsCode) {
+  StartWith({1});
+  GameObject* gun = Place(1, Slots("Untagged").at(0));
+  ASSERT_NE(gun, nullptr);
+  auto enemyAt = [this, gun](engine::Vector3 offset, float heart) {
+    Sub_GamePlay::CallNewEnemyAppearWhenPlaying(111, 0, nullptr, false);
+    auto& kind = Spawner()->lisEnemyLandOn[static_cast<size_t>(
+        CallEnemyAppear::GetIndexSortEnemy(TypeTerrain{true, false, false}, 111))];
+    GameObject* e = kind.lisNumberEnemy.back().Get();
+    RunFrames(1);
+    e->transform.SetPosition(gun->transform.Position() + offset);
+    auto* d = e->GetComponent<Enemy_Data_InObj>();
+    d->heart = heart;
+    d->heartDefault = 100000;
+    return e;
+  };
+  GameObject* weak = enemyAt({-0.5f, -0.6f, 0}, 3000);
+  GameObject* strong = enemyAt({0.9f, -0.9f, 0}, 5000);
+  // Both past the first 500 lane points, where an enemy is no target yet.
+  weak->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 520;
+  strong->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 580;
+  Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;  // both stand where they are put
+  auto* save = engine::World::Get().FindObjectOfType<SaveScene::SaveScene>();
+  ASSERT_NE(save, nullptr);
+  Tap(gun);
+  struct Case {
+    const char* button;
+    TypeTarget mode;
+    GameObject* pick;
+    int saveCode;
+  };
+  const Case cases[4] = {{"Nearest Target", TypeTarget::TargetNearest, weak, 1},
+                         {"Nearest Exit Target", TypeTarget::TargetNearExitMost, strong, 2},
+                         {"Weakest Target", TypeTarget::TargetWeak, weak, 4},
+                         {"Strongest Target", TypeTarget::TargetStrong, strong, 3}};
+  for (int i : {2, 3, 1, 0, 3, 2}) {
+    const Case& c = cases[i];
+    ASSERT_EQ(Text(Ui().tex_Target[i]), c.button);
+    TapText(Ui().tex_Target[i]);
+    EXPECT_EQ(Data(gun)->GetTypeTargetAttack(), c.mode) << c.button;
+    RunFrames(2);
+    for (int j = 0; j < 4; ++j)
+      EXPECT_EQ(Ui().tex_Target[j]->textThis->color == Display()->cannonUIData.colorTargetCanChoose, j == i)
+          << c.button << " lights " << cases[j].button;
+    // The turret re-chooses every frame until it is aimed: choose once more, as its next frame does.
+    gun->GetComponent<Cannon_FindChooseTargetAttack_Base>()->ChoseNewTarget();
+    EXPECT_EQ(Data(gun)->GetObjTarget(), c.pick) << c.button;
+    const IntityWaveSave state = save->CollectState();
+    ASSERT_EQ(state.lisIntityCannon.size(), 1u);
+    EXPECT_EQ(state.lisIntityCannon[0].typeTarget, c.saveCode) << c.button;
+    // A save read back gives the same mode.
+    Data(gun)->SetTypeTargetAttack(TypeTarget::TargetNearest);
+    gun->GetComponent<Sub_Cannon>()->SetTypeTargetAttack(c.saveCode);
+    EXPECT_EQ(Data(gun)->GetTypeTargetAttack(), c.mode) << c.button;
+  }
+}
+
+TEST_F(CannonPanelTest, TerrainFiltersFollowTheButtons) {
   StartWith({1});
   GameObject* gun = Place(1, Slots("Untagged").at(0));
   ASSERT_NE(gun, nullptr);
   Tap(gun);
-  const TypeTarget modes[4] = {TypeTarget::TargetNearest, TypeTarget::TargetNearExitMost, TypeTarget::TargetStrong,
-                               TypeTarget::TargetWeak};
-  for (int i : {2, 1, 3, 0}) {
-    TapText(Ui().tex_Target[i]);
-    EXPECT_EQ(Data(gun)->GetTypeTargetAttack(), modes[i]) << i;
-    EXPECT_EQ(Data(gun)->GetObjTarget(), nullptr);
-  }
+  WaitPanelAtRest();
   // Land is the machine gun's terrain: turning it off leaves no flag.
   RunFrames(1);
   ASSERT_TRUE(Ui().objTerrainOn[1]->ActiveInHierarchy());

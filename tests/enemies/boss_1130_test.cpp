@@ -178,6 +178,25 @@ TEST_F(Boss1130Test, TheMapSpawnerCreatesTheBossAtItsWaveWithItsWeaponWaves) {
   EXPECT_TRUE(c->isOnRocket);
 }
 
+// Without numbers of its own the spawner brings the boss at the third wave, its rockets at the
+// sixth and its lasers at the ninth (counted from 1).
+TEST_F(Boss1130Test, TheMapSpawnerDefaultsAreTheThirdSixthAndNinthWaves) {
+  const CreatEBoss1130AtMap55 fresh;
+  EXPECT_EQ(fresh.waveAppear, 3);
+  EXPECT_EQ(fresh.waveEBoss1130AttackRocket, 6);
+  EXPECT_EQ(fresh.waveEBoss1130AttackLazer, 9);
+  StartBossMap(R"(,"boss1130Spawner":{})");
+  Control()->waveMax = 9;
+  Spawner()->waveCurrent = 2;
+  Sub_GamePlay::acWhenNewWaveForBossMap30();
+  RunFrames(1);
+  GameObject* boss = engine::World::Get().Find("Enemy_1130");
+  ASSERT_NE(boss, nullptr);
+  auto* c = boss->GetComponent<EBoss1130_Control>();
+  EXPECT_EQ(c->WaveAttackRocket, 5);
+  EXPECT_EQ(c->WaveAttackLazer, 8);
+}
+
 }  // namespace
 
 namespace {
@@ -190,8 +209,12 @@ TEST_F(Boss1130MapTest, CampaignMap55HoldsTheSpawnerAndMarkersOnItsLane) {
   ASSERT_NE(spawner, nullptr);
   auto* c = spawner->GetComponent<CreatEBoss1130AtMap55>();
   EXPECT_EQ(c->waveAppear, 3);
-  EXPECT_EQ(c->waveEBoss1130AttackRocket, 5);
-  EXPECT_EQ(c->waveEBoss1130AttackLazer, 8);
+  EXPECT_EQ(c->waveEBoss1130AttackRocket, 6);
+  EXPECT_EQ(c->waveEBoss1130AttackLazer, 9);
+  // Its lasers come at the latest at the last wave of its table (read when the schedule starts).
+  RunSeconds(5.2f);
+  ASSERT_GT(Spawner()->waveMax, 0);
+  EXPECT_LE(c->waveEBoss1130AttackLazer, Spawner()->waveMax);
   // The stop and retreat markers lie within reach of every copy of the land lane.
   const auto lane = Lane(TypeRoadDraw::land);
   ASSERT_NE(lane, nullptr);

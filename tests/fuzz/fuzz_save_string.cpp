@@ -1,6 +1,9 @@
 // The mid-battle save string as local storage hands it back: any text must be refused or read,
-// a save that reads must write back to a text that reads to the same save, and the hero's walk to
-// its saved point must be sampled without a huge allocation.
+// a save that reads must write back to a text that reads to the same save (floats to the writer's
+// 7 significant digits), again and again, and the hero's walk to its saved point must be sampled
+// without a huge allocation.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,7 +14,10 @@
 
 namespace {
 
-bool Same(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+// The writer keeps 7 significant digits: a float read with more comes back within that rounding.
+bool Same(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(std::fabs(a), std::fabs(b)); }
+
+bool Same(const engine::Vector3& a, const engine::Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
 
 bool Same(const IntityWaveSave& a, const IntityWaveSave& b) {
   if (a.numberItemBoomFree != b.numberItemBoomFree || a.numberItemFlyFree != b.numberItemFlyFree ||
@@ -21,7 +27,7 @@ bool Same(const IntityWaveSave& a, const IntityWaveSave& b) {
   for (size_t i = 0; i < a.lisIntityCannon.size(); ++i) {
     const IntityCannonSave& x = a.lisIntityCannon[i];
     const IntityCannonSave& y = b.lisIntityCannon[i];
-    if (x.index != y.index || x.level != y.level || x.heartCannon != y.heartCannon || !Same(x.posCannon, y.posCannon) ||
+    if (x.index != y.index || x.level != y.level || !Same(x.heartCannon, y.heartCannon) || !Same(x.posCannon, y.posCannon) ||
         x.isAutoHellfire != y.isAutoHellfire || x.typeTarget != y.typeTarget || x.idLandParent != y.idLandParent ||
         x.isUpLeving != y.isUpLeving)
       return false;
@@ -46,12 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // What was read is what the writer writes: it reads back whole, with nothing left to skip.
-  const std::string again = SaveScene::WriteSaveString(save);
-  IntityWaveSave back;
-  std::vector<std::string> skippedAgain;
-  if (!SaveScene::ParseSaveString(again, 3, back, error, skippedAgain) || !skippedAgain.empty() || !Same(save, back))
-    std::abort();
-  if (SaveScene::WriteSaveString(back) != again) std::abort();
+  IntityWaveSave back = save;
+  for (int round = 0; round < 2; ++round) {
+    const IntityWaveSave before = back;
+    std::vector<std::string> skippedAgain;
+    if (!SaveScene::ParseSaveString(SaveScene::WriteSaveString(before), 3, back, error, skippedAgain) ||
+        !skippedAgain.empty() || !Same(before, back))
+      std::abort();
+  }
   // The continued battle sends its hero from the map's middle to the saved point, at the walk's step.
   std::vector<engine::Vector3> walk;
   std::vector<float> heading;

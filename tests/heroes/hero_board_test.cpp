@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cannons/info_cannon_choosed.h"
+#include "heroes/hero_move.h"
 #include "data/data_money_game.h"
 #include "tests/heroes/skill_fixture.h"
 
@@ -51,6 +52,29 @@ TEST_F(HeroBoardTest, ATapOnTheHeroOpensItATouchOutsideOrTheCannonPanelClosesIt)
   Cannon_UI_Control_Common::OnOffObjUICommondStatic(true);
   RunFrames(60);
   EXPECT_FALSE(Open());
+}
+
+// The hero's bar button stands for the hero: a tap released on it opens the hero board, and the
+// hero stays where it is.
+TEST_F(HeroBoardTest, ATapOnTheHerosBarButtonOpensTheBoard) {
+  StartWithHero(1);
+  const Vector3 start = HeroPos();
+  GameObject* button = Find("IconHero");
+  ASSERT_NE(ChooseHero::instan.Get(), nullptr);
+  EXPECT_EQ(ChooseHero::instan->gameObject, button);
+  Tap(button);
+  RunFrames(30);
+  EXPECT_TRUE(Open());
+  EXPECT_LT(Vector2::Distance(Vector2(HeroPos()), Vector2(start)), 0.01f);
+  // A tap on the empty map closes it again.
+  TapMap(start + Vector3(5, 3, 0));
+  RunFrames(60);
+  EXPECT_FALSE(Open());
+  // A drag of the button onto the map walks the hero instead.
+  DragButtonTo(button, start + Vector3(2, 1, 0));
+  RunFrames(20);
+  EXPECT_FALSE(Open());
+  EXPECT_TRUE(Data()->isMoving);
 }
 
 TEST_F(HeroBoardTest, RepairLineDamagesAndTheArmourColour) {

@@ -15,7 +15,9 @@
 #include "engine/render_sdl.h"
 #include "engine/storage.h"
 #include "rewards/gift_play.h"
+#include "cannons/data_item.h"
 #include "screens/choice_buttons.h"
+#include "screens/on_to_play_buttons.h"
 #include "screens/item_for_play_hacked.h"
 #include "screens/mode_cards.h"
 #include "screens/special_mode.h"
@@ -144,6 +146,41 @@ TEST_F(MapScreenModes, ItemsStayOffTheBarWhereTheyAreForbidden) {
     Tap(Path("UISelect", "Item3"));
     RunSeconds(1);
     EXPECT_GE(ItemKeys(), 1);
+  }
+}
+
+// An item put on a play slot shows its count there in the campaign; in protect-ship and
+// castle-defense mode the slot's number stays empty.
+TEST_F(MapScreenModes, TheItemSlotShowsNoCountInTheModes) {
+  Data_Item::SetNumberItem(3, 7);
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    OpenMapScreen();
+    Sub_ChooseMode::modeIndex = mode;
+    Board_SpecialMode::map = 1;  // stage 1 lets items on the bar
+    Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(1, 0);
+    RunSeconds(1);
+    auto slotOf3 = []() -> ObjButtonOnToPlayItem* {
+      for (int n = 0; n < 6; ++n)
+        if (engine::GameObject* o = Path("UISelect", "ListItem/Slots/Slot" + std::to_string(n)))
+          if (auto* b = o->GetComponent<ObjButtonOnToPlayItem>(); b && b->indexItem() == 3) return b;
+      return nullptr;
+    };
+    ObjButtonOnToPlayItem* slot = nullptr;
+    if (mode != 2) {  // castle defense keeps items off the bar
+      Tap(Path("UISelect", "Item3"));
+      RunSeconds(1);
+      slot = slotOf3();
+      ASSERT_NE(slot, nullptr);
+    } else {
+      slot = Path("UISelect", "ListItem/Slots/Slot0")->GetComponent<ObjButtonOnToPlayItem>();
+      slot->SetIndexItem(3);
+    }
+    slot->DisplayNumberItem();
+    EXPECT_EQ(slot->texNumberItem->GetTex(), mode == 0 ? "7" : "");
+    Sub_UISelectBeginPlay::OffUISelectStatic();
+    RunSeconds(1);
+    Sub_ChooseMode::modeIndex = 0;
   }
 }
 

@@ -2,6 +2,9 @@
 // icons, and the board opened by a tap on a locked map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/data_map_exp_star.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -45,6 +48,46 @@ TEST_F(MapScreenParts, GiftRowReusesItsIconsAndSkipsItemsWithoutOne) {
   int shown = 0;
   for (engine::GameObject* c : o->transform.Children()) shown += c->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 2);
+}
+
+// The row is laid out between its two markers: the first icon of an odd count in the middle,
+// the next ones alternating left and right; an even count from half a spacing either side. The
+// half-spacing is the markers' distance over twice the count, at most sizeObjGift.
+TEST_F(MapScreenParts, GiftRowCentresItsIconsBetweenItsMarkersAlternatingSides) {
+  engine::GameObject* o = engine::World::Get().CreateObject("Row");
+  auto* row = o->AddComponent<UIShowItemCard>();
+  engine::GameObject* left = engine::World::Get().CreateObject("PosLeft", o);
+  engine::GameObject* right = engine::World::Get().CreateObject("PosRight", o);
+  left->transform.localPosition = {-1, 0.5f, -0.02f};
+  right->transform.localPosition = {3, 0.5f, -0.02f};  // 4 apart, centred on x 1
+  row->traPosLeft = left;
+  row->traPosRight = right;
+  row->sizeObjGift = 1;
+  struct Case {
+    int count;
+    std::vector<float> xs;
+  };
+  for (const Case& c : {Case{1, {1}}, Case{2, {2, 0}}, Case{3, {1, -1.f / 3, 7.f / 3}}, Case{4, {1.5f, 0.5f, 2.5f, -0.5f}},
+                        Case{5, {1, 0.2f, 1.8f, -0.6f, 2.6f}}}) {
+    SCOPED_TRACE(c.count);
+    row->ResetLisDisplay();
+    for (int i = 0; i < c.count; ++i) row->AddToLisItemDisplay(1 + i, 7 + i);
+    std::vector<engine::GameObject*> shown;
+    for (engine::GameObject* ch : o->transform.Children())
+      if (ch->activeSelf() && ch->GetComponent<engine::SpriteRenderer>()) shown.push_back(ch);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      auto it = std::find_if(shown.begin(), shown.end(),
+                             [i](engine::GameObject* g) { return g->name == "Item" + std::to_string(1 + i); });
+      ASSERT_NE(it, shown.end());
+      engine::GameObject* icon = *it;
+      EXPECT_NEAR(icon->transform.localPosition.x, c.xs[static_cast<size_t>(i)], 1e-4f) << i;
+      EXPECT_FLOAT_EQ(icon->transform.localPosition.y, 0.5f);
+      EXPECT_FLOAT_EQ(icon->transform.localPosition.z, -0.02f);
+      // The count is the plain number.
+      EXPECT_EQ(icon->GetComponentInChildren<engine::TextRenderer>(true)->text, std::to_string(7 + i));
+    }
+  }
 }
 
 TEST_F(MapScreenParts, TappingALockedMapOpensItsInformationBoard) {
