@@ -20,6 +20,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/feedback.h"
 #include "rewards/gift_video_win.h"
 #include "rewards/sub_ads.h"
 #include "rewards/sub_watch_video.h"
@@ -102,34 +103,62 @@ void AddSettingBoard(GameObject* ui) {
   AddBattleBoardButton("BtnCloseSetting", board, {4.0f, 3.0f, -0.02f}, {0.8f, 0.8f}, kSettingOrder + 3, "UI/BtnClose",
                        setting, "OffBoard", gate);
 
-  Slider* effects = AddVolumeSlider("SliderSoundNornal", board, 1.3f, "UI/IconSound");
+  Slider* effects = AddVolumeSlider("SliderSoundNornal", board, 1.5f, "UI/IconSound");
   effects->onValueChanged.Add(effects, [](float v) { Sub_Sound::AdiustVolumeSoundNormalStatic(v); });
   setting->sliderSoundNornal = effects;
-  Slider* music = AddVolumeSlider("SliderSoundTrack", board, 0.3f, "UI/IconMusic");
+  Slider* music = AddVolumeSlider("SliderSoundTrack", board, 0.7f, "UI/IconMusic");
   music->onValueChanged.Add(music, [](float v) { Sub_Sound::AdiustVolumeSoundTrackStatic(v); });
   setting->sliderSoundTrack = music;
 
-  Event_Button* quarn = AddBattleBoardButton("BtnGetQuarn", board, {-2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                             "UI/BtnBoardBlue", nullptr, "", gate);
+  // Two columns of buttons, four rows: Quarn and items, encyclopedia and load, more games and
+  // tips, then the two social pages (hidden with every social button on each scene load).
+  constexpr float kColumn = 2.1f, kRow0 = -0.2f, kRowStep = 0.85f;
+  const Vector2 size{3.8f, 0.75f};
+  auto at = [&](int row, int column) {
+    return Vector3{column == 0 ? -kColumn : kColumn, kRow0 - kRowStep * static_cast<float>(row), 0};
+  };
+  Event_Button* quarn =
+      AddBattleBoardButton("BtnGetQuarn", board, at(0, 0), size, kSettingOrder + 1, "UI/BtnBoardBlue", nullptr, "", gate);
   auto* getQuarn = quarn->gameObject->AddComponent<Btn_GetQuarn>();
   quarn->myEvent.push_back(BoundAction{getQuarn, "OnPressedButtonGetQuarn", {}});
-  getQuarn->texBtn = AddCaption(quarn, 30, kSettingOrder + 2);
+  getQuarn->texBtn = AddCaption(quarn, 28, kSettingOrder + 2);
 
-  Event_Button* item = AddBattleBoardButton("BtnGetItem", board, {2.1f, -1.0f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
-                                            "UI/BtnBoardBlue", nullptr, "", gate);
+  Event_Button* item =
+      AddBattleBoardButton("BtnGetItem", board, at(0, 1), size, kSettingOrder + 1, "UI/BtnBoardBlue", nullptr, "", gate);
   auto* getItem = item->gameObject->AddComponent<Btn_GetItem>();
   item->myEvent.push_back(BoundAction{getItem, "OnPressedButtonGetItemIngame", {}});
-  getItem->texBtn = AddCaption(item, 30, kSettingOrder + 2);
+  getItem->texBtn = AddCaption(item, 28, kSettingOrder + 2);
 
-  Event_Button* book = AddBattleBoardButton("BtnEncyclopedia", board, {-2.1f, -2.3f, 0}, {3.8f, 0.9f},
-                                            kSettingOrder + 1, "UI/BtnBoardBlue", nullptr, "", gate);
+  Event_Button* book = AddBattleBoardButton("BtnEncyclopedia", board, at(1, 0), size, kSettingOrder + 1,
+                                            "UI/BtnBoardBlue", nullptr, "", gate);
   auto* encyclopedia = book->gameObject->AddComponent<Btn_Encyclopedia>();
   book->myEvent.push_back(BoundAction{encyclopedia, "OnPressedButtonEncyclopedia", {}});
-  encyclopedia->texBtn = AddCaption(book, 30, kSettingOrder + 2);
+  encyclopedia->texBtn = AddCaption(book, 28, kSettingOrder + 2);
 
-  Event_Button* load = AddBattleBoardButton("BtnLoadGame", board, {2.1f, -2.3f, 0}, {3.8f, 0.9f}, kSettingOrder + 1,
+  Event_Button* load = AddBattleBoardButton("BtnLoadGame", board, at(1, 1), size, kSettingOrder + 1,
                                             "UI/BtnBoardOrange", setting, "OpenLoadWave", gate);
-  setting->texNameBtnLoadGame = AddCaption(load, 30, kSettingOrder + 2);
+  setting->texNameBtnLoadGame = AddCaption(load, 28, kSettingOrder + 2);
+
+  // The links open the addresses of the settings (an empty one opens nothing).
+  auto* links = holder->AddComponent<Feedback>();
+  Event_Button* more = AddBattleBoardButton("BtnMoreGame", board, at(2, 0), size, kSettingOrder + 1,
+                                            "UI/BtnBoardBlue", links, "MoreGame", gate);
+  setting->texMoreGames = AddCaption(more, 28, kSettingOrder + 2);
+
+  Event_Button* tips =
+      AddBattleBoardButton("BtnTips", board, at(2, 1), size, kSettingOrder + 1, "UI/BtnBoardBlue", nullptr, "", gate);
+  auto* tip = tips->gameObject->AddComponent<Btn_Tips>();
+  tips->myEvent.push_back(BoundAction{tip, "ShowTip", {}});
+  tip->texBtn = AddCaption(tips, 28, kSettingOrder + 2);
+
+  // Under their own holder, so that hiding them moves none of the buttons above.
+  GameObject* social = AddUiObject("SocialLinks", board, {0, 0, 0});
+  Event_Button* group = AddBattleBoardButton("BtnGroupFacebook", social, at(3, 0), size, kSettingOrder + 1,
+                                             "UI/BtnBoardBlue", links, "FeedBackGroupBrakmoor", gate);
+  setting->texGroupFacebook = AddCaption(group, 28, kSettingOrder + 2);
+  Event_Button* page = AddBattleBoardButton("BtnFanpage", social, at(3, 1), size, kSettingOrder + 1,
+                                            "UI/BtnBoardBlue", links, "FeedBackPageBrakmoor", gate);
+  setting->texFanpage = AddCaption(page, 28, kSettingOrder + 2);
 
   // The pause button opens this board, which holds the pause under its own lock.
   if (GameObject* pause = World::Get().Find("Btn_Pause", true))

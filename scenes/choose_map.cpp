@@ -173,13 +173,15 @@ void AddMapButton(GameObject* strip, int n, engine::Vector3 pos, engine::Vector3
 void AddMapInfoBoard() {
   GameObject* holder = World::Get().CreateObject("MapToSelect_TouchDisplayInfo");
   auto* info = holder->AddComponent<MapToSelect_TouchDisplayInfo>();
+  // Built at twice the size it is seen at: the board is drawn at scale 0.5 on the button it
+  // tells about.
   GameObject* board =
-      AddSprite("BoardInforMapSelect", holder, "UI/BoardInfoMap", {0, 0, -1}, {7, 3.4f}, 40)->gameObject;
+      AddSprite("BoardInforMapSelect", holder, "UI/BoardInfoMap", {0, 0, -1}, {14, 6.8f}, 40)->gameObject;
   info->traBoardInforMapSelect = board;
-  info->mapPreviewRenderer = AddSprite("Preview", board, "Map/MapNormal1", {-2.1f, -0.3f, -0.01f}, {2.4f, 1.35f}, 41);
-  info->blackMask = AddSprite("BlackMask", board, "UI/Dim", {-2.1f, -0.3f, -0.02f}, {2.4f, 1.35f}, 42)->gameObject;
-  info->texInfo = AddText("TexInfo", board, {1.3f, -0.3f, 0}, 22, 43);
-  info->flickStar = AddSprite("Star", board, "UI/StarCampaign", {2.9f, 0.8f, -0.02f}, {0.5f, 0.5f}, 43)->gameObject;
+  info->mapPreviewRenderer = AddSprite("Preview", board, "Map/MapNormal1", {-4.2f, -0.6f, -0.02f}, {4.8f, 2.7f}, 41);
+  info->blackMask = AddSprite("BlackMask", board, "UI/Dim", {-4.2f, -0.6f, -0.04f}, {4.8f, 2.7f}, 42)->gameObject;
+  info->texInfo = AddText("TexInfo", board, {2.6f, -0.6f, 0}, 44, 43);
+  info->flickStar = AddSprite("Star", board, "UI/StarCampaign", {5.8f, 1.6f, -0.04f}, {1, 1}, 43)->gameObject;
 }
 
 void AddPreviews() {

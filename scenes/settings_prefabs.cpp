@@ -11,6 +11,7 @@
 #include "scenes/map_boards.h"
 #include "scenes/start_game.h"
 #include "screens/lis_icon_hero.h"
+#include "rewards/feedback.h"
 #include "screens/sub_setting.h"
 #include "text/language_board.h"
 #include "text/tex.h"
@@ -125,6 +126,21 @@ void BuildSettings(GameObject* menu) {
       languageBoard->transform.localPosition.z = -5;
       if (auto* slide = languageBoard->GetComponent<MoveObjToPos>()) slide->posTarget.z = -5;
     }
+  }
+  // The fan page and the feedback mail, under their own holder: the social buttons are hidden on
+  // every scene load, and hiding these moves none of the others.
+  {
+    auto* links = holder->AddComponent<Feedback>();
+    GameObject* social = engine::World::Get().CreateObject("SocialLinks", board);
+    social->transform.localPosition = {0, -3.05f, 0};
+    GameObject* page = AddBoardButton("BtnFanpage", social, "UI/BtnBoardBlue", {-1.5f, 0, -0.02f}, {2.4f, 0.55f},
+                                      kSettingsOrder + 3, gate);
+    page->GetComponent<Event_Button>()->myEvent = {{links, "FeedBackPageBrakmoor", {}}};
+    captions->texFanpage = AddText("Label", page, {0, 0.03f, 0}, 20, kSettingsOrder + 5);
+    GameObject* mail = AddBoardButton("BtnMail", social, "UI/BtnBoardBlue", {1.5f, 0, -0.02f}, {2.4f, 0.55f},
+                                      kSettingsOrder + 3, gate);
+    mail->GetComponent<Event_Button>()->myEvent = {{links, "FeedBackMail", {}}};
+    captions->texMail = AddText("Label", mail, {0, 0.03f, 0}, 20, kSettingsOrder + 5);
   }
   GameObject* close = AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f},
                                      kSettingsOrder + 3, gate);

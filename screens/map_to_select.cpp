@@ -349,8 +349,9 @@ void MapToSelect_TouchDisplayInfo::Awake() {
 }
 
 std::string MapToSelect_TouchDisplayInfo::GetTexForMapSelect(int map) {
-  // The campaign ends with its last map template; maps past it are still to come.
-  if (map > LoadMapFromResource::GetNumberMapNormal() || map > kLastMap) return Tex::COOMINGSOON();
+  // The campaign ends with its last map template; maps past it are still to come (a fixed
+  // English text in every language).
+  if (map > LoadMapFromResource::GetNumberMapNormal() || map > kLastMap) return "Coming soon";
   const int normal = Stars(map, 1), hard = Stars(map, 2), veryHard = Stars(map, 3);
   const std::string m = std::to_string(map);
   auto sentence = [&m](const std::string& level) {
@@ -380,10 +381,12 @@ void MapToSelect_TouchDisplayInfo::OnOffBoardInfo(bool on, engine::GameObject* b
   if (!on) return;
   if (auto* f = flickStar.Get()) f->SetActive(false);
   if (auto* t = texInfo.Get()) t->SetTex(GetTexForMapSelect(map));
+  // The board hangs on the button, so it scrolls with the strip, drawn at half its built size.
   if (button) {
     const engine::Vector3 p = button->transform.Position();
-    board->transform.SetPosition(
-        {std::min(p.x + 4, 4.5f), std::clamp(p.y + 1, 0.f, 2.f), board->transform.Position().z});
+    board->transform.SetParent(button, true);
+    board->transform.SetPosition({std::min(p.x + 4, kBoardMaxX), std::clamp(p.y + 1, 0.f, 2.f), p.z});
+    board->transform.localScale = {0.5f, 0.5f, 0.5f};
   }
   const std::optional<std::string> preview = LoadMapCache::LoadPreview(map);
   if (auto* sr = mapPreviewRenderer.Get(); sr && preview) sr->sprite = *preview;

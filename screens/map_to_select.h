@@ -129,6 +129,9 @@ class MapToSelect_TouchDisplayInfo : public engine::Component {
   static std::string GetTexForMapSelect(int map);
   /// The last map a campaign can have.
   static constexpr int kLastMap = 55;
+  /// The board's centre stays at or left of this x, so a button near the right edge keeps it on
+  /// the screen.
+  static constexpr float kBoardMaxX = 4.5f;
   void Awake() override;
   void Update() override;
   static void ResetRunState() { instan.Reset(); }

@@ -4,6 +4,7 @@
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
+#include "app/ui/floating_notice.h"
 #include "app/services/sound_service.h"
 #include "app/ui/slider.h"
 #include "battle/end/end_game.h"
@@ -118,7 +119,11 @@ void Btn_Encyclopedia::OnPressedButtonEncyclopedia() {
   if (Sub_BoardSetting* board = Sub_BoardSetting::instan.Get()) board->OffBoard();
   Sub_InfoDetailEnemy::ShowInforEnemyStatic(Sub_InforEnemy::GetLisInfoEnemyOn());
 }
+Btn_Tips::Btn_Tips() {
+  RegisterMethod("ShowTip", [this] { ShowTip(); });
+}
 void Btn_Tips::Start() { SetLabel(Tex::Tips()); }
+void Btn_Tips::ShowTip() { PopNoticeManager::PopNotice(Tex::GetRandomLoadingTips()); }
 
 Btn_GetQuarn::Btn_GetQuarn() {
   RegisterMethod("OnPressedButtonGetQuarn", [this] { OnPressedButtonGetQuarn(); });

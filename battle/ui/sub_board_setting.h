@@ -1,6 +1,6 @@
 #pragma once
 // The battle's settings and pause board (popup BoardSetting, 9): the effects and music volumes,
-// Get Quarn, Get Item and Load Wave. It opens from the back key and the pause button, and by
+// Get Quarn, Get Item, the encyclopedia, Load Wave, more games, tips and the social pages. It opens from the back key and the pause button, and by
 // itself when the app loses focus during a running battle; while it is open the battle is paused
 // under "idPauseBoardSetting" with the music playing. Put the component on an object that stays
 // shown, the board (the slide's object) under it. Main thread only.
@@ -78,7 +78,10 @@ class Btn_GetQuarn : public Btn_LabelSetting {
 
 class Btn_Tips : public Btn_LabelSetting {
  public:
+  Btn_Tips();
   void Start() override;
+  /// Shows one of the loading tips as a floating notice.
+  void ShowTip();
 };
 
 class Btn_InviteFriends : public engine::Component {};

@@ -10,6 +10,7 @@
 #include "app/flow/control_click_pobup.h"
 #include "app/flow/loading_door.h"
 #include "app/motion/move_obj_to_pos.h"
+#include "app/ui/floating_notice.h"
 #include "app/ui/slider.h"
 #include "battle/boards/notice_when_play.h"
 #include "battle/btn_pause.h"
@@ -25,11 +26,13 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/settings.h"
 #include "engine/storage.h"
 #include "rewards/sub_ads.h"
 #include "rewards/sub_watch_video.h"
 #include "scenes/app_services.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/rewards/link_recorder.h"
 #include "tests/support/shots.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -127,6 +130,39 @@ TEST_F(InBattleBoardsTest, ClosingTheSettingsBoardUnderTheEnemyDetailBoardKeepsT
   RunFrames(40);
   EXPECT_FALSE(Sub_InfoDetailEnemy::instan->objBoard->activeSelf());
   EXPECT_EQ(Time::timeScale, speed);
+}
+
+// More Game opens the maker's page, the social pages theirs, an empty address opens nothing;
+// Tips shows one of the loading tips.
+TEST_F(InBattleBoardsTest, TheLinkButtonsAndTipsOfTheSettingsBoard) {
+  LinkRecorder links;
+  engine::Settings::Set("links.developer", "https://maker.example/games");
+  engine::Settings::Set("links.group", "https://social.example/group");
+  StartWithItems({});
+  Setting()->AppearBoard();
+  RunFrames(30);
+  struct Case {
+    const char* button;
+    std::string label;
+  };
+  for (const Case& c : {Case{"BtnMoreGame", Tex::MoreGame()}, Case{"BtnTips", Tex::Tips()},
+                        Case{"BtnGroupFacebook", Tex::GroupFacebook()}, Case{"BtnFanpage", Tex::Fanpage()}}) {
+    GameObject* b = Find(c.button);
+    ASSERT_NE(b, nullptr) << c.button;
+    EXPECT_EQ(b->Find("TexBtn")->GetComponent<TextInObj>()->GetTex(), c.label) << c.button;
+  }
+  Tap(Find("BtnMoreGame"));
+  Tap(Find("BtnGroupFacebook"));
+  Tap(Find("BtnFanpage"));  // no address for the fan page
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://maker.example/games", "https://social.example/group"}));
+  EXPECT_EQ(Top(), TypePobup::BoardSetting);
+  Tap(Find("BtnTips"));
+  RunFrames(2);
+  bool tipShown = false;
+  for (auto* notice : engine::World::Get().FindObjectsOfType<PopNoticeItem>())
+    tipShown = tipShown || (notice->gameObject->activeSelf() && notice->noticeText &&
+                            !notice->noticeText->text.empty());
+  EXPECT_TRUE(tipShown);
 }
 
 TEST_F(InBattleBoardsTest, SlidersShowAndSetTheVolumes) {

@@ -7,18 +7,23 @@
 #include <vector>
 
 #include "app/services/sound_service.h"
+#include "app/ui/event_button.h"
 #include "app/ui/slider.h"
 #include "cannons/data_item.h"
 #include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/render.h"
+#include "engine/settings.h"
 #include "engine/storage.h"
 #include "screens/lis_icon_hero.h"
 #include "screens/player_need.h"
 #include "screens/sub_setting.h"
 #include "screens/sub_shop.h"
 #include "screens/sub_ui_select_begin_play.h"
+#include "tests/rewards/link_recorder.h"
 #include "tests/screens/map_boards_fixture.h"
+#include "text/tex.h"
+#include "text/text_in_obj.h"
 
 namespace {
 
@@ -206,6 +211,35 @@ TEST_F(MapBoards, TheSettingsShowTheStoredVolumesAndASliderStoresAtOnce) {
   Sub_Setting::instan->OffMoveSetting();
   Sub_Setting::instan->OffMoveSetting();
   EXPECT_EQ(ControlClickPobup::lisPobDisplaying.size(), 2u);
+}
+
+// The fan page and mail entries carry their captions and links; like every social button they
+// are hidden when the scene loads, and the other entries keep their places.
+TEST_F(MapBoards, TheSettingsCarryTheFanPageAndMailEntries) {
+  LinkRecorder links;
+  engine::Settings::Set("links.page", "https://social.example/brakmoor");
+  OpenMapScreen();
+  TapNamed("MenuChooseMap/BtnSetting", 40);
+  for (const char* name : {"BtnBackup", "BtnAvatar", "BtnLanguage", "BtnMoreGame"})
+    EXPECT_TRUE(FindPath(std::string("BoardSetting/") + name)->activeSelf()) << name;
+  struct Case {
+    const char* button;
+    std::string label;
+    const char* action;
+  };
+  for (const Case& c : {Case{"BtnFanpage", Tex::Fanpage(), "FeedBackPageBrakmoor"},
+                        Case{"BtnMail", Tex::Mail(), "FeedBackMail"}}) {
+    engine::GameObject* b = FindPath(std::string("BoardSetting/SocialLinks/") + c.button);
+    ASSERT_NE(b, nullptr) << c.button;
+    EXPECT_FALSE(b->activeSelf()) << c.button;
+    EXPECT_EQ(b->Find("Label")->GetComponent<TextInObj>()->GetTex(), c.label);
+    const auto& actions = b->GetComponent<Event_Button>()->myEvent;
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].methodName, c.action);
+  }
+  const auto& page = FindPath("BoardSetting/SocialLinks/BtnFanpage")->GetComponent<Event_Button>()->myEvent[0];
+  page.Invoke();
+  EXPECT_EQ(links.opened, std::vector<std::string>{"https://social.example/brakmoor"});
 }
 
 TEST_F(MapBoards, TheAvatarIsDrawnOnceAndKeptUntilTheNextChoice) {

@@ -11,6 +11,7 @@
 #include "rewards/ui_show_item_card.h"
 #include "screens/map_to_select.h"
 #include "tests/battle/end_fixture.h"
+#include "tests/support/shots.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -28,8 +29,11 @@ TEST_F(MapScreenParts, InformationSentencesNameTheMapTheyBelongTo) {
             Tex::YouNeedWin5Star() + " 1 " + Tex::level() + " " + Tex::Hard());
   // Map 3 while only map 1 is open: map 2 has no star yet, so map 2 must be won first.
   EXPECT_EQ(MapToSelect_TouchDisplayInfo::GetTexForMapSelect(3), Tex::YouNeedWin() + " 2");
-  // Past the last map template the campaign is still to come.
-  EXPECT_EQ(MapToSelect_TouchDisplayInfo::GetTexForMapSelect(60), Tex::COOMINGSOON());
+  // Past the last map template the campaign is still to come: a fixed English text.
+  EXPECT_EQ(MapToSelect_TouchDisplayInfo::GetTexForMapSelect(60), "Coming soon");
+  Tex::SetLanguage(1);
+  EXPECT_EQ(MapToSelect_TouchDisplayInfo::GetTexForMapSelect(60), "Coming soon");
+  Tex::SetLanguage(0);
 }
 
 TEST_F(MapScreenParts, GiftRowReusesItsIconsAndSkipsItemsWithoutOne) {
@@ -96,15 +100,44 @@ TEST_F(MapScreenParts, TappingALockedMapOpensItsInformationBoard) {
   engine::GameObject* board = Find("BoardInforMapSelect");
   ASSERT_NE(board, nullptr);
   EXPECT_FALSE(board->activeSelf());
-  Tap(Find("Map2"));
+  engine::GameObject* map2 = Find("Map2");
+  Tap(map2);
   RunFrames(2);
   EXPECT_TRUE(board->activeSelf());
+  // It hangs on the button at half its built size, 4 to the right and 1 above (0 to 2 high).
+  EXPECT_EQ(board->transform.Parent(), map2);
+  EXPECT_FLOAT_EQ(board->transform.localScale.x, 0.5f);
+  EXPECT_FLOAT_EQ(board->transform.localScale.y, 0.5f);
+  const engine::Vector3 b = map2->transform.Position();
+  EXPECT_NEAR(board->transform.Position().x, std::min(b.x + 4, MapToSelect_TouchDisplayInfo::kBoardMaxX), 1e-4f);
+  EXPECT_NEAR(board->transform.Position().y, std::clamp(b.y + 1, 0.f, 2.f), 1e-4f);
+  EXPECT_NEAR(board->transform.Position().z, b.z, 1e-4f);
   // Map 1 has no star: map 1 must be won first.
   EXPECT_EQ(board->Find("TexInfo")->GetComponent<TextInObj>()->GetTex(), Tex::YouNeedWin() + " 1");
   // The next tap's release closes it (the second release since it opened).
   Tap(Find("Map1"));
   RunFrames(2);
   EXPECT_FALSE(board->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The map information board over a locked map, in each language (pictures only, written with
+// BRAKMOOR_SHOTS=<folder>).
+class MapInfoBoardShots : public WithShots<EndFixture> {};
+
+TEST_F(MapInfoBoardShots, TheBoardBesideALockedMapInEveryLanguage) {
+  for (int language : ShotLanguages()) {
+    Tex::SetLanguage(language);
+    engine::SceneManager::LoadScene("ChooseMap");
+    RunSeconds(3);
+    Tap(Find("Map2"));
+    RunFrames(40);
+    Shot("map_info_board_" + std::to_string(language));
+  }
+  Tex::SetLanguage(0);
 }
 
 }  // namespace
