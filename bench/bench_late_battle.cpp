@@ -7,11 +7,14 @@
 // cannons) times one death (an enemy killed, back to its pool) and one spawn (an enemy of the same
 // kind called out of the pool) at that crowd, each followed by a normal frame, as in a battle.
 // Each states what it holds at its end (live enemies, objects), so that its figure can be trusted.
+// Times are the benchmark thread's processor time, which a busy machine disturbs less than wall
+// time.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <time.h>
+
 #include <vector>
 
 #include "battle/call_enemy_appear.h"
@@ -27,7 +30,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: on a machine shared with other work, wall time also counts the
+// moments the benchmark waited for a processor.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
+double Seconds(double since) { return Clock::now() - since; }
 
 constexpr float kTough = 1e12f;
 
@@ -90,7 +103,7 @@ void BM_LateBattleFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Clock::now();
     engine::World::Get().Frame();
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double s = Seconds(t0);
     state.SetIterationTime(s);
     frames.push_back(s * 1e6);
   }
@@ -137,16 +150,18 @@ void BM_LateBattleDeathAndSpawn(benchmark::State& state) {
     }
     auto t0 = Clock::now();
     die->Die(TypeEnemyDie::heartZero);
-    const double death = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double death = Seconds(t0);
+    t0 = Clock::now();
     engine::World::Get().Frame();
-    framesAfter.push_back(engine::World::Get().Profile().total * 1e6);
+    framesAfter.push_back(Seconds(t0) * 1e6);
 
     t0 = Clock::now();
     engine::GameObject* born = CallEnemy(next % enemies, enemies);
-    const double spawn = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double spawn = Seconds(t0);
     MakeTough(born);
+    t0 = Clock::now();
     engine::World::Get().Frame();
-    framesAfter.push_back(engine::World::Get().Profile().total * 1e6);
+    framesAfter.push_back(Seconds(t0) * 1e6);
 
     deaths.push_back(death * 1e6);
     spawns.push_back(spawn * 1e6);

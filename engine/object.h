@@ -64,6 +64,7 @@ class ObjectLayer {
   GameObject* owner;
   int value = 0;
   int registeredColliders = 0;                         // kept by the physics service
+  Collider2D* soleCollider = nullptr;                  // the one registered, when it is known
   static inline void (*moved)(GameObject*) = nullptr;  // set by the physics service
 };
 

@@ -342,12 +342,20 @@ class PhysicsScene2D {
     if (below <= 0) return;
     if (int own = go->layer.registeredColliders; own > 0) {
       below -= own;
-      for (const auto& comp : go->Components()) {
-        if (!(comp->work & detail::kCollider2D)) continue;
-        auto* c = static_cast<Collider2D*>(comp.get());
-        if (c->registryIndex < 0) continue;
-        Reshaped(c);
-        if (--own == 0) break;
+      // Most objects have one collider (an enemy its body): kept, it spares the walk of its
+      // components, each a look at memory of its own.
+      if (Collider2D* sole = go->layer.soleCollider; sole && own == 1) {
+        Reshaped(sole);
+      } else {
+        const bool one = own == 1;
+        for (const auto& comp : go->Components()) {
+          if (!(comp->work & detail::kCollider2D)) continue;
+          auto* c = static_cast<Collider2D*>(comp.get());
+          if (c->registryIndex < 0) continue;
+          Reshaped(c);
+          if (one) go->layer.soleCollider = c;
+          if (--own == 0) break;
+        }
       }
     }
     for (GameObject* ch : go->transform.Children()) {
@@ -412,7 +420,8 @@ class PhysicsScene2D {
     l.orders[at] = c->creationOrder;
     l.exact[at] = 1;
     l.eligible[at] = c->IsActiveAndEnabled() ? 1 : 0;
-    ++c->gameObject->layer.registeredColliders;
+    ObjectLayer& on = c->gameObject->layer;
+    on.soleCollider = ++on.registeredColliders == 1 ? c : nullptr;
     if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
     Capture(l, at, c);
   }
@@ -453,7 +462,9 @@ class PhysicsScene2D {
       l.stale[c->reshapedAt - 1] = nullptr;
       c->reshapedAt = 0;
     }
-    --c->gameObject->layer.registeredColliders;
+    ObjectLayer& on = c->gameObject->layer;
+    --on.registeredColliders;
+    on.soleCollider = nullptr;  // the one left, if one is, is found again by the next walk
     c->keptLayer = c->listLayer;
     c->keptIndex = c->registryIndex;
     c->registryIndex = -1;

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Component;
+class GameObject;
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Child };
 
@@ -42,6 +43,9 @@ struct RoutineState {
   bool running = false;        // inside resume(); the frame is destroyed only when it is not
   bool released = false;       // handed to the scheduler
   Component* owner = nullptr;  // valid while ownerToken is alive
+  // The owner's object, kept so that the scheduler's per-frame look at whether it is shown does
+  // not first visit the owner (valid while ownerToken is alive, as a component keeps its object).
+  GameObject* ownerObject = nullptr;
   std::shared_ptr<LifeToken> ownerToken;
   ~RoutineState();
 };

@@ -359,9 +359,13 @@ void World::Relist(Component* c) {
 void World::Sweep(int kind) {
   SweepList& l = sweeps[static_cast<size_t>(kind)];
   // By index: the hooks may add and remove entries (see ListInsert).
+  size_t holes = 0;
   for (l.cursor = 0; l.cursor < l.entries.size(); ++l.cursor) {
     Component* c = l.entries[l.cursor].c;
-    if (!c) continue;
+    if (!c) {
+      ++holes;
+      continue;
+    }
     switch (kind) {
       case 0:
         c->FixedUpdate();
@@ -375,7 +379,11 @@ void World::Sweep(int kind) {
     }
   }
   l.cursor = kIdle;
-  if (l.holes) {
+  // A hole keeps its place for the component that left it: a pooled object shown again fills its
+  // own holes (ListInsert) instead of moving every later entry. The holes are squeezed out once
+  // they outnumber the rest (and a few), so the squeeze, a walk of the whole list, is paid once per
+  // that many switches.
+  if (l.holes && holes > 64 && holes * 2 > l.entries.size()) {
     std::erase_if(l.entries, [](const SweepEntry& e) { return e.c == nullptr; });
     l.holes = false;
   }

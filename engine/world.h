@@ -145,9 +145,10 @@ class World {
 
   // The fixed, update and late sweeps visit lists of the started, enabled components on active
   // objects whose type overrides that hook, kept sorted by (object order, component order) so the
-  // sweeps run in creation order. Entries leaving a list mid-sweep become holes (null) that the
-  // sweep's end removes; entries joining behind the sweep's cursor wait for the next sweep, as an
-  // earlier object would.
+  // sweeps run in creation order. Entries leaving a list become holes (null) that keep their
+  // place for their component, so a pooled object shown again moves no other entry; a sweep's
+  // end squeezes them out once they are many. Entries joining behind the sweep's cursor wait for
+  // the next sweep, as an earlier object would.
   struct SweepEntry {
     std::uint64_t object = 0, component = 0;
     Component* c = nullptr;
@@ -155,7 +156,7 @@ class World {
   struct SweepList {
     std::vector<SweepEntry> entries;
     size_t cursor = kIdle;  // index being visited, or kIdle between sweeps
-    bool holes = false;
+    bool holes = false;  // an entry was emptied since the last squeeze
   };
   static constexpr size_t kIdle = static_cast<size_t>(-1);
   static void ListInsert(SweepList& l, Component* c);

@@ -70,6 +70,7 @@ void World::RunCalls() {
 
 RoutineHandle World::StartRoutine(Component* owner, std::shared_ptr<RoutineState> state) {
   state->owner = owner;
+  state->ownerObject = owner->gameObject;
   state->ownerToken = owner->Token();
   state->released = true;
   routines.push_back(state);
@@ -100,7 +101,7 @@ void World::StopRoutinesOf(Component* owner) {
 
 bool World::ResumeIfDue(RoutineState* r, bool endOfFrame) {
   if (r->done || r->stopped || r->running) return false;
-  if (!r->ownerToken->alive || !r->owner->gameObject->ActiveInHierarchy()) {
+  if (!r->ownerToken->alive || !r->ownerObject->ActiveInHierarchy()) {
     r->stopped = true;
     return false;
   }
@@ -137,7 +138,14 @@ bool World::ResumeIfDue(RoutineState* r, bool endOfFrame) {
     }
   }
   if (!due) return false;
-  r->wait = WaitSpec{};
+  // Cleared field by field: most waits hold no predicate and no child, and building an empty
+  // wait to move over this one costs more than the fields it clears.
+  WaitSpec& done = r->wait;
+  done.kind = WaitKind::None;
+  done.until = 0;
+  done.minFrame = 0;
+  if (done.predicate) done.predicate = nullptr;
+  if (done.child) done.child.reset();
   r->running = true;
   r->handle.resume();
   r->running = false;

@@ -4,6 +4,7 @@
 // between frames and checks that the kept state followed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,11 @@ class Counter : public Component {
   explicit Counter(std::string n) : name(std::move(n)) {}
   std::string name;
   std::function<void()> onUpdate;  // runs after the journal entry
-  void Start() override { frameJournal.push_back(name + ".Start"); }
+  bool begun = false;               // Start has run
+  void Start() override {
+    begun = true;
+    frameJournal.push_back(name + ".Start");
+  }
   void FixedUpdate() override { frameJournal.push_back(name + ".Fixed"); }
   void Update() override {
     frameJournal.push_back(name + ".Update");
@@ -319,6 +324,53 @@ TEST_F(FrameListsTest, CameraListFollowsEnableHideAndDestroy) {
   EXPECT_EQ(names(), "cbd");
   w.EndBatch();
   EXPECT_EQ(names(), "cbd");
+}
+
+// A pool's objects shown and hidden over many frames, some disabled, others destroyed and made
+// anew: every frame updates exactly the shown, enabled ones (the destroyed ones until the frame's
+// end), in creation order, however their sweep entries were kept or squeezed meanwhile.
+TEST_F(FrameListsTest, PoolChurnKeepsTheSweepInCreationOrder) {
+  std::vector<Counter*> pool;
+  for (int i = 0; i < 300; ++i) pool.push_back(Make("p" + std::to_string(i)));
+  w.Frame();
+  unsigned seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % 1000;
+  };
+  int made = 300;
+  for (int frame = 0; frame < 80; ++frame) {
+    // The first frames switch many (the holes outnumber the rest and are squeezed), later few.
+    const int switches = frame < 20 ? 120 : 15;
+    std::vector<Counter*> dying;  // destroyed this frame: they update until its end
+    for (int k = 0; k < switches; ++k) {
+      Counter*& c = pool[next() % pool.size()];
+      const unsigned what = next() % 10;
+      if (what < 6) {
+        c->gameObject->SetActive(!c->gameObject->activeSelf());
+      } else if (what < 8) {
+        c->SetEnabled(!c->enabled());
+      } else if (what == 8) {
+        // One destroyed before its first frame never starts, so never updates.
+        if (c->begun) dying.push_back(c);
+        Destroy(c->gameObject);
+        c = Make("p" + std::to_string(made++));
+      }
+    }
+    std::vector<Counter*> shown;
+    for (const auto* list : {&pool, &dying})
+      for (Counter* c : *list)
+        if (c->gameObject->activeSelf() && c->enabled()) shown.push_back(c);
+    std::sort(shown.begin(), shown.end(), [](const Counter* a, const Counter* b) {
+      return a->gameObject->CreationOrder() < b->gameObject->CreationOrder();
+    });
+    Names expected;
+    for (Counter* c : shown) expected.push_back(c->name);
+    Names updates;
+    for (const std::string& s : Frame())
+      if (s.ends_with(".Update")) updates.push_back(s.substr(0, s.size() - 7));
+    ASSERT_EQ(updates, expected) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ class PhysicsRegistryTest : public ::testing::Test {
     auto* c = o->AddComponent<CircleCollider2D>();
     c->radius = 0.4f;
     pieces.push_back({o, c});
+    // Some objects carry a second shape, switched on and off on its own (its piece's turn).
+    if (made % 7 == 0) {
+      auto* second = o->AddComponent<CircleCollider2D>();
+      second->radius = 0.4f;
+      pieces.push_back({o, second});
+    }
     return o;
   }
 
@@ -114,7 +120,7 @@ TEST_F(PhysicsRegistryTest, ChurnKeepsEveryAnswerExactAndInCreationOrder) {
   pieces.clear();
   for (int i = 0; i < 30; ++i) Make(kLayers[i % 2]);
   EXPECT_EQ(Physics2D::OverlapCircleAll({10, 10}, 100, mask), Expected({10, 10}, 100, mask));
-  EXPECT_EQ(Physics2D::OverlapCircleAll({10, 10}, 100, mask).size(), 30u);
+  EXPECT_EQ(Physics2D::OverlapCircleAll({10, 10}, 100, mask).size(), pieces.size());
 }
 
 // A pooled object switched off and on many times keeps its place among the others: the answer
