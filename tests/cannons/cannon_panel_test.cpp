@@ -222,7 +222,9 @@ TEST_F(CannonPanelTest, EachTargetButtonLightsItselfAimsThatWayAndSavesItsCode) 
   };
   GameObject* weak = enemyAt({-0.5f, -0.6f, 0}, 3000);
   GameObject* strong = enemyAt({0.9f, -0.9f, 0}, 5000);
-  // Both past the first 500 lane points, where an enemy is no target yet.
+  // Both on one lane (each drew its own), so the one further along is the nearer to the exit;
+  // both past the first 500 lane points, where an enemy is no target yet.
+  strong->GetComponent<Enemy_Data_InObj>()->SetIntityPath(weak->GetComponent<Enemy_Data_InObj>()->GetIntityPath());
   weak->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 520;
   strong->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 580;
   Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;  // both stand where they are put
