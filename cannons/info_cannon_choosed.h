@@ -117,6 +117,12 @@ class Cannon_UI_Control_Common : public engine::Component {
   static void ResetRunState() { instan.Reset(); }
   void Awake() override;
   void Start() override;
+
+ private:
+  /// Puts the board's slide on the half of the view away from the cannon.
+  void PlaceBoardBeside(engine::GameObject* cannon);
+  bool isRightSideTaken = false;
+  engine::Vector3 posTargetRight, posRestRight;  // the board's slide as built: on the right
 };
 
 /// The panel's button actions, on the chosen cannon (bound by name in the scene data).

@@ -84,7 +84,7 @@ void PlayerOld::Restore() {
   }
   SignInForRestore(
       idUserFBase, engine::Ref<engine::Component>(this), [this] { OkRestore(); },
-      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Silent);
+      [this] { ShowTex(Tex::StatusRestore() + ":\n" + Tex::LoginFalse()); }, RestoreSignIn::Asking);
 }
 
 void PlayerOld::OkRestore() {

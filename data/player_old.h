@@ -30,7 +30,8 @@ class PlayerOld : public engine::Component {
 
   /// Hides the button's parent object.
   void OffThis();
-  /// Signs in when needed, then OkRestore.
+  /// Signs in when needed, as the profile board's restore does (silently, then asking the player
+  /// when nobody is found), then OkRestore.
   void Restore();
   /// Loads and applies the backup (see the file comment); failures show their status.
   void OkRestore();

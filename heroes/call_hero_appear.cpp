@@ -14,7 +14,8 @@
 bool CallHeroAppear::IsHeroForbidden(int stage) {
   nlohmann::json doc;
   const std::string path = "SpecialModeRules/Map" + std::to_string(stage);
-  if (!engine::Assets::LoadJson(path, doc) || !doc.is_object()) return false;
+  // A stage without a rules file has no rules: nothing to read, nothing to report.
+  if (!engine::Assets::Exists(path) || !engine::Assets::LoadJson(path, doc) || !doc.is_object()) return false;
   auto it = doc.find("cannotUseHero");
   if (it == doc.end()) return false;
   if (!it->is_boolean()) {

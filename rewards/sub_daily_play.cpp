@@ -28,8 +28,8 @@ void DailyPlay_UIBoard::DisplayBoard() {
     texContentWeek->SetTex(Tex::ProcessWeek() + " " + std::to_string(DailyPlay_Data::GetNumberWinWeek()));
   if (texTimeWeek) {
     const IntityTime left = TimeInGame::GetIntityTimeRemainFromNowStatic(DailyPlay_Data::strIDWeekPlay);
-    texTimeWeek->SetTex(std::to_string(left.date) + " " + Tex::Day() + " " + std::to_string(left.hour) + ":" +
-                        std::to_string(left.minute));
+    texTimeWeek->SetTex(std::to_string(left.date) + " " + Tex::Day() + " " + TimeInGame::TwoDigits(left.hour) + ":" +
+                        TimeInGame::TwoDigits(left.minute));
   }
 }
 

@@ -4,6 +4,10 @@
 // battle's pool of hit and explosion effects.
 #include "engine/object.h"
 
+namespace Effect {
+class CallEfxController;
+}
+
 namespace scenes {
 
 /// Adds the turret, the attack part of `kind` and its objects, and the targeting and turning
@@ -13,5 +17,9 @@ void AddCannonAttack(engine::GameObject* root, int kind);
 void RegisterCannonAttackPrefabs();
 /// The battle's effect pool with the hit, explosion and healing effects (battle scene).
 void AddBattleEffects();
+/// Registers the cannon level-up and hero death effect templates.
+void RegisterLevelUpAndDeathEffects();
+/// Gives the pool its level-up and hero death templates.
+void AddLevelUpAndDeathEffects(Effect::CallEfxController& pool);
 
 }  // namespace scenes

@@ -383,6 +383,7 @@ void RegisterCannonAttackPrefabs() {
   engine::Prefabs::Register(kRocketPrefab, [](GameObject* parent) { return BuildRocket(parent); });
   for (const EfxLook& look : kLooks)
     engine::Prefabs::Register(look.prefab, [&look](GameObject* parent) { return BuildEffect(look, parent); });
+  RegisterLevelUpAndDeathEffects();
 }
 
 void AddBattleEffects() {
@@ -392,6 +393,7 @@ void AddBattleEffects() {
   pool->lisPrefabEfxHitBullet = {{kLooks[1].prefab, nullptr}};
   pool->lisPrefabEfxGunLighting = {{kLooks[2].prefab, nullptr}};
   pool->lisPrefabEfxPlusHeart = {{kLooks[3].prefab, nullptr}};
+  AddLevelUpAndDeathEffects(*pool);
   // An enemy that dies goes up in a blast like a rocket's, whatever its kind: without a template
   // its death would show nothing at all.
   for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k)

@@ -123,9 +123,22 @@ void AddDiePart(GameObject* root, int id) {
   die->arr_AudioClip = {engine::AudioClips::Get(boss || id == 1123 ? "ExplosionBig" : "ExplosionSmall")};
 }
 
+// How much larger than the art's own size an enemy is drawn. The battle view shows 10.8 to 13.5
+// world units from top to bottom, more than the art is drawn for, so the pictures are enlarged:
+// by half for the common units, less for the big ones, so that none is drawn longer than 1.8
+// units (about 130 pixels on a 720-pixel screen) unless its art already is. Only the pictures
+// grow; the collision boxes keep the size of their terrain.
+float DrawnScale(engine::Vector2 body) {
+  constexpr float kMost = 1.5f, kLongestDrawn = 1.8f;
+  const float longest = std::max(body.x, body.y);
+  return longest <= 0 ? 1 : std::clamp(kLongestDrawn / longest, 1.f, kMost);
+}
+
 // The health bar: its back, and the fill whose left edge is the bar's, so that it shrinks toward it.
+// Drawn 0.16 x 0.1 units before the width and height factors the enemy's full health gives it:
+// a bar of 0.64 to 1.9 units by 0.15, which reads on a phone screen.
 GameObject* AddHealthBar(GameObject* root, float aboveCenter) {
-  constexpr engine::Vector2 kSize{0.1f, 0.05f};
+  constexpr engine::Vector2 kSize{0.16f, 0.1f};
   GameObject* bar = World::Get().CreateObject("HeartBar", root);
   bar->transform.localPosition = {0, aboveCenter, 0};
   AddQuad(bar, -kSize.x * 0.5f, kSize, {0.15f, 0.05f, 0.05f, 0.9f}, 5);
@@ -138,7 +151,10 @@ GameObject* AddHealthBar(GameObject* root, float aboveCenter) {
 
 GameObject* BuildEnemy(int id, GameObject* parent) {
   const EnemyIdPrefix prefix = GetEnemyIdPrefix(id);
-  const EnemyLook look = LookOf(id, prefix);
+  EnemyLook look = LookOf(id, prefix);
+  const float drawn = DrawnScale(look.body);
+  look.body = look.body * drawn;
+  look.turret *= drawn;
   const std::string sprite = "Enemy/" + std::to_string(id);
   GameObject* root = World::Get().CreateObject(EnemyPrefabName(id), parent);
   root->tag = "Enemy";
@@ -185,7 +201,7 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
     AddEnemyAttackGroup(root, id, turret);
   }
   AddEnemyEquipment(root, id, turret);
-  attacked->tra_Heart = AddHealthBar(root, std::max(look.body.x, look.body.y) * 0.5f + 0.12f);
+  attacked->tra_Heart = AddHealthBar(root, std::max(look.body.x, look.body.y) * 0.5f + 0.15f);
   return root;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/world.h"
 
@@ -105,14 +106,17 @@ GameObject* CallEfxController::GetObjEfxOff(TypeEfx type) {
   // Effects destroyed with a former parent cannot be handed out again.
   std::erase_if(idle, [](const engine::Ref<GameObject>& r) { return !r; });
   GameObject* obj = nullptr;
+  // A draw is made only when there is a choice: a lone candidate leaves the game's random numbers
+  // as they were.
+  auto pick = [](size_t n) { return n > 1 ? engine::Random::Range(0, static_cast<int>(n)) : 0; };
   if (!idle.empty()) {
-    int i = engine::Random::Range(0, static_cast<int>(idle.size()));
+    int i = pick(idle.size());
     obj = idle[i].Get();
     idle.erase(idle.begin() + i);
   } else {
     TemplateList& templates = GetLisPrefabEfxEnemyDie(type);
     if (!templates.empty()) {
-      const EfxTemplate& t = templates[engine::Random::Range(0, static_cast<int>(templates.size()))];
+      const EfxTemplate& t = templates[static_cast<size_t>(pick(templates.size()))];
       obj = t.Instantiate();
     }
     if (!obj) {
@@ -189,6 +193,18 @@ GameObject* Take(TypeEfx type) {
 
 void SetUniformScale(GameObject* obj, float s) { obj->transform.localScale = {s, s, s}; }
 
+// An effect is shown by the pool before its caller puts it in place, so the bursts its particle
+// systems shot on being shown went off where it was last used (or where a new one is made). Once
+// placed, they start afresh from here.
+void ReplayBursts(GameObject* obj) {
+  for (auto* ps : obj->GetComponents<engine::ParticleSystem>())
+    if (ps->playOnAwake && ps->IsActiveAndEnabled()) {
+      ps->Clear();
+      ps->Play();
+    }
+  for (GameObject* child : obj->transform.Children()) ReplayBursts(child);
+}
+
 }  // namespace
 
 void Sub_Efx::CallEfx(GameObject* objWithInfo, const engine::Vector3& pos) {
@@ -205,6 +221,7 @@ void Sub_Efx::CallEfx(TypeEfx type, const engine::Vector3& pos, float fixSizePec
   if (!obj) return;
   obj->transform.SetPosition(pos);
   SetUniformScale(obj, fixSizePecent);
+  ReplayBursts(obj);
 }
 
 void Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, float fixSizePecent) {
@@ -213,6 +230,7 @@ void Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, float fixSizePecent) {
   obj->transform.SetParent(parent);
   obj->transform.localPosition = {0, 0, 0};
   SetUniformScale(obj, fixSizePecent);
+  ReplayBursts(obj);
 }
 
 GameObject* Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, const engine::Vector3& pos, float fixSizePecent) {
@@ -221,5 +239,6 @@ GameObject* Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, const engine::Vec
   obj->transform.SetParent(parent, true);
   obj->transform.SetPosition(pos);
   SetUniformScale(obj, fixSizePecent);
+  ReplayBursts(obj);
   return obj;
 }

@@ -255,15 +255,25 @@ std::string TimeInGame::GetStrTimeToday() {
   return std::to_string(t.date) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year);
 }
 
+std::string TimeInGame::TwoDigits(int value) {
+  std::string text = std::to_string(value < 0 ? -value : value);
+  if (text.size() < 2) text.insert(0, 1, '0');
+  return value < 0 ? "-" + text : text;
+}
+
+std::string TimeInGame::ClockText(int hour, int minute, int second) {
+  return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
+}
+
 std::string TimeInGame::GetStrIntityTime(const IntityTime& t) {
   using std::to_string;
-  std::string clock = to_string(t.hour) + ":" + to_string(t.minute) + ":" + to_string(t.second);
+  std::string clock = ClockText(t.hour, t.minute, t.second);
   if (t.year != 0) return to_string(t.year) + "/" + to_string(t.month) + "/" + to_string(t.date) + " " + clock;
   if (t.month != 0) return to_string(t.month) + "/" + to_string(t.date) + " " + clock;
   if (t.date != 0) return to_string(t.date) + " " + clock;
   if (t.hour != 0) return clock;
-  if (t.minute != 0) return to_string(t.minute) + ":" + to_string(t.second);
-  if (t.second != 0) return to_string(t.second);
+  if (t.minute != 0) return TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+  if (t.second != 0) return TwoDigits(t.second);
   return "";
 }
 

@@ -106,8 +106,13 @@ class TimeInGame {
 
   /// Today as "day/month/year" without leading zeros.
   static std::string GetStrTimeToday();
-  /// The record's text form, from its first non-zero field down ("5:7", "2 3:0:9", "").
+  /// The record's text form, from its first non-zero field down, the clock fields in two digits
+  /// ("05:07", "2 03:00:09", "").
   static std::string GetStrIntityTime(const IntityTime& time);
+  /// A countdown's clock, each field in at least two digits: "23:41:06", "00:00:09".
+  static std::string ClockText(int hour, int minute, int second);
+  /// A clock field in at least two digits: "06", "41", "120".
+  static std::string TwoDigits(int value);
   static void ShowIntityTime(engine::TextRenderer& text, const IntityTime& time);
   static void DebugLogIntityTime(const IntityTime& time);
 

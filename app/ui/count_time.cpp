@@ -22,7 +22,7 @@ void CountTime::StartCountTimeDay(const std::string& idTime, std::function<void(
 
 std::string CountTime::Text(const IntityTime& left, bool dayForm) const {
   using std::to_string;
-  std::string clock = to_string(left.hour) + ":" + to_string(left.minute) + ":" + to_string(left.second);
+  const std::string clock = TimeInGame::ClockText(left.hour, left.minute, left.second);
   if (!dayForm) return clock;
   return Tex::Day() + " " + to_string(left.date + 30 * left.month) + (isDayDownTheLine ? "\n" : " - ") + clock;
 }

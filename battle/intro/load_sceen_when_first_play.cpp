@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "heroes/sub_hero.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 #include "text/typewriter.h"
@@ -127,6 +128,13 @@ void LoadSceenWhenFirstPlay::OnOffHand(bool isOn) {
 void LoadSceenWhenFirstPlay::NextTalk() {
   if (!isStartTalk) return;
   ++indexTalk;
+  // A battle without a hero (castle defense, a ship stage that forbids it) has nobody to answer:
+  // the enemy's line is followed by the closing.
+  if (indexTalk == 1 && !Sub_Hero::instan) {
+    indexTalk = 3;
+    EndTalk();
+    return;
+  }
   if (indexTalk < 2) {
     lisStepTalk[static_cast<size_t>(indexTalk)]();
   } else if (indexTalk == 2) {
@@ -149,6 +157,8 @@ void LoadSceenWhenFirstPlay::SetTalk(ObjTalk& talk, const std::string& text) {
   isRunningTex = true;
   MoveObjToPos* move = talk.moveTalk.Get();
   if (!move) return;
+  // Emptying a bubble that never came in leaves it away: there is nothing to slide back.
+  if (text.empty() && !move->gameObject->activeSelf()) return;
   move->gameObject->SetActive(true);
   if (TextInObj* t = talk.texTalk.Get()) t->SetTex("");
   if (text.empty()) {

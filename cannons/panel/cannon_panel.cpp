@@ -11,6 +11,7 @@
 #include "cannons/creat_obj.h"
 #include "cannons/info_cannon_choosed.h"
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/world.h"
 #include "heroes/hero_board.h"
 #include "text/tex.h"
@@ -129,7 +130,38 @@ void Cannon_UI_Control_Common::ChooseNewCannonOnUI(GameObject* cannon) {
 void Cannon_UI_Control_Common::DisplayInforNewCannon(GameObject* cannon) {
   InfoCannonChoosed::SetDataCannonChoosed(cannon);
   if (auto* d = cannonDisplayInfoCommon.Get()) d->SetUpWhenChooseNewCannon();
+  PlaceBoardBeside(cannon);
   OnOffObjUI(true);
+}
+
+// The board is built on the right of the view; a cannon seen on the right half would lie under it,
+// so for that cannon the board comes in from the left instead, mirrored about the centre of the
+// view. A board open on the other side goes straight to its new side's resting place and slides in.
+void Cannon_UI_Control_Common::PlaceBoardBeside(GameObject* cannon) {
+  GameObject* board = moveBoardUI.Get();
+  auto* slide = board ? board->GetComponent<MoveObjToPos>() : nullptr;
+  const engine::Camera* mapCam = engine::Camera::main();
+  const engine::Camera* boardCam = board ? engine::Camera::ForLayer(board->layer) : nullptr;
+  if (!cannon || !slide || !mapCam || !boardCam) return;
+  if (!isRightSideTaken) {
+    posTargetRight = slide->posTarget;
+    posRestRight = slide->posThisWhenNotMove;
+    isRightSideTaken = true;
+  }
+  const float centre = boardCam->transform().Position().x;
+  const bool cannonOnRight =
+      mapCam->WorldToScreenPoint(cannon->transform.Position()).x > static_cast<float>(engine::Screen::width) / 2;
+  auto side = [&](engine::Vector3 p) {
+    if (cannonOnRight) p.x = 2 * centre - p.x;
+    return p;
+  };
+  const engine::Vector3 target = side(posTargetRight);
+  if (target == slide->posTarget) return;
+  slide->StopCorutineMove();
+  slide->posTarget = target;
+  slide->posThisWhenNotMove = side(posRestRight);
+  slide->posToMove = slide->posThisWhenNotMove;
+  board->transform.SetPosition(slide->posThisWhenNotMove);
 }
 
 void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {

@@ -178,6 +178,44 @@ TEST_F(EffectPoolTest, EmptyAndUnknownKindsGiveNothingAndSaySo) {
   EXPECT_EQ(made->transform.localScale, Vector3(0.25f, 0.25f, 0.25f));
 }
 
+TEST_F(EffectPoolTest, AnEffectsBurstGoesOffWhereItIsCalledEachTimeItIsHandedOut) {
+  // Sparks left where they were shot, as the battle's blasts make them.
+  pool->lisPrefabEfxExplosionRocket = {EfxTemplate{"", [] {
+                                                     GameObject* o = World::Get().CreateObject("Blast");
+                                                     auto* ps = o->AddComponent<engine::ParticleSystem>();
+                                                     ps->rateOverTime = 0;
+                                                     ps->bursts = {{0, 4}};
+                                                     ps->startSpeed = 0;
+                                                     ps->simulationSpace = engine::SimulationSpace::World;
+                                                     o->AddComponent<ReuseEfx>()->timeToSetOff = 1;
+                                                     return o;
+                                                   }}};
+  auto sparksAround = [](GameObject* o, Vector3 at) {
+    const auto* ps = o->GetComponent<engine::ParticleSystem>();
+    if (!ps || ps->particleCount() == 0) return false;
+    for (const auto& p : ps->Particles())
+      if (engine::Vector2::Distance(ps->WorldPosition(p), engine::Vector2(at)) > 1e-3f) return false;
+    return true;
+  };
+  const Vector3 first{3, 4, 0}, second{-6, 2, 0}, under{1, -2, 0};
+  GameObject* blast = Sub_Efx::CallEfx(TypeEfx::efxExplosionRocket, nullptr, first, 1);
+  ASSERT_NE(blast, nullptr);
+  RunFrames(1);
+  EXPECT_TRUE(sparksAround(blast, first));
+  RunFrames(60);  // back in the idle list
+  ASSERT_FALSE(blast->activeSelf());
+  Sub_Efx::CallEfx(TypeEfx::efxExplosionRocket, second, 1);
+  ASSERT_TRUE(blast->activeSelf());
+  RunFrames(1);
+  EXPECT_TRUE(sparksAround(blast, second));
+  RunFrames(60);
+  GameObject* holder = World::Get().CreateObject("holder");
+  holder->transform.SetPosition(under);
+  Sub_Efx::CallEfx(TypeEfx::efxExplosionRocket, holder, 1);
+  RunFrames(1);
+  EXPECT_TRUE(sparksAround(blast, under));
+}
+
 TEST_F(EffectPoolTest, WithoutAPoolCallsDoNothing) {
   engine::Destroy(pool->gameObject);
   RunFrames(1);

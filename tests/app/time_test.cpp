@@ -13,7 +13,10 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "rewards/daily_play_data.h"
+#include "rewards/sub_daily_play.h"
 #include "tests/support/game_fixture.h"
+#include "text/tex.h"
 #include "text/text_in_obj.h"
 
 using engine::World;
@@ -138,18 +141,18 @@ TEST_F(TimeTest, MonthLengthsComparisonAndZero) {
   EXPECT_TRUE(TimeInGame::IsTimeZero(IntityTime(TypeGetTime::None)));
 }
 
-TEST_F(TimeTest, TextFormsStartAtTheFirstFieldThatIsNotZero) {
+TEST_F(TimeTest, TextFormsStartAtTheFirstFieldThatIsNotZeroWithTwoDigitClockFields) {
   struct Case {
     IntityTime t;
     const char* text;
   };
-  const Case cases[] = {{{0, 0, 0, 0, 5, 7}, "5:7"},
-                        {{0, 0, 2, 3, 0, 9}, "2 3:0:9"},
+  const Case cases[] = {{{0, 0, 0, 0, 5, 7}, "05:07"},
+                        {{0, 0, 2, 3, 0, 9}, "2 03:00:09"},
                         {{}, ""},
-                        {{2024, 3, 5, 1, 2, 3}, "2024/3/5 1:2:3"},
-                        {{0, 1, 2, 3, 4, 5}, "1/2 3:4:5"},
-                        {{0, 0, 0, 4, 0, 0}, "4:0:0"},
-                        {IntityTime(9), "9"}};
+                        {{2024, 3, 5, 1, 2, 3}, "2024/3/5 01:02:03"},
+                        {{0, 1, 2, 3, 4, 5}, "1/2 03:04:05"},
+                        {{0, 0, 0, 4, 0, 0}, "04:00:00"},
+                        {IntityTime(9), "09"}};
   engine::GameObject* o = World::Get().CreateObject("label");
   auto* text = o->AddComponent<engine::TextRenderer>();
   for (const Case& c : cases) {
@@ -219,27 +222,44 @@ TEST_F(CountTimeTest, CountsDownOnceASecondAndRunsTheActionAfterZeroShowed) {
     RunFrames(1);
     shown.push_back(text->text);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"0:0:3", "0:0:2", "0:0:1", "0:0:0"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
   RunFrames(49);
   EXPECT_EQ(done, 0);
   RunFrames(1);
   EXPECT_EQ(done, 1);
   RunFrames(100);
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(text->text, "0:0:0");
+  EXPECT_EQ(text->text, "00:00:00");
 }
 
 TEST_F(CountTimeTest, PlainAndDayForms) {
   TimeInGame::SetTimeTarget("vip", {2023, 3, 13, 4, 5, 6});   // 62 days, 4:05:06 ahead
   TimeInGame::SetTimeTarget("gift", {2023, 1, 11, 2, 0, 0});  // 1 day 2 hours ahead
   count->StartCountTime("gift", nullptr);
-  EXPECT_EQ(text->text, "2:0:0");  // the plain form leaves the days out
+  EXPECT_EQ(text->text, "02:00:00");  // the plain form leaves the days out
   count->corCountTime.Stop();
   count->StartCountTimeDay("vip", nullptr);
-  EXPECT_EQ(text->text, "Day 62 - 4:5:6");
+  EXPECT_EQ(text->text, "Day 62 - 04:05:06");
   count->isDayDownTheLine = true;
   RunFrames(50);
-  EXPECT_EQ(text->text, "Day 62\n4:5:5");
+  EXPECT_EQ(text->text, "Day 62\n04:05:05");
+}
+
+TEST_F(CountTimeTest, EveryCountdownShowsTwoDigitsPerClockField) {
+  // The starter pack's countdown, 23 h 41 min 6 s before its end.
+  TimeInGame::SetTimeTarget("idBeginPack", {2023, 1, 10, 23, 41, 6});
+  count->StartCountTime("idBeginPack", nullptr);
+  EXPECT_EQ(text->text, "23:41:06");
+  RunFrames(50 * 7);
+  EXPECT_EQ(text->text, "23:40:59");
+  // The week of the daily and weekly play gifts: days, then hours and minutes.
+  TimeInGame::SetTimeTarget(DailyPlay_Data::strIDWeekPlay, {2023, 1, 13, 5, 7, 30});
+  engine::GameObject* board = World::Get().CreateObject("BoardDailyPlay");
+  auto* week = board->AddComponent<DailyPlay_UIBoard>();
+  board->AddComponent<engine::TextRenderer>();
+  week->texTimeWeek = board->AddComponent<TextInObj>();
+  week->DisplayBoard();
+  EXPECT_EQ(week->texTimeWeek->GetTex(), "3 " + Tex::Day() + " 05:07");
 }
 
 TEST_F(CountTimeTest, HiddenWidgetsAndRestarts) {
@@ -253,20 +273,20 @@ TEST_F(CountTimeTest, HiddenWidgetsAndRestarts) {
 
   count->StartCountTime("a", [&] { ++doneA; });
   count->StartCountTime("b", nullptr);  // replaces the first
-  EXPECT_EQ(text->text, "0:2:0");
+  EXPECT_EQ(text->text, "00:02:00");
   RunFrames(50);
-  EXPECT_EQ(text->text, "0:1:59");
+  EXPECT_EQ(text->text, "00:01:59");
 
   widget->SetActive(false);  // hiding ends it for good
   widget->SetActive(true);
   RunFrames(100);
-  EXPECT_EQ(text->text, "0:1:59");
+  EXPECT_EQ(text->text, "00:01:59");
   EXPECT_EQ(doneA, 0);
 
   // A point already passed: the action runs at once and the text stays.
   count->StartCountTime("neverStored", [&] { ++doneA; });
   EXPECT_EQ(doneA, 1);
-  EXPECT_EQ(text->text, "0:1:59");
+  EXPECT_EQ(text->text, "00:01:59");
   count->SetStrTime("FREE");
   EXPECT_EQ(text->text, "FREE");
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "app/geometry/static_function.h"
 #include "battle/roads/direction_enemy_control.h"
@@ -13,6 +15,7 @@
 #include "cannons/cannon_parts.h"
 #include "engine/assets.h"
 #include "tests/battle/end_fixture.h"
+#include "text/text_in_obj.h"
 
 namespace {
 
@@ -152,6 +155,32 @@ TEST_F(CastleTest, TheMapIsWonWhenEveryWaveIsBeatenBeforeReachingTheCastle) {
   EXPECT_TRUE(End()->isRunVictory) << "wave " << Control()->waveCurrent << ", hearts "
                                    << Sub_GamePlay::GetHeartStatic();
   EXPECT_EQ(castle->currentHp(), 1000);
+}
+
+TEST_F(CastleTest, WithoutAHeroNothingOfTheHeroShowsAndTheOpeningDialogueGivesNoHeroLine) {
+  keepTutorial = true;  // the castle battle is played at difficulty 1: it opens with the dialogue
+  StartBattle(1, 2, 1);
+  auto* talk = engine::World::Get().FindObjectOfType<Talk::LoadSceenWhenFirstPlay>(true);
+  ASSERT_NE(talk, nullptr);
+  std::set<std::string> heroPictures;
+  bool heroLine = false;
+  for (int frame = 0; frame < 50 * 40 && !Talk::LoadSceenWhenFirstPlay::isFinishTalk; ++frame) {
+    RunFrames(1);
+    if (frame % 25 == 0)
+      if (GameObject* next = Find("BtnNextTalk"); next && next->ActiveInHierarchy()) Tap(next);
+    for (auto* sr : engine::World::Get().FindObjectsOfType<engine::SpriteRenderer>())
+      if (sr->gameObject->ActiveInHierarchy() &&
+          (sr->sprite.rfind("Hero/", 0) == 0 || sr->sprite.rfind("UI/Hero", 0) == 0 ||
+           sr->sprite.rfind("UI/Skill", 0) == 0))
+        heroPictures.insert(sr->gameObject->name + " " + sr->sprite);
+    if (TextInObj* said = talk->heroTalk.texTalk.Get(); said && !said->GetTex().empty()) heroLine = true;
+  }
+  EXPECT_TRUE(Talk::LoadSceenWhenFirstPlay::isFinishTalk) << "the dialogue ends and the battle goes on";
+  EXPECT_FALSE(heroLine) << "the hero answers although the battle has none";
+  std::string shown;
+  for (const auto& p : heroPictures) shown += " [" + p + "]";
+  EXPECT_TRUE(heroPictures.empty()) << "hero pictures shown:" << shown;
+  EXPECT_EQ(Sub_Hero::instan.Get(), nullptr);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // target mode and fire the special.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/save/save_scene.h"
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/creat_obj.h"
-#include "enemies/enemy_data_in_obj.h"
 #include "data/data_money_game.h"
+#include "enemies/enemy_data_in_obj.h"
 #include "tests/cannons/control_fixture.h"
 #include "text/tex.h"
 
@@ -60,6 +63,52 @@ TEST_F(CannonPanelTest, ATapOnACannonOpensItsPanelWithPricesAndLiveButtons) {
   RunFrames(2);
   EXPECT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), nullptr);
   EXPECT_FALSE(BoardShown());
+}
+
+// The screen rectangle (pixels) of a sprite as its camera draws it.
+engine::Rect ScreenRectOf(const engine::SpriteRenderer& sr, const engine::Camera& cam) {
+  const engine::Transform& t = sr.gameObject->transform;
+  const engine::Vector3 half{sr.size.x * 0.5f, sr.size.y * 0.5f, 0};
+  const engine::Vector3 a = cam.WorldToScreenPoint(t.TransformPoint(-half));
+  const engine::Vector3 b = cam.WorldToScreenPoint(t.TransformPoint(half));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(CannonPanelTest, ThePanelNeverCoversTheCannonItDescribes) {
+  StartWith({1});
+  Sub_GamePlay::SetMoneyStatic(9999);
+  GameObject* board = Cannon_UI_Control_Common::instan->moveBoardUI.Get();
+  ASSERT_NE(board, nullptr);
+  int right = 0, left = 0;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* slot = Slot(i);
+    if (!slot) continue;
+    GameObject* gun = Place(1, slot);
+    ASSERT_NE(gun, nullptr) << "slot " << i;
+    Tap(gun);
+    WaitPanelAtRest();
+    ASSERT_TRUE(BoardShown()) << "slot " << i;
+    ASSERT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), gun) << "slot " << i;
+    const engine::Camera* mapCam = engine::Camera::main();
+    const engine::Camera* uiCam = engine::Camera::ForLayer(board->layer);
+    const engine::Rect cannon = ScreenRectOf(*gun->GetComponent<engine::SpriteRenderer>(), *mapCam);
+    const engine::Rect panel = ScreenRectOf(*board->GetComponent<engine::SpriteRenderer>(), *uiCam);
+    (cannon.x + cannon.width / 2 > static_cast<float>(engine::Screen::width) / 2 ? right : left)++;
+    EXPECT_FALSE(Overlap(cannon, panel)) << "slot " << i << ": cannon at x " << cannon.x << ".."
+                                         << cannon.x + cannon.width << " px, panel at x " << panel.x << ".."
+                                         << panel.x + panel.width << " px";
+    // Inside the screen, whichever side it takes.
+    EXPECT_GE(panel.x, 0.f) << "slot " << i;
+    EXPECT_LE(panel.x + panel.width, static_cast<float>(engine::Screen::width)) << "slot " << i;
+    gun->GetComponent<Cannon_Control_Base>()->SellThisCannon();
+    RunFrames(2);
+  }
+  EXPECT_GT(right, 0);  // the map has cannons on both halves of the view
+  EXPECT_GT(left, 0);
 }
 
 TEST_F(CannonPanelTest, UpgradingStepByStepToTheTopLevelWithUpNowAndTheBarAgreeingWithItsPercent) {
@@ -222,11 +271,13 @@ TEST_F(CannonPanelTest, EachTargetButtonLightsItselfAimsThatWayAndSavesItsCode) 
   };
   GameObject* weak = enemyAt({-0.5f, -0.6f, 0}, 3000);
   GameObject* strong = enemyAt({0.9f, -0.9f, 0}, 5000);
-  // Both on one lane (each drew its own), so the one further along is the nearer to the exit;
-  // both past the first 500 lane points, where an enemy is no target yet.
-  strong->GetComponent<Enemy_Data_InObj>()->SetIntityPath(weak->GetComponent<Enemy_Data_InObj>()->GetIntityPath());
-  weak->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 520;
-  strong->GetComponent<Enemy_Data_InObj>()->indexInLisMoveCurrent += 580;
+  // Both past the first 500 lane points, where an enemy is no target yet.
+  auto* weakData = weak->GetComponent<Enemy_Data_InObj>();
+  auto* strongData = strong->GetComponent<Enemy_Data_InObj>();
+  weakData->indexInLisMoveCurrent += 520;
+  // Lanes differ in length: `strong` is put 60 lane points nearer its exit than `weak` is to its own.
+  strongData->indexInLisMoveCurrent += std::max(
+      580, strongData->GetDistanIndexFromCurrentToEndPoint() - weakData->GetDistanIndexFromCurrentToEndPoint() + 60);
   Sub_DirectionEnemyMove::isOkNextWaveAppearEnemy = false;  // both stand where they are put
   auto* save = engine::World::Get().FindObjectOfType<SaveScene::SaveScene>();
   ASSERT_NE(save, nullptr);

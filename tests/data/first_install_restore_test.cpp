@@ -1,4 +1,6 @@
 // The first battle's "I SAVED THE DATA BEFORE" button on a fresh install, through the running app.
+#include <filesystem>
+
 #include "cannons/data_item.h"
 #include "data/data_money_game.h"
 #include "data/data_player_fb.h"
@@ -72,10 +74,25 @@ TEST_F(FirstInstallRestore, OfflineTapShowsTheNetworkMessageAndSignsNothingIn) {
   EXPECT_EQ(Scene(), "PlayGame");
 }
 
-TEST_F(FirstInstallRestore, NoAccountShowsLoginFalse) {
+TEST_F(FirstInstallRestore, OnAFreshDesktopTheTapSignsInAsTheProfileBoardDoes) {
   StartFresh();
-  Tap("BtnPlayerOld");  // the silent sign-in finds no account on this machine
+  std::string account;
+  ASSERT_FALSE(engine::Device::ReadFile("game_service.json", account));  // nobody ever signed in here
+  Tap("BtnPlayerOld");  // the silent sign-in finds nobody: the player is asked, and the account is made
+  ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusRestore() + ":\n" + Tex::False(); }));  // no backup yet
+  EXPECT_TRUE(engine::Device::ReadFile("game_service.json", account));
+  EXPECT_FALSE(LoginGoogle::userLogin()->id().empty());
+  EXPECT_EQ(Scene(), "PlayGame");
+  EXPECT_EQ(Storage::GetInt("FirstInstallApp"), 0);
+}
+
+TEST_F(FirstInstallRestore, LoginFalseOnlyWhenSigningInFails) {
+  // The account file cannot be written (a folder stands in its place): signing in fails.
+  std::filesystem::create_directory(dataDir + "/game_service.json");
+  StartFresh();
+  Tap("BtnPlayerOld");
   ASSERT_TRUE(Wait([&] { return Status() == Tex::StatusRestore() + ":\n" + Tex::LoginFalse(); }));
+  EXPECT_EQ(Scene(), "PlayGame");
 }
 
 TEST_F(FirstInstallRestore, MissingOrBrokenBackUpShowsFalseAndTheBattleGoesOn) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/btn_x2_speed.h"
+#include "battle/roads/intity_path.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/data_cannon.h"
@@ -78,6 +79,21 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
   for (frame = 0; frame < maxFrames && !End()->isRunVictory && !End()->isRunGameOfer; frame += kStepFrames) {
     RunFrames(kStepFrames);
     Step();
+  }
+  if (trace && !End()->isRunVictory && !End()->isRunGameOfer) {  // what is left on the map
+    TraceLoss();
+    for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+      GameObject* o = e.Get();
+      auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+      if (d)
+        std::printf("  left %d moved %d active %d at (%.1f, %.1f) points %d\n", d->indexEnemyGetData, d->isMoved,
+                    o->ActiveInHierarchy(), o->transform.Position().x, o->transform.Position().y,
+                    d->GetDistanIndexFromCurrentToEndPoint());
+      if (d && d->GetIntityPath())
+        std::printf("    road kind %d index %d points %d first (%.2f, %.2f)\n", static_cast<int>(d->GetIntityPath()->typeRoadDraw),
+                    d->GetIntityPath()->indexRoad, d->GetIntityPath()->PointCount(), d->GetIntityPath()->lisPosToMove->X(0),
+                    d->GetIntityPath()->lisPosToMove->Y(0));
+    }
   }
   BotResult r;
   r.won = End()->isRunVictory;

@@ -4,6 +4,7 @@
 // pairs, complete soldier-drop pairs, one numbered template per map and fewer maps than star gates.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -156,6 +157,21 @@ void CheckRoads(int n, const json& doc) {
   for (int k = 1; k <= 5; ++k)
     EXPECT_EQ(kinds.count("seaDropSoldier" + std::to_string(k)), kinds.count("landDropSoldier" + std::to_string(k)))
         << "map " << n << ": drop pair " << k;
+  // The drop planes are announced when a wave begins, before its groups: a wave enemy whose road
+  // starts at the planes' marker (start points within 0.3 share one) finds it shown and tapped
+  // already, and would wait for a release no marker can give.
+  for (const auto& plane : doc["roads"]) {
+    if (plane["kind"] != "flyDropSoldier" || plane["points"].empty()) continue;
+    const auto& a = plane["points"][0];
+    for (const auto& road : doc["roads"]) {
+      const std::string kind = road["kind"];
+      if ((kind != "land" && kind != "sea" && kind != "sky") || road["points"].empty()) continue;
+      const auto& b = road["points"][0];
+      EXPECT_GE(std::hypot(a["x"].get<double>() - b["x"].get<double>(), a["y"].get<double>() - b["y"].get<double>()),
+                0.6)
+          << "map " << n << ": the drop planes start at the marker of a " << kind << " road";
+    }
+  }
   EXPECT_TRUE(doc.contains("heroMarker")) << n;
   EXPECT_GT(doc["roadController"].value("smootPoitMove", 0.001), 0.0) << n;
 }

@@ -7,7 +7,7 @@ end); Attack/Rocket and Attack/Shell face +x; the rest are round and face nothin
 import math
 
 import cannons
-from style import P, SHADOW, SHADOW_ALPHA, Svg, write
+from style import OUTLINE, P, SHADOW, SHADOW_ALPHA, Svg, rng, star_points, write
 
 
 def base():
@@ -135,6 +135,57 @@ def shell():
     return s
 
 
+def level_up_ring():
+    """A cannon's level-up: a gold ring of light with four sparkles on it, seen from above."""
+    s = Svg(1.5, 1.5)
+    c = s.w / 2
+    s.circle(c, c, 66, None, stroke=P["gold"], width=14, opacity=0.55)
+    s.circle(c, c, 66, None, stroke=P["goldLight"], width=6)
+    s.circle(c, c, 52, None, stroke=P["white"], width=3, opacity=0.6)
+    for i in range(4):
+        a = math.radians(45 + i * 90)
+        x, y = c + 66 * math.cos(a), c + 66 * math.sin(a)
+        s.poly(star_points(x, y, 13, 4, n=4, rot=0), P["white"], stroke=P["goldLight"], width=2)
+    return s
+
+
+def level_up_arrow():
+    """One rising chevron of the level-up, pointing up (the game sends it upward)."""
+    s = Svg(0.3, 0.3)
+    w, h = s.w, s.h
+    pts = [(w * 0.5, h * 0.12), (w * 0.92, h * 0.56), (w * 0.7, h * 0.56), (w * 0.7, h * 0.9), (w * 0.3, h * 0.9),
+           (w * 0.3, h * 0.56), (w * 0.08, h * 0.56)]
+    s.poly(pts, s.grad(P["goldLight"], P["gold"]), stroke=P["ink"], width=OUTLINE)
+    s.line(w * 0.42, h * 0.36, w * 0.5, h * 0.27, P["white"], width=3, opacity=0.8)
+    return s
+
+
+def hero_die():
+    """The hero's death: a wide blast with a dark scorched rim, larger and redder than a rocket's."""
+    s = Svg(2.2, 2.2)
+    c = s.w / 2
+    r = rng("Attack/HeroDie")
+    rim = []
+    for i in range(22):
+        rad = (104 if i % 2 == 0 else 78) + r.uniform(-6, 4)
+        a = math.radians(i * 360.0 / 22)
+        rim.append((c + rad * math.cos(a), c + rad * math.sin(a)))
+    s.poly(rim, P["greyDark"], opacity=0.55)
+    flame = []
+    for i in range(16):
+        rad = (90 if i % 2 == 0 else 58) + r.uniform(-5, 5)
+        a = math.radians(11 + i * 22.5)
+        flame.append((c + rad * math.cos(a), c + rad * math.sin(a)))
+    s.poly(flame, P["crimson"], opacity=0.9)
+    s.circle(c, c, 56, s.radial(P["goldLight"], P["orangeDark"]))
+    s.circle(c, c, 28, P["white"], opacity=0.9)
+    for _ in range(7):
+        a = math.radians(r.uniform(0, 360))
+        d = r.uniform(70, 96)
+        s.circle(c + d * math.cos(a), c + d * math.sin(a), r.uniform(6, 10), P["ink"], opacity=0.7)
+    return s
+
+
 def make_all():
     made = [write("Cannon/Base", base()), write("Cannon/Turret106Fire", fire_turret())]
     for kind in cannons.KINDS:
@@ -150,6 +201,9 @@ def make_all():
                                               (0.25, P["white"], 1)])),
         write("Attack/Rocket", rocket()),
         write("Attack/Explosion", explosion()),
+        write("Attack/LevelUp", level_up_ring()),
+        write("Attack/LevelUpArrow", level_up_arrow()),
+        write("Attack/HeroDie", hero_die()),
         write("Attack/Hit", hit()),
         write("Attack/Heal", heal()),
         write("Attack/HealRing", ring("green", "greenLight")),

@@ -48,11 +48,11 @@ def draft(n):
     w, h = (24.0, 13.5) if ft["wide"] else (19.2, 10.8)
     hx, hy = w / 2 + 0.4, h / 2
     needs_water = ft["sea"] or ft["dropPairs"]
-    # the battle bar covers the bottom 1.3 units and the top bar 1 unit: boats and planes keep
-    # clear of both
+    # the battle bars hide a band at the bottom and at the top of the view (checks.bar_limits):
+    # every road, with its lanes' spread, keeps clear of both
     shore = -hy + (2.9 if ft["sea"] < 2 else 3.8) if needs_water else None
     land_lo = (shore if shore is not None else -hy) + 1.1
-    land_hi = hy - 1.0
+    land_hi = hy - 2.2
     lines = ["map %d size %sx%s%s" % (n, f(w), f(h), " shore %s" % f(shore) if shore is not None else "")]
     # land roads: evenly spread bands, each a waving line; every other road bends to a shared exit
     k = ft["land"]
@@ -88,12 +88,12 @@ def draft(n):
         head = "land!" if ft["bossOnly"] and i == len(lands) - 1 and i > 0 else "land"
         lines.append("%-6s %s" % (head, " ".join(pt(x, y, fl) for (x, y), fl in road)))
     for i in range(ft["sea"]):
-        y = -hy + 1.5 + i * 1.1
-        pts = wavy(rng, -hx, hx, y, 0.3, 5, -hy + 1.3, shore - 0.5)
+        y = -hy + 2.1 + i * 1.0
+        pts = wavy(rng, -hx, hx, y, 0.2, 5, -hy + 2.0, shore - 0.5)
         lines.append("%-6s %s" % ("sea", " ".join(pt(x, yy) for x, yy in pts)))
     for i in range(ft["sky"]):
-        y = hy - 1.4 - i * 2.6
-        pts = wavy(rng, -hx, hx, y, 0.8, 4, -hy + 1.4, hy - 1.1)
+        y = hy - 2.5 - i * 2.4
+        pts = wavy(rng, -hx, hx, y, 0.5, 4, -hy + 2.0, hy - 2.3)
         lines.append("%-6s %s" % ("sky", " ".join(pt(x, yy) for x, yy in pts)))
     for k in range(1, ft["dropPairs"] + 1):
         x = -w / 4 + (k - 1) * w / 3 + rng.uniform(-1, 1)

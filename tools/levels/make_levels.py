@@ -14,7 +14,10 @@ the castle-defense maps keep their hand-made templates and get their long wave t
 
   --draft A-B   append drafted sketches (designer.py) for maps A..B that have no sketch yet
   --check       check and report only; write nothing
-  --modes M,..  build only these of campaign, ship, castle (all by default)"""
+  --modes M,..  build only these of campaign, ship, castle (all by default)
+
+Every template in the assets, hand-made ones too, is checked last for roads under the battle bars
+and drop roads at another road's marker (checks.py); a fault there makes the run fail."""
 import argparse
 import hashlib
 import json
@@ -158,6 +161,21 @@ def build_castle(w):
     return refused
 
 
+def check_placed_templates():
+    """Every template in the assets, hand-made ones too: no road under the battle bars and no drop
+    road at another road's marker."""
+    refused = 0
+    for folder in ("MapNormal", "MapProtectShip", "MapCastleDefense"):
+        base = os.path.join(ASSETS, "Map", folder)
+        for name in sorted(os.listdir(base)):
+            doc = json.load(open(os.path.join(base, name)))
+            faults = checks.bar_faults(doc) + checks.marker_faults(doc)
+            if faults:
+                refused += 1
+                print("%s/%s: %s" % (folder, name, "; ".join(faults)))
+    return refused
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--draft")
@@ -177,6 +195,7 @@ def main():
         refused += build_stages(w, a)
     if "castle" in modes:
         refused += build_castle(w)
+    refused += check_placed_templates()
     w.save()
     for rel in w.kept:
         print("kept hand-made", rel)
