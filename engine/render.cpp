@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render_list.h"
 #include "engine/rich_text.h"
 #include "engine/world.h"
 
@@ -36,6 +37,11 @@ int SortingLayerIndex(const std::string& name) {
     if (name == kSortingLayers[i]) return static_cast<int>(i);
   return kDefaultLayer;
 }
+
+// ---- Renderer ----
+
+Renderer::Renderer() { draw::detail::Listed(this); }
+Renderer::~Renderer() { draw::detail::Unlisted(this); }
 
 // ---- TextRenderer ----
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rendering model: what scene objects show. Components hold plain data; the window renderer
 // (render_sdl.cpp) draws every enabled renderer of active objects by sorting layer, then order.
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,9 +16,14 @@ int SortingLayerIndex(const std::string& name);
 
 enum class SpriteMaskInteraction { None, VisibleInsideMask };
 
-/// Base of everything drawn: sorting and visibility.
+struct RenderListAccess;
+
+/// Base of everything drawn: sorting and visibility. Every renderer is on the drawer's list from
+/// its making to its freeing (render_list.h).
 class Renderer : public Component {
  public:
+  Renderer();
+  ~Renderer() override;
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   /// Material float properties set by name (a per-renderer copy, as a shader would read them).
@@ -43,6 +49,10 @@ class Renderer : public Component {
   bool staticShape = false;
   /// VisibleInsideMask: clipped by the nearest enabled SpriteMask on this object or above it.
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+ private:
+  friend struct RenderListAccess;
+  std::size_t listSlot = 0;  // its place on the drawer's list
 };
 
 enum class SpriteDrawMode { Simple, Sliced };

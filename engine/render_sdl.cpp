@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/render_fx.h"
+#include "engine/render_list.h"
 #include "engine/render_mask.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
@@ -89,21 +90,37 @@ bool Offscreen(const SDL_Vertex* v, int n) {
 
 // ---- sprites ----
 
-void DrawSprite(const View& view, const SpriteRenderer& sr) {
-  if (sr.sprite.empty() || sr.color.a <= 0) return;
+// How a sprite is met: drawn; or hidden under a cover, its picture only made ready for when it
+// shows (drawn every frame, or once into a cached picture of static shapes).
+enum class Pass { Draw, Prepare, PrepareOnce };
+
+// The sprite's quad on the picture, corners in order around it; false when nothing is drawn.
+bool SpriteQuad(const View& view, const SpriteRenderer& sr, SDL_Vertex v[4]) {
+  if (sr.sprite.empty() || sr.color.a <= 0) return false;
   const Transform& t = sr.transform();
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
   // Texture corners, mirrored for flips (negative scales mirror through the transform itself).
   float u0 = sr.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = sr.flipY ? 1.f : 0.f, v1 = 1.f - v0;
-  std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  SDL_Vertex v[4];
+  const std::array<SDL_FPoint, 4> uv = {SDL_FPoint{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   for (int i = 0; i < 4; ++i) v[i] = {view.ToPixels(t.TransformPoint(corners[i])), {}, uv[i]};
-  if (Offscreen(v, 4)) return;
+  return !Offscreen(v, 4);
+}
+
+float Side(const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+void DrawSprite(const View& view, const SpriteRenderer& sr, Pass pass = Pass::Draw) {
+  SDL_Vertex v[4];
+  if (!SpriteQuad(view, sr, v)) return;
+  const Transform& t = sr.transform();
+  const float hx = sr.size.x / 2, hy = sr.size.y / 2;
+  const std::array<Vector3, 4> corners = {Vector3(-hx, hy), Vector3(hx, hy), Vector3(hx, -hy), Vector3(-hx, -hy)};
+  std::array<SDL_FPoint, 4> uv;
+  for (int i = 0; i < 4; ++i) uv[static_cast<size_t>(i)] = v[i].tex_coord;
   // Vector pictures are rasterised at the size the quad covers on screen.
-  auto side = [](const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
-  SDL_Texture* tex =
-      draw::Sprites().Get(sr.sprite, side(v[0].position, v[1].position), side(v[1].position, v[2].position)).texture;
+  const float sideW = Side(v[0].position, v[1].position), sideH = Side(v[1].position, v[2].position);
+  if (pass != Pass::Draw) return draw::Sprites().Prepare(sr.sprite, sideW, sideH, pass == Pass::Prepare);
+  SDL_Texture* tex = draw::Sprites().Get(sr.sprite, sideW, sideH).texture;
   const MaterialLook look = LookOf(sr);
   if (look.fill <= 0) return;
   // A picture flashes through a white copy drawn over it; a placeholder just turns its colour.
@@ -316,24 +333,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
 
 // ---- the frame ----
 
-struct Item {
-  Renderer* r;
-  int layer, order;
-};
-
-std::vector<Item> Gather() {
-  std::vector<Item> items;
-  for (const auto& o : World::Get().Objects()) {
-    if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-    for (Renderer* r : o->GetComponents<Renderer>())
-      if (r->enabled()) items.push_back({r, SortingLayerIndex(r->sortingLayerName), r->sortingOrder});
-  }
-  // Objects come in creation order; a stable sort keeps it among equals.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-  });
-  return items;
-}
+using Item = draw::ListedRenderer;
 
 void DrawItem(const View& view, Renderer* r) {
   if (auto* s = dynamic_cast<SpriteRenderer*>(r))
@@ -410,15 +410,156 @@ size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<I
   return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne) ? next : 0;
 }
 
-void DrawThrough(const Camera& cam, const std::vector<Item>& items) {
-  if (cam.clearFlags == CameraClearFlags::SolidColor) Clear(cam.backgroundColor);
-  if (cam.orthographicSize <= 0) return;
+View ViewOf(const Camera& cam) {
   View view;
   view.eye = cam.transform().Position();
   view.halfW = static_cast<float>(Screen::width) / 2;
   view.halfH = static_cast<float>(Screen::height) / 2;
   view.ppu = static_cast<float>(Screen::height) / (2 * cam.orthographicSize);
-  for (size_t i = DrawStaticShapes(cam, view, items); i < items.size(); ++i)
+  return view;
+}
+
+// ---- covers ----
+// A loading door or a full-screen board hides the scene under it: what lies under pictures that
+// together paint every pixel opaquely is not drawn (its pictures are made ready on a worker for
+// when it shows), and the cameras before a camera that clears the picture draw nothing.
+
+constexpr int kCoverSearch = 32;  // the topmost items looked at for a cover
+
+// The whole pixels a straight quad of an opaque picture surely paints: inside the rectangle the
+// software renderer fills (each number cut toward zero) and the pixels whose centres it covers.
+SDL_Rect PaintedPixels(const SDL_Vertex v[4]) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  auto span = [](float from, float to, int& a, int& b) {
+    const int cut = static_cast<int>(from), cutEnd = cut + static_cast<int>(to - from);
+    a = std::max(cut, static_cast<int>(std::ceil(from - 0.5f)));
+    b = std::min(cutEnd, static_cast<int>(std::ceil(to - 0.5f)));
+  };
+  int ax = 0, bx = 0, ay = 0, by = 0;
+  span(x0, x1, ax, bx);
+  span(y0, y1, ay, by);
+  return {ax, ay, std::max(0, bx - ax), std::max(0, by - ay)};
+}
+
+// A sprite drawn whole, straight and unmirrored from a fully opaque picture, with nothing that
+// lets what lies under it through; `rect` gets the pixels it paints.
+bool Covers(const View& view, const SpriteRenderer& sr, SDL_Rect& rect) {
+  if (ToSdl(sr.color).a != 255 || sr.drawMode != SpriteDrawMode::Simple ||
+      sr.maskInteraction != SpriteMaskInteraction::None || sr.staticShape || sr.flipX || sr.flipY ||
+      sr.textureOffset != Vector2(0, 0) || sr.textureScale != Vector2(1, 1))
+    return false;
+  const MaterialLook look = LookOf(sr);
+  if (look.fill < 1 || look.flash > 0 || ToSdl(Mul(sr.color, look.tint)).a != 255) return false;
+  SDL_Vertex v[4];
+  if (!SpriteQuad(view, sr, v)) return false;
+  const auto same = [](float a, float b) { return std::fabs(a - b) <= 0.01f; };
+  const SDL_FPoint &a = v[0].position, &b = v[1].position, &c = v[2].position, &d = v[3].position;
+  if (!(same(a.y, b.y) && same(c.y, d.y) && same(a.x, d.x) && same(b.x, c.x) && a.x < b.x && a.y < d.y)) return false;
+  const draw::SpritePicture pic = draw::Sprites().Get(sr.sprite, Side(a, b), Side(b, c));
+  if (!pic.texture || !pic.opaque) return false;
+  rect = PaintedPixels(v);
+  return rect.w > 0 && rect.h > 0;
+}
+
+// Whether the rectangles together hold every pixel of the picture.
+bool Cover(const std::vector<SDL_Rect>& rects) {
+  const int width = Screen::width, height = Screen::height;
+  std::vector<int> xs = {0, width};
+  for (const SDL_Rect& r : rects) {
+    xs.push_back(std::clamp(r.x, 0, width));
+    xs.push_back(std::clamp(r.x + r.w, 0, width));
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    std::vector<std::pair<int, int>> spans;
+    for (const SDL_Rect& r : rects)
+      if (r.x <= xs[i] && r.x + r.w >= xs[i + 1]) spans.emplace_back(r.y, r.y + r.h);
+    std::sort(spans.begin(), spans.end());
+    int reach = 0;
+    for (const auto& [from, to] : spans) {
+      if (from > reach) break;
+      reach = std::max(reach, to);
+    }
+    if (reach < height) return false;
+  }
+  return true;
+}
+
+// Where drawing starts: cameras before `camera` draw nothing, and that camera only its items from
+// `item` on. `prepare`: the hidden items lie under a cover that may go (their pictures are made
+// ready); otherwise they are wiped by the camera's clear.
+struct Start {
+  size_t camera = 0, item = 0;
+  bool prepare = false;
+};
+
+Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(D().renderer, &sx, &sy);
+  if (sx != 1 || sy != 1) return {};
+  std::vector<SDL_Rect> rects;
+  int looked = 0;
+  for (size_t c = cams.size(); c-- > 0;) {
+    const Camera& cam = *cams[c];
+    if (cam.orthographicSize > 0) {
+      const View view = ViewOf(cam);
+      for (size_t i = items.size(); i-- > 0 && looked < kCoverSearch;) {
+        Renderer* r = items[i].r;
+        if (!cam.DrawsLayer(r->gameObject->layer)) continue;
+        ++looked;
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        SDL_Rect rect;
+        if (!sr || !Covers(view, *sr, rect)) continue;
+        rects.push_back(rect);
+        if (Cover(rects)) return {c, i, true};
+      }
+    }
+    if (cam.clearFlags == CameraClearFlags::SolidColor) return {c, 0, false};
+  }
+  return {};
+}
+
+// The hidden items' pictures, made ready as the camera would draw them: static shapes that open
+// the picture once into its cached picture, the rest every frame. Once the static shapes'
+// pictures are ready their cached picture is kept up to date too, so that it is not drawn afresh
+// as the cover goes.
+void PrepareHidden(const Camera& cam, const std::vector<Item>& items, size_t upto) {
+  if (cam.orthographicSize <= 0) return;
+  const View view = ViewOf(cam);
+  bool leading = cam.clearFlags == CameraClearFlags::SolidColor, staticsReady = true;
+  for (size_t i = 0; i < upto && i < items.size(); ++i) {
+    Renderer* r = items[i].r;
+    if (!cam.DrawsLayer(r->gameObject->layer)) continue;
+    leading = leading && r->staticShape && r->maskInteraction == SpriteMaskInteraction::None;
+    auto* sr = dynamic_cast<SpriteRenderer*>(r);
+    if (!sr) continue;
+    DrawSprite(view, *sr, leading ? Pass::PrepareOnce : Pass::Prepare);
+    SDL_Vertex v[4];
+    if (leading && SpriteQuad(view, *sr, v))
+      staticsReady = staticsReady &&
+                     draw::Sprites().Ready(sr->sprite, Side(v[0].position, v[1].position), Side(v[1].position, v[2].position));
+  }
+  if (staticsReady) DrawStaticShapes(cam, view, items);
+}
+
+// Draws the camera's items from `from` on; those before it are hidden under a cover.
+void DrawThrough(const Camera& cam, const std::vector<Item>& items, size_t from) {
+  if (cam.clearFlags == CameraClearFlags::SolidColor) Clear(cam.backgroundColor);
+  if (cam.orthographicSize <= 0) return;
+  const View view = ViewOf(cam);
+  size_t i = from;
+  if (from == 0)
+    i = DrawStaticShapes(cam, view, items);
+  else
+    PrepareHidden(cam, items, from);
+  for (; i < items.size(); ++i)
     if (cam.DrawsLayer(items[i].r->gameObject->layer)) DrawMasked(view, items[i].r);
 }
 
@@ -475,8 +616,15 @@ void Renderer2D::DrawScene() {
   const std::vector<Camera*> cams = Camera::InDrawOrder();
   // A first camera that keeps the picture still needs a defined one under it.
   if (cams.empty() || cams.front()->clearFlags != CameraClearFlags::SolidColor) Clear(Color::Black());
-  const std::vector<Item> items = cams.empty() ? std::vector<Item>{} : Gather();
-  for (Camera* cam : cams) DrawThrough(*cam, items);
+  static const std::vector<Item> kNone;
+  const std::vector<Item>& items = cams.empty() ? kNone : draw::RenderersInDrawOrder();
+  const Start start = cams.empty() ? Start{} : FindStart(cams, items);
+  for (size_t c = 0; c < cams.size(); ++c) {
+    if (c >= start.camera)
+      DrawThrough(*cams[c], items, c == start.camera ? start.item : 0);
+    else if (start.prepare)
+      PrepareHidden(*cams[c], items, items.size());
+  }
   SweepTexts();
   draw::Sprites().EndFrame();
 }

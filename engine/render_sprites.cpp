@@ -4,10 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets.h"
 #include "engine/log.h"
@@ -22,7 +29,8 @@ enum class FileKind { None, Png, Svg };
 // What one sprite name resolved to, looked up once per renderer.
 struct FileInfo {
   FileKind kind = FileKind::None;
-  std::string svg;  // the SVG text, kept so re-rasterising at a new size reads no file
+  // The SVG text, kept so re-rasterising at a new size reads no file (shared with the worker).
+  std::shared_ptr<const std::string> svg;
   int nativeW = 0, nativeH = 0;
   SDL_Texture* png = nullptr;
 };
@@ -31,6 +39,89 @@ struct Raster {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   long lastUsed = 0;
+  bool opaque = false;
+};
+
+// Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
+struct Job {
+  std::string key;
+  std::shared_ptr<const std::string> svg;
+  int w = 0, h = 0;
+};
+struct Made {
+  std::string key;
+  SDL_Surface* surface = nullptr;
+};
+class Worker {
+ public:
+  ~Worker() { Stop(); }
+  void Add(Job job) {
+    std::lock_guard lock(m);
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    queue.push_back(std::move(job));
+    wake.notify_one();
+  }
+  bool Has(const std::string& key) {
+    std::lock_guard lock(m);
+    if (running == key) return true;
+    for (const Job& j : queue)
+      if (j.key == key) return true;
+    for (const Made& d : made)
+      if (d.key == key) return true;
+    return false;
+  }
+  // Takes the job off the queue, or waits for it when it is being rasterised; the surface when
+  // it was made (the caller frees it), else null (the caller rasterises it itself).
+  SDL_Surface* Claim(const std::string& key) {
+    std::unique_lock lock(m);
+    std::erase_if(queue, [&](const Job& j) { return j.key == key; });
+    finished.wait(lock, [&] { return running != key; });
+    for (auto it = made.begin(); it != made.end(); ++it)
+      if (it->key == key) {
+        SDL_Surface* s = it->surface;
+        made.erase(it);
+        return s;
+      }
+    return nullptr;
+  }
+  std::vector<Made> TakeMade() {
+    std::lock_guard lock(m);
+    std::vector<Made> out;
+    out.swap(made);
+    return out;
+  }
+  int Count() {
+    std::lock_guard lock(m);
+    return static_cast<int>(queue.size() + made.size()) + (running.empty() ? 0 : 1);
+  }
+  // Drops what is queued and what was made; the job being rasterised finishes first.
+  void Drop() {
+    std::unique_lock lock(m);
+    queue.clear();
+    finished.wait(lock, [&] { return running.empty(); });
+    for (Made& d : made) SDL_FreeSurface(d.surface);
+    made.clear();
+  }
+  void Stop() {
+    {
+      std::lock_guard lock(m);
+      stop = true;
+      wake.notify_one();
+    }
+    if (thread.joinable()) thread.join();
+    for (Made& d : made) SDL_FreeSurface(d.surface);
+    made.clear();
+  }
+
+ private:
+  void Run();
+  std::mutex m;
+  std::condition_variable wake, finished;
+  std::deque<Job> queue;
+  std::string running;  // the key being rasterised, or empty
+  std::vector<Made> made;
+  bool stop = false;
+  std::thread thread;
 };
 
 struct Seen {
@@ -46,6 +137,7 @@ struct CacheState {
   std::int64_t rasterBytes = 0;
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
+  Worker worker;
 };
 
 CacheState& S() {
@@ -88,6 +180,25 @@ bool OneColour(SDL_Surface* surface, SDL_Color& colour) {
   return same;
 }
 
+// Whether every pixel has full alpha (a picture that hides whatever lies under it).
+bool AllOpaque(SDL_Surface* surface) {
+  if (!surface || surface->format->BytesPerPixel != 4 || !surface->format->Amask) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const Uint32 amask = surface->format->Amask;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & amask) != amask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 SDL_Texture* ToTexture(SDL_Surface* surface) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (tex) {
@@ -106,12 +217,63 @@ bool ReadFile(const std::string& path, std::string& out) {
 }
 
 // Rasterises the SVG text at `width` x `height` pixels (0 x 0: its own size). The caller frees.
+// Safe on the worker thread: it touches nothing of the cache.
 SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return surface;
+}
+
+void Worker::Run() {
+  std::unique_lock lock(m);
+  for (;;) {
+    wake.wait(lock, [&] { return stop || !queue.empty(); });
+    if (stop) return;
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    running = job.key;
+    lock.unlock();
+    SDL_Surface* surface = RasteriseSvg(*job.svg, job.w, job.h);
+    lock.lock();
+    running.clear();
+    if (surface) made.push_back({job.key, surface});
+    finished.notify_all();
+  }
+}
+
+// A whole number of pixels as an attribute of the root element writes it ("64", "64px"); 0 for
+// anything else (units, fractions, percentages), which only the rasteriser reads right.
+int PlainPixels(const std::string& tag, const std::string& attribute) {
+  for (size_t at = tag.find(attribute); at != std::string::npos; at = tag.find(attribute, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;  // not stroke-width
+    size_t i = at + attribute.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return 0;
+    const size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string::npos) return 0;
+    std::string value = tag.substr(i + 1, close - i - 1);
+    if (value.ends_with("px")) value.resize(value.size() - 2);
+    if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(value);
+  }
+  return 0;
+}
+
+// The picture's own size read from its root element when its width and height are plain pixels,
+// as the rasteriser takes them: learning it costs no raster of the whole picture.
+bool HeaderSize(const std::string& svg, int& w, int& h) {
+  const size_t open = svg.find("<svg");
+  const size_t end = open == std::string::npos ? open : svg.find('>', open);
+  if (end == std::string::npos) return false;
+  const std::string tag = svg.substr(open + 4, end - open - 4);
+  w = PlainPixels(tag, "width");
+  h = PlainPixels(tag, "height");
+  return w > 0 && h > 0;
 }
 
 FileInfo Resolve(const std::string& name) {
@@ -132,17 +294,21 @@ FileInfo Resolve(const std::string& name) {
     info.kind = FileKind::Png;
     return info;
   }
-  // The picture's own size, needed to pick the raster scale; the raster itself is thrown away.
-  SDL_Surface* native = ReadFile(path, info.svg) ? RasteriseSvg(info.svg, 0, 0) : nullptr;
-  if (!native || native->w <= 0 || native->h <= 0) {
-    Log("sprite " + name + ": " + path + " is not a usable SVG picture; drawn as a placeholder");
-    if (native) SDL_FreeSurface(native);
-    info.svg.clear();
-    return info;
+  std::string text;
+  if (!ReadFile(path, text)) text.clear();
+  if (!HeaderSize(text, info.nativeW, info.nativeH)) {
+    // The picture's own size, needed to pick the raster scale; the raster itself is thrown away.
+    SDL_Surface* native = text.empty() ? nullptr : RasteriseSvg(text, 0, 0);
+    if (!native || native->w <= 0 || native->h <= 0) {
+      Log("sprite " + name + ": " + path + " is not a usable SVG picture; drawn as a placeholder");
+      if (native) SDL_FreeSurface(native);
+      return info;
+    }
+    info.nativeW = native->w;
+    info.nativeH = native->h;
+    SDL_FreeSurface(native);
   }
-  info.nativeW = native->w;
-  info.nativeH = native->h;
-  SDL_FreeSurface(native);
+  info.svg = std::make_shared<const std::string>(std::move(text));
   info.kind = FileKind::Svg;
   return info;
 }
@@ -168,21 +334,41 @@ void Trim() {
   }
 }
 
-SpritePicture Rasterised(const std::string& key, const FileInfo& info, int w, int h) {
+// Keeps the surface (freed here) as the texture of `key`.
+Raster* Keep(const std::string& key, SDL_Surface* surface) {
+  CacheState& s = S();
+  SDL_Texture* tex = surface ? ToTexture(surface) : nullptr;
+  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && AllOpaque(surface)};
+  if (surface) SDL_FreeSurface(surface);
+  if (!tex) return nullptr;
+  s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
+  Raster& kept = s.rasters[key] = r;
+  return &kept;
+}
+
+SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
   CacheState& s = S();
   if (auto it = s.rasters.find(key); it != s.rasters.end()) {
     it->second.lastUsed = s.frame;
-    return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH};
+    return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH, it->second.opaque};
   }
-  SDL_Surface* surface = RasteriseSvg(info.svg, w, h);
-  SDL_Texture* tex = surface ? ToTexture(surface) : nullptr;
-  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame};
-  if (surface) SDL_FreeSurface(surface);
-  if (!tex) return {};
-  s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
-  s.rasters[key] = r;
+  // A picture the worker was asked for is taken from it (waiting if it is being made).
+  SDL_Surface* surface = s.worker.Claim(key);
+  if (!surface) surface = RasteriseSvg(*info.svg, w, h);
+  const bool made = surface != nullptr;
+  const Raster* r = Keep(key, surface);
+  if (!r) {
+    // Only the size was read from the file so far: a picture that cannot be drawn is told once
+    // and drawn as a placeholder from then on.
+    if (!made) {
+      Log("sprite " + key.substr(0, key.find_first_of("\x1e\x1f")) + ": not a usable SVG picture; drawn as a placeholder");
+      info.kind = FileKind::None;
+    }
+    return {};
+  }
+  const SpritePicture pic{r->texture, r->w, r->h, info.nativeW, info.nativeH, r->opaque};
   Trim();
-  return {r.texture, r.w, r.h, info.nativeW, info.nativeH};
+  return pic;
 }
 
 // True once a picture has been drawn at exactly this size for three frames running: a picture
@@ -195,13 +381,18 @@ bool SteadySize(const std::string& key) {
   return s.frame - seen.first >= 2;
 }
 
-SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH) {
-  const int ew = static_cast<int>(std::lround(pixelsW)), eh = static_cast<int>(std::lround(pixelsH));
-  if (ew > 0 && eh > 0 && ew <= SpriteCache::kMaxSide && eh <= SpriteCache::kMaxSide) {
-    std::string exact = name;
-    exact += '\x1e' + std::to_string(ew) + 'x' + std::to_string(eh);
-    if (SteadySize(exact)) return Rasterised(exact, info, ew, eh);
-  }
+// The raster of `name` at exactly the drawn size, when that size is allowed.
+bool ExactKey(const std::string& name, float pixelsW, float pixelsH, std::string& key, int& w, int& h) {
+  w = static_cast<int>(std::lround(pixelsW));
+  h = static_cast<int>(std::lround(pixelsH));
+  if (w <= 0 || h <= 0 || w > SpriteCache::kMaxSide || h > SpriteCache::kMaxSide) return false;
+  key = name;
+  key += '\x1e' + std::to_string(w) + 'x' + std::to_string(h);
+  return true;
+}
+
+// The raster of `name` at the quarter-octave step at or above the drawn size.
+std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH, int& w, int& h) {
   const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
   const float largest = static_cast<float>(std::max(info.nativeW, info.nativeH));
   int step = ScaleStep(scale);
@@ -209,9 +400,31 @@ SpritePicture SvgPicture(const std::string& name, const FileInfo& info, float pi
   std::string key = name;
   key += '\x1f' + std::to_string(step);
   const float stepped = StepScale(step);
-  const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * stepped)));
-  const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * stepped)));
+  w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * stepped)));
+  h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * stepped)));
+  return key;
+}
+
+SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
+  std::string exact;
+  int w = 0, h = 0;
+  if (ExactKey(name, pixelsW, pixelsH, exact, w, h) && SteadySize(exact)) return Rasterised(exact, info, w, h);
+  const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
   return Rasterised(key, info, w, h);
+}
+
+// Hands the worker's rasters over as textures.
+void TakeMade() {
+  CacheState& s = S();
+  bool kept = false;
+  for (Made& d : s.worker.TakeMade()) {
+    if (s.rasters.contains(d.key)) {
+      SDL_FreeSurface(d.surface);
+      continue;
+    }
+    kept = Keep(d.key, d.surface) != nullptr || kept;
+  }
+  if (kept) Trim();
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -226,6 +439,13 @@ bool PngSizeAllowed(const std::vector<std::uint8_t>& b) {
   };
   const std::uint32_t w = be32(16), h = be32(20);
   return w > 0 && h > 0 && w <= SpriteCache::kMaxSide && h <= SpriteCache::kMaxSide;
+}
+
+FileInfo& Info(const std::string& name) {
+  CacheState& s = S();
+  auto found = s.files.find(name);
+  if (found == s.files.end()) found = s.files.emplace(name, Resolve(name)).first;
+  return found->second;
 }
 
 }  // namespace
@@ -251,9 +471,7 @@ SpritePicture SpriteCache::Get(const std::string& name, float pixelsW, float pix
   CacheState& s = S();
   if (!s.renderer || name.empty()) return {};
   if (auto it = s.fromBytes.find(name); it != s.fromBytes.end()) return it->second;
-  auto found = s.files.find(name);
-  if (found == s.files.end()) found = s.files.emplace(name, Resolve(name)).first;
-  const FileInfo& info = found->second;
+  FileInfo& info = Info(name);
   switch (info.kind) {
     case FileKind::Png:
       return {info.png, info.nativeW, info.nativeH, info.nativeW, info.nativeH};
@@ -265,6 +483,35 @@ SpritePicture SpriteCache::Get(const std::string& name, float pixelsW, float pix
   return {};
 }
 
+void SpriteCache::Prepare(const std::string& name, float pixelsW, float pixelsH, bool drawnEveryFrame) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return;
+  const FileInfo& info = Info(name);
+  if (info.kind != FileKind::Svg) return;
+  std::string key;
+  int w = 0, h = 0;
+  // A picture drawn at one size frame after frame is drawn at its exact size by the time it shows.
+  const bool exact = drawnEveryFrame && ExactKey(name, pixelsW, pixelsH, key, w, h);
+  if (exact) SteadySize(key);
+  if (!exact) key = StepKey(name, info, pixelsW, pixelsH, w, h);
+  if (auto it = s.rasters.find(key); it != s.rasters.end()) {
+    it->second.lastUsed = s.frame;
+    return;
+  }
+  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h});
+}
+
+bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return true;
+  const FileInfo& info = Info(name);
+  if (info.kind != FileKind::Svg) return true;
+  int w = 0, h = 0;
+  return s.rasters.contains(StepKey(name, info, pixelsW, pixelsH, w, h));
+}
+
+int SpriteCache::PreparingCount() const { return S().worker.Count(); }
+
 bool SpriteCache::NativeSize(const std::string& name, int& w, int& h) {
   CacheState& s = S();
   if (!s.renderer || name.empty()) return false;
@@ -273,11 +520,10 @@ bool SpriteCache::NativeSize(const std::string& name, int& w, int& h) {
     h = it->second.h;
     return true;
   }
-  auto found = s.files.find(name);
-  if (found == s.files.end()) found = s.files.emplace(name, Resolve(name)).first;
-  if (found->second.kind == FileKind::None) return false;
-  w = found->second.nativeW;
-  h = found->second.nativeH;
+  const FileInfo& info = Info(name);
+  if (info.kind == FileKind::None) return false;
+  w = info.nativeW;
+  h = info.nativeH;
   return true;
 }
 
@@ -310,7 +556,7 @@ bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::u
     return false;
   }
   SDL_Texture* tex = ToTexture(surface);
-  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h};
+  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h, AllOpaque(surface)};
   SDL_FreeSurface(surface);
   if (!tex) {
     Log("picture " + name + ": " + SDL_GetError() + "; ignored");
@@ -334,6 +580,7 @@ bool SpriteCache::HasFromBytes(const std::string& name) const { return S().fromB
 
 void SpriteCache::EndFrame() {
   CacheState& s = S();
+  TakeMade();
   ++s.frame;
   if (s.frame % 64 == 0) std::erase_if(s.seen, [&](const auto& e) { return e.second.last + 2 < s.frame; });
 }
@@ -345,6 +592,7 @@ void SpriteCache::SetBudget(std::int64_t bytes) {
 
 void SpriteCache::Clear() {
   CacheState& s = S();
+  s.worker.Drop();
   ReleaseTurned();
   for (auto& [key, r] : s.rasters) {
     SetSolidColour(r.texture, nullptr);

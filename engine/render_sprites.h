@@ -17,6 +17,7 @@ struct SpritePicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   int nativeW = 0, nativeH = 0;  // the picture at its own size (an SVG's user units)
+  bool opaque = false;           // every pixel fully opaque (pictures made from SVG or bytes)
 };
 
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
@@ -36,6 +37,17 @@ class SpriteCache {
   /// The picture of sprite `name` for a quad of `pixelsW` x `pixelsH` picture pixels; a null
   /// texture when the sprite has no usable file (logged once per name).
   SpritePicture Get(const std::string& name, float pixelsW, float pixelsH);
+  /// Does the bookkeeping of Get for a picture that lies hidden this frame (under a cover of opaque
+  /// pictures) without rasterising it there: the raster Get would give once the picture shows is
+  /// made on a worker thread, and handed over at a later EndFrame. `drawnEveryFrame`: the picture
+  /// is drawn at this size frame after frame (it then gets its exact size, as Get gives after three
+  /// frames); false for shapes drawn once into a cached picture.
+  void Prepare(const std::string& name, float pixelsW, float pixelsH, bool drawnEveryFrame);
+  /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
+  /// now and then (not frame after frame); true for pictures that are not SVG files.
+  bool Ready(const std::string& name, float pixelsW, float pixelsH);
+  /// Pictures asked for by Prepare and not handed over yet.
+  int PreparingCount() const;
   /// The picture's own size (an SVG's user units, a PNG's pixels) without rasterising it; false
   /// when the sprite has no usable picture.
   bool NativeSize(const std::string& name, int& w, int& h);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct State {
   std::map<Face, TTF_Font*> fonts;  // nullptr: the file could not be opened (logged once)
   std::set<std::string> unknownNames;
   bool ttfFailed = false;
+  // Widths measured so far, by font name, style, the "font.path" value and text: the same few
+  // texts (counters, prices) are measured again and again, and a measure walks the font's glyphs.
+  std::unordered_map<std::string, float> measured;
   // Fonts live for the whole run; closing them at exit keeps leak checks quiet. After TTF_Quit
   // their faces are gone already and must not be touched.
   ~State() {
@@ -120,6 +124,23 @@ float LineEm(TTF_Font* f, const std::string& line) {
 
 float TextMeasure::WidthEm(const std::string& font, bool bold, const std::string& utf8) {
   if (utf8.empty()) return 0;
+  State& s = S();
+  std::string key = font;
+  key += '\x1f';
+  key += bold ? '1' : '0';
+  key += '\x1f';
+  key += Settings::Get("font.path");
+  key += '\x1f';
+  key += utf8;
+  if (auto it = s.measured.find(key); it != s.measured.end()) return it->second;
+  // A bound on the memory: texts that change every frame (timers) would otherwise pile up.
+  if (s.measured.size() >= 4096) s.measured.clear();
+  const float width = MeasureEm(font, bold, utf8);
+  s.measured.emplace(std::move(key), width);
+  return width;
+}
+
+float TextMeasure::MeasureEm(const std::string& font, bool bold, const std::string& utf8) {
   TTF_Font* f = Resolve(font, bold);
   float widest = 0;
   size_t start = 0;
@@ -146,6 +167,7 @@ void TextMeasure::Reset() {
     if (f) TTF_CloseFont(f);
   s.fonts.clear();
   s.unknownNames.clear();
+  s.measured.clear();
   s.ttfFailed = false;
 }
 

@@ -30,9 +30,13 @@ class TextMeasure {
   /// measures with the game's sans font).
   static std::string FontFile(const std::string& font, bool bold);
 
-  /// Closes every opened font and forgets which missing files were logged (tests switch
-  /// "font.path" between runs).
+  /// Closes every opened font and forgets which missing files were logged and the widths
+  /// measured (tests switch "font.path" between runs). A width, once measured, is kept for its
+  /// font name, style, "font.path" value and text until then.
   static void Reset();
+
+ private:
+  static float MeasureEm(const std::string& font, bool bold, const std::string& utf8);
 };
 
 }  // namespace engine

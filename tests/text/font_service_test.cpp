@@ -133,7 +133,13 @@ TEST_F(FontMeasure, FontPathSettingChoosesTheFile) {
   const std::string serif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
   const float sans = TextMeasure::WidthEm("", false, "Brakmoor");
   engine::Settings::Set("font.path", serif);
-  EXPECT_NE(TextMeasure::WidthEm("", false, "Brakmoor"), sans);
+  const float inSerif = TextMeasure::WidthEm("", false, "Brakmoor");
+  EXPECT_NE(inSerif, sans);
+  // Widths already measured are kept per setting: switching back and forth answers each again.
+  engine::Settings::Set("font.path", "");
+  EXPECT_EQ(TextMeasure::WidthEm("", false, "Brakmoor"), sans);
+  engine::Settings::Set("font.path", serif);
+  EXPECT_EQ(TextMeasure::WidthEm("", false, "Brakmoor"), inSerif);
   EXPECT_TRUE(logged.empty());
 }
 

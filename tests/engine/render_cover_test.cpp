@@ -1,0 +1,126 @@
+// Pictures under a cover: while opaque pictures together paint the whole view (a closed loading
+// door), what lies under them is not drawn, and its pictures are made ready on a worker so that
+// nothing is rasterised when the cover goes. A cover that lets anything through hides nothing.
+#include <string>
+
+#include "engine/render_sprites.h"
+#include "tests/engine/draw_fixture.h"
+
+namespace {
+
+using draw_test::DrawFixture;
+using engine::SpriteRenderer;
+using engine::World;
+
+class RenderCoverTest : public DrawFixture {
+ protected:
+  void SetUp() override {
+    DrawFixture::SetUp();
+    WriteSvg("door", "#808080");
+    WriteSvg("see_through", "#808080' fill-opacity='0.9");
+    // The scene: a large striped picture and a small one, each rasterised the first time drawn.
+    WriteAsset("sprites/field.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'><rect width='100' height='100' "
+               "fill='#ff0000'/><rect x='100' width='100' height='100' fill='#00ff00'/></svg>");
+    AddSprite("field", {0, 0}, {12, 6}, 0);
+    AddSprite("field", {5, 3}, {1, 0.5f}, 1)->gameObject->name = "small";
+  }
+  // Two halves 9 units wide, meeting at x = `gap` / 2 apart, in front of the scene.
+  void Door(const std::string& picture, float gap) {
+    left = AddSprite(picture, {-4.5f - gap / 2, 0}, {9, 10}, 100);
+    right = AddSprite(picture, {4.5f + gap / 2, 0}, {9, 10}, 100);
+  }
+  void Open() {
+    left->gameObject->SetActive(false);
+    right->gameObject->SetActive(false);
+  }
+  static int Rasters() { return engine::draw::Sprites().SvgTextureCount(); }
+  SpriteRenderer* left = nullptr;
+  SpriteRenderer* right = nullptr;
+};
+
+TEST_F(RenderCoverTest, UnderAClosedDoorNothingIsDrawnAndItsPicturesAreReadyWhenItOpens) {
+  Door("door", 0);
+  Paint();
+  // Every pixel is the door's, the seam included.
+  for (int x = 0; x < 1280; x += 7)
+    for (int y : {0, 100, 359, 360, 719}) ExpectColour(Pixel(x, y), 128, 128, 128, "door pixel");
+  ExpectColour(Pixel(639, 300), 128, 128, 128, "left of the seam");
+  ExpectColour(Pixel(640, 300), 128, 128, 128, "right of the seam");
+  // The scene's pictures are made off the frame while the door stays closed.
+  for (int i = 0; i < 200 && engine::draw::Sprites().PreparingCount() > 0; ++i) {
+    World::Get().Frame();
+    SDL_Delay(5);
+  }
+  ASSERT_EQ(engine::draw::Sprites().PreparingCount(), 0);
+  World::Get().RunFrames(3);
+  const int ready = Rasters();
+  Open();
+  Paint();
+  EXPECT_EQ(Rasters(), ready) << "no picture is rasterised as the door opens";
+  ExpectColour(At({-3, 0}), 255, 0, 0, "the scene shows");
+  ExpectColour(At({3, 0}), 0, 255, 0, "the scene shows");
+  ExpectColour(At({5.2f, 3}), 0, 255, 0, "the small picture shows");
+}
+
+TEST_F(RenderCoverTest, ADoorThatLetsAnythingThroughHidesNothing) {
+  struct Case {
+    const char* what;
+    const char* picture;
+    float gap;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"a picture not quite opaque", "see_through", 0, 1},
+      {"a tint not quite opaque", "door", 0, 0.9f},
+      {"a gap of three pixels at the seam", "door", 3.f / 72, 1},
+  };
+  for (const Case& c : cases) {
+    Door(c.picture, c.gap);
+    left->color.a = right->color.a = c.alpha;
+    Paint();
+    // The field under the door tints the door's pixels, or shows through the gap.
+    const draw_test::Rgba under = c.gap > 0 ? Pixel(639, 360) : Pixel(300, 360);
+    EXPECT_GT(under.r, 128) << c.what;
+    World::Get().Destroy(left->gameObject);
+    World::Get().Destroy(right->gameObject);
+    World::Get().RunFrames(1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The size a picture is rasterised at by default is read from its root element when that can be
+// done exactly, else from a raster: either way it is the rasteriser's own.
+TEST_F(RenderCoverTest, APicturesOwnSizeIsTheRasterisersWhateverItsRootSays) {
+  const char* roots[] = {
+      "width='64' height='32'",
+      "height=\"40\" width=\"90\"",
+      "width='50px' height='20px'",
+      "stroke-width='3' width='70' height='30'",
+      "width='12.5' height='7.25'",
+      "width='2cm' height='1cm'",
+      "viewBox='0 0 30 60'",
+      "width = '33'  height = '44'",
+  };
+  int n = 0;
+  for (const char* root : roots) {
+    const std::string name = "root" + std::to_string(n++);
+    const std::string svg = std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + root +
+                            "><rect width='10' height='10' fill='#336699'/></svg>";
+    WriteAsset("sprites/" + name + ".svg", svg);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* native = IMG_LoadSizedSVG_RW(rw, 0, 0);
+    SDL_RWclose(rw);
+    ASSERT_NE(native, nullptr) << root;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::draw::Sprites().NativeSize(name, w, h)) << root;
+    EXPECT_EQ(w, native->w) << root;
+    EXPECT_EQ(h, native->h) << root;
+    SDL_FreeSurface(native);
+  }
+}
+
+}  // namespace
