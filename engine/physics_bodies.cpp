@@ -18,7 +18,11 @@ namespace engine {
 struct ColliderGeometry {
   bool isCircle = false;
   b2CircleShape circle;
+  // Built on the first exact test after a move (Polygons()): a box collider's world corners are
+  // kept until then, as most moves of a walking enemy's box are never tested exactly.
   std::vector<b2PolygonShape> polygons;
+  bool boxPending = false;
+  std::array<b2Vec2, 4> boxCorners;
   std::vector<Vector2> outline;  // polygon colliders: the points the triangles were made from
   std::vector<std::array<Vector2, 3>> triangles;
   float cosine = 1, sine = 0;  // of the world rotation it was built with
@@ -74,6 +78,29 @@ void AddConvex(ColliderGeometry& g, Bounds2D& box, b2Vec2* v, int n) {
   shape.m_centroid = (1.0f / static_cast<float>(n)) * centroid;
   for (int i = 0; i < n; ++i) Grow(box, v[i]);
   g.polygons.push_back(shape);
+}
+
+// Whether AddConvex would take the outline: a non-zero area and no edge shorter than its limit
+// (the same tests, on the same numbers, in either winding).
+bool IsConvexKept(const b2Vec2* v, int n) {
+  float area2 = 0;
+  for (int i = 0; i < n; ++i) area2 += b2Cross(v[i], v[(i + 1) % n]);
+  if (area2 < 0) area2 = -area2;
+  if (!(area2 > 0)) return false;
+  for (int i = 0; i < n; ++i)
+    if ((v[(i + 1) % n] - v[i]).LengthSquared() < 1e-12f) return false;
+  return true;
+}
+
+// The polygons of the exact tests, a box's built from its kept corners when first asked for.
+const std::vector<b2PolygonShape>& Polygons(ColliderGeometry& g) {
+  if (g.boxPending) {
+    g.boxPending = false;
+    Bounds2D grown{};  // the collider's box already holds the corners
+    std::array<b2Vec2, 4> v = g.boxCorners;
+    AddConvex(g, grown, v.data(), 4);
+  }
+  return g.polygons;
 }
 
 }  // namespace
@@ -132,6 +159,7 @@ void Collider2D::BuildGeometry(const Pose& p) const {
   };
   box.min = box.max = p.position;
   g.polygons.clear();
+  g.boxPending = false;
   g.isCircle = kind == Kind::Circle;
   if (kind == Kind::Circle) {
     float r = std::max(p.dims.x, 0.f) * std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
@@ -143,7 +171,12 @@ void Collider2D::BuildGeometry(const Pose& p) const {
     float hx = p.dims.x * 0.5f, hy = p.dims.y * 0.5f;
     b2Vec2 v[4] = {toWorld(-hx, -hy), toWorld(hx, -hy), toWorld(hx, hy), toWorld(-hx, hy)};
     box.min = box.max = {v[0].x, v[0].y};
-    AddConvex(g, box, v, 4);
+    // The box as AddConvex would grow it; the polygon itself waits for an exact test.
+    if (IsConvexKept(v, 4)) {
+      for (const b2Vec2& corner : v) Grow(box, corner);
+      g.boxCorners = {v[0], v[1], v[2], v[3]};
+      g.boxPending = true;
+    }
   } else {
     const auto& points = static_cast<const PolygonCollider2D*>(this)->points;
     if (points != g.outline) {
@@ -173,7 +206,7 @@ bool Collider2D::TouchesCircle(const Vector2& center, float radius) const {
     b2CollideCircles(&m, &g.circle, kIdentity, &query, kIdentity);
     return m.pointCount > 0;
   }
-  if (g.polygons.empty()) return false;
+  if (g.polygons.empty() && !g.boxPending) return false;
   // The outline lies inside `box`: a box wholly outside the circle cannot touch it, and one wholly
   // inside must. Both are decided with a margin far above rounding, so only shapes near the rim
   // (on a crowded map, a small part of a wide search's candidates) need the exact test.
@@ -186,7 +219,7 @@ bool Collider2D::TouchesCircle(const Vector2& center, float radius) const {
   const float fy = std::max(std::fabs(box.min.y - center.y), std::fabs(box.max.y - center.y));
   const float in = r * 0.999f - 1e-3f;
   if (in > 0 && fx * fx + fy * fy < in * in) return true;
-  for (const b2PolygonShape& p : g.polygons) {
+  for (const b2PolygonShape& p : Polygons(*geometry)) {
     b2CollidePolygonAndCircle(&m, &p, kIdentity, &query, kIdentity);
     if (m.pointCount > 0) return true;
   }
@@ -197,7 +230,7 @@ bool Collider2D::ContainsPoint(const Vector2& point) const {
   const ColliderGeometry& g = *geometry;
   b2Vec2 p = ToB2(point);
   if (g.isCircle) return g.circle.TestPoint(kIdentity, p);
-  for (const b2PolygonShape& s : g.polygons)
+  for (const b2PolygonShape& s : Polygons(*geometry))
     if (s.TestPoint(kIdentity, p)) return true;
   return false;
 }
@@ -228,7 +261,7 @@ bool Collider2D::CastRay(const Vector2& start, const Vector2& direction, float l
     if (s.RayCast(&out, input, kIdentity, 0)) best = std::min(best, out.fraction);
   };
   if (g.isCircle) test(g.circle);
-  for (const b2PolygonShape& p : g.polygons) test(p);
+  for (const b2PolygonShape& p : Polygons(*geometry)) test(p);
   if (best > 1) return false;
   distance = from + best * (to - from);
   return distance <= length;

@@ -3,6 +3,7 @@
 // the waiting wave; slow motion while a land object is dragged.
 #include <gtest/gtest.h>
 
+#include "app/services/effect_pool.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_game_play.h"
 #include "cannons/btn_item_free.h"
@@ -54,6 +55,33 @@ TEST_F(PlacementTest, EachCannonKindDraggedOntoASlotStandsThereAndIsPaid) {
     engine::SceneManager::LoadScene("ChooseMap");
     RunFrames(2);
   }
+}
+
+TEST_F(PlacementTest, EachLevelUpShowsTheLevelUpEffectAtTheCannonForItsTimeOnly) {
+  FillBar({1});
+  StartBattle(1);
+  RunFrames(400);  // past the bar's sort
+  Sub_GamePlay::SetMoneyStatic(9999);
+  // The level-up effects shown now, at most 0.05 units from the point.
+  auto shownAt = [](const Vector3& at) {
+    int n = 0;
+    for (auto* reuse : engine::World::Get().FindObjectsOfType<Effect::ReuseEfx>())
+      if (reuse->gameObject->ActiveInHierarchy() && reuse->gameObject->name == "Efx/UpLevelCannon" &&
+          DistXY(reuse->transform().Position(), at) < 0.05f)
+        ++n;
+    return n;
+  };
+  GameObject* slot = Slot(0);
+  DragTo(CannonButton(1), slot->transform.Position());
+  ASSERT_EQ(CannonsOnMap().size(), 1u);
+  GameObject* gun = CannonsOnMap().front();
+  auto* control = gun->GetComponent<Cannon_Control_Base>();
+  control->ChooseUpLevel();
+  control->ChooseUpNow();
+  ASSERT_GE(RunUntil([control] { return !control->IsUpLeveling(); }, 2000), 0);
+  EXPECT_EQ(shownAt(gun->transform.Position()), 1) << "on levelling up";
+  RunFrames(60);
+  EXPECT_EQ(shownAt(gun->transform.Position()), 0);  // gone after its second
 }
 
 TEST_F(PlacementTest, AReleaseNearTheButtonOrOffEveryPlaceCancelsWithoutCost) {

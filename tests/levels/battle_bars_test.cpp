@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kEnemyHalf = 0.2f;   // half an enemy's height, in world units
+constexpr float kEnemyHalf = 0.2f;    // half an enemy's height, in world units
 constexpr float kLaneSpread = 0.44f;  // the lanes' spread around a road's drawn line
 
 int Templates(const char* folder) {

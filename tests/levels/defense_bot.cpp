@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/btn_x2_speed.h"
+#include "battle/modes/ship.h"
 #include "battle/roads/intity_path.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_parts.h"
@@ -90,8 +91,9 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
                     o->ActiveInHierarchy(), o->transform.Position().x, o->transform.Position().y,
                     d->GetDistanIndexFromCurrentToEndPoint());
       if (d && d->GetIntityPath())
-        std::printf("    road kind %d index %d points %d first (%.2f, %.2f)\n", static_cast<int>(d->GetIntityPath()->typeRoadDraw),
-                    d->GetIntityPath()->indexRoad, d->GetIntityPath()->PointCount(), d->GetIntityPath()->lisPosToMove->X(0),
+        std::printf("    road kind %d index %d points %d first (%.2f, %.2f)\n",
+                    static_cast<int>(d->GetIntityPath()->typeRoadDraw), d->GetIntityPath()->indexRoad,
+                    d->GetIntityPath()->PointCount(), d->GetIntityPath()->lisPosToMove->X(0),
                     d->GetIntityPath()->lisPosToMove->Y(0));
     }
   }
@@ -105,6 +107,8 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
   r.upgrades = upgrades;
   for (GameObject* c : Cannons()) r.levels += DataOf(c)->GetLevelCannon();
   r.gameSeconds = engine::Time::time - start;
+  if (auto* ship = engine::World::Get().FindObjectOfType<Data_Ship>(true); ship && ship->GetHeartDefault() > 0)
+    r.shipShare = ship->GetHeart() / ship->GetHeartDefault();
   return r;
 }
 

@@ -31,6 +31,8 @@ struct BotResult {
   /// The cannons' in-battle levels summed at the end.
   int levels = 0;
   double gameSeconds = 0;
+  /// A protect-ship stage's ship: its health left as a share of its full health (1 elsewhere).
+  float shipShare = 1;
 };
 
 class DefenseBotFixture : public EndFixture {

@@ -15,6 +15,9 @@ namespace {
 struct BotCase {
   int map;
   int mode;  // 0 campaign, 1 protect-ship stage
+  /// Won with room to spare: 8 hearts or more (a stage: its ship with half its health or more),
+  /// in under 20 minutes of game time. The others are won, by less.
+  bool spare = true;
 };
 
 // Stages open beside the campaign; a player playing stage n has won about 3 + 2n campaign maps.
@@ -30,14 +33,23 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_TRUE(r.won) << Name(c) << ": wave " << r.wave << " of " << r.waveMax << ", hearts " << r.hearts << ", placed "
                      << r.placed << ", upgrades " << r.upgrades << ", " << r.gameSeconds << " s";
   EXPECT_GE(r.placed, 2);
+  if (!c.spare) return;
+  if (c.mode == 0)
+    EXPECT_GE(r.hearts, 8) << Name(c);
+  else
+    EXPECT_GE(r.shipShare, 0.5f) << Name(c);
+  EXPECT_LT(r.gameSeconds, 20 * 60) << Name(c);
 }
 
-// The battles the bot wins with 8 hearts or more (stages: the ship afloat); the survey lists the rest.
-const BotCase kWon[] = {{1, 0},  {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},  {7, 0},  {8, 0},  {9, 0},
-                        {10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 0},
-                        {19, 0}, {20, 0}, {21, 0}, {22, 0}, {24, 0}, {25, 0}, {26, 0}, {28, 0}, {29, 0},
-                        {30, 0}, {33, 0}, {34, 0}, {36, 0}, {38, 0}, {40, 0}, {42, 0}, {45, 0}, {46, 0},
-                        {55, 0}, {1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {7, 1}};
+// The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
+// rest (maps 27, 31, 35, 39, 43, 44, 47, 48, 49, 51, 52, 53 and 54, stages 6, 8, 9 and 10).
+const BotCase kWon[] = {
+    {1, 0},         {2, 0},         {3, 0},  {4, 0},         {5, 0},         {6, 0},         {7, 0},         {8, 0},
+    {9, 0},         {10, 0},        {11, 0}, {12, 0},        {13, 0},        {14, 0},        {15, 0},        {16, 0},
+    {17, 0},        {18, 0},        {19, 0}, {20, 0},        {21, 0, false}, {22, 0},        {23, 0, false}, {24, 0},
+    {25, 0},        {26, 0},        {28, 0}, {29, 0},        {30, 0, false}, {32, 0, false}, {33, 0},        {34, 0},
+    {36, 0},        {37, 0, false}, {38, 0}, {40, 0, false}, {41, 0, false}, {42, 0, false}, {45, 0},        {46, 0},
+    {50, 0, false}, {55, 0},        {1, 1},  {2, 1},         {3, 1},         {4, 1},         {5, 1},         {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
@@ -48,9 +60,9 @@ TEST_P(DefenseBotSurvey, Outcome) {
   const BotCase c = GetParam();
   trace = std::getenv("BRAKMOOR_BOT_TRACE") != nullptr;
   const BotResult r = PlayBattle(c.map, c.mode, Loadout(c));
-  std::printf("SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d time %.0f s\n", Name(c).c_str(),
-              r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed, r.upgrades,
-              r.levels, r.gameSeconds);
+  std::printf("SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d time %.0f s ship %.0f%%\n",
+              Name(c).c_str(), r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed,
+              r.upgrades, r.levels, r.gameSeconds, 100 * r.shipShare);
 }
 
 // Every campaign map and every protect-ship stage.

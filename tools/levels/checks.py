@@ -16,6 +16,7 @@
   cross a band only where it enters or leaves through the map's top or bottom edge."""
 import math
 
+import sketch as sketch_mod
 from sketch import catmull, seg_dist
 from waves import KNOWN
 
@@ -146,6 +147,18 @@ def bar_faults(doc):
             out.append("road %d (%s) runs under the %s bar near (%.1f, %.1f)" % (
                 i, road["kind"], "top" if at[1] > 0 else "bottom", at[0], at[1]))
     return out
+
+
+def reach_faults(doc, n, table):
+    """Road kinds the wave table sends whose roads lie mostly out of reach of every slot, with the
+    longest-reaching cannon kind a player has by map n."""
+    sent = {{"11": "land", "22": "sea", "33": "sky"}[str(g["enemyID"])[:2]]
+            for wave in table["lisWave"] for g in wave["lisParaEnemyInWave"]}
+    roads = [{"kind": r["kind"], "points": [((p["x"], p["y"]), "") for p in r["points"]]} for r in doc["roads"]
+             if r["kind"] in sent or not r["kind"] in ("land", "sea", "sky")]
+    w, h = 2 * doc["cameraBounds"]["x"], 2 * doc["cameraBounds"]["y"]
+    return ["%s road mostly out of every slot's reach" % k
+            for k in sketch_mod.uncovered_roads(roads, doc.get("landAll", []), w, h, sketch_mod.reach_for(n))]
 
 
 def wave_faults(table, doc):

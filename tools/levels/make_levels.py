@@ -108,6 +108,15 @@ def build_campaign(w, a):
         kinds = {rd["kind"] for rd in doc["roads"]}
         wt = waves.table(n, "sea" in kinds, "sky" in kinds)
         faults = checks.template_faults(doc) + checks.wave_faults(wt, doc)
+        rel = "Map/MapNormal/Map%d.json" % n
+        if w.hand_made(rel):
+            # the hand-made template is what the battle plays: its reach is reported, not refused
+            kept = json.load(open(os.path.join(ASSETS, rel)))
+            table = json.load(open(os.path.join(ASSETS, "DataO_CallEnemy/MapNormal/Map%d.json" % n)))
+            for fault in checks.reach_faults(kept, n, table):
+                print("map %d (hand-made): %s" % (n, fault))
+        else:
+            faults += checks.reach_faults(doc, n, wt)
         if faults:
             refused += 1
             print("map %d refused: %s" % (n, "; ".join(faults)))

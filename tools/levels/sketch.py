@@ -157,9 +157,9 @@ def land_polygon(sk):
     return coast + [[r(w / 2 + 0.4), r(h / 2 + 0.4)], [r(-w / 2 - 0.4), r(h / 2 + 0.4)]]
 
 
-def slots(sk, curves, land_curves, blocked):
-    """Cannon slots: grid points on land 0.95 to 2.2 from a land road, clear of every road and of
-    walls and areas, at least 1.35 apart; a few get the power or range tag."""
+def slots(sk, curves, land_curves, blocked, most=16):
+    """Cannon slots: grid points on land 0.95 to 2.2 from a guarded road, clear of every road and
+    of walls and areas, at least 1.35 apart, `most` of them; a few get the power or range tag."""
     w, h = sk["w"], sk["h"]
     low = (sk["shore"] if sk["shore"] is not None else -h / 2) + 0.6
     rng = random.Random(sk["n"] * 104729)
@@ -179,7 +179,7 @@ def slots(sk, curves, land_curves, blocked):
     for p in cands:
         if all(math.hypot(p[0] - q[0], p[1] - q[1]) >= 1.35 for q in chosen):
             chosen.append(p)
-        if len(chosen) >= 16:
+        if len(chosen) >= most:
             break
     chosen.sort()
     out = []
@@ -193,6 +193,32 @@ def slots(sk, curves, land_curves, blocked):
     return out
 
 
+# The longest reach, at the lowest shop level, of a cannon kind a player has by map n: the laser
+# (2.2) on the first maps, the rocket (3.0) once it is bought; both hit every terrain.
+def reach_for(n):
+    return 2.2 if n <= 3 else 3.0
+
+
+# A road whose visible lane lies out of every slot's reach for more than this share of its length.
+MOST_UNCOVERED = 0.5
+WAVE_KINDS = ("land", "sea", "sky", "flyDropSoldier") + tuple("landDropSoldier%d" % k for k in range(1, 6))
+
+
+def uncovered_roads(roads, slot_list, w, h, reach):
+    """The kinds of the roads the waves send enemies on whose visible lane is mostly out of reach of
+    every slot."""
+    pts = [(s["x"], s["y"]) for s in slot_list]
+    out = []
+    for rd in roads:
+        if rd["kind"] not in WAVE_KINDS:
+            continue
+        lane = [p for p in catmull([p for p, _ in rd["points"]]) if abs(p[0]) <= w / 2 and abs(p[1]) <= h / 2]
+        miss = [p for p in lane if all(math.hypot(p[0] - q[0], p[1] - q[1]) > reach for q in pts)]
+        if lane and len(miss) > MOST_UNCOVERED * len(lane):
+            out.append(rd["kind"])
+    return out
+
+
 def template(sk):
     """The map template of a sketch (the format of assets/README.md)."""
     w, h = sk["w"], sk["h"]
@@ -201,6 +227,11 @@ def template(sk):
     guarded = ("land", "sea") if sk.get("mode") == "ship" else ("land",)
     land_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"].startswith(guarded)]
     all_slots = slots(sk, curves, land_curves, sk["walls"] + sk["areas"])
+    if sk.get("mode") != "ship" and uncovered_roads(sk["roads"], all_slots, sk["w"], sk["h"], reach_for(sk["n"])):
+        # a road most of whose way no cannon reaches: slots stand by the sea roads as well, and a
+        # few more of them
+        sea_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"] == "sea"]
+        all_slots = slots(sk, curves, land_curves + sea_curves, sk["walls"] + sk["areas"], 20)
     lands = [rd for rd in sk["roads"] if rd["kind"] == "land"]
     hero_road = [p for p, _ in lands[min(sk["hero"], len(lands) - 1)]["points"]] if lands else [(-w / 4, 0), (0, 0)]
     a, b = hero_road[0], hero_road[1]
