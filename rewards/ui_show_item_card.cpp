@@ -53,10 +53,12 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
   sr->sortingLayerName = "UI";
   sr->sortingOrder = sortingOrder;
   engine::GameObject* count = engine::World::Get().CreateObject("Number", icon);
-  count->transform.localPosition = {sizeIcon * 0.35f, -sizeIcon * 0.35f, -0.01f};
+  // In the icon's lower right corner, kept on the icon whatever the count's width.
+  count->transform.localPosition = {sizeIcon * 0.5f, -sizeIcon * 0.35f, -0.01f};
   auto* text = count->AddComponent<engine::TextRenderer>();
   text->text = std::to_string(number);
   text->fontSize = 24;
+  text->anchor = engine::TextAnchor::MiddleRight;
   text->sortingLayerName = "UI";
   text->sortingOrder = sortingOrder + 1;
   lisObjIcon.emplace_back(icon);

@@ -20,11 +20,15 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr int kBackupBoardOrder = 60;
-constexpr int kConfirmOrder = 80;
+// The profile board opens from the map screen and from the settings board (order 70, depth -4):
+// it draws above that board and stands in front of it for the taps, and its confirmation above it.
+constexpr int kBackupBoardOrder = 90;
+constexpr int kConfirmOrder = 100;
+constexpr float kBackupBoardZ = -6;
+constexpr float kConfirmZ = -7;
 
 void AddBackupConfirmBoard(GameObject* root, BoardProfileAppear* profile) {
-  GameObject* board = AddSlidingBoard("BoardOKBackUp", root, {0, 12, -2}, {0, 0, -2}, {6, 3.6f}, kConfirmOrder);
+  GameObject* board = AddSlidingBoard("BoardOKBackUp", root, {0, 12, kConfirmZ}, {0, 0, kConfirmZ}, {6, 3.6f}, kConfirmOrder);
   auto* confirm = board->AddComponent<Sub_BoardOKBackUp>();
   confirm->boardMove = board->GetComponent<MoveObjToPos>();
   confirm->texContent = AddMenuText("TexContent", board, {0, 0.7f, 0}, 30, kConfirmOrder + 1);
@@ -83,7 +87,7 @@ void AddBackUpBoard(GameObject* camera) {
   open->GetComponent<Event_Button>()->myEvent = {{control, "OnBoard", {}}};
   AddMenuText("Label", open, {0, 0, 0}, 28, 11)->SetTexGizmos(Tex::Backup());
 
-  GameObject* board = AddSlidingBoard("BoardBackUp", root, {20, 0, -1}, {0, 0, -1}, {11, 8.4f}, kBackupBoardOrder);
+  GameObject* board = AddSlidingBoard("BoardBackUp", root, {20, 0, kBackupBoardZ}, {0, 0, kBackupBoardZ}, {11, 8.4f}, kBackupBoardOrder);
   auto* profile = board->AddComponent<BoardProfileAppear>();
   control->boardMove = board->GetComponent<MoveObjToPos>();
   control->boardProfile = profile;

@@ -89,9 +89,8 @@ DisplayExpHeroEndGame* AddHeroPanel(GameObject* board, UIVictory& victory) {
   exp->texExp = AddUiText("TexExp", panel, {0.7f, 0.35f, 0}, 26, kEndBoardOrder + 3);
   GameObject* holder = AddUiObject("BarExp", panel, {0.7f, -0.2f, 0});
   AddUiSprite(holder, "UI/BarExpBack", {4, 0.3f}, kEndBoardOrder + 2);
-  GameObject* bar = AddUiObject("Bar", holder, {0, 0, -0.01f});
-  AddUiSprite(bar, "UI/BarExp", {4, 0.3f}, kEndBoardOrder + 3);
-  exp->traScale = bar;
+  // The bar's x scale is the fill: it grows from the track's left end.
+  exp->traScale = AddBarFill("Bar", holder, {0, 0, -0.01f}, {4, 0.3f}, "UI/BarExp", kEndBoardOrder + 3, "UI");
   GameObject* mask = AddUiObject("MaskHero", panel, {0, 0, -0.02f}, false);
   AddUiSprite(mask, "UI/MaskHero", {7, 1.3f}, kEndBoardOrder + 4);
   victory.maskHero = mask;
@@ -133,8 +132,9 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   victory->runNumberQuarn = quarn;
   victory->runNumberExp = exp;
   end.displayHeroScript = AddHeroPanel(board, *victory);
-  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", board, {-2, -3.2f}, "PlayAgain"));
-  AddEndButton<BtnContinue>("BtnContinue", board, {2, -3.2f}, "Continue");
+  // On the board's inner panel, clear of its lower edge.
+  AddVideoSign(AddEndButton<BtnPlayAgain>("BtnPlayAgain", board, {-2, -3.05f}, "PlayAgain"));
+  AddEndButton<BtnContinue>("BtnContinue", board, {2, -3.05f}, "Continue");
   end.objVictory = root;
 }
 
@@ -152,7 +152,9 @@ void AddDefeatBoard(GameObject* ui, EndGame& end, Sub_SaveScene* saveBoard) {
   tipText->sortingOrder = kEndBoardOrder + 2;
   auto* typing = tip->AddComponent<RunTex>();
   typing->tex = tipText;
-  tip->AddComponent<TexDefeat>()->texRun = typing;
+  auto* tips = tip->AddComponent<TexDefeat>();
+  tips->texRun = typing;
+  tips->widthTip = 8;  // the board's width inside its frame
 
   // Retry and the load-wave button share a place: the board shows one of them.
   Event_Button* loadWave = AddUiButton("BtnLoadWave", root, {-2, -2.2f, 0}, {3.4f, 0.9f}, kEndBoardOrder + 5, saveBoard,

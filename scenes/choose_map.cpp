@@ -286,6 +286,31 @@ void AddMapStrip(GameObject* strip, int count) {
   AddStripSwipe(strip, spacing * static_cast<float>(count - 1));
 }
 
+// The strip scrolls between the menu columns at the view's left and right edges (their buttons
+// stand 8 from the middle, their captions 1.5 wide): it shows only through a window between them,
+// and a tap on a column that misses its buttons stops there instead of reaching a map hidden under it.
+constexpr float kColumnInner = 7.2f;
+constexpr float kWindowBottom = -3.4f, kWindowTop = 3.25f;
+
+GameObject* AddStripWindow() {
+  GameObject* window = World::Get().CreateObject("StripWindow");
+  window->transform.localPosition = {0, (kWindowBottom + kWindowTop) / 2, 0};
+  window->AddComponent<engine::SpriteMask>()->size = {2 * kColumnInner, kWindowTop - kWindowBottom};
+  return window;
+}
+
+// Made after the strip and before the menu columns: at the same depth a tap finds the newest
+// shape, so the columns' buttons come first, then these, then the maps.
+void ShowStripInWindow(GameObject* strip) {
+  for (engine::Renderer* r : strip->GetComponentsInChildren<engine::Renderer>(true)) r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+  for (float side : {-1.f, 1.f}) {
+    GameObject* column = World::Get().CreateObject(side < 0 ? "ColumnLeft" : "ColumnRight");
+    const float width = 9.5f - kColumnInner;
+    column->transform.localPosition = {side * (kColumnInner + width / 2), (kWindowBottom + kWindowTop) / 2, 0};
+    column->AddComponent<engine::BoxCollider2D>()->size = {width, kWindowTop - kWindowBottom};
+  }
+}
+
 }  // namespace
 
 void BuildChooseMapContent(GameObject* camera, int mapCount) {
@@ -293,11 +318,13 @@ void BuildChooseMapContent(GameObject* camera, int mapCount) {
   World::Get().CreateObject("TimeScaleInGame")->AddComponent<TimeScaleInGame>();
   TimeScaleInGame::nameScene = "ChooseMap";
   engine::Time::timeScale = TimeScaleInGame::timeScaleDefault();
-  GameObject* strip = World::Get().CreateObject("SelectMap_Manager");
+  GameObject* window = AddStripWindow();
+  GameObject* strip = World::Get().CreateObject("SelectMap_Manager", window);
   AddMapBackground(strip);
   AddCounters();
   AddPreviews();
   AddMapStrip(strip, mapCount > 0 ? mapCount : std::max(1, LoadMapFromResource::GetNumberMapNormal()));
+  ShowStripInWindow(strip);
   AddMapInfoBoard();
   BuildModeBoards();
   BuildTournamentBoard();

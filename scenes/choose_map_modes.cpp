@@ -70,12 +70,16 @@ void AddChooseModeBoard(GameObject* holder, Board_ChooseMode* choose, Board_Spec
   choose->parentBoard = modes;
   auto* cover = AddSprite("Cover", modes, "UI/Dim", {0, 0, 0.2f}, {100, 60}, kModeBoardOrder - 1);
   cover->color.a = 0;
+  // The cards stand apart: the cover takes the taps between and around them, which would
+  // otherwise reach the map strip beneath.
+  cover->gameObject->AddComponent<engine::BoxCollider2D>()->size = {100, 60};
   choose->bgCoverRenderer = cover;
-  // Below the map screen's own title, which the cover only dims: on it the two read as one.
-  choose->texHeader = AddText("Header", modes, {0, 2.95f, 0}, 44, kModeBoardOrder + 3);
+  // Between the map screen's own title, which the cover only dims, and the cards, clear of both:
+  // closer to the dimmed title the two read as one line.
+  choose->texHeader = AddText("Header", modes, {0, 2.55f, 0}, 44, kModeBoardOrder + 3);
   AddModeCard(modes, choose, special, GamePlayMode::ProtectShip, "CardProtectShip", -2.5f);
   AddModeCard(modes, choose, special, GamePlayMode::CastleDefense, "CardCastleDefense", 2.5f);
-  AddModeTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 2.95f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
+  AddModeTap("BtnCloseMode", modes, "UI/BtnClose", {5.1f, 2.55f, -0.1f}, {0.8f, 0.8f}, TypePobup::BoardChooseMode,
              choose, "OffBoard");
   modes->SetActive(false);
 }
@@ -128,7 +132,7 @@ void AddStageBoard(GameObject* holder, Board_SpecialMode* special) {
     stage->lockObj =
         AddSprite("Lock", b, "UI/LockSmall", {0.35f, 0.35f, -0.05f}, {0.32f, 0.38f}, kModeBoardOrder + 3)->gameObject;
   }
-  GameObject* fight = AddModeTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.7f, -0.1f}, {2.6f, 0.8f},
+  GameObject* fight = AddModeTap("BtnFight", stages, "UI/BtnUp", {2.4f, -2.6f, -0.1f}, {2.6f, 0.8f},
                                  TypePobup::BoardProtectShip, special, "OnPressedButtonPlay");
   special->texBtnPlay = AddText("Label", fight, {0, 0.03f, 0}, 26, kModeBoardOrder + 4);
   special->stageInformations->texBtnFight = special->texBtnPlay;

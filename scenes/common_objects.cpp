@@ -98,6 +98,27 @@ engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, cons
   return dim;
 }
 
+engine::GameObject* AddBarFill(const std::string& name, engine::GameObject* parent, engine::Vector3 trackCentre,
+                               engine::Vector2 trackSize, const std::string& sprite, int order,
+                               const std::string& layer) {
+  // The track's ends are half its height round; the fill keeps to the part between them, a little
+  // inside its edge line.
+  const float end = std::min(trackSize.x, trackSize.y) / 2;
+  const engine::Vector2 fill{trackSize.x - 2 * end, trackSize.y * 0.7f};
+  auto* holder = engine::World::Get().CreateObject(name, parent);
+  holder->layer = parent ? parent->layer : 0;
+  holder->transform.localPosition = {trackCentre.x - trackSize.x / 2 + end, trackCentre.y, trackCentre.z};
+  auto* picture = engine::World::Get().CreateObject("Fill", holder);
+  picture->layer = holder->layer;
+  picture->transform.localPosition = {fill.x / 2, 0, 0};
+  auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->size = fill;
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = order;
+  return holder;
+}
+
 namespace {
 
 // The picture a text sits on: the nearest parent with a sprite, when the text stands within its

@@ -37,6 +37,14 @@ SoundInGame::Clips NamedClips(const std::string& name);
 /// The dimmed scene behind a board: a dark veil over the whole view, child of `board` and drawn
 /// just behind it on its sorting layer, so it shows and hides with the board.
 engine::GameObject* AddDimBehind(engine::GameObject* board, int boardOrder, const std::string& layer = "Default");
+/// The fill of a bar whose track (a picture with rounded ends) of `trackSize` stands at local
+/// `trackCentre` under `parent`: a holder at the left end of the track's straight part, whose x scale
+/// is the fill, with the fill picture inside the straight part (so a part fill never reaches the
+/// rounded ends it would poke out of). Holder and picture take the parent's layer and the sorting
+/// layer `layer`. Returns the holder.
+engine::GameObject* AddBarFill(const std::string& name, engine::GameObject* parent, engine::Vector3 trackCentre,
+                               engine::Vector2 trackSize, const std::string& sprite, int order,
+                               const std::string& layer = "Default");
 /// Share of a button's or board's width that its label may fill (the rest is its rounded ends).
 inline constexpr float kLabelRoom = 0.86f;
 /// Fits the widget's texts into `width` world units from now on (its authored font size is the

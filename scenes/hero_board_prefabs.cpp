@@ -241,7 +241,7 @@ void BuildHeroBoard(GameObject* menu) {
   control->moveBoardInfoScript = slideInfo;
   AddHeroList(list, control, common);
   AddHeroInfo(info, control, panel);
-  GameObject* close = AddBoardButton("BtnCloseHero", info, "UI/BtnClose", {4.95f, 3.45f, -0.05f}, {0.8f, 0.8f},
+  GameObject* close = AddBoardButton("BtnCloseHero", info, "UI/BtnClose", {4.85f, 3.45f, -0.05f}, {0.8f, 0.8f},
                                      kHeroBoardOrder + 4, kHeroGate);
   close->GetComponent<Event_Button>()->myEvent = {{facade, "OffBoard", {}}};
   content->SetActive(false);

@@ -266,7 +266,8 @@ void AddHeroToBattle(GameObject* interfaceRoot, float barY) {
   GameObject* portrait = AddUiObject("IconHero", ui, {});
   auto* creator = World::Get().CreateObject("CallHeroAppear", nullptr, false)->AddComponent<CallHeroAppear>();
   creator->srIconHero = AddUiSprite(portrait, "Hero/Hero1", {0.9f, 0.9f}, 20);
-  creator->texLevel = AddUiText("TexLevelHero", ui, {0.35f, -0.35f, 0}, 24, 22);
+  // The level stands on the portrait's corner, as part of it.
+  creator->texLevel = AddUiText("TexLevelHero", portrait, {0.35f, -0.35f, 0}, 24, 22);
   // Slots 0 to 3: the two variants of skill 1 and of skill 2; 4 and 5: the hero board's icons.
   AddHeroBarGroup(ui, portrait, interfaceRoot, *creator);
   for (int hero = 1; hero <= 6; ++hero) {

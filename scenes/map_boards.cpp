@@ -18,8 +18,11 @@ namespace map_boards {
 GameObject* AddMenuEntry(const std::string& name, GameObject* menu, const std::string& sprite, engine::Vector3 pos,
                          const std::string& caption) {
   GameObject* b = choose_map::AddTapTarget(name, menu, sprite, pos, {1.1f, 1.1f}, 20);
-  // The left-hand column stands 0.9 from the screen's edge: longer captions shrink to stay on it.
-  FitToWidth(choose_map::AddText("Caption", b, {0, -0.72f, 0}, 20, 21, caption), 1.5f);
+  // The left-hand column stands 0.9 from the screen's edge: longer captions shrink to stay on it,
+  // or go onto two lines, raised onto the button's foot to stay clear of the button below.
+  TextInObj* label = choose_map::AddText("Caption", b, {0, -0.72f, 0}, 20, 21, caption);
+  FitToWidthOrWrap(label, 1.5f);
+  if (label->GetTex().find('\n') != std::string::npos) label->transform().localPosition.y = -0.62f;
   return b;
 }
 

@@ -106,7 +106,8 @@ void AddMoreGamesPopup() {
   holder->SetActive(false);
   // The settings board's more-games entry opens it.
   if (GameObject* settings = World::Get().Find("BoardSetting", true)) {
-    GameObject* entry = map_boards::AddBoardButton("BtnMoreGame", settings, "UI/BtnBoardBlue", {2.6f, -2.35f, -0.02f},
+    // Beside the language entry, on the board's bottom row.
+    GameObject* entry = map_boards::AddBoardButton("BtnMoreGame", settings, "UI/BtnBoardBlue", {1.7f, -2.35f, -0.02f},
                                                    {2.6f, 0.8f}, 73, TypePobup::BoardSetting);
     AddText("Label", entry, {0, 0.04f, 0}, 22, 75, Tex::MoreGame());
     AddAction(entry, popup, "Open");

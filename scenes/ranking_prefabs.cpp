@@ -127,9 +127,10 @@ void AddPlayerCard(GameObject* board, Sub_Rank* rank, Rank_ShowLisUser* list) {
 void AddTabs(GameObject* board, Contro_Rank* control) {
   const char* methods[] = {"ShowRankDaily", "ShowRankFriend", "ShowRankAll", "ShowRankRick"};
   const char* names[] = {"TabDaily", "TabFollow", "TabAll", "TabRich"};
+  // Along the top of the list's panel drawn on the board (-2.4 to 6.5), the last clear of its edge.
   for (int i = 0; i < 4; ++i) {
     GameObject* t =
-        AddRankingButton(names[i], board, "UI/RankTab", {-0.9f + 2.2f * static_cast<float>(i), 2.45f, -0.02f},
+        AddRankingButton(names[i], board, "UI/RankTab", {-1.23f + 2.2f * static_cast<float>(i), 2.45f, -0.02f},
                          {2.1f, 0.62f}, control, methods[i], kRankingOrder + 2);
     auto* tab = t->AddComponent<OnOffTabRank>();
     tab->srBtn = t->GetComponent<engine::SpriteRenderer>();

@@ -32,8 +32,11 @@ using choose_map::AddTapTarget;
 GameObject* AddMenuButton(const std::string& name, GameObject* menu, const std::string& sprite, engine::Vector3 pos,
                           const std::string& caption) {
   GameObject* b = AddTapTarget(name, menu, sprite, pos, {1.1f, 1.1f}, 20);
-  // The right-hand column stands 0.8 from the screen's edge: a wider caption is cut off there.
-  FitToWidth(choose_map::AddText("Caption", b, {0, -0.7f, 0}, 18, 21, caption), 1.4f);
+  // The right-hand column stands 0.8 from the screen's edge: a wider caption is cut off there, so a
+  // long one goes onto two lines, raised onto the button's foot to stay clear of the button below.
+  TextInObj* label = choose_map::AddText("Caption", b, {0, -0.7f, 0}, 18, 21, caption);
+  FitToWidthOrWrap(label, 1.4f);
+  if (label->GetTex().find('\n') != std::string::npos) label->transform().localPosition.y = -0.6f;
   return b;
 }
 
@@ -43,10 +46,11 @@ GameObject* AddBadge(GameObject* button, engine::Vector3 pos, int order) {
   return b;
 }
 
-GameObject* AddBoard(GameObject* holder, RewardBoard* facade, const std::string& sprite, engine::Vector2 size) {
-  GameObject* board = AddSprite("Board", holder, sprite, {0, -11, -3}, size, kOrder)->gameObject;
+GameObject* AddBoard(GameObject* holder, RewardBoard* facade, const std::string& sprite, engine::Vector2 size,
+                     int order) {
+  GameObject* board = AddSprite("Board", holder, sprite, {0, -11, facade->posShown.z}, size, order)->gameObject;
   board->AddComponent<engine::BoxCollider2D>()->size = size;
-  AddDimBehind(board, kOrder);
+  AddDimBehind(board, order);
   facade->objBoard = board;
   board->SetActive(false);
   return board;
@@ -161,10 +165,7 @@ void BuildStarGift(GameObject* menu) {
     g->giftStar_Controller = controller;
     AddSprite("Star", row, "UI/StarCampaign", {-4.9f, 0, -0.01f}, {0.5f, 0.5f}, kOrder + 3);
     AddSprite("BarBack", row, "UI/BarBack", {-2.2f, 0, -0.01f}, {3.6f, 0.34f}, kOrder + 2);
-    GameObject* pivot = World::Get().CreateObject("Bar", row);
-    pivot->transform.localPosition = {-4.0f, 0, -0.02f};
-    AddSprite("Fill", pivot, "UI/BarFill", {1.8f, 0, 0}, {3.6f, 0.34f}, kOrder + 3);
-    g->scaleObj = pivot;
+    g->scaleObj = AddBarFill("Bar", row, {-2.2f, 0, -0.02f}, {3.6f, 0.34f}, "UI/BarFill", kOrder + 3);
     g->texConditionStar = AddBoardText("Progress", row, {-2.2f, 0, -0.03f}, 17);
     AddSprite("IconQuarn", row, "UI/IconQuarn", {1.0f, 0, -0.01f}, {0.45f, 0.45f}, kOrder + 3);
     g->texGift = AddBoardText("Quarn", row, {1.9f, 0, 0}, 22);

@@ -41,7 +41,7 @@ engine::GameObject* AddBadge(engine::GameObject* button, engine::Vector3 pos = {
 /// The board holder with its facade, and the board picture resting below the view (dark veil
 /// behind, taps meant for what lies under it swallowed). Returns the picture.
 engine::GameObject* AddBoard(engine::GameObject* holder, RewardBoard* facade, const std::string& sprite,
-                             engine::Vector2 size);
+                             engine::Vector2 size, int order = kOrder);
 /// A tap target of a board: reacts only while `kind` is on top; calls `method` on `target`.
 engine::GameObject* AddBoardButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,
                                    engine::Vector3 pos, engine::Vector2 size, TypePobup kind, engine::Component* target,

@@ -12,6 +12,7 @@
 #include "rewards/sub_gift_first_inapp.h"
 #include "rewards/sub_quest.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "scenes/reward_boards.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
@@ -68,10 +69,7 @@ void BuildDailyPlay(GameObject* menu) {
   ui->texNameDaily = AddBoardText("NameDaily", board, {-4.3f, 2.65f, 0}, 26);
   ui->texContent = AddBoardText("Content", board, {1.0f, 2.65f, 0}, 20);
   AddSprite("BarBack", board, "UI/BarBack", {-0.5f, 1.95f, -0.02f}, {8, 0.34f}, kOrder + 1);
-  GameObject* pivot = World::Get().CreateObject("Bar", board);
-  pivot->transform.localPosition = {-4.5f, 1.95f, -0.03f};
-  AddSprite("Fill", pivot, "UI/BarFill", {4, 0, 0}, {8, 0.34f}, kOrder + 2);
-  ui->tra_Scale = pivot;
+  ui->tra_Scale = AddBarFill("Bar", board, {-0.5f, 1.95f, -0.03f}, {8, 0.34f}, "UI/BarFill", kOrder + 2);
   ui->texNameWeek = AddBoardText("NameWeek", board, {-3.8f, -0.95f, 0}, 26);
   ui->texContentWeek = AddBoardText("ProgressWeek", board, {-3.8f, -1.75f, 0}, 20);
   ui->texTimeWeek = AddBoardText("TimeWeek", board, {-3.8f, -2.45f, 0}, 20);
@@ -161,27 +159,31 @@ void BuildQuest(GameObject* menu) {
 void BuildGiftMap(GameObject* menu) {
   GameObject* holder = World::Get().CreateObject("BoardGiftPlay");
   auto* sub = holder->AddComponent<Sub_BoardGiftPlay>();
-  GameObject* board = AddBoard(holder, sub, "UI/BoardRewardSmall", {8, 5.2f});
+  // Its Yes opens the pre-battle board (order 50, depth -2) while it stays open: it draws below
+  // that board and stands behind it for the taps, still above the map screen and its map board.
+  constexpr int kGiftOrder = 44;
+  sub->posShown.z = -1.8f;
+  GameObject* board = AddBoard(holder, sub, "UI/BoardRewardSmall", {8, 5.2f}, kGiftOrder);
   GameObject* name = World::Get().CreateObject("Title", board);
   name->transform.localPosition = {0, kSmallTitleY, -0.01f};
   auto* title = name->AddComponent<engine::TextRenderer>();
   title->fontSize = 34;
-  title->sortingOrder = kOrder + 4;
+  title->sortingOrder = kGiftOrder + 3;
   sub->texNameBoard = title;
   GameObject* typed = World::Get().CreateObject("Content", board);
   typed->transform.localPosition = {0, 0.45f, -0.01f};
   auto* body = typed->AddComponent<engine::TextRenderer>();
   body->fontSize = 28;
-  body->sortingOrder = kOrder + 4;
+  body->sortingOrder = kGiftOrder + 3;
   auto* run = typed->AddComponent<RunTex>();
   run->tex = body;
   sub->texContent = run;
   GameObject* yes = AddBoardButton("BtnYes", board, "UI/ButtonGreen", {-1.6f, -1.5f, -0.1f}, {2.6f, 0.85f},
-                                   TypePobup::BoardGiftPlay8h, sub, "OkPlayMapGift");
-  sub->texYes = AddBoardText("Label", yes, {0, 0.03f, 0}, 26);
+                                   TypePobup::BoardGiftPlay8h, sub, "OkPlayMapGift", kGiftOrder + 1);
+  sub->texYes = AddBoardText("Label", yes, {0, 0.03f, 0}, 26, "", kGiftOrder + 2);
   GameObject* no = AddBoardButton("BtnNo", board, "UI/ButtonCrimson", {1.6f, -1.5f, -0.1f}, {2.6f, 0.85f},
-                                  TypePobup::BoardGiftPlay8h, sub, "OffBoard");
-  sub->texNo = AddBoardText("Label", no, {0, 0.03f, 0}, 26);
+                                  TypePobup::BoardGiftPlay8h, sub, "OffBoard", kGiftOrder + 1);
+  sub->texNo = AddBoardText("Label", no, {0, 0.03f, 0}, 26, "", kGiftOrder + 2);
 
   GameObject* open = AddMenuButton("BtnGiftPlay", menu, "UI/MenuGiftMap", {-2.4f, -4.15f, 0}, "");
   auto* gift = open->AddComponent<GiftPlay>();

@@ -116,7 +116,7 @@ void BuildSettings(GameObject* menu) {
   // The language entry opens the same language board as the title's settings.
   AddLanguageEntry(board);
   if (GameObject* language = board->Find("BtnLanguage")) {
-    language->transform.localPosition = {0, -2.35f, -0.02f};
+    language->transform.localPosition = {-1.5f, -2.35f, -0.02f};
     if (auto* label = language->Find("Label")) captions->texLanguage = label->GetComponent<TextInObj>();
   }
   if (GameObject* holder = engine::World::Get().Find("LanguageControl", true)) {
@@ -142,7 +142,7 @@ void BuildSettings(GameObject* menu) {
     mail->GetComponent<Event_Button>()->myEvent = {{links, "FeedBackMail", {}}};
     captions->texMail = AddText("Label", mail, {0, 0.03f, 0}, 20, kSettingsOrder + 5);
   }
-  GameObject* close = AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.1f, 3.2f, -0.05f}, {0.8f, 0.8f},
+  GameObject* close = AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.0f, 3.05f, -0.05f}, {0.8f, 0.8f},
                                      kSettingsOrder + 3, gate);
   close->GetComponent<Event_Button>()->myEvent = {{setting, "OffMoveSetting", {}}};
   GameObject* open = AddMenuEntry("BtnSetting", menu, "UI/MenuSetting", {-8.0f, -0.35f, 0}, Tex::Setting());

@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/world.h"
 #include "scenes/choose_map.h"
+#include "scenes/common_objects.h"
 #include "scenes/map_boards.h"
 #include "screens/sub_shop.h"
 #include "text/tex.h"
@@ -91,6 +92,8 @@ void AddItemTab(GameObject* tab, Shop::UI_BoardControl* control) {
     row->texName = AddText("Name", card, {0, 0.96f, 0}, 19, kShopOrder + 4);
     row->texNumberItem = AddText("Own", card, {0.5f, 0.6f, 0}, 17, kShopOrder + 4);
     row->texDamage = AddText("Damage", card, {0.5f, 0.3f, 0}, 17, kShopOrder + 4);
+    // Right of the icon, within the card: long figures shrink rather than run past its edge.
+    for (TextInObj* t : {row->texNumberItem.Get(), row->texDamage.Get()}) FitToWidth(t, 1.7f);
     row->texRanger = AddText("Ranger", card, {0, -0.12f, 0}, 17, kShopOrder + 4);
     GameObject* b =
         AddBoardButton("BtnBuy", card, "UI/BtnShopBuy", {0, -0.7f, -0.02f}, {2.2f, 0.62f}, kShopOrder + 4, kShopGate);

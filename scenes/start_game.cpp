@@ -31,7 +31,8 @@ using engine::GameObject;
 using engine::World;
 
 constexpr int kUpdateOrder = 70;
-constexpr int kLanguageOrder = 75;
+// Above the map screen's settings board (70 to 75), from which it also opens.
+constexpr int kLanguageOrder = 76;
 constexpr int kQuitOrder = 80;
 constexpr float kBoardZ = -2;
 

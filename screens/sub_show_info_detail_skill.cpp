@@ -93,7 +93,8 @@ void Sub_ShowInfoDetailSkill::Fill(int idSkill) {
     if (idSkill < static_cast<int>(entries.size())) {
       const auto& e = entries[static_cast<size_t>(idSkill)];
       board_text::SetText(texNameSkill, e.empty() ? "" : e[0]);
-      board_text::SetText(texContentSkill, e.size() > 1 ? e[1] : "");
+      // A sentence or two: on up to three lines in the panel rather than one of tiny type.
+      if (auto* content = texContentSkill.Get()) content->SetTexWrapped(e.size() > 1 ? e[1] : "");
     }
   }
   if (idSkill == 0)

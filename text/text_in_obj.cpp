@@ -6,6 +6,7 @@
 #include "engine/rich_text.h"
 #include "text/font_service.h"
 #include "text/tex.h"
+#include "text/text_wrap.h"
 
 float TextInObj::sizeFontThis1 = 0;
 
@@ -79,6 +80,20 @@ void TextInObj::SetTex(const std::string& text) {
     r->text = shown;
   }
   FixSize(textThis.Get());
+}
+
+void TextInObj::SetTexWrapped(const std::string& text, int maxLines) {
+  if (!isAwakeRuned) WakeStep();
+  engine::TextRenderer* t = textThis.Get();
+  if (!t || sizeTex <= 0 || maxLines < 2 || typeFixSizeTex == TypeFixSize::none) {
+    SetTex(text);
+    return;
+  }
+  // The font this text is drawn with, as SetTex will set it.
+  if (auto* fonts = FontControl::instan.Get()) SetFontTMest(fonts->GetFontTMest().font);
+  const float unit = t->characterSize * (sizeTexWithFontChoosed / 400.f) / 0.02f;
+  const float room = sizeTex / (unit * static_cast<float>(CapForLanguage()));  // ems per line
+  SetTex(WrapWords(text, t->font, t->bold, room, maxLines));
 }
 
 std::string TextInObj::GetTex() const {

@@ -45,6 +45,11 @@ class TextInObj : public engine::Component {
   /// Cuts the text to numberMax UTF-16 units plus "..." when it is longer, applies the current
   /// language's font to a plain mesh text (when the font service exists), sets the text and fits.
   void SetTex(const std::string& text);
+  /// As SetTex, for a plain text of several words in a box of fixed width: the text is broken onto
+  /// lines at spaces (at most `maxLines`) so that each line fits the reference width at the
+  /// widget's font-size cap, then set and fitted; a text that still does not fit shrinks as usual.
+  /// Before the reference width is known the text is set as it is.
+  void SetTexWrapped(const std::string& text, int maxLines = 3);
   /// The mesh text's text, else the rich text's, else "" (also before the wake step).
   std::string GetTex() const;
   /// Colour of the mesh text, else of the rich text; then the fit.

@@ -1,5 +1,6 @@
 #include "battle/end/end_boards.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/flow/load_scene_start.h"
@@ -12,6 +13,7 @@
 #include "rewards/sub_ads.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
+#include "text/text_wrap.h"
 #include "text/typewriter.h"
 
 // ---- BtnContinue ----
@@ -83,7 +85,16 @@ void TexDefeat::Start() {
   const std::vector<std::string> tips = Tex::lisT();
   if (tips.empty()) return;
   const std::string& tip = tips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))];
-  if (auto* t = texRun.Get()) t->RunNewText(tip, true, nullptr);
+  if (auto* t = texRun.Get()) t->RunNewText(TipLines(tip), true, nullptr);
+}
+
+std::string TexDefeat::TipLines(const std::string& tip) const {
+  const RunTex* run = texRun.Get();
+  const engine::TextRenderer* t = run ? run->tex.Get() : nullptr;
+  if (!t || widthTip <= 0) return tip;
+  const float perEm = static_cast<float>(t->fontSize) * t->characterSize / 10.f * std::fabs(t->transform().LossyScale().x);
+  // Measured bold: the typewriter may set a bold font, never a narrower one.
+  return perEm > 0 ? WrapWords(tip, t->font, true, widthTip / perEm, 3) : tip;
 }
 
 // ---- ClickLoadGameInDefeat ----

@@ -54,7 +54,11 @@ class EndGame_Defeat : public engine::Component {
 class TexDefeat : public engine::Component {
  public:
   engine::Ref<RunTex> texRun;
+  /// The width a tip may take on the board, in world units (scene data); 0: one line, as written.
+  float widthTip = 0;
   void Start() override;
+  /// `tip` broken onto at most three lines of `widthTip` at the size of the typewriter's text.
+  std::string TipLines(const std::string& tip) const;
 };
 
 class ClickLoadGameInDefeat : public engine::Component {

@@ -24,9 +24,12 @@ def background():
     road = "M0,700 C150,620 295,620 445,620 S740,700 890,700 S1185,780 1335,780 S1630,780 1780,700"
     s.path(road, None, P["earthDark"], 46)
     s.path(road, None, P["earthLight"], 30)
+    # bushes: clumps of leaf-green blobs without an ink ring, low on the hills, so that none reads
+    # as an empty round button behind the map strip and the menus
     for x, y in ((260, 520), (1520, 500), (900, 900), (400, 940), (1400, 930)):
-        s.circle(x + 6, y + 8, 34, P["shadow"], opacity=0.28)
-        s.circle(x, y, 34, s.grad(P["grassLight"], P["grassDark"]), stroke=P["ink"], width=OUTLINE)
+        s.ellipse(x + 4, y + 20, 52, 12, P["shadow"], opacity=0.18)
+        for dx, dy, r, col in ((-24, 6, 20, P["grassDark"]), (22, 8, 18, P["grassDark"]), (0, -4, 24, P["grass"])):
+            s.circle(x + dx, y + dy, r, col)
     return s
 
 
