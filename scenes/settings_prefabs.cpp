@@ -132,15 +132,16 @@ void BuildSettings(GameObject* menu) {
   {
     auto* links = holder->AddComponent<Feedback>();
     GameObject* social = engine::World::Get().CreateObject("SocialLinks", board);
-    social->transform.localPosition = {0, -3.05f, 0};
-    GameObject* page = AddBoardButton("BtnFanpage", social, "UI/BtnBoardBlue", {-1.5f, 0, -0.02f}, {2.4f, 0.55f},
+    // Stacked left of the language entry, below the backup button.
+    social->transform.localPosition = {-2.75f, -2.35f, 0};
+    GameObject* page = AddBoardButton("BtnFanpage", social, "UI/BtnBoardBlue", {0, 0.28f, -0.02f}, {2.0f, 0.45f},
                                       kSettingsOrder + 3, gate);
     page->GetComponent<Event_Button>()->myEvent = {{links, "FeedBackPageBrakmoor", {}}};
-    captions->texFanpage = AddText("Label", page, {0, 0.03f, 0}, 20, kSettingsOrder + 5);
-    GameObject* mail = AddBoardButton("BtnMail", social, "UI/BtnBoardBlue", {1.5f, 0, -0.02f}, {2.4f, 0.55f},
+    captions->texFanpage = AddText("Label", page, {0, 0.03f, 0}, 18, kSettingsOrder + 5);
+    GameObject* mail = AddBoardButton("BtnMail", social, "UI/BtnBoardBlue", {0, -0.28f, -0.02f}, {2.0f, 0.45f},
                                       kSettingsOrder + 3, gate);
     mail->GetComponent<Event_Button>()->myEvent = {{links, "FeedBackMail", {}}};
-    captions->texMail = AddText("Label", mail, {0, 0.03f, 0}, 20, kSettingsOrder + 5);
+    captions->texMail = AddText("Label", mail, {0, 0.03f, 0}, 18, kSettingsOrder + 5);
   }
   GameObject* close = AddBoardButton("BtnCloseSetting", board, "UI/BtnClose", {4.0f, 3.05f, -0.05f}, {0.8f, 0.8f},
                                      kSettingsOrder + 3, gate);
