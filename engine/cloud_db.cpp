@@ -67,7 +67,9 @@ CloudDatabase::CloudDatabase(std::unique_ptr<CloudBackend> b)
   worker->thread = std::thread([w = worker.get()] { w->Run(); });
 }
 
-CloudDatabase::~CloudDatabase() { worker->Stop(); }
+// Whoever lets the last handle go (the game at exit, a test) does not wait for what is queued:
+// the waiting requests are dropped and the running one stopped as soon as its backend can.
+CloudDatabase::~CloudDatabase() { Shutdown(); }
 
 void CloudDatabase::Shutdown() {
   {
@@ -91,8 +93,8 @@ std::shared_ptr<CloudDatabase>& DefaultSlot() {
 }  // namespace
 
 std::shared_ptr<CloudDatabase> CloudDatabase::DefaultInstance() {
-  // The main-thread queue must outlive the database: at exit the database's worker finishes its
-  // requests and posts their answers. Statics are destroyed in reverse order of construction.
+  // The main-thread queue must outlive the database, whose worker may still be ending a request
+  // at exit. Statics are destroyed in reverse order of construction.
   MainThread::Install();
   auto& db = DefaultSlot();
   if (db) return db;
@@ -107,7 +109,13 @@ std::shared_ptr<CloudDatabase> CloudDatabase::DefaultInstance() {
   return db;
 }
 
-void CloudDatabase::ResetDefault() { DefaultSlot().reset(); }
+void CloudDatabase::ResetDefault() {
+  auto& db = DefaultSlot();
+  // A new run starts from everything the old one asked for: its requests are served first.
+  while (db && !db->WaitUntilIdle(std::chrono::seconds(1))) {
+  }
+  db.reset();
+}
 
 bool CloudDatabase::WaitUntilIdle(std::chrono::milliseconds limit) {
   std::unique_lock<std::mutex> lock(worker->mutex);

@@ -326,7 +326,8 @@ class CloudDatabase : public std::enable_shared_from_this<CloudDatabase> {
   /// as its backend can, and joins the worker; later requests fault ("shut down"). Main thread only.
   void Shutdown();
 
-  /// Finishes the requests already made, then stops the worker (unless shut down before).
+  /// As Shutdown: the requests still waiting are dropped unanswered and the running one stops as
+  /// soon as its backend can.
   ~CloudDatabase();
   CloudDatabase(const CloudDatabase&) = delete;
   CloudDatabase& operator=(const CloudDatabase&) = delete;

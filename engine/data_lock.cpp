@@ -26,7 +26,8 @@ std::string ReadHolder(int fd) {
 
 }  // namespace
 
-bool DataFolderLock::Acquire(const std::string& dataDir, std::string& holder) {
+bool DataFolderLock::Acquire(const std::string& dataDir, std::string& holder, bool* heldByOther) {
+  if (heldByOther) *heldByOther = false;
   if (LockFd() >= 0) return true;
   const std::string path = dataDir + "/game.lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -37,13 +38,15 @@ bool DataFolderLock::Acquire(const std::string& dataDir, std::string& holder) {
     if (fd < 0) return true;
   }
   if (fd < 0) {
-    holder = "the lock file " + path + " cannot be opened: " + std::strerror(errno);
+    holder = std::strerror(errno);
     return false;
   }
   // flock belongs to the open file, not to the process's other descriptors of it, so opening
   // the save file elsewhere never drops it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    holder = errno == EWOULDBLOCK ? ReadHolder(fd) : std::string("the lock failed: ") + std::strerror(errno);
+    const bool held = errno == EWOULDBLOCK;
+    holder = held ? ReadHolder(fd) : std::strerror(errno);
+    if (heldByOther) *heldByOther = held;
     ::close(fd);
     return false;
   }

@@ -10,11 +10,13 @@ class DataFolderLock {
  public:
   DataFolderLock() = delete;
 
-  // Takes the lock of `dataDir`. False when another process holds it, with `holder` set to a
-  // text naming that process (its id as it wrote it) or to why the lock file could not be used.
-  // A folder this process may not write is locked only when a lock file is already there (with
-  // none there, nothing this process could write is at stake). Taking it again answers true.
-  static bool Acquire(const std::string& dataDir, std::string& holder);
+  // Takes the lock of `dataDir`. False when it cannot be taken: with `*heldByOther` true when
+  // another process holds it and `holder` naming that process ("process <id>" as it wrote it,
+  // "another process" when it wrote none), or false when the lock file cannot be created or
+  // locked and `holder` the system's reason. A folder this process may not write is locked only
+  // when a lock file is already there (with none there, nothing this process could write is at
+  // stake). Taking it again answers true.
+  static bool Acquire(const std::string& dataDir, std::string& holder, bool* heldByOther = nullptr);
 
   // Lets the lock go (for tests; a process that ends releases it anyway).
   static void Release();

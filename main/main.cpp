@@ -106,11 +106,16 @@ int main(int argc, char** argv) {
   const std::string dir = engine::Device::PersistentDataPath();
   // A second game on the same folder would overwrite this one's progress: it stops here instead.
   std::string holder;
-  if (!engine::DataFolderLock::Acquire(dir, holder)) {
-    std::fprintf(stderr,
-                 "The game is already running with the data folder '%s' (%s). Close it first, or start this one "
-                 "with another --data-dir.\n",
-                 dir.c_str(), holder.c_str());
+  bool held = false;
+  if (!engine::DataFolderLock::Acquire(dir, holder, &held)) {
+    if (held)
+      std::fprintf(stderr,
+                   "The game is already running with the data folder '%s' (%s). Close it first, or start this one "
+                   "with another --data-dir.\n",
+                   dir.c_str(), holder.c_str());
+    else
+      std::fprintf(stderr, "The game cannot create the lock file in %s: %s. Start it with a --data-dir it may use.\n",
+                   dir.c_str(), holder.c_str());
     return 1;
   }
   engine::Settings::Load(dir);

@@ -108,9 +108,14 @@ struct Rollover {
   RankSetup ended;
   sys_seconds now;
   std::function<void(bool)> done;
+
+  // A member routine, not a free one: clang 14 cannot assemble a free coroutine function with the
+  // undefined-behaviour sanitizer's function check and the fuzzers' coverage together ("Cannot
+  // represent a difference across sections"). `job` is this rollover, kept alive by the routine.
+  engine::Routine Run(std::shared_ptr<Rollover> job);
 };
 
-engine::Routine RollOver(std::shared_ptr<Rollover> job) {
+engine::Routine Rollover::Run(std::shared_ptr<Rollover> job) {
   const engine::CloudReference setupRef = job->root.Child(Rank::pathSetup);
   const engine::CloudReference playersRef = job->root.Child(Rank::path);
   auto setupRead = setupRef.GetVersionedValueAsync();
@@ -179,5 +184,5 @@ void Rank::ResetRank(const RankSetup& ended, sys_seconds now, std::function<void
   auto job = std::make_shared<Rollover>(Rollover{*fb->reference, ended, now, [done](bool ok) {
                                                    if (done) done(ok);
                                                  }});
-  fb->StartCoroutine(RollOver(job));
+  fb->StartCoroutine(job->Run(job));
 }

@@ -127,9 +127,13 @@ void Markers(const nlohmann::json& doc, GameObject* root, const char* field, Typ
 }  // namespace
 
 bool ReadBossPoint(const nlohmann::json& p, engine::Vector3& out) {
+  // As every point of a map template: far beyond every designed map, never a huge walk.
+  constexpr double kMostCoordinate = 10000;
   if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-  const float x = p[0].get<float>(), y = p[1].get<float>();
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  const double vx = p[0].get<double>(), vy = p[1].get<double>();
+  if (!std::isfinite(vx) || !std::isfinite(vy) || std::abs(vx) > kMostCoordinate || std::abs(vy) > kMostCoordinate)
+    return false;
+  const float x = static_cast<float>(vx), y = static_cast<float>(vy);
   out = {x, y, 0};
   return true;
 }

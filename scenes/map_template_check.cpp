@@ -1,5 +1,6 @@
 #include "scenes/map_template_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -198,6 +199,52 @@ bool Others(const json& doc, Check& c) {
          Outlines(doc, "putCannon", c) && Outlines(doc, "landPolygons", c);
 }
 
+// The map's own rectangle, centred on the origin: half its width and height (19.2 by 10.8 when
+// the file gives none), or the camera bounds' corner where that reaches further. Called once
+// "width", "height" and "cameraBounds" have passed their checks.
+struct MapRect {
+  double halfX = 9.6;
+  double halfY = 5.4;
+};
+
+MapRect RectOf(const json& doc) {
+  MapRect r{doc.value("width", 19.2) / 2, doc.value("height", 10.8) / 2};
+  engine::Vector3 corner;
+  Check ignored;
+  if (doc.contains("cameraBounds") && Point(doc["cameraBounds"], "cameraBounds", ignored, corner)) {
+    r.halfX = std::max(r.halfX, static_cast<double>(std::abs(corner.x)));
+    r.halfY = std::max(r.halfY, static_cast<double>(std::abs(corner.y)));
+  }
+  return r;
+}
+
+// A point the hero walks to or a tutorial or intro mark stands on: on the map, or refused.
+bool OnMap(const json& p, const std::string& path, const MapRect& r, Check& c) {
+  engine::Vector3 v;
+  if (!Point(p, path, c, v)) return false;
+  if (std::abs(v.x) > r.halfX || std::abs(v.y) > r.halfY)
+    return c.Fail(path, "outside the map (x within " + std::to_string(r.halfX) + ", y within " +
+                            std::to_string(r.halfY) + " of the centre)");
+  return true;
+}
+
+bool MapPoints(const json& doc, Check& c) {
+  const MapRect r = RectOf(doc);
+  if (const auto hero = doc.find("heroMarker"); hero != doc.end()) {
+    if (!hero->is_object() || !hero->contains("appear") || !hero->contains("target"))
+      return c.Fail("heroMarker", "needs \"appear\" and \"target\" points");
+    if (!OnMap((*hero)["appear"], "heroMarker.appear", r, c) || !OnMap((*hero)["target"], "heroMarker.target", r, c))
+      return false;
+  }
+  if (const auto t = doc.find("tutorial"); t != doc.end()) {
+    if (!t->is_object() || !t->contains("slot") || !t->contains("heroMove"))
+      return c.Fail("tutorial", "needs \"slot\" and \"heroMove\" points");
+    if (!OnMap((*t)["slot"], "tutorial.slot", r, c) || !OnMap((*t)["heroMove"], "tutorial.heroMove", r, c))
+      return false;
+  }
+  return !doc.contains("introShip") || OnMap(doc["introShip"], "introShip", r, c);
+}
+
 }  // namespace
 
 bool CheckMapTemplate(const json& doc, std::string& field, std::string& why) {
@@ -222,7 +269,7 @@ bool CheckMapTemplate(const json& doc, std::string& field, std::string& why) {
                                  " path points, more than " + std::to_string(static_cast<long>(kMostPathPoints)));
     }
   }
-  ok = ok && Others(doc, c);
+  ok = ok && Others(doc, c) && MapPoints(doc, c);
   field = c.field;
   why = c.why;
   if (ok) ok = CheckMapPlacers(doc, field, why);

@@ -2,6 +2,7 @@
 # Installs the Debian packages the game builds with, when any is missing. Needs root or sudo to
 # install; without either it only reports what is missing. Ninja and lld only make the build
 # quicker (the build uses them when installed), so a machine without them still builds.
+# libclang-rt-dev holds the sanitizers' and libFuzzer's run-time that ./test.sh's fuzz run links.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libclang-rt-dev
   fonts-dejavu-core
 )
 OPTIONAL=(ninja-build lld)

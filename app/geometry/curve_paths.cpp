@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/geometry/geometry.h"
+#include "engine/log.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -29,6 +30,29 @@ float StepLength(const Vector3& from, const Vector3& to, float smooth, bool isMo
   // A step of 0 would never end the walk, and a negative one would walk away from the end for
   // ever; both are taken as the smallest step in use.
   return d > 0 ? d : 0.01f;
+}
+
+bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Whether the walk over the samples would hold more points than any map can: each segment takes
+// at most its length over its step, plus two (it starts up to one step before its sample). Summed
+// in double, so a coordinate near the float's largest does not overflow into a small count.
+bool RefusePath(const std::vector<Vector3>& P, float smooth, bool isMoveRacing) {
+  double points = 1;
+  for (size_t i = 0; i < P.size(); ++i) {
+    if (!Finite(P[i])) {
+      engine::Log("path refused: point " + std::to_string(i) + " of its curve is not a finite number");
+      return true;
+    }
+    if (i == 0) continue;
+    const double dx = static_cast<double>(P[i].x) - P[i - 1].x, dy = static_cast<double>(P[i].y) - P[i - 1].y;
+    points += std::sqrt(dx * dx + dy * dy) / StepLength(P[i - 1], P[i], smooth, isMoveRacing) + 2;
+  }
+  if (points <= GetPosPlugin::kMostPathPoints) return false;
+  engine::Log("path refused: it would hold about " + std::to_string(static_cast<long long>(std::min(points, 1e18))) +
+              " points, more than the " + std::to_string(static_cast<long>(GetPosPlugin::kMostPathPoints)) +
+              " any map holds");
+  return true;
 }
 
 float PowF(float x, int n) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(n))); }
@@ -116,6 +140,11 @@ void GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(const std::vector<Vector
                                                         std::vector<Vector3>& lisPos, float smooth, bool isMoveRacing) {
   std::vector<Vector3> P = samples;
   lisPos.clear();
+  if (P.empty()) return;
+  if (RefusePath(P, smooth, isMoveRacing)) {
+    if (Finite(P[0])) lisPos.push_back(P[0]);
+    return;
+  }
   lisPos.push_back(P[0]);
   Vector3 W = P[0];
   for (size_t i = 0; i + 1 < P.size(); ++i) {
@@ -138,6 +167,13 @@ void GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(const std::vector<Vector
   std::vector<Vector3> P = samples;
   lisPos.clear();
   lisAngle.clear();
+  if (P.empty()) return;
+  if (RefusePath(P, smooth, isMoveRacing)) {
+    if (!Finite(P[0])) return;
+    lisPos.push_back(P[0]);
+    lisAngle.push_back(P.size() > 1 && Finite(P[1]) ? HeadingDegrees(P[0], P[1]) : 0.f);
+    return;
+  }
   lisPos.push_back(P[0]);
   float prev = HeadingDegrees(P[0], P[1]);
   lisAngle.push_back(prev);

@@ -112,7 +112,14 @@ class GetPosPlugin {
   static std::vector<Vector3> PathControlPointGenerator(const std::vector<Vector3>& path);
   static Vector3 Interp(const std::vector<Vector3>& pts, float t);
 
-  /// Points exactly `step` apart along the samples (see the .cpp for the stopping rule).
+  /// The most points one resampled path may hold. A walk across the largest map at the finest
+  /// step in use (0.001) stays far below it; a path that would need more (a point far off the map,
+  /// a step too fine, a sample that is not a finite number) is refused: it is then only its first
+  /// point (none when that one is not finite either), with one log line.
+  static constexpr double kMostPathPoints = 1000000;
+
+  /// Points exactly `step` apart along the samples (see the .cpp for the stopping rule); a path
+  /// longer than kMostPathPoints is refused.
   static void GetLisPointSmootAndLisAngleEachPoint(const std::vector<Vector3>& samples, std::vector<Vector3>& lisPos,
                                                    float smooth, bool isMoveRacing);
   static void GetLisPointSmootAndLisAngleEachPoint(const std::vector<Vector3>& samples, std::vector<Vector3>& lisPos,

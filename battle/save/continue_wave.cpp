@@ -1,7 +1,9 @@
 // The load-wave board's wave buttons and the restore of a chosen wave.
+#include <cmath>
 #include <string>
 
 #include "app/flow/loading_door.h"
+#include "battle/call_map_to_play.h"
 #include "battle/save/save_scene.h"
 #include "battle/sub_game_play.h"
 #include "battle/ui/sub_save_scene.h"
@@ -27,6 +29,26 @@ namespace {
 
 // The templates of the items a save holds, in the order of lisPrefabItem.
 constexpr int kItemKinds[] = {1, 2, 7, 8, 111};
+
+// The rectangle of the map being played, centred on the origin: the corner of its camera bounds,
+// or the design screen's half size for a map without them.
+engine::Vector2 MapHalfSize() {
+  auto* holder = engine::World::Get().FindObjectOfType<CallMapToPlay>(true);
+  GameObject* map = holder ? holder->objMapInScene.Get() : nullptr;
+  GameObject* corner = map ? map->Find("CameraBounds/Corner") : nullptr;
+  if (!corner) return {9.6f, 5.4f};
+  const Vector3 at = corner->transform.Position();
+  return {std::abs(at.x), std::abs(at.y)};
+}
+
+// A saved point the restore may build on: within this map's rectangle. Logged once per point left out.
+bool OnMap(const Vector3& p, const std::string& what) {
+  const engine::Vector2 half = MapHalfSize();
+  if (std::abs(p.x) <= half.x && std::abs(p.y) <= half.y) return true;
+  engine::Log("Saved wave: " + what + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+              ") lies off the map, skipped");
+  return false;
+}
 
 int ItemTemplateIndex(int kind) {
   for (int i = 0; i < 5; ++i)
@@ -127,7 +149,7 @@ void ShowWaveToPlayContinue::ShowWaveWhenStart() {
   Sub_GamePlay::SetMoneyStatic(save.money);
   // 0, 0, 0 is what a battle without a hero writes: the hero then takes the map's own first walk.
   const Vector3& hero = save.posHeroAppear;
-  if (!(hero.x == 0 && hero.y == 0 && hero.z == 0))
+  if (!(hero.x == 0 && hero.y == 0 && hero.z == 0) && OnMap(hero, "the hero's point"))
     if (PosFirstAppearHero* first = PosFirstAppearHero::instan.Get()) first->SetPosMoveToTarget(hero);
   if (Control_SaveScene* control = controlSaveSceneScript.Get()) {
     control->SetNumberItemFly(save.numberItemFlyFree);
@@ -139,6 +161,7 @@ void ShowWaveToPlayContinue::ShowWaveWhenStart() {
 
 void ShowWaveToPlayContinue::RestoreCannon(const IntityCannonSave& c) {
   const engine::Vector2 at(c.posCannon);
+  if (!OnMap(c.posCannon, "a cannon")) return;
   if (engine::Physics2D::OverlapCircle(at, 0.01f, engine::LayerMask::GetMask("Cannon"))) return;
   // The map's own locked cannons are not saved: the map puts them up again on every start, so
   // their spots stay theirs (a locked one has no shape for the query above to find).
@@ -176,6 +199,7 @@ void ShowWaveToPlayContinue::RestoreCannon(const IntityCannonSave& c) {
 }
 
 void ShowWaveToPlayContinue::RestoreItem(const IntityItemSave& item) {
+  if (!OnMap(item.posItem, "an item")) return;
   const int entry = ItemTemplateIndex(item.index);
   if (entry < 0 || entry >= static_cast<int>(lisPrefabItem.size())) {
     engine::Log("Saved wave: no template for item kind " + std::to_string(item.index) + ", skipped");

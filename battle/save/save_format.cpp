@@ -9,8 +9,9 @@ namespace SaveScene {
 
 namespace {
 
-// Larger than any map: a coordinate beyond it can only come from a damaged string.
-constexpr float kMaxCoordinate = 1e6f;
+// The largest coordinate a map template may hold: a coordinate beyond it can only come from a
+// damaged string, and would send the hero on a walk no map holds.
+constexpr float kMaxCoordinate = 10000;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;

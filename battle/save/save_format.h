@@ -67,8 +67,8 @@ std::string WriteSaveString(const IntityWaveSave& save);
 
 /// Reads and checks a whole save string. Returns false, with the reason in `error`, when the save
 /// must be refused: an empty string, other than 6 or 7 fields, a field 1..5 that is not a number
-/// in its range (free bombs 0..100, air-strike charge 0..100, money 0..9999, hearts 1..9999, finite
-/// hero coordinates). A save of 0 hearts is refused too (it is never offered). A cannon or item
+/// in its range (free bombs 0..100, air-strike charge 0..100, money 0..9999, hearts 1..9999, hero
+/// coordinates within 10000 of the origin). A save of 0 hearts is refused too (it is never offered). A cannon or item
 /// record that does not read (too few or too many sub-fields, an unknown kind, a bad number or
 /// boolean, a level outside 0..4, health not above 0, a land slot below −1) is left out and its
 /// reason added to `skipped`; the rest of the save stands. `out` is only written on success, with

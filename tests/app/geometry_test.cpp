@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,44 @@ TEST(GeometryTest, HeadingResamplerEmitsShortEndsAndRealHeadings) {
   EXPECT_NEAR(headingNear({1, 1}), 90, 1e-3f);
   EXPECT_NEAR(headingNear({0, 2}), 180, 1e-3f);
   EXPECT_NEAR(headingNear({-1, 1}), -90, 1e-3f);
+}
+
+TEST(GeometryTest, ResamplersRefuseAPathLongerThanAnyMapWithOneLogLine) {
+  std::vector<std::string> logs;
+  engine::SetLogSink([&logs](const std::string& line) { logs.push_back(line); });
+  struct Case {
+    const char* what;
+    std::vector<Vector3> samples;
+    float step;
+    bool racing;
+  };
+  const float huge = std::numeric_limits<float>::max();
+  const Case cases[] = {
+      {"a point far beyond the map", {{0, 0}, {100000, 0}}, 0.001f, false},
+      {"a float near its largest", {{0, 0}, {huge, huge}}, 0.001f, false},
+      {"an infinite sample", {{0, 0}, {std::numeric_limits<float>::infinity(), 0}}, 0.001f, false},
+      {"a not-a-number sample", {{0, 0}, {std::nanf(""), 0}}, 0.001f, false},
+      {"racing with a tiny step", {{0, 0}, {1, 0}}, 1e-9f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    logs.clear();
+    std::vector<Vector3> pos;
+    std::vector<float> heading;
+    GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(c.samples, pos, heading, c.step, c.racing);
+    EXPECT_EQ(pos.size(), 1u);
+    EXPECT_EQ(heading.size(), 1u);
+    GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(c.samples, pos, c.step, c.racing);
+    EXPECT_EQ(pos.size(), 1u);
+    EXPECT_EQ(logs.size(), 2u);
+  }
+  // The longest walk a map holds is kept whole.
+  logs.clear();
+  std::vector<Vector3> pos;
+  GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint({{-30, 0}, {30, 0}}, pos, 0.001f, false);
+  EXPECT_GT(pos.size(), 59000u);
+  EXPECT_TRUE(logs.empty());
+  engine::SetLogSink({});
 }
 
 TEST(GeometryTest, CurvedFlightsGiveSteadySteps) {

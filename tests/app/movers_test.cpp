@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/motion/path_mover.h"
 #include "app/motion/rotate_to_target.h"
 #include "app/motion/shadow.h"
 #include "app/motion/small_movers.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "tests/support/game_fixture.h"
 
@@ -266,6 +268,20 @@ TEST_F(PathMoverTest, SpeedProfilesAndPause) {
     RunFrames(1);
     EXPECT_EQ(rocket->indexInLisMove, c.at + c.advance);
   }
+}
+
+TEST_F(PathMoverTest, AWalkLongerThanAnyMapIsRefusedWithOneLogLine) {
+  std::vector<std::string> logs;
+  engine::SetLogSink([&logs](const std::string& line) { logs.push_back(line); });
+  // 100000 units at the walk's step of 0.001 would be a hundred million points.
+  rocket->MoveToPosTarget(Vector3(0, 100000, 0));
+  engine::SetLogSink({});
+  EXPECT_LE(rocket->lisPosToMove.size(), 1u);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("path refused"), std::string::npos) << logs[0];
+  RunFrames(2);
+  EXPECT_EQ(rocket->finished, 1);  // it stands where it is
+  EXPECT_NEAR(rocket->transform().Position().y, 0, 1e-4f);
 }
 
 // ---- Small movers --------------------------------------------------------------------------

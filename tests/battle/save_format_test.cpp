@@ -84,15 +84,15 @@ TEST(SaveString, WritesTheFieldsInOrderWithDotsAndReadsThemBack) {
   IntityWaveSave odd = Example();
   odd.lisIntityCannon[0].heartCannon = 123.456789f;
   odd.lisIntityCannon[0].posCannon = {2.1234567f, -0.1f, 5};
-  odd.posHeroAppear = {1e-7f, 123456.78f, 3e6f / 7};
+  odd.posHeroAppear = {1e-7f, 1234.5678f, 3e4f / 7};  // within the 10000 a map may reach
   const std::string text = WriteSaveString(odd);
-  EXPECT_EQ(text, "2;57;340;18;1e-07_123456.8_428571.4;3:2.123457_-0.1_5:2:123.4568:False:1:4:False;1:0.5_0.5_5");
+  EXPECT_EQ(text, "2;57;340;18;1e-07_1234.568_4285.714;3:2.123457_-0.1_5:2:123.4568:False:1:4:False;1:0.5_0.5_5");
   const Read back = Parse(text);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.save.lisIntityCannon[0].heartCannon, 123.4568f);
   EXPECT_EQ(back.save.lisIntityCannon[0].posCannon.x, 2.123457f);
   EXPECT_EQ(back.save.posHeroAppear.x, 1e-7f);
-  EXPECT_EQ(back.save.posHeroAppear.z, 428571.4f);
+  EXPECT_EQ(back.save.posHeroAppear.z, 4285.714f);
   // A save written with every digit still reads.
   const Read longer = Parse("2;57;340;18;-3.5_1.25_0;3:2.1234567_0.8_5:2:123.456789:False:1:4:False");
   ASSERT_TRUE(longer.ok) << longer.error;

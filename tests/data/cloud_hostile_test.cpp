@@ -134,6 +134,22 @@ TEST_F(CloudHostileServer, ShutdownDropsPendingWorkAndJoinsAtOnce) {
   EXPECT_TRUE(late.IsFaulted());
 }
 
+// The last handle let go without a shutdown drops the queue the same way: five requests to a
+// hanging server, each 5 s alone, and the worker is gone at once (within 0.5 s on an idle machine).
+TEST_F(CloudHostileServer, ADestroyedDatabaseDropsItsQueueAndStopsTheRunningRequest) {
+  server->Stall();
+  Connect();
+  std::vector<CloudTask<engine::CloudSnapshot>> tasks;
+  for (int i = 0; i < 5; ++i) tasks.push_back(db->RootReference().Child("p" + std::to_string(i)).GetValueAsync());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first is on the wire
+  const auto start = std::chrono::steady_clock::now();
+  db.reset();
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, 1.0) << "the destructor still serves queued requests";
+  RunFrames(5);
+  for (const auto& t : tasks) EXPECT_FALSE(t.IsCompleted());
+}
+
 // An answer owned by an object is dropped once the object is gone.
 class CloudTaskOwner : public GameFixture {};
 

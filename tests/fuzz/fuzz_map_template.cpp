@@ -1,6 +1,10 @@
 // Map templates: any file must give a template (built whole or bare) whose roads the battle can
-// build into lanes, without a crash, a hang or a huge allocation.
+// build into lanes and whose hero marker the hero can walk, without a crash, a hang or a huge
+// allocation.
 #include <filesystem>
+#include <vector>
+
+#include "app/geometry/geometry.h"
 
 #include "engine/assets.h"
 #include "engine/world.h"
@@ -30,7 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   world.Reset();
   // The battle's map holder makes the template as a prefab: its road controller then turns the
   // roads into lanes (every scene but the map screen).
-  engine::Prefabs::Instantiate("Map/MapNormal/Map1", nullptr);
+  engine::GameObject* map = engine::Prefabs::Instantiate("Map/MapNormal/Map1", nullptr);
+  // The hero's first walk, sampled as the battle's hero samples it.
+  if (engine::GameObject* marker = map ? map->Find("PosFirstAppearHero") : nullptr) {
+    engine::GameObject* appear = marker->Find("PosAppear");
+    engine::GameObject* target = marker->Find("PosTarget");
+    std::vector<engine::Vector3> walk;
+    std::vector<float> heading;
+    if (appear && target)
+      GetPosPlugin::GetLisPosBezier({appear->transform.Position(), target->transform.Position()}, walk, heading,
+                                    0.001f, false);
+  }
   world.RunFrames(2);
   world.Reset();
   return 0;

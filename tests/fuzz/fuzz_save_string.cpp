@@ -1,12 +1,14 @@
 // The mid-battle save string as local storage hands it back: any text must be refused or read,
-// and a save that reads must write back to a text that reads to the same save (floats to the
-// writer's 7 significant digits), again and again.
+// a save that reads must write back to a text that reads to the same save (floats to the writer's
+// 7 significant digits), again and again, and the hero's walk to its saved point must be sampled
+// without a huge allocation.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/geometry/geometry.h"
 #include "battle/save/save_format.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -58,5 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !skippedAgain.empty() || !Same(before, back))
       std::abort();
   }
+  // The continued battle sends its hero from the map's middle to the saved point, at the walk's step.
+  std::vector<engine::Vector3> walk;
+  std::vector<float> heading;
+  GetPosPlugin::GetLisPosBezier({{0, 0, 0}, save.posHeroAppear}, walk, heading, 0.001f, false);
+  if (walk.size() > static_cast<size_t>(GetPosPlugin::kMostPathPoints)) std::abort();
   return 0;
 }

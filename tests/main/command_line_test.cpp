@@ -1,14 +1,16 @@
-// The game executable as a player or a script starts it: the --seconds checks and the one-game-
-// per-data-folder lock.
+// The game executable as a player or a script starts it: the --seconds checks, the one-game-
+// per-data-folder lock, and quitting while the cloud server hangs.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/data_lock.h"
+#include "tests/support/cloud_test_server.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +77,40 @@ TEST_F(GameCommandLine, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
   engine::DataFolderLock::Release();
   EXPECT_EQ(RunGame(Headless("0.1")).code, 0);
   EXPECT_TRUE(fs::exists(dir + "/prefs.db"));
+}
+
+TEST_F(GameCommandLine, ALockFileThatCannotBeCreatedIsNotCalledARunningGame) {
+  fs::create_directories(dir + "/game.lock");  // a folder where the lock file would be
+  const GameRun run = RunGame(Headless("0.1"));
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.output.find("cannot create the lock file in " + dir + ": Is a directory"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("already running"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(dir + "/prefs.db"));
+}
+
+// Quitting while the cloud server hangs: the requests the game queued at start are dropped and the
+// one on the wire stopped, where each alone would wait out its 10 s time-out.
+TEST_F(GameCommandLine, QuittingDoesNotWaitForCloudRequests) {
+  CloudTestServer server(dir + "/server.db", "");
+  ASSERT_FALSE(server.BaseUrl().empty());
+  server.Stall();
+  const auto timed = [](const std::string& arguments, GameRun& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run = RunGame(arguments);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  // In the window (the dummy video driver here), whose frames take real time: the requests the
+  // game makes at start are on their way when it quits.
+  const std::string windowed = "--data-dir " + dir + " --seconds 3";
+  GameRun run;
+  const double alone = timed(windowed, run);  // the embedded database: nothing to wait for
+  ASSERT_EQ(run.code, 0) << run.output;
+  const double hanging =
+      timed(windowed + " --set cloud.url=" + server.BaseUrl() + " --set http.timeout_ms=10000", run);
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_FALSE(server.Requests().empty());  // the game did ask
+  EXPECT_LT(hanging - alone, 1.0) << "alone " << alone << " s, with the hanging server " << hanging << " s";
 }
 
 }  // namespace
