@@ -12,6 +12,7 @@
 
 #include "battle/roads/round_controller.h"
 #include "battle/scriptable_map_brakmoor.h"
+#include "bench/bench_maps.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -31,12 +32,8 @@ double ResidentMegabytes() {
 }
 
 void FreshRun() {
-  engine::SetLogSink([](const std::string&) {});
   engine::Assets::SetRoot(GAME_SOURCE_ASSETS);
-  engine::World::Get().Reset();
-  engine::Storage::Close();
-  engine::ResetRunStates();
-  RegisterGameScenes();
+  bench::FreshRun();
 }
 
 // The lane path points of the registered road controller, and the bytes they hold (points,

@@ -52,14 +52,19 @@ inline void UseFourRoadAssets(const std::string& tag) {
   engine::Assets::SetRoot(root.string());
 }
 
-// A fresh run (world, storage and statics reset, logs silenced) that loads campaign map 1's battle
-// and holds its wave schedule, so a benchmark calls the enemies it wants itself.
-inline void StartHeldBattleOnMap1() {
+// A fresh run: world, storage and statics reset, the scenes registered again, logs silenced.
+inline void FreshRun() {
   engine::SetLogSink([](const std::string&) {});
   engine::World::Get().Reset();
   engine::Storage::Close();
   engine::ResetRunStates();
   RegisterGameScenes();
+}
+
+// A fresh run that loads campaign map 1's battle and holds its wave schedule, so a benchmark calls
+// the enemies it wants itself.
+inline void StartHeldBattleOnMap1() {
+  FreshRun();
   Sub_DataMapPlay::SetDataMapPlay(1);
   Data_MapExpStar::mapCurrent = 1;
   engine::SceneManager::LoadScene("PlayGame");

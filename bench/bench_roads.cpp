@@ -37,14 +37,6 @@ namespace fs = std::filesystem;
 // never calls an enemy.
 void UseBenchAssets() { bench::UseFourRoadAssets("bench-roads"); }
 
-void FreshRun() {
-  engine::SetLogSink([](const std::string&) {});
-  engine::World::Get().Reset();
-  engine::Storage::Close();
-  engine::ResetRunStates();
-  RegisterGameScenes();
-}
-
 // Bytes the lanes of the registered controller hold (points, headings, zone lists).
 double LaneBytes(int& lanes, long& points) {
   double bytes = 0;
@@ -71,7 +63,7 @@ double ResidentMegabytes() {
 
 void BM_BuildAllLanesOfAFourRoadMap(benchmark::State& state) {
   UseBenchAssets();
-  FreshRun();
+  bench::FreshRun();
   double grew = 0;
   for (auto _ : state) {
     state.PauseTiming();

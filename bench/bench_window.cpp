@@ -93,11 +93,7 @@ void CloseWindow() {
 }
 
 void FreshRun() {
-  engine::SetLogSink([](const std::string&) {});
-  engine::World::Get().Reset();
-  engine::Storage::Close();
-  engine::ResetRunStates();
-  RegisterGameScenes();
+  bench::FreshRun();
   engine::Random::Seed(7);
 }
 
