@@ -111,7 +111,7 @@ void DisplayInforWhenPlay::DisplayTexPraise(int, int wave) {
     list = Tex::lisPraiseNormal();
   }
   if (list.empty()) return;
-  const std::string& text = list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+  const std::string& text = list[static_cast<size_t>(engine::Random::EffectRange(0, static_cast<int>(list.size())))];
   auto* t = tex_Praise.Get();
   if (!t) return;
   t->SetTex(text);

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// The game's one source of random numbers (a Mersenne twister). Seeded from the clock at first
-// use; tests call Seed to get a repeatable sequence. Main thread only.
+// The game's source of random numbers: two Mersenne twisters, one for what happens in the game and
+// one for its looks and sounds. Seeded from the clock at first use; tests call Seed to get a
+// repeatable sequence. Main thread only.
 class Random {
  public:
   Random() = delete;
@@ -21,6 +22,13 @@ class Random {
 
   // A float in [0, 1], both ends included.
   static float Value();
+
+  // Draws from the effects' sequence (the one EffectSeed takes from), for what is only seen or
+  // heard: which idle copy of an effect is shown, which clip of a set plays, a camera shake. They
+  // never move the game's own draws, so a picture or a sound changes nothing in a battle. Bounds as
+  // Range above.
+  static int EffectRange(int min, int max);
+  static float EffectRange(float min, float max);
 
   // A seed for an effect's own generator (particle systems). It comes from a second sequence that
   // Seed restarts too, so effects repeat under a seed and never shift the game's own draws.

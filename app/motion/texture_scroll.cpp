@@ -31,7 +31,7 @@ engine::Routine TextureAutoSlide::Slide() {
   co_await engine::WaitForSecondsRealtime(timeDelay);
   for (;;) {
     float v = ren ? ren->textureOffset.y : 0;
-    float goal = engine::Random::Range(0, 2) == 0 ? v - 0.5f : v + 0.5f;
+    float goal = engine::Random::EffectRange(0, 2) == 0 ? v - 0.5f : v + 0.5f;
     while (v != goal) {
       v = engine::Mathf::MoveTowards(v, goal, speed * Time::unscaledDeltaTime);
       if (ren) ren->textureOffset = {0, v};

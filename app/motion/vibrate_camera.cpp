@@ -79,8 +79,8 @@ engine::Routine VibrateCamera::Vibrate() {
   while (count < length) {
     ++count;
     if (transCameraVibrate) {
-      float dx = engine::Random::Range(-amplitude, amplitude);
-      float dy = engine::Random::Range(-amplitude, amplitude);
+      float dx = engine::Random::EffectRange(-amplitude, amplitude);
+      float dy = engine::Random::EffectRange(-amplitude, amplitude);
       transCameraVibrate->transform.localPosition = posCamera + engine::Vector3(dx, dy, 0);
     }
     co_await engine::WaitForSecondsRealtime(0.01f);

@@ -106,9 +106,9 @@ GameObject* CallEfxController::GetObjEfxOff(TypeEfx type) {
   // Effects destroyed with a former parent cannot be handed out again.
   std::erase_if(idle, [](const engine::Ref<GameObject>& r) { return !r; });
   GameObject* obj = nullptr;
-  // A draw is made only when there is a choice: a lone candidate leaves the game's random numbers
-  // as they were.
-  auto pick = [](size_t n) { return n > 1 ? engine::Random::Range(0, static_cast<int>(n)) : 0; };
+  // Which copy is shown changes nothing but the picture, so the choice is drawn from the effects'
+  // own sequence: showing an effect never moves the game's random numbers.
+  auto pick = [](size_t n) { return engine::Random::EffectRange(0, static_cast<int>(n)); };
   if (!idle.empty()) {
     int i = pick(idle.size());
     obj = idle[i].Get();

@@ -11,7 +11,7 @@ namespace {
 // A clip drawn uniformly; null for an empty list (a scheduler given no clip plays nothing).
 SoundInGame::Clip Draw(const SoundInGame::Clips& clips) {
   if (clips.empty()) return nullptr;
-  return clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+  return clips[static_cast<size_t>(engine::Random::EffectRange(0, static_cast<int>(clips.size())))];
 }
 
 float Length(const SoundInGame::Clip& clip) { return clip ? clip->length : 0.f; }
@@ -43,7 +43,7 @@ engine::Routine PlaySoundBackGround::PlayRoutine() {
     if (isClipRandom) clip = Draw(arrClipBG);
     Sub_Sound::PlaySoundTrackStatic(clip, true);
     const float L = Length(clip);
-    co_await engine::WaitForSecondsRealtime(engine::Random::Range(L + timeDelayMin, L + timeDelayMax));
+    co_await engine::WaitForSecondsRealtime(engine::Random::EffectRange(L + timeDelayMin, L + timeDelayMax));
   }
 }
 
@@ -61,7 +61,7 @@ engine::Routine OnSoundBackGroundMap1::PlayRoutine() {
     }
     Sub_Sound::PlaySoundTrackStatic(opening, true);
     const float L = Length(opening);
-    co_await engine::WaitForSecondsRealtime(engine::Random::Range(L, L + maxWhenStart));
+    co_await engine::WaitForSecondsRealtime(engine::Random::EffectRange(L, L + maxWhenStart));
   }
   SoundInGame::Clip clip = Draw(arrClipBG);
   if (!clip) co_return;
@@ -69,6 +69,6 @@ engine::Routine OnSoundBackGroundMap1::PlayRoutine() {
     if (isClipRandom) clip = Draw(arrClipBG);
     Sub_Sound::PlaySoundTrackStatic(clip, true);
     const float L = Length(clip);
-    co_await engine::WaitForSecondsRealtime(engine::Random::Range(L, L + maxWhenPlay));
+    co_await engine::WaitForSecondsRealtime(engine::Random::EffectRange(L, L + maxWhenPlay));
   }
 }

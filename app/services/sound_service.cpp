@@ -17,7 +17,7 @@ float DataSound::GetVolumeSingle() { return engine::Storage::GetFloat("SaveVolum
 
 void SoundParent::PlayClips(const Clips& clips) {
   if (clips.empty()) return;
-  PlayClips(clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))], true);
+  PlayClips(clips[static_cast<size_t>(engine::Random::EffectRange(0, static_cast<int>(clips.size())))], true);
 }
 
 void SoundParent::AidustVolume(float volume) {

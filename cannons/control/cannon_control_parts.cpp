@@ -39,6 +39,10 @@ void Cannon_LevelUP_Base::Awake() {
   cannonControl = GetComponent<Cannon_Control_Base>();
 }
 
+void Cannon_LevelUP_Base::Start() {
+  Sub_Efx::CallEfx(TypeEfx::efxUpLevelCannon, transform().Position(), fixSizeEfxUpLevel);
+}
+
 GameObject* Cannon_LevelUP_Base::Badge() const {
   TextInObj* t = textPercentUpLevel.Get();
   return t ? t->transform().Parent() : nullptr;

@@ -39,6 +39,8 @@ class Cannon_LevelUP_Base : public Cannon_GetDataCommond {
   /// Hides every level body and shows the current level's.
   void OnObjWithLevelCannon();
   void Awake() override;
+  /// The level-up effect marks the cannon's first appearance, where it stands once placed.
+  void Start() override;
 
  private:
   engine::Routine TimeDelayUplevel();

@@ -95,6 +95,26 @@ TEST_F(EffectPoolTest, EffectsInUseAreDistinctAndAllComeBack) {
   EXPECT_EQ(seen.size(), 2u);  // the idle pick is random, not first-in first-out
 }
 
+TEST_F(EffectPoolTest, ShowingEffectsLeavesTheGamesRandomNumbersAsTheyWere) {
+  // Two templates and, after the first round, three idle copies: every pick has a choice.
+  pool->lisPrefabEfxHitBullet.push_back(EfxTemplate{"EfxHit", {}});
+  auto showThree = [this] {
+    std::vector<GameObject*> shown{Hit({0, 0, 0}), Hit({1, 0, 0}), Hit({2, 0, 0})};
+    for (GameObject* o : shown) o->GetComponent<ReuseEfx>()->ReUse();
+  };
+  auto gameDraws = [] {
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(engine::Random::Range(0, 1000000));
+    return out;
+  };
+  engine::Random::Seed(11);
+  const std::vector<int> without = gameDraws();
+  engine::Random::Seed(11);
+  for (int round = 0; round < 5; ++round) showThree();
+  ASSERT_EQ(Idle(), 3u);
+  EXPECT_EQ(gameDraws(), without);
+}
+
 TEST_F(EffectPoolTest, AnEarlyReturnIsTheOnlyReturn) {
   GameObject* e = Hit({0, 0, 0}, 0.5f);
   EXPECT_EQ(e->transform.localScale, Vector3(0.5f, 0.5f, 0.5f));

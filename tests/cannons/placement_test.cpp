@@ -3,6 +3,8 @@
 // the waiting wave; slow motion while a land object is dragged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/services/effect_pool.h"
 #include "battle/roads/sub_direction_enemy_move.h"
 #include "battle/sub_game_play.h"
@@ -57,31 +59,51 @@ TEST_F(PlacementTest, EachCannonKindDraggedOntoASlotStandsThereAndIsPaid) {
   }
 }
 
+// The level-up effects shown now, at most 0.05 units from the point.
+int LevelUpEffectsShownAt(const Vector3& at) {
+  int n = 0;
+  for (auto* reuse : engine::World::Get().FindObjectsOfType<Effect::ReuseEfx>())
+    if (reuse->gameObject->ActiveInHierarchy() && reuse->gameObject->name == "Efx/UpLevelCannon" &&
+        DistXY(reuse->transform().Position(), at) < 0.05f)
+      ++n;
+  return n;
+}
+
 TEST_F(PlacementTest, EachLevelUpShowsTheLevelUpEffectAtTheCannonForItsTimeOnly) {
   FillBar({1});
   StartBattle(1);
   RunFrames(400);  // past the bar's sort
   Sub_GamePlay::SetMoneyStatic(9999);
-  // The level-up effects shown now, at most 0.05 units from the point.
-  auto shownAt = [](const Vector3& at) {
-    int n = 0;
-    for (auto* reuse : engine::World::Get().FindObjectsOfType<Effect::ReuseEfx>())
-      if (reuse->gameObject->ActiveInHierarchy() && reuse->gameObject->name == "Efx/UpLevelCannon" &&
-          DistXY(reuse->transform().Position(), at) < 0.05f)
-        ++n;
-    return n;
-  };
   GameObject* slot = Slot(0);
   DragTo(CannonButton(1), slot->transform.Position());
   ASSERT_EQ(CannonsOnMap().size(), 1u);
   GameObject* gun = CannonsOnMap().front();
+  RunFrames(60);  // past the effect of its first appearance
   auto* control = gun->GetComponent<Cannon_Control_Base>();
   control->ChooseUpLevel();
   control->ChooseUpNow();
   ASSERT_GE(RunUntil([control] { return !control->IsUpLeveling(); }, 2000), 0);
-  EXPECT_EQ(shownAt(gun->transform.Position()), 1) << "on levelling up";
+  EXPECT_EQ(LevelUpEffectsShownAt(gun->transform.Position()), 1) << "on levelling up";
   RunFrames(60);
-  EXPECT_EQ(shownAt(gun->transform.Position()), 0);  // gone after its second
+  EXPECT_EQ(LevelUpEffectsShownAt(gun->transform.Position()), 0);  // gone after its second
+}
+
+TEST_F(PlacementTest, ANewCannonAppearsWithTheLevelUpEffectWhereItStands) {
+  FillBar({1, 2});
+  StartBattle(1);
+  RunFrames(400);
+  Sub_GamePlay::SetMoneyStatic(9999);
+  for (int kind = 1; kind <= 2; ++kind) {
+    const std::vector<GameObject*> before = CannonsOnMap();
+    DragTo(CannonButton(kind), Slot(kind - 1)->transform.Position());
+    RunFrames(2);  // the new cannon's first frame
+    std::vector<GameObject*> now = CannonsOnMap();
+    ASSERT_EQ(now.size(), before.size() + 1);
+    std::erase_if(now, [&before](GameObject* c) { return std::find(before.begin(), before.end(), c) != before.end(); });
+    EXPECT_EQ(LevelUpEffectsShownAt(now.front()->transform.Position()), 1) << "cannon kind " << kind;
+  }
+  RunFrames(60);
+  for (GameObject* c : CannonsOnMap()) EXPECT_EQ(LevelUpEffectsShownAt(c->transform.Position()), 0);
 }
 
 TEST_F(PlacementTest, AReleaseNearTheButtonOrOffEveryPlaceCancelsWithoutCost) {
