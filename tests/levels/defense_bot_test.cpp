@@ -42,14 +42,15 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
 }
 
 // The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
-// rest (maps 27, 31, 35, 39, 43, 44, 47, 48, 49, 51, 52, 53 and 54, stages 6, 8, 9 and 10).
+// rest (maps 27, 31, 35, 39, 43, 47, 49, 51, 52, 53 and 54, stages 6, 8, 9 and 10).
 const BotCase kWon[] = {
     {1, 0},         {2, 0},         {3, 0},  {4, 0},         {5, 0},         {6, 0},         {7, 0},         {8, 0},
     {9, 0},         {10, 0},        {11, 0}, {12, 0},        {13, 0},        {14, 0},        {15, 0},        {16, 0},
     {17, 0},        {18, 0},        {19, 0}, {20, 0},        {21, 0, false}, {22, 0},        {23, 0, false}, {24, 0},
     {25, 0},        {26, 0},        {28, 0}, {29, 0},        {30, 0, false}, {32, 0, false}, {33, 0},        {34, 0},
-    {36, 0},        {37, 0, false}, {38, 0}, {40, 0, false}, {41, 0, false}, {42, 0, false}, {45, 0},        {46, 0},
-    {50, 0, false}, {55, 0},        {1, 1},  {2, 1},         {3, 1},         {4, 1},         {5, 1},         {7, 1}};
+    {36, 0},        {37, 0},        {38, 0}, {40, 0},        {41, 0},        {42, 0, false}, {44, 0},        {45, 0},
+    {46, 0},        {48, 0},        {50, 0, false},          {55, 0},
+    {1, 1},         {2, 1},         {3, 1},  {4, 1},         {5, 1},         {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 

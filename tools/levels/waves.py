@@ -16,6 +16,12 @@ SEA = [221, 222, 225, 226, 227, 228, 229]
 AIR = [331, 333, 334, 335, 336, 337, 338]
 # The last wave's boss of the boss maps (ids from the timing table's boss list).
 BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125, 54: 1116}
+# The healer (119): its aura heals every land and sea enemy it touches to full within a few frames
+# of each pulse, the healer itself too, so a whole group of healers walks through any defense at
+# full health. From map ESCORTS_FROM on a wave whose main kind comes out as the healer takes the
+# plain kind below it on the ladder instead, and a single healer comes after it as its escort.
+HEALER = 119
+ESCORTS_FROM = 36
 KNOWN = set(range(111, 120)) | set(range(1110, 1134)) | set(range(221, 230)) | set(range(331, 340)) | {3310, 3311}
 
 
@@ -44,7 +50,13 @@ def table(n, has_sea, has_sky):
         # the last waves, when the player has built and upgraded.
         land_top = 2 + int(round(12 * t * u))
         sea_top = int(round((6 * t + 1) * u))
-        groups = [group(0, pick(rng, LAND, land_top, u), 4 + int(round(6 * u + 5 * t)), 1.0 - 0.4 * t)]
+        main = pick(rng, LAND, land_top, u)
+        escort = main == HEALER and n >= ESCORTS_FROM
+        if escort:
+            main = LAND[LAND.index(HEALER) - 1]
+        groups = [group(0, main, 4 + int(round(6 * u + 5 * t)), 1.0 - 0.4 * t)]
+        if escort:
+            groups.append(group(3, HEALER, 1, 1.5))
         if has_sea and w % 2 == 1:
             groups.append(group(3, pick(rng, SEA, sea_top, u), 2 + int(round(3 * u + 2 * t)), 1.0))
         if has_sky and w % 3 == 2:
