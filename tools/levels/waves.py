@@ -1,6 +1,7 @@
 """Wave tables that grow harder along the campaign.
 
-Map n gets 8 waves at map 4 rising to 20 at map 54. Every wave has a land group; sea and air
+Map n gets 8 waves at map 4 rising to 16 at map 36 (15 on the large maps), where the count
+stops so that a battle stays under 20 minutes of play. Every wave has a land group; sea and air
 groups join on maps with such roads; later waves add a fast land group. The enemy kinds climb the
 stats table's ladder (the land, sea and air kinds below, weakest first) with the map and, within
 a map, with the wave; counts grow the same way. The battle scales hit points by difficulty, so
@@ -22,6 +23,10 @@ BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125, 54: 1116}
 # plain kind below it on the ladder instead, and a single healer comes after it as its escort.
 HEALER = 119
 ESCORTS_FROM = 36
+# From the same map on, the wave count stops rising: every wave costs some 60 s of game time (a
+# large map's long roads more), and the later maps grow harder through their kinds and counts.
+MOST_WAVES = 16
+MOST_WAVES_WIDE = 15
 KNOWN = set(range(111, 120)) | set(range(1110, 1134)) | set(range(221, 230)) | set(range(331, 340)) | {3310, 3311}
 
 
@@ -37,10 +42,12 @@ def pick(rng, ladder, top, u):
     return ladder[max(lo, min(top, i))]
 
 
-def table(n, has_sea, has_sky):
+def table(n, has_sea, has_sky, wide=False):
     rng = random.Random(n * 31337)
     t = max(0.0, min(1.0, (n - 4) / 50.0))
     count = 8 + int(round(12 * t))
+    if n >= ESCORTS_FROM:
+        count = min(count, MOST_WAVES_WIDE if wide else MOST_WAVES)
     waves = []
     for w in range(count):
         u = w / (count - 1)
