@@ -50,15 +50,13 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
 // The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
 // rest.
 const BotCase kWon[] = {
-    {1, 0},         {2, 0},         {3, 0},         {4, 0},         {5, 0},         {6, 0},  {7, 0},
-    {8, 0},         {9, 0},         {10, 0},        {11, 0},        {12, 0},        {13, 0}, {14, 0},
-    {15, 0},        {16, 0},        {17, 0},        {18, 0},        {19, 0},        {20, 0}, {21, 0},
-    {22, 0},        {23, 0, false}, {24, 0},        {25, 0},        {26, 0},        {27, 0, false}, {28, 0},
-    {29, 0},        {30, 0},        {31, 0, false}, {32, 0},        {33, 0},        {34, 0}, {35, 0, false},
-    {36, 0},        {37, 0},        {38, 0},        {39, 0},        {40, 0},        {41, 0},        {42, 0},
-    {43, 0},        {44, 0},        {45, 0},        {46, 0},        {47, 0},        {48, 0},        {49, 0},
-    {50, 0},        {51, 0},        {52, 0},        {53, 0},        {55, 0},
-    {1, 1},         {2, 1},         {3, 1},         {4, 1},         {5, 1},         {7, 1}};
+    {1, 0},         {2, 0},  {3, 0},         {4, 0},         {5, 0},         {6, 0},  {7, 0},  {8, 0},         {9, 0},
+    {10, 0},        {11, 0}, {12, 0},        {13, 0},        {14, 0},        {15, 0}, {16, 0}, {17, 0},        {18, 0},
+    {19, 0},        {20, 0}, {21, 0},        {22, 0},        {23, 0},        {24, 0}, {25, 0}, {26, 0},        {27, 0},
+    {28, 0},        {29, 0}, {30, 0},        {31, 0},        {32, 0},        {33, 0}, {34, 0}, {35, 0},        {36, 0},
+    {37, 0},        {38, 0}, {39, 0},        {40, 0},        {41, 0},        {42, 0}, {43, 0}, {44, 0},        {45, 0},
+    {46, 0},        {47, 0}, {48, 0},        {49, 0},        {50, 0},        {51, 0}, {52, 0}, {53, 0},        {55, 0},
+    {1, 1},         {2, 1},  {3, 1},         {4, 1},         {5, 1},         {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
@@ -69,10 +67,9 @@ TEST_P(DefenseBotSurvey, Outcome) {
   const BotCase c = GetParam();
   trace = std::getenv("BRAKMOOR_BOT_TRACE") != nullptr;
   const BotResult r = PlayBattle(c.map, c.mode, Loadout(c), 50 * 1200, c.difficulty);
-  std::printf(
-      "SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d items %d time %.0f s ship %.0f%%\n",
-      Name(c).c_str(), r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed,
-      r.upgrades, r.levels, r.items, r.gameSeconds, 100 * r.shipShare);
+  std::printf("SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d items %d time %.0f s ship %.0f%%\n",
+              Name(c).c_str(), r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed,
+              r.upgrades, r.levels, r.items, r.gameSeconds, 100 * r.shipShare);
 }
 
 // Every campaign map and every protect-ship stage at difficulty 1.
