@@ -35,7 +35,7 @@ class DefenseBot : public DefenseBotFixture, public ::testing::WithParamInterfac
 
 TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   const BotCase c = GetParam();
-  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c));
+  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c), 50 * 1200, c.difficulty);
   EXPECT_TRUE(r.won) << Name(c) << ": wave " << r.wave << " of " << r.waveMax << ", hearts " << r.hearts << ", placed "
                      << r.placed << ", upgrades " << r.upgrades << ", " << r.gameSeconds << " s";
   EXPECT_GE(r.placed, 2);
@@ -58,6 +58,13 @@ const BotCase kWon[] = {
     {46, 0},        {47, 0}, {48, 0},        {49, 0},        {50, 0},        {51, 0}, {52, 0}, {53, 0},        {55, 0},
     {1, 1},         {2, 1},  {3, 1},         {4, 1},         {5, 1},         {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
+                         [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
+
+// A sample of the harder difficulties, played with the bar of a player who has taken 3 stars on
+// the maps before (the whole of maps 1 to 20 at both: --gtest_filter='Hard*' with the survey on).
+const BotCase kWonHarder[] = {{5, 0, true, 2}, {10, 0, true, 2}, {15, 0, true, 2}, {20, 0, true, 2},
+                              {5, 0, true, 3}, {10, 0, true, 3}, {15, 0, true, 3}, {20, 0, true, 3}};
+INSTANTIATE_TEST_SUITE_P(Difficulties, DefenseBot, ::testing::ValuesIn(kWonHarder),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
 class DefenseBotSurvey : public DefenseBotFixture, public ::testing::WithParamInterface<BotCase> {};
