@@ -79,6 +79,14 @@ BotLoadout DefenseBotFixture::LoadoutFor(int map, int difficulty) {
 
 void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
   bar = loadout;
+  // A fixture may play more than one battle: nothing of the last one is remembered.
+  seen.clear();
+  seenNext = 0;
+  seenSea = seenFly = false;
+  refused.clear();
+  failedDrags.clear();
+  leakSea = leakFly = placed = upgrades = items = lastHearts = 0;
+  lastSale = lastItem = -100000;
   engine::Storage::SetInt("FirstInstallApp", 1);
   engine::Storage::SetInt("BtnIsPlayGame", 1);
   for (int n = 0; n < 5; ++n) {
