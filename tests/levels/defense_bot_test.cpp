@@ -57,7 +57,7 @@ const BotCase kWon[] = {
     {29, 0},        {30, 0},        {31, 0, false}, {32, 0},        {33, 0},        {34, 0}, {35, 0, false},
     {36, 0},        {37, 0, false}, {38, 0},        {40, 0, false}, {41, 0, false}, {42, 0, false}, {45, 0},
     {46, 0},        {50, 0, false}, {55, 0},        {1, 1},         {2, 1},         {3, 1},  {4, 1},
-    {5, 1},         {7, 1}};
+    {5, 1},         {6, 1},         {7, 1},         {8, 1},         {9, 1},         {10, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
