@@ -106,8 +106,15 @@ def stage_table(n, kinds):
             groups.append(group(0, pick(rng, SEA, 1 + int(round(3 * t + 2 * u)), u), 3 + int(round(3 * u + 2 * t)),
                                 1.0 - 0.3 * t))
         if "land" in kinds:
-            groups.append(group(0 if not groups else 2, pick(rng, LAND, 2 + int(round(5 * t + 3 * u)), u),
-                                4 + int(round(4 * u + 3 * t)), 1.0 - 0.3 * t))
+            # a group of healers walks through any defense at full health: the kind below it
+            # instead, with a single healer after it
+            main = pick(rng, LAND, 2 + int(round(5 * t + 3 * u)), u)
+            escort = main == HEALER
+            if escort:
+                main = LAND[LAND.index(HEALER) - 1]
+            groups.append(group(0 if not groups else 2, main, 4 + int(round(4 * u + 3 * t)), 1.0 - 0.3 * t))
+            if escort:
+                groups.append(group(3, HEALER, 1, 1.5))
         if "sky" in kinds and w % 2 == 1:
             groups.append(group(3, pick(rng, AIR, int(round(4 * t + 2 * u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
         if w == count - 1:
