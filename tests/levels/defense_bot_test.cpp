@@ -35,7 +35,7 @@ class DefenseBot : public DefenseBotFixture, public ::testing::WithParamInterfac
 
 TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   const BotCase c = GetParam();
-  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c));
+  const BotResult r = PlayBattle(c.map, c.mode, Loadout(c), 50 * 1200, c.difficulty);
   EXPECT_TRUE(r.won) << Name(c) << ": wave " << r.wave << " of " << r.waveMax << ", hearts " << r.hearts << ", placed "
                      << r.placed << ", upgrades " << r.upgrades << ", " << r.gameSeconds << " s";
   EXPECT_GE(r.placed, 2);
@@ -50,15 +50,21 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
 // The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
 // rest.
 const BotCase kWon[] = {
-    {1, 0},         {2, 0},         {3, 0},         {4, 0},         {5, 0},         {6, 0},  {7, 0},
-    {8, 0},         {9, 0},         {10, 0},        {11, 0},        {12, 0},        {13, 0}, {14, 0},
-    {15, 0},        {16, 0},        {17, 0},        {18, 0},        {19, 0},        {20, 0}, {21, 0},
-    {22, 0},        {23, 0, false}, {24, 0},        {25, 0},        {26, 0},        {27, 0, false}, {28, 0},
-    {29, 0},        {30, 0},        {31, 0, false}, {32, 0},        {33, 0},        {34, 0}, {35, 0, false},
-    {36, 0},        {37, 0, false}, {38, 0},        {40, 0, false}, {41, 0, false}, {42, 0, false}, {45, 0},
-    {46, 0},        {50, 0, false}, {55, 0},        {1, 1},         {2, 1},         {3, 1},  {4, 1},
-    {5, 1},         {7, 1}};
+    {1, 0},         {2, 0},  {3, 0},         {4, 0},         {5, 0},         {6, 0},  {7, 0},  {8, 0},         {9, 0},
+    {10, 0},        {11, 0}, {12, 0},        {13, 0},        {14, 0},        {15, 0}, {16, 0}, {17, 0},        {18, 0},
+    {19, 0},        {20, 0}, {21, 0},        {22, 0},        {23, 0},        {24, 0}, {25, 0}, {26, 0},        {27, 0},
+    {28, 0},        {29, 0}, {30, 0},        {31, 0},        {32, 0},        {33, 0}, {34, 0}, {35, 0},        {36, 0},
+    {37, 0},        {38, 0}, {39, 0},        {40, 0},        {41, 0},        {42, 0}, {43, 0}, {44, 0},        {45, 0},
+    {46, 0},        {47, 0}, {48, 0},        {49, 0},        {50, 0},        {51, 0}, {52, 0}, {53, 0},        {55, 0},
+    {1, 1},         {2, 1},  {3, 1},         {4, 1},         {5, 1},         {7, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
+                         [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
+
+// A sample of the harder difficulties, played with the bar of a player who has taken 3 stars on
+// the maps before (the whole of maps 1 to 20 at both: --gtest_filter='Hard*' with the survey on).
+const BotCase kWonHarder[] = {{5, 0, true, 2}, {10, 0, true, 2}, {15, 0, true, 2}, {20, 0, true, 2},
+                              {5, 0, true, 3}, {10, 0, true, 3}, {15, 0, true, 3}, {20, 0, true, 3}};
+INSTANTIATE_TEST_SUITE_P(Difficulties, DefenseBot, ::testing::ValuesIn(kWonHarder),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 
 class DefenseBotSurvey : public DefenseBotFixture, public ::testing::WithParamInterface<BotCase> {};
@@ -68,10 +74,9 @@ TEST_P(DefenseBotSurvey, Outcome) {
   const BotCase c = GetParam();
   trace = std::getenv("BRAKMOOR_BOT_TRACE") != nullptr;
   const BotResult r = PlayBattle(c.map, c.mode, Loadout(c), 50 * 1200, c.difficulty);
-  std::printf(
-      "SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d items %d time %.0f s ship %.0f%%\n",
-      Name(c).c_str(), r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed,
-      r.upgrades, r.levels, r.items, r.gameSeconds, 100 * r.shipShare);
+  std::printf("SURVEY %s %s hearts %d wave %d/%d placed %d upgrades %d levels %d items %d time %.0f s ship %.0f%%\n",
+              Name(c).c_str(), r.won ? "WON" : (r.lost ? "LOST" : "UNFINISHED"), r.hearts, r.wave, r.waveMax, r.placed,
+              r.upgrades, r.levels, r.items, r.gameSeconds, 100 * r.shipShare);
 }
 
 // Every campaign map and every protect-ship stage at difficulty 1.
