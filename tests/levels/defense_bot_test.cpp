@@ -47,6 +47,18 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_LT(r.gameSeconds, 20 * 60) << Name(c);
 }
 
+// One fixture playing a battle twice plays it the same way: nothing of the first is carried over.
+TEST_F(DefenseBotFixture, PlaysTheSameBattleTwiceTheSameWay) {
+  const BotResult a = PlayBattle(2, 0, LoadoutFor(2));
+  const BotResult b = PlayBattle(2, 0, LoadoutFor(2));
+  EXPECT_TRUE(a.won);
+  EXPECT_EQ(a.hearts, b.hearts);
+  EXPECT_EQ(a.placed, b.placed);
+  EXPECT_EQ(a.upgrades, b.upgrades);
+  EXPECT_EQ(a.items, b.items);
+  EXPECT_EQ(a.levels, b.levels);
+}
+
 // The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
 // rest.
 const BotCase kWon[] = {
