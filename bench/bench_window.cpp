@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/render_blit.h"
 #include "engine/render_sdl.h"
 #include "engine/run_reset.h"
 #include "engine/storage.h"
@@ -138,14 +140,24 @@ double Median(std::vector<double> v) {
 double Largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // Times whole frames; the first frames load and rasterise the pictures: not timed.
-void MeasureFrames(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, const std::string& shot) {
   for (int i = 0; i < 10; ++i) WindowFrame();
-  std::vector<double> ms;
-  for (auto _ : state) ms.push_back(WindowFrame());
+  std::vector<double> ms, drawMs;
+  const long copies = engine::draw::OutputCopies();
+  for (auto _ : state) {
+    ms.push_back(WindowFrame());
+    drawMs.push_back(engine::World::Get().Profile().draw * 1e3);
+  }
+  state.counters["draw_ms"] = Median(drawMs);
+  state.counters["own_copies"] = static_cast<double>(engine::draw::OutputCopies() - copies) / static_cast<double>(ms.size());
   state.counters["median_ms"] = Median(ms);
   state.counters["max_ms"] = Largest(ms);
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
   state.counters["software"] = SoftwareRenderer();
+  // BENCH_WINDOW_SHOTS=DIR: the case's last frame as DIR/<case>.png, to compare pictures.
+  if (const char* dir = std::getenv("BENCH_WINDOW_SHOTS")) {
+    engine::Renderer2D::SavePng(std::string(dir) + "/" + shot + ".png");
+  }
 }
 
 double PeakRssMb() {
@@ -176,6 +188,8 @@ void BM_WindowBattleOpening(benchmark::State& state) {
         if (inBattle) loadMs = ms;  // the battle scene was built at this frame's end
         continue;
       }
+      if (std::getenv("BENCH_WINDOW_FRAMES"))
+        std::fprintf(stderr, "frame %zu %.2f ms%s\n", battle.size(), ms, engine::World::Get().Find("Door") ? " door" : "");
       if (battle.empty()) firstMs = ms;
       if (battle.size() < 500) battle.push_back(ms);
       if (!engine::World::Get().Find("Door")) {
@@ -204,7 +218,7 @@ void BM_WindowIdleMap1(benchmark::State& state) {
   StartBattle(false);
   engine::World::Get().RunFrames(600);  // the door has opened and the opening zoom has ended
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "idle_map1");
   CloseWindow();
 }
 BENCHMARK(BM_WindowIdleMap1)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
@@ -229,7 +243,7 @@ void BM_WindowFourRoads(benchmark::State& state) {
   StartFourRoadBattle(static_cast<int>(state.range(0)));
   engine::World::Get().RunFrames(400);  // the opening zoom has ended
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "four_roads_" + std::to_string(state.range(0)));
   CloseWindow();
 }
 BENCHMARK(BM_WindowFourRoads)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->Arg(300);
@@ -248,7 +262,7 @@ void BM_WindowCannons(benchmark::State& state) {
   }
   engine::World::Get().RunFrames(100);  // turned, firing, rockets and bullets in the air
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "cannons_" + std::to_string(state.range(0)));
   CloseWindow();
 }
 BENCHMARK(BM_WindowCannons)

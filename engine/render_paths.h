@@ -44,6 +44,9 @@ bool SolidColour(const SDL_Texture* texture, SDL_Color& colour);
 /// then blended into it directly, with the renderer's own arithmetic, several times faster. Null
 /// arguments forget it (before the renderer goes).
 void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+/// That picture when drawing goes straight onto it: the renderer is that software renderer, with
+/// no render target, no clipping, scale 1 and the whole picture as viewport; else null.
+SDL_Surface* OutputSurface(SDL_Renderer* renderer);
 /// Blends `colour` (straight alpha) over `rect` of the surface exactly as SDL's software renderer
 /// blends a filled rectangle (SDL_BLENDMODE_BLEND); any 32-bit format.
 void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour);
@@ -58,6 +61,9 @@ bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v
 void TextureGone(const SDL_Texture* texture);
 /// Frees every turned copy (before the renderer goes).
 void ReleaseTurned();
+/// Advances the turned copies' clock (once per painted frame): copies not drawn for two seconds
+/// are freed, and those not drawn in the last frame while the copies hold over 48 MB.
+void EndTurnedFrame();
 
 /// Draws untextured triangles; opaque ones (every vertex at alpha 255) without blending, fully
 /// transparent ones not at all.

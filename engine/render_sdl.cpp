@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_blit.h"
 #include "engine/render_fx.h"
 #include "engine/render_list.h"
 #include "engine/render_mask.h"
@@ -275,6 +276,7 @@ const CachedText* TextPicture(const std::string& text, const TextRenderer& tr, i
   ct.w = surf->w;
   ct.h = surf->h;
   ct.lastUsed = d.drawCount;
+  if (ct.texture) draw::KeepPixels(ct.texture, surf);
   SDL_FreeSurface(surf);
   if (!ct.texture) return nullptr;
   SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
@@ -286,6 +288,7 @@ void SweepTexts() {
   if (d.drawCount % kTextKeepFrames != 0) return;
   std::erase_if(d.texts, [&](auto& entry) {
     if (d.drawCount - entry.second.lastUsed < kTextKeepFrames) return false;
+    draw::ForgetPixels(entry.second.texture);
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
@@ -326,6 +329,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
     }
   }
   const SDL_Color c = ToSdl(shown);
+  if (t.RotationZ() == 0 && draw::CopyOnOutput(D().renderer, pic->texture, nullptr, dst, c)) return;
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -355,8 +359,12 @@ void ReleaseCaches() {
   DrawState& d = D();
   draw::ReleaseStaticCache();
   draw::Sprites().SetRenderer(nullptr);
-  for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
+  for (auto& [key, ct] : d.texts) {
+    draw::ForgetPixels(ct.texture);
+    SDL_DestroyTexture(ct.texture);
+  }
   d.texts.clear();
+  draw::ForgetAllPixels();
   for (auto& [key, font] : d.fonts) TTF_CloseFont(font);
   d.fonts.clear();
   d.fontFailed = false;
@@ -621,6 +629,7 @@ void Renderer2D::DrawScene() {
   }
   SweepTexts();
   draw::Sprites().EndFrame();
+  draw::EndTurnedFrame();
 }
 
 void Renderer2D::Present() {

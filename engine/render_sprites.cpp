@@ -18,6 +18,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
 namespace engine::draw {
@@ -316,6 +317,7 @@ FileInfo Resolve(const std::string& name) {
 void DropRaster(Raster& r) {
   S().rasterBytes -= static_cast<std::int64_t>(r.w) * r.h * 4;
   TextureGone(r.texture);
+  ForgetPixels(r.texture);
   SetSolidColour(r.texture, nullptr);
   SDL_DestroyTexture(r.texture);
 }
@@ -339,6 +341,8 @@ Raster* Keep(const std::string& key, SDL_Surface* surface) {
   CacheState& s = S();
   SDL_Texture* tex = surface ? ToTexture(surface) : nullptr;
   Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && AllOpaque(surface)};
+  // A picture of its exact drawn size is copied unscaled: the drawer copies it itself (render_blit.h).
+  if (tex && key.find('\x1e') != std::string::npos) KeepPixels(tex, surface);
   if (surface) SDL_FreeSurface(surface);
   if (!tex) return nullptr;
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
@@ -373,13 +377,15 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
 
 // True once a picture has been drawn at exactly this size for three frames running: a picture
 // that stays put gets a raster of its exact size, which the renderer copies without scaling.
-bool SteadySize(const std::string& key) {
+// Frames before this one in which the picture was drawn at exactly this size, running.
+long SteadyFrames(const std::string& key) {
   CacheState& s = S();
   Seen& seen = s.seen[key];
   if (seen.last + 1 < s.frame) seen.first = s.frame;
   seen.last = s.frame;
-  return s.frame - seen.first >= 2;
+  return s.frame - seen.first;
 }
+bool SteadySize(const std::string& key) { return SteadyFrames(key) >= 2; }
 
 // The raster of `name` at exactly the drawn size, when that size is allowed.
 bool ExactKey(const std::string& name, float pixelsW, float pixelsH, std::string& key, int& w, int& h) {
@@ -408,7 +414,14 @@ std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
   std::string exact;
   int w = 0, h = 0;
-  if (ExactKey(name, pixelsW, pixelsH, exact, w, h) && SteadySize(exact)) return Rasterised(exact, info, w, h);
+  if (ExactKey(name, pixelsW, pixelsH, exact, w, h)) {
+    const long steady = SteadyFrames(exact);
+    if (steady >= 2) return Rasterised(exact, info, w, h);
+    // Drawn at this size a second frame running: its exact raster, which the next frame at this
+    // size takes (waiting for it if need be), is begun on the worker now.
+    CacheState& s = S();
+    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h});
+  }
   const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
   return Rasterised(key, info, w, h);
 }
@@ -596,6 +609,7 @@ void SpriteCache::Clear() {
   ReleaseTurned();
   for (auto& [key, r] : s.rasters) {
     SetSolidColour(r.texture, nullptr);
+    ForgetPixels(r.texture);
     SDL_DestroyTexture(r.texture);
   }
   s.rasters.clear();
