@@ -1,8 +1,8 @@
 // Battle frames in a window: whole frames as the window loop runs them, the frame and the
 // window's present, timed on the wall clock. Without a display the window is made on the dummy
-// video driver and drawn by SDL's software renderer; with one (an X server such as Xvfb) by
-// whatever renderer SDL picks there, as the game does (OpenGL, on a software rasteriser when there
-// is no graphics card). The counter `software` says which: 1 for SDL's software renderer.
+// video driver, else on the display (an X server such as Xvfb); either way drawn by the renderer
+// the game picks (SDL's software renderer, unless the SDL_RENDER_DRIVER environment variable names
+// another). The counter `software` says which: 1 for SDL's software renderer.
 //
 // - BM_WindowBattleOpening: a first launch (fresh storage) from the boot scene to the battle of
 //   map 1 and ten seconds on, frames paced at 50 a second as in the window: the frame that loads the battle, the first frame that draws it, the

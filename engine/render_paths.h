@@ -83,9 +83,11 @@ using DrawOne = std::function<void(Renderer*, const CameraView&)>;
 /// picture, material values) changed, or another list of items. The picture is opaque and copied
 /// without blending. False when the items are not to be cached now: larger than 4096 pixels a
 /// side, no render targets, or the zoom differs from the camera's previous picture (a zooming
-/// camera would redraw it every frame); the caller then draws them itself.
+/// camera would redraw it every frame); the caller then draws them itself. `hidden`: the picture
+/// lies under a cover this frame; a picture drawn afresh is then drawn a few items a frame (about
+/// 3 ms of drawing), shown only once whole, and finished at once if it shows before that.
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
-                         const std::vector<Renderer*>& items, const DrawOne& draw);
+                         const std::vector<Renderer*>& items, const DrawOne& draw, bool hidden = false);
 /// The pixel format of the picture the renderer paints (the window's or the off-screen image's):
 /// cached pictures are made in it, so that copying them converts nothing.
 void SetOutputFormat(Uint32 format);

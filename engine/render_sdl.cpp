@@ -36,6 +36,8 @@ constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaV
 // drawn for this many frames.
 constexpr long kTextKeepFrames = 120;
 constexpr int kMaxFontPixels = 512;
+// Texts hidden under a cover get their pictures made for about this long a frame.
+constexpr Uint64 kPrepareTextsMs = 2;
 
 struct CachedText {
   SDL_Texture* texture = nullptr;
@@ -54,6 +56,7 @@ struct DrawState {
   std::unordered_map<std::string, CachedText> texts;
   long drawCount = 0;
   std::unordered_set<const GameObject*> badMeshes;
+  Uint64 prepareTextsUntil = 0;  // this frame's time for making hidden texts' pictures
 };
 
 DrawState& D() {
@@ -296,9 +299,10 @@ void SweepTexts() {
 
 fx::PixelView FxView(const View& v) { return {v.eye, v.ppu, v.halfW, v.halfH}; }
 
-void DrawText(const View& view, const TextRenderer& tr) {
+// `prepare`: the text lies hidden under a cover; its picture is only made ready.
+void DrawText(const View& view, const TextRenderer& tr, bool prepare = false) {
   // Markup that parses is drawn run by run; any other text shows exactly as written.
-  if (fx::DrawRichText(D().renderer, FxView(view), tr)) return;
+  if (fx::DrawRichText(D().renderer, FxView(view), tr, prepare)) return;
   const std::string& text = tr.text;
   const Color shown = ApplyLook(LookOf(tr), tr.color);
   if (text.empty() || shown.a <= 0) return;
@@ -312,7 +316,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
   const int row = static_cast<int>(tr.anchor) / 3;  // 0 upper, 1 middle, 2 lower
   const int align = col == 0 ? TTF_WRAPPED_ALIGN_LEFT : (col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
   const CachedText* pic = TextPicture(text, tr, pixels, align);
-  if (!pic) return;
+  if (!pic || prepare) return;
   const float fit = lineHeight / static_cast<float>(pixels);
   const float w = static_cast<float>(pic->w) * fit * (sx / sy), h = static_cast<float>(pic->h) * fit;
   const SDL_FPoint at = view.ToPixels(t.Position());
@@ -371,8 +375,16 @@ void ReleaseCaches() {
   d.badMeshes.clear();
 }
 
+// The window is painted by SDL's software renderer straight into the window's own picture (on X
+// a shared-memory image), which the drawer's own copies and fills also write: no OpenGL context is
+// made, which on a machine without a graphics card (Mesa's software rasteriser) costs about 90 MB
+// and draws the battle slower. An SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION environment
+// variable still chooses otherwise (it overrides these hints).
 SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // as SDL batches when it picks the driver itself
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (r) SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
@@ -402,7 +414,7 @@ void DrawMasked(const View& view, Renderer* r) {
 
 // The static shapes a clearing camera draws first come from its cached picture; the index of the
 // first item still to draw is returned.
-size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items) {
+size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items, bool hidden = false) {
   if (cam.clearFlags != CameraClearFlags::SolidColor) return 0;
   std::vector<Renderer*> leading;
   size_t next = 0;
@@ -415,7 +427,7 @@ size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<I
   }
   const draw::CameraView cv{view.eye, view.ppu, view.halfW, view.halfH, cam.backgroundColor};
   auto drawOne = [](Renderer* r, const draw::CameraView& v) { DrawItem(View{v.eye, v.ppu, v.halfW, v.halfH}, r); };
-  return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne) ? next : 0;
+  return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne, hidden) ? next : 0;
 }
 
 View ViewOf(const Camera& cam) {
@@ -541,14 +553,19 @@ void PrepareHidden(const Camera& cam, const std::vector<Item>& items, size_t upt
     if (!cam.DrawsLayer(r->gameObject->layer)) continue;
     leading = leading && r->staticShape && r->maskInteraction == SpriteMaskInteraction::None;
     auto* sr = dynamic_cast<SpriteRenderer*>(r);
-    if (!sr) continue;
+    if (!sr) {
+      // The texts a cover hides are rasterised a few a frame, so that none waits for the cover to go.
+      if (auto* tr = dynamic_cast<TextRenderer*>(r); tr && SDL_GetPerformanceCounter() < D().prepareTextsUntil)
+        DrawText(view, *tr, true);
+      continue;
+    }
     DrawSprite(view, *sr, leading ? Pass::PrepareOnce : Pass::Prepare);
     SDL_Vertex v[4];
     if (leading && SpriteQuad(view, *sr, v))
       staticsReady = staticsReady &&
                      draw::Sprites().Ready(sr->sprite, Side(v[0].position, v[1].position), Side(v[1].position, v[2].position));
   }
-  if (staticsReady) DrawStaticShapes(cam, view, items);
+  if (staticsReady) DrawStaticShapes(cam, view, items, true);
 }
 
 // Draws the camera's items from `from` on; those before it are hidden under a cover.
@@ -621,6 +638,7 @@ void Renderer2D::DrawScene() {
   static const std::vector<Item> kNone;
   const std::vector<Item>& items = cams.empty() ? kNone : draw::RenderersInDrawOrder();
   const Start start = cams.empty() ? Start{} : FindStart(cams, items);
+  d.prepareTextsUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kPrepareTextsMs / 1000;
   for (size_t c = 0; c < cams.size(); ++c) {
     if (c >= start.camera)
       DrawThrough(*cams[c], items, c == start.camera ? start.item : 0);
