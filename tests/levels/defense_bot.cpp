@@ -41,7 +41,9 @@ constexpr float kRoadWeight = 0.25f;   // the weight of a road's lane point befo
 constexpr int kRoadEvery = 400;        // lane points between two road samples
 constexpr int kThreatPoints = 2200;    // lane points left of an enemy about to get through
 constexpr int kItemEvery = 40;         // frames between two item drops
-constexpr int kItemLead = 30;          // frames of walking an item is dropped ahead of its enemy
+constexpr int kItemLead = 30;
+constexpr float kShipThreat = 3.5f;  // how near the ship an enemy counts as attacking it          // frames of walking
+                                     // an item is dropped ahead of its enemy
 
 TypeTerrain TerrainOf(int kind) { return Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(-1).typeTerrain; }
 int BuildPrice(int kind) {
@@ -79,6 +81,15 @@ BotLoadout DefenseBotFixture::LoadoutFor(int map, int difficulty) {
 
 void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
   bar = loadout;
+  // A fixture may play more than one battle: nothing of the last one is remembered.
+  seen.clear();
+  seenNext = 0;
+  seenSea = seenFly = false;
+  refused.clear();
+  failedDrags.clear();
+  leakSea = leakFly = placed = upgrades = items = lastHearts = 0;
+  lastSale = lastItem = -100000;
+  shipHeart = 0;
   engine::Storage::SetInt("FirstInstallApp", 1);
   engine::Storage::SetInt("BtnIsPlayGame", 1);
   for (int n = 0; n < 5; ++n) {
@@ -407,6 +418,25 @@ bool DefenseBotFixture::UseItems() {
       ld = d;
     }
   }
+  // On a protect-ship stage the enemy nearest the ship is the threat while the ship is being hit.
+  bool urgent = left < kThreatPoints / 2;
+  Data_Ship* ship = engine::World::Get().FindObjectOfType<Data_Ship>();
+  if (ship && !ship->isDead && ship->GetHeart() < shipHeart) {
+    float near = kShipThreat;
+    for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+      GameObject* o = e.Get();
+      auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+      if (!d || !d->isMoved || !o->ActiveInHierarchy() || d->GetHeart() <= 0 || !d->GetIntityPath()) continue;
+      const float dist = Vector2::Distance(Vector2(o->transform.Position()), Vector2(ship->transform().Position()));
+      if (dist < near) {
+        near = dist;
+        lead = o;
+        ld = d;
+      }
+    }
+    urgent = urgent || (lead && ship->GetHeart() < 0.7f * ship->GetHeartDefault());
+  }
+  if (ship) shipHeart = ship->GetHeart();
   if (!lead) return false;
   const bool fly = ld->GetTypeTerrain().isFly;
   const auto& path = ld->GetIntityPath();
@@ -426,7 +456,7 @@ bool DefenseBotFixture::UseItems() {
   } else if (strike && strike->gameObject->ActiveInHierarchy() && strike->boxThis && strike->boxThis->enabled()) {
     button = strike->gameObject;
     used = [strike] { return !strike->boxThis->enabled(); };
-  } else if (left < kThreatPoints / 2) {
+  } else if (urgent) {
     for (int item : {2, 1, 4, 5, 3}) {
       const TypeTerrain t = Data_Item::GetIntityItem(item).typeTerrain;
       const int before = Data_Item::GetIngameNumberItems(item);

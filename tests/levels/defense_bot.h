@@ -67,7 +67,8 @@ class DefenseBotFixture : public EndFixture {
   void AimAtBoats();
   void UseHero();
   /// The free items, then the stocked ones, in front of the enemy nearest its road's end once it
-  /// comes within a few steps of it; true when one was dropped.
+  /// comes within a few steps of it (on a protect-ship stage, while the ship is being hit, on the
+  /// enemy nearest the ship); true when one was dropped.
   bool UseItems();
   /// The lane points of the roads enemies will take, as light samples: the first cannons go
   /// where the roads run before any enemy shows, and a sea or air road asks for a kind that
@@ -96,6 +97,7 @@ class DefenseBotFixture : public EndFixture {
   bool seenSea = false, seenFly = false;
   std::vector<int> refused;  // kinds whose drags made no cannon
   std::map<int, int> failedDrags;
+  float shipHeart = 0;           // the protect-ship stage's ship health at the last look
   int leakSea = 0, leakFly = 0;  // enemies of that terrain seen getting through
   int placed = 0, upgrades = 0, items = 0, frame = 0, lastHearts = 0, lastSale = -100000, lastItem = -100000;
 };

@@ -47,6 +47,18 @@ TEST_P(DefenseBot, WinsWithCannonsAndHero) {
   EXPECT_LT(r.gameSeconds, 20 * 60) << Name(c);
 }
 
+// One fixture playing a battle twice plays it the same way: nothing of the first is carried over.
+TEST_F(DefenseBotFixture, PlaysTheSameBattleTwiceTheSameWay) {
+  const BotResult a = PlayBattle(2, 0, LoadoutFor(2));
+  const BotResult b = PlayBattle(2, 0, LoadoutFor(2));
+  EXPECT_TRUE(a.won);
+  EXPECT_EQ(a.hearts, b.hearts);
+  EXPECT_EQ(a.placed, b.placed);
+  EXPECT_EQ(a.upgrades, b.upgrades);
+  EXPECT_EQ(a.items, b.items);
+  EXPECT_EQ(a.levels, b.levels);
+}
+
 // The battles the bot wins at difficulty 1, with room to spare unless marked; the survey lists the
 // rest.
 const BotCase kWon[] = {
@@ -54,8 +66,10 @@ const BotCase kWon[] = {
     {10, 0},        {11, 0}, {12, 0},        {13, 0},        {14, 0},        {15, 0}, {16, 0}, {17, 0},        {18, 0},
     {19, 0},        {20, 0}, {21, 0},        {22, 0},        {23, 0},        {24, 0}, {25, 0}, {26, 0},        {27, 0},
     {28, 0},        {29, 0}, {30, 0},        {31, 0},        {32, 0},        {33, 0}, {34, 0}, {35, 0},        {36, 0},
-    {37, 0, false}, {38, 0}, {40, 0, false}, {41, 0, false}, {42, 0, false}, {45, 0}, {46, 0}, {50, 0, false}, {55, 0},
-    {1, 1},         {2, 1},  {3, 1},         {4, 1},         {5, 1},         {7, 1}};
+    {37, 0},        {38, 0}, {39, 0},        {40, 0},        {41, 0},        {42, 0}, {43, 0}, {44, 0},        {45, 0},
+    {46, 0},        {47, 0}, {48, 0},        {49, 0},        {50, 0},        {51, 0}, {52, 0}, {53, 0},        {55, 0},
+    {1, 1},         {2, 1},  {3, 1},         {4, 1},         {5, 1},         {6, 1},  {7, 1},  {8, 1},         {9, 1},
+    {10, 1}};
 INSTANTIATE_TEST_SUITE_P(Battles, DefenseBot, ::testing::ValuesIn(kWon),
                          [](const ::testing::TestParamInfo<BotCase>& i) { return Name(i.param); });
 

@@ -106,7 +106,7 @@ def build_campaign(w, a):
         sk = sketches[n]
         doc = sketch.template(sk)
         kinds = {rd["kind"] for rd in doc["roads"]}
-        wt = waves.table(n, "sea" in kinds, "sky" in kinds)
+        wt = waves.table(n, "sea" in kinds, "sky" in kinds, sk["w"] > 20)
         faults = checks.template_faults(doc) + checks.wave_faults(wt, doc)
         rel = "Map/MapNormal/Map%d.json" % n
         if w.hand_made(rel):
