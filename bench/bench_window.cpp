@@ -15,6 +15,9 @@
 // - BM_WindowCannons: the four-road map with N enemies (too tough to die) and 40 cannons of the
 //   ten kinds at level 3 firing among them.
 //
+// Environment: BENCH_WINDOW_FRAMES=1 prints every frame of the opening; BENCH_WINDOW_SHOTS=DIR
+// writes each steady case's last frame to DIR (and with BENCH_WINDOW_SEQUENCE=N every Nth frame).
+//
 // Assets: <folder of the program>/assets when there is one (a copy of an older tree's assets put
 // beside an older build), else the source tree's.
 
@@ -144,9 +147,15 @@ void MeasureFrames(benchmark::State& state, const std::string& shot) {
   for (int i = 0; i < 10; ++i) WindowFrame();
   std::vector<double> ms, drawMs;
   const long copies = engine::draw::OutputCopies();
+  // BENCH_WINDOW_SHOTS=DIR and BENCH_WINDOW_SEQUENCE=N: also every Nth timed frame as
+  // DIR/<case>_<frame>.png (painted afresh after the frame's timing), to watch the battle move.
+  const char* shots = std::getenv("BENCH_WINDOW_SHOTS");
+  const int every = shots && std::getenv("BENCH_WINDOW_SEQUENCE") ? std::atoi(std::getenv("BENCH_WINDOW_SEQUENCE")) : 0;
   for (auto _ : state) {
     ms.push_back(WindowFrame());
     drawMs.push_back(engine::World::Get().Profile().draw * 1e3);
+    if (every > 0 && ms.size() % static_cast<size_t>(every) == 0)
+      engine::Renderer2D::SavePng(std::string(shots) + "/" + shot + "_" + std::to_string(ms.size()) + ".png");
   }
   state.counters["draw_ms"] = Median(drawMs);
   state.counters["own_copies"] = static_cast<double>(engine::draw::OutputCopies() - copies) / static_cast<double>(ms.size());
