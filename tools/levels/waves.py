@@ -77,31 +77,46 @@ def table(n, has_sea, has_sky, wide=False):
 
 
 # Bosses of the special modes' last waves (the timing table's boss list: sea 224, air 339/3310,
-# land 1116 …).
-STAGE_BOSSES = {5: [224], 8: [339], 10: [224, 3310]}
+# land 1116 …). The last stage ends with the sea boss and the gun-ship 339 (the beam ship 3310, nine
+# times 339's health, is beyond the anti-air a player has at that point).
+STAGE_BOSSES = {5: [224], 8: [339], 10: [224, 339]}
 CASTLE_BOSSES = [1116, 1125, 1121, 1126, 1127]
 
 
 def stage_table(n, kinds):
     """Protect-ship stage n (3 and up; stages 1 and 2 are drawn by hand): 9 waves at stage 3 rising
-    to 16 at stage 10. Sea groups in every wave, air groups every other wave where a sky road
+    to 13 at stage 10. Sea groups in every wave, air groups every other wave where a sky road
     exists, land groups where land roads are; gun, rocket and burn boats (the sea ladder's upper
-    half) shoot at the ship, and they come earlier and in larger numbers on later stages."""
+    half) shoot at the ship, and they come earlier and in larger numbers on later stages.
+
+    The stages climb the ladders about half as fast as the campaign's last maps do: stage n is
+    played with the bar of campaign map 3 + 2n and 5 hearts. The battle raises every enemy's hit
+    points by half from stage 9 on (its rate steps from 0.2 to 0.3 at map 9), so the ladders step
+    back two stages there and the whole stage's health rises by a fifth to a third a stage. From
+    the seventh wave the battle adds tough flying droppers on the drop roads, so the wave count
+    grows slowly."""
     rng = random.Random(n * 7777)
-    t = max(0.0, min(1.0, (n - 3) / 7.0))
-    count = 6 + n
+    t = max(0.0, min(1.0, (n - 3 - (2 if n >= 9 else 0)) / 7.0))
+    count = 9 + (n - 3) // 3
     waves = []
     for w in range(count):
         u = w / (count - 1)
         groups = []
         if "sea" in kinds:
-            groups.append(group(0, pick(rng, SEA, 1 + int(round(4 * t + 2 * u)), u), 3 + int(round(3 * u + 2 * t)),
+            groups.append(group(0, pick(rng, SEA, 1 + int(round(3 * t + 2 * u)), u), 3 + int(round(3 * u + 2 * t)),
                                 1.0 - 0.3 * t))
         if "land" in kinds:
-            groups.append(group(0 if not groups else 2, pick(rng, LAND, 2 + int(round(8 * t + 3 * u)), u),
-                                4 + int(round(4 * u + 3 * t)), 1.0 - 0.3 * t))
+            # a group of healers walks through any defense at full health: the kind below it
+            # instead, with a single healer after it
+            main = pick(rng, LAND, 2 + int(round(5 * t + 3 * u)), u)
+            escort = main == HEALER
+            if escort:
+                main = LAND[LAND.index(HEALER) - 1]
+            groups.append(group(0 if not groups else 2, main, 4 + int(round(4 * u + 3 * t)), 1.0 - 0.3 * t))
+            if escort:
+                groups.append(group(3, HEALER, 1, 1.5))
         if "sky" in kinds and w % 2 == 1:
-            groups.append(group(3, pick(rng, AIR, int(round(5 * t + 2 * u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+            groups.append(group(3, pick(rng, AIR, int(round(4 * t + 2 * u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
         if w == count - 1:
             groups += [group(4, b, 1, 1.0) for b in STAGE_BOSSES.get(n, []) if TERRAIN[b] in kinds]
         waves.append({"lisParaEnemyInWave": groups})
