@@ -210,6 +210,7 @@ class Component : public Object {
   // Its routines (some may have ended), so that stopping them visits only these.
   std::vector<std::weak_ptr<RoutineState>> routines;
   size_t routinesPruneAt = 8;
+  FrameStep* frameStep = nullptr;  // its running step (a routine's tail), if any
   int scheduledCalls = 0;  // entries of the world's delayed-call list that name it
   std::unordered_map<std::string, std::function<void(const CallArg&)>> methods;
 };
