@@ -16,7 +16,11 @@ LAND_FAST = [1124, 1122, 1117]
 SEA = [221, 222, 225, 226, 227, 228, 229]
 AIR = [331, 333, 334, 335, 336, 337, 338]
 # The last wave's boss of the boss maps (ids from the timing table's boss list).
-BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125, 54: 1116}
+BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125}
+# Map 54 brings its own boss, the gunship of its template, whose homing shots take cannons the
+# whole battle long: its waves are as strong as those of map 46 or so (the map's share of the
+# campaign, t, below), and no wave-table boss ends them.
+GUNSHIP_MAPS = {54: 0.85}
 # The healer (119): its aura heals every land and sea enemy it touches to full within a few frames
 # of each pulse, the healer itself too, so a whole group of healers walks through any defense at
 # full health. From map ESCORTS_FROM on a wave whose main kind comes out as the healer takes the
@@ -45,6 +49,7 @@ def pick(rng, ladder, top, u):
 def table(n, has_sea, has_sky, wide=False):
     rng = random.Random(n * 31337)
     t = max(0.0, min(1.0, (n - 4) / 50.0))
+    t = GUNSHIP_MAPS.get(n, t)
     count = 8 + int(round(12 * t))
     if n >= ESCORTS_FROM:
         count = min(count, MOST_WAVES_WIDE if wide else MOST_WAVES)
