@@ -1,7 +1,8 @@
 // Battles won by a player's real defense: the bot of defense_bot.h places, upgrades and repairs
 // cannons from the bar, calls waves from their markers and uses the hero, and the game's own fire
 // does the killing. One case per battle the bot is expected to win at difficulty 1, at the fast
-// game speed. BRAKMOOR_BOT_SURVEY=1 also plays the survey list and prints each outcome.
+// game speed. BRAKMOOR_BOT_SURVEY=1 also plays the survey lists and prints each outcome: every battle at
+// difficulty 1 (--gtest_filter='Survey*'), maps 1-20 at difficulties 2 and 3 (--gtest_filter='Hard*').
 #include "tests/levels/defense_bot.h"
 
 #include <gtest/gtest.h>
