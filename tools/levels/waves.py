@@ -88,7 +88,7 @@ STAGE_BOSSES = {5: [224], 8: [339], 10: [224, 339]}
 CASTLE_BOSSES = [1116, 1125, 1121, 1126, 1127]
 
 
-def stage_table(n, kinds):
+def stage_table(n, kinds, air_kinds=2):
     """Protect-ship stage n (3 and up; stages 1 and 2 are drawn by hand): 9 waves at stage 3 rising
     to 13 at stage 10. Sea groups in every wave, air groups every other wave where a sky road
     exists, land groups where land roads are; gun, rocket and burn boats (the sea ladder's upper
@@ -99,8 +99,13 @@ def stage_table(n, kinds):
     points by half from stage 9 on (its rate steps from 0.2 to 0.3 at map 9), so the ladders step
     back two stages there and the whole stage's health rises by a fifth to a third a stage. From
     the seventh wave the battle adds tough flying droppers on the drop roads, so the wave count
-    grows slowly."""
+    grows slowly.
+
+    `air_kinds` is how many of the two cannon kinds of the bar that reach the air (laser and
+    rocket) the stage's rules allow; with one, the air groups come a step lower on the ladder and
+    one enemy smaller."""
     rng = random.Random(n * 7777)
+    air_less = 1 if air_kinds < 2 else 0
     t = max(0.0, min(1.0, (n - 3 - (2 if n >= 9 else 0)) / 7.0))
     count = 9 + (n - 3) // 3
     waves = []
@@ -121,7 +126,8 @@ def stage_table(n, kinds):
             if escort:
                 groups.append(group(3, HEALER, 1, 1.5))
         if "sky" in kinds and w % 2 == 1:
-            groups.append(group(3, pick(rng, AIR, int(round(4 * t + 2 * u)), u), 2 + int(round(3 * u + 2 * t)), 1.0))
+            groups.append(group(3, pick(rng, AIR, int(round(4 * t + 2 * u)) - air_less, u),
+                                2 + int(round(3 * u + 2 * t)) - air_less, 1.0))
         if w == count - 1:
             groups += [group(4, b, 1, 1.0) for b in STAGE_BOSSES.get(n, []) if TERRAIN[b] in kinds]
         waves.append({"lisParaEnemyInWave": groups})
