@@ -9,20 +9,112 @@
 #include "battle/ui/sub_infor_enemy.h"
 #include "engine/world.h"
 
-engine::Ref<CheckLisEnemy> CheckLisEnemy::instan;
-std::vector<engine::Ref<engine::GameObject>> CheckLisEnemy::lisEnemyOn;
+// ---- LiveEnemyList ----
 
-void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* enemy) { lisEnemyOn.emplace_back(enemy); }
+LiveEnemyList& LiveEnemyList::operator=(std::initializer_list<engine::GameObject*> objects) {
+  clear();
+  for (engine::GameObject* o : objects) push_back(o);
+  return *this;
+}
+
+const LiveEnemyList::Entry& LiveEnemyList::operator[](size_t i) const {
+  if (holes == 0) return slots[i].ref;
+  for (const Slot& s : slots)
+    if (!s.hole && i-- == 0) return s.ref;
+  return slots.back().ref;  // past the end, as a vector's would be undefined
+}
+
+void LiveEnemyList::push_back(engine::GameObject* o) {
+  slots.push_back({Entry(o), kNone, false});
+  Link(slots.size() - 1);
+  ++live;
+}
+
+// Appends entry i to its object's chain (entries are linked in the order of their places).
+void LiveEnemyList::Link(size_t i) {
+  Chain& c = chains[slots[i].ref.Raw()];
+  const auto at = static_cast<std::uint32_t>(i);
+  if (c.last == kNone)
+    c.first = at;
+  else
+    slots[c.last].nextSame = at;
+  c.last = at;
+}
+
+bool LiveEnemyList::Contains(const engine::GameObject* o) const { return FindFirst(o) != kNone; }
+
+std::uint32_t LiveEnemyList::FindFirst(const engine::GameObject* o) const {
+  const auto it = chains.find(o);
+  if (it == chains.end()) return kNone;
+  // An entry whose object is gone may share the address with a newer object: only an entry that
+  // still leads to the object counts.
+  for (std::uint32_t i = it->second.first; i != kNone; i = slots[i].nextSame)
+    if (slots[i].ref.Get() == o) return i;
+  return kNone;
+}
+
+bool LiveEnemyList::RemoveFirst(const engine::GameObject* o) {
+  if (!o) return false;
+  const std::uint32_t i = FindFirst(o);
+  if (i == kNone) return false;
+  Take(i);
+  return true;
+}
+
+// Makes entry i a hole and takes it out of its object's chain.
+void LiveEnemyList::Take(size_t i) {
+  Slot& s = slots[i];
+  const auto it = chains.find(s.ref.Raw());
+  if (it != chains.end()) {
+    Chain& c = it->second;
+    const auto at = static_cast<std::uint32_t>(i);
+    if (c.first == at) {
+      c.first = s.nextSame;
+      if (c.first == kNone) {
+        chains.erase(it);
+      }
+    } else {
+      std::uint32_t before = c.first;
+      while (slots[before].nextSame != at) before = slots[before].nextSame;
+      slots[before].nextSame = s.nextSame;
+      if (c.last == at) c.last = before;
+    }
+  }
+  s.ref.Reset();
+  s.nextSame = kNone;
+  s.hole = true;
+  --live;
+  ++holes;
+}
+
+// Squeezes the holes out, keeping the order, and links the chains again.
+void LiveEnemyList::Compact() {
+  std::erase_if(slots, [](const Slot& s) { return s.hole; });
+  holes = 0;
+  chains.clear();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    slots[i].nextSame = kNone;
+    Link(i);
+  }
+}
+
+void LiveEnemyList::clear() {
+  slots.clear();
+  chains.clear();
+  live = holes = 0;
+}
+
+// ---- CheckLisEnemy ----
+
+engine::Ref<CheckLisEnemy> CheckLisEnemy::instan;
+LiveEnemyList CheckLisEnemy::lisEnemyOn;
+
+void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* enemy) { lisEnemyOn.push_back(enemy); }
 
 void CheckLisEnemy::RemoveEnemyInLisOn(engine::GameObject* enemy) {
-  if (!enemy) return;
-  // The address first: a plain compare along the list, where asking each handle whether its
-  // target lives would visit every listed enemy.
-  auto it = std::find_if(lisEnemyOn.begin(), lisEnemyOn.end(),
-                         [enemy](const engine::Ref<engine::GameObject>& e) { return e.Raw() == enemy && e.Get(); });
-  if (it == lisEnemyOn.end()) return;
+  if (!enemy || !lisEnemyOn.Contains(enemy)) return;
   Sub_InforEnemy::WhenEnemyDieStatic(enemy);
-  lisEnemyOn.erase(it);
+  lisEnemyOn.RemoveFirst(enemy);
   CheckEndGame();
 }
 
@@ -48,7 +140,7 @@ void CheckLisEnemy::Start() {
 }
 
 void CheckLisEnemy::Update() {
-  std::erase_if(lisEnemyOn, [](const engine::Ref<engine::GameObject>& e) {
+  lisEnemyOn.RemoveIf([](const engine::Ref<engine::GameObject>& e) {
     const engine::GameObject* o = e.Get();
     return !o || !o->ActiveInHierarchy();
   });

@@ -24,6 +24,7 @@
 #include "cannons/cannon_parts.h"
 #include "enemies/enemy_appear_die.h"
 #include "enemies/enemy_data_in_obj.h"
+#include "engine/random.h"
 #include "engine/world.h"
 #include "heroes/sub_hero.h"
 #include "scenes/cannon_builders.h"
@@ -59,6 +60,7 @@ engine::GameObject* CallEnemy(int i, int n) {
 
 // The battle, the hero past its entrance, the crowd and the cannons, 150 frames into the fight.
 void StartLateBattle(int enemies, int cannons) {
+  engine::Random::Seed(39);  // the same battle in every run (see BattleDigest)
   bench::UseFourRoadAssets("bench-late");
   bench::StartHeldBattleOnMap1();
   engine::World::Get().RunFrames(600);  // the hero's entrance and first walk
@@ -80,7 +82,25 @@ void StartLateBattle(int enemies, int cannons) {
   engine::World::Get().RunFrames(100);  // turned, firing, rockets and bullets in the air
 }
 
+// A digest of where every live enemy stands and how much harm it has taken: a change that should
+// move nothing observable keeps it.
+double BattleDigest() {
+  double sum = 0;
+  int k = 0;
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    engine::GameObject* o = e.Get();
+    if (!o) continue;
+    const engine::Vector3 p = o->transform.Position();
+    const auto* d = o->GetComponent<Enemy_Data_InObj>();
+    ++k;
+    sum += k * (static_cast<double>(p.x) * 7 + static_cast<double>(p.y) * 13 + o->transform.RotationZ() * 0.01 +
+                (d ? static_cast<double>(d->heartDefault - d->heart) * 1e-9 + d->speedMove : 0));
+  }
+  return sum;
+}
+
 void EndLateBattle(benchmark::State& state) {
+  state.counters["digest"] = BattleDigest();
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
   state.counters["objects"] = static_cast<double>(engine::World::Get().Objects().size());
   Sub_Hero* h = Sub_Hero::instan.Get();
@@ -99,14 +119,26 @@ double Quantile(std::vector<double> v, double q) {
 void BM_LateBattleFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   StartLateBattle(enemies, static_cast<int>(state.range(1)));
-  std::vector<double> frames;
+  std::vector<double> frames, update, routines, late, other;
+  auto& w = engine::World::Get();
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    engine::World::Get().Frame();
+    w.Frame();
     const double s = Seconds(t0);
     state.SetIterationTime(s);
     frames.push_back(s * 1e6);
+    // The frame's phases (wall time, from the world's own profile).
+    const engine::FrameProfile& p = w.Profile();
+    update.push_back(p.update * 1e6);
+    routines.push_back(p.routines * 1e6);
+    late.push_back(p.late * 1e6);
+    other.push_back((p.total - p.update - p.routines - p.late) * 1e6);
   }
+  state.counters["update_us"] = Quantile(update, 0.5);
+  state.counters["routines_us"] = Quantile(routines, 0.5);
+  state.counters["late_us"] = Quantile(late, 0.5);
+  state.counters["other_us"] = Quantile(other, 0.5);
+  state.counters["routines"] = static_cast<double>(w.RoutineCount());
   const double median = Quantile(frames, 0.5);
   state.counters["median_us"] = median;
   state.counters["p99_us"] = Quantile(frames, 0.99);

@@ -1,8 +1,8 @@
 // Battle frames in a window: whole frames as the window loop runs them, the frame and the
 // window's present, timed on the wall clock. Without a display the window is made on the dummy
-// video driver and drawn by SDL's software renderer; with one (an X server such as Xvfb) by
-// whatever renderer SDL picks there, as the game does (OpenGL, on a software rasteriser when there
-// is no graphics card). The counter `software` says which: 1 for SDL's software renderer.
+// video driver, else on the display (an X server such as Xvfb); either way drawn by the renderer
+// the game picks (SDL's software renderer, unless the SDL_RENDER_DRIVER environment variable names
+// another). The counter `software` says which: 1 for SDL's software renderer.
 //
 // - BM_WindowBattleOpening: a first launch (fresh storage) from the boot scene to the battle of
 //   map 1 and ten seconds on, frames paced at 50 a second as in the window: the frame that loads the battle, the first frame that draws it, the
@@ -15,6 +15,9 @@
 // - BM_WindowCannons: the four-road map with N enemies (too tough to die) and 40 cannons of the
 //   ten kinds at level 3 firing among them.
 //
+// Environment: BENCH_WINDOW_FRAMES=1 prints every frame of the opening; BENCH_WINDOW_SHOTS=DIR
+// writes each steady case's last frame to DIR (and with BENCH_WINDOW_SEQUENCE=N every Nth frame).
+//
 // Assets: <folder of the program>/assets when there is one (a copy of an older tree's assets put
 // beside an older build), else the source tree's.
 
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +47,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/render_blit.h"
 #include "engine/render_sdl.h"
 #include "engine/run_reset.h"
 #include "engine/storage.h"
@@ -138,14 +143,30 @@ double Median(std::vector<double> v) {
 double Largest(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 // Times whole frames; the first frames load and rasterise the pictures: not timed.
-void MeasureFrames(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, const std::string& shot) {
   for (int i = 0; i < 10; ++i) WindowFrame();
-  std::vector<double> ms;
-  for (auto _ : state) ms.push_back(WindowFrame());
+  std::vector<double> ms, drawMs;
+  const long copies = engine::draw::OutputCopies();
+  // BENCH_WINDOW_SHOTS=DIR and BENCH_WINDOW_SEQUENCE=N: also every Nth timed frame as
+  // DIR/<case>_<frame>.png (painted afresh after the frame's timing), to watch the battle move.
+  const char* shots = std::getenv("BENCH_WINDOW_SHOTS");
+  const int every = shots && std::getenv("BENCH_WINDOW_SEQUENCE") ? std::atoi(std::getenv("BENCH_WINDOW_SEQUENCE")) : 0;
+  for (auto _ : state) {
+    ms.push_back(WindowFrame());
+    drawMs.push_back(engine::World::Get().Profile().draw * 1e3);
+    if (every > 0 && ms.size() % static_cast<size_t>(every) == 0)
+      engine::Renderer2D::SavePng(std::string(shots) + "/" + shot + "_" + std::to_string(ms.size()) + ".png");
+  }
+  state.counters["draw_ms"] = Median(drawMs);
+  state.counters["own_copies"] = static_cast<double>(engine::draw::OutputCopies() - copies) / static_cast<double>(ms.size());
   state.counters["median_ms"] = Median(ms);
   state.counters["max_ms"] = Largest(ms);
   state.counters["live"] = static_cast<double>(CheckLisEnemy::lisEnemyOn.size());
   state.counters["software"] = SoftwareRenderer();
+  // BENCH_WINDOW_SHOTS=DIR: the case's last frame as DIR/<case>.png, to compare pictures.
+  if (const char* dir = std::getenv("BENCH_WINDOW_SHOTS")) {
+    engine::Renderer2D::SavePng(std::string(dir) + "/" + shot + ".png");
+  }
 }
 
 double PeakRssMb() {
@@ -176,6 +197,8 @@ void BM_WindowBattleOpening(benchmark::State& state) {
         if (inBattle) loadMs = ms;  // the battle scene was built at this frame's end
         continue;
       }
+      if (std::getenv("BENCH_WINDOW_FRAMES"))
+        std::fprintf(stderr, "frame %zu %.2f ms%s\n", battle.size(), ms, engine::World::Get().Find("Door") ? " door" : "");
       if (battle.empty()) firstMs = ms;
       if (battle.size() < 500) battle.push_back(ms);
       if (!engine::World::Get().Find("Door")) {
@@ -204,7 +227,7 @@ void BM_WindowIdleMap1(benchmark::State& state) {
   StartBattle(false);
   engine::World::Get().RunFrames(600);  // the door has opened and the opening zoom has ended
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "idle_map1");
   CloseWindow();
 }
 BENCHMARK(BM_WindowIdleMap1)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
@@ -229,7 +252,7 @@ void BM_WindowFourRoads(benchmark::State& state) {
   StartFourRoadBattle(static_cast<int>(state.range(0)));
   engine::World::Get().RunFrames(400);  // the opening zoom has ended
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "four_roads_" + std::to_string(state.range(0)));
   CloseWindow();
 }
 BENCHMARK(BM_WindowFourRoads)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3)->Arg(300);
@@ -248,7 +271,7 @@ void BM_WindowCannons(benchmark::State& state) {
   }
   engine::World::Get().RunFrames(100);  // turned, firing, rockets and bullets in the air
   OpenWindow();
-  MeasureFrames(state);
+  MeasureFrames(state, "cannons_" + std::to_string(state.range(0)));
   CloseWindow();
 }
 BENCHMARK(BM_WindowCannons)

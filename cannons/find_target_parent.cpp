@@ -351,6 +351,28 @@ GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Vector3& position
       Less);
 }
 
+bool FindTargetParent::IsTargetLife(GameObject* o) { return o && IsLife(o); }
+
+IGetTypeTerrain* FindTargetParent::TerrainOf(GameObject* o) { return o ? TargetPartsOf(o).terrain : nullptr; }
+
+// The values of the ranged pickers above, each with its own skip rule.
+bool FindTargetParent::RangedValue(RangedPicker picker, GameObject* o, const Vector3& position, float range,
+                                   float& v) {
+  switch (picker) {
+    case RangedPicker::nearest:
+      v = TargetDistanceXY(o->transform.Position(), position);
+      return true;
+    case RangedPicker::weak:
+    case RangedPicker::strong:
+      return TargetDistanceXY(o->transform.Position(), position) < range && HeartOf(o, v);
+    case RangedPicker::nearExitMost:
+      return TargetDistanceXY(o->transform.Position(), position) < range && LanePointsLeft(o, v);
+    case RangedPicker::none:
+      break;
+  }
+  return false;
+}
+
 bool FindTargetParent::IsTargetInRangerAngle(const engine::Transform& reference, const GameObject* target,
                                              float angle) const {
   if (!target || !target->ActiveInHierarchy()) return false;

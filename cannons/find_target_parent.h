@@ -10,6 +10,7 @@
 #include "app/geometry/static_function.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 
 enum class TypeTargetFind : int {
   targetNeagest = 0,
@@ -87,7 +88,59 @@ class FindTargetParent : public engine::Component {
   /// answers false.
   bool IsTargetInRangerAngle(const engine::Transform& reference, const engine::GameObject* target, float angle) const;
 
+  // ---- A filtered pick in one pass ----
+  /// The ranged pickers: `TargetNearest`, `TargetWeak`, `TargetStrong` and
+  /// `TargetEnemyNearTheExitMost` with a range; `none` picks nothing.
+  enum class RangedPicker { nearest, weak, strong, nearExitMost, none };
+  /// The choice of the ranged picker (distances from `position`, the searcher's own) over the
+  /// objects of `colliders`, in their order, that `keep` accepts: the same as filtering the list
+  /// with `keep` and running the picker on what is left, but `keep` runs only for a candidate
+  /// that would be taken (or while none was accepted yet), so a search over many candidates
+  /// measures most of them by the picker's value alone. `anyKept` tells whether `keep` accepted
+  /// at least one. `keep` must answer from the candidate alone, and accept only living ones.
+  template <class Keep>
+  engine::GameObject* PickKeptInRange(RangedPicker picker, const engine::Vector3& position,
+                                      const std::vector<engine::Collider2D*>& colliders, float range, Keep&& keep,
+                                      bool& anyKept) const;
+  /// Static_Function::IsObjLife for an object at hand, on the parts kept per object.
+  static bool IsTargetLife(engine::GameObject* o);
+  /// The object's IGetTypeTerrain, kept per object.
+  static IGetTypeTerrain* TerrainOf(engine::GameObject* o);
+
  private:
   float Radius(float range) const { return range == -1 ? rangerToFindTarget : range; }
   Objs Candidates(TypeLayer layer, float radius) const;
+  /// The picker's value of a candidate; false when the picker skips it.
+  static bool RangedValue(RangedPicker picker, engine::GameObject* o, const engine::Vector3& position, float range,
+                          float& v);
 };
+
+template <class Keep>
+engine::GameObject* FindTargetParent::PickKeptInRange(RangedPicker picker, const engine::Vector3& position,
+                                                      const std::vector<engine::Collider2D*>& colliders, float range,
+                                                      Keep&& keep, bool& anyKept) const {
+  anyKept = false;
+  engine::GameObject* best = nullptr;
+  float bestValue = 0;
+  const bool more = picker == RangedPicker::strong;
+  for (engine::Collider2D* c : colliders) {
+    engine::GameObject* o = c ? c->gameObject : nullptr;
+    if (!o) continue;
+    float v = 0;
+    if (!RangedValue(picker, o, position, range, v)) {
+      // Skipped by the picker, yet it may be the one candidate that the filter accepts.
+      if (!anyKept && keep(o)) anyKept = true;
+      continue;
+    }
+    // Ties keep the earlier candidate.
+    if (best && !(more ? v > bestValue : v < bestValue)) continue;
+    if (!keep(o)) continue;
+    anyKept = true;
+    if (!IsTargetLife(o)) continue;
+    best = o;
+    bestValue = v;
+  }
+  // The nearest picker's range is tested on its winner.
+  if (best && picker == RangedPicker::nearest && !(bestValue < range)) return nullptr;
+  return best;
+}

@@ -260,7 +260,25 @@ void Enemy_Attacked_Parent::Update() {
   }
   if (shapes.empty()) EndSlowingWithoutContact();
   Burn();
+  NoteWhatUpdateReads();
   if (dataEnemy->heart < 1 && enemyDie) enemyDie->Die(TypeEnemyDie::heartZero);
+}
+
+void Enemy_Attacked_Parent::NoteWhatUpdateReads() {
+  // The handles' tokens, the data part, this object, the bar's fill and the bar, the burn effect.
+  const GameObject* fill = tra_Heart.Raw();
+  seen = {dataEnemy.RawToken().get(), &dataEnemy.Raw()->heart, tra_Heart.RawToken().get(),
+          objEfxBurned.RawToken().get(), enemyDie.RawToken().get()};
+  for (const void*& p : seen)
+    if (!p) p = this;
+  seenObjects = {gameObject, fill, fill ? fill->transform.Parent() : nullptr, objEfxBurned.Raw()};
+  for (const GameObject*& o : seenObjects)
+    if (!o) o = gameObject;
+}
+
+void Enemy_Attacked_Parent::PrefetchUpdate() const {
+  for (const void* p : seen) __builtin_prefetch(p);
+  for (const GameObject* o : seenObjects) o->Prefetch();
 }
 
 void Enemy_Attacked_Parent::ApplyContact(engine::Collider2D& shape, IGetDamage& source, IGetTypeTerrain* terrainOf) {

@@ -7,6 +7,8 @@
 // by items and by show-time), the burn, the health bar, the hit flash and, for kinds that allow it,
 // self-healing 10 s after the last change of hit points and every 6 s after that; below 1 hit
 // point the enemy dies as killed. Main thread only.
+#include <array>
+
 #include "app/geometry/battle_interfaces.h"
 #include "app/motion/fades.h"
 #include "enemies/enemy_data_in_obj.h"
@@ -19,6 +21,15 @@ class Enemy_Die_Parent;
 class Enemy_Attacked_Parent : public Enemy_GetComponentData {
  public:
   enum class TypeMinusSpeed : int { normal = 0, notMinusSpeed = 1 };
+
+ private:
+  // What Update reads, as last seen: for prefetching only, never followed. First, so that the
+  // update sweep's early fetch of the part's first lines brings them.
+  // What Update reads, as last seen: for prefetching only, never followed.
+  std::array<const void*, 5> seen{};
+  std::array<const engine::GameObject*, 4> seenObjects{};
+
+ public:
 
   // Template values.
   /// Heals itself after a pause in damage.
@@ -63,6 +74,7 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   void Start() override;
   /// The contact scan, slowing ends, burn and death check (see the class comment).
   void Update() override;
+  void PrefetchUpdate() const override;
 
   /// The IHeart path of the adapter: applied when the mask shares the enemy's terrain.
   virtual void SetAddHeart(const TypeTerrain& typeTerrain, float minusHeart);
@@ -87,6 +99,8 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   /// One contact: `terrainOf` is the source seen as a terrain holder (nullptr when it is none).
   void ApplyContact(engine::Collider2D& shape, IGetDamage& source, IGetTypeTerrain* terrainOf);
   void EndSlowingWithoutContact();
+  /// Keeps where Update reads (`seen`, `seenObjects`).
+  void NoteWhatUpdateReads();
   void Burn();
   engine::GameObject* Bar() const;
 };

@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "screens/sub_choose_mode.h"
 
+using engine::GameObject;
 using engine::Time;
 using engine::Vector3;
 
@@ -35,21 +36,6 @@ float Norm360(float a) {
   a = std::fmod(a, 360.f);
   return a < 0 ? a + 360.f : a;
 }
-
-// The lane's zone lists, looked up once per walk; only non-empty lists are checked per step.
-struct Zones {
-  const std::vector<int>* tunnel = nullptr;
-  const std::vector<int>* minusHeart = nullptr;
-  const std::vector<int>* fast = nullptr;
-  const std::vector<int>* slow = nullptr;
-  explicit Zones(const IntityPath& p) {
-    auto take = [](const std::shared_ptr<const std::vector<int>>& l) { return l && !l->empty() ? l.get() : nullptr; };
-    tunnel = take(p.lisIndexTunnel);
-    minusHeart = take(p.lisIndexMinusHeart);
-    fast = take(p.lisIndexMoveFast);
-    slow = take(p.lisIndexMoveSlow);
-  }
-};
 
 }  // namespace
 
@@ -108,6 +94,7 @@ void Enemy_Move_Parent::MoveWithRoadIndex(int roadIndex, int indexPosInLisToMove
 void Enemy_Move_Parent::StartMoveByList(std::shared_ptr<const IntityPath> intityPathToMove, int indexPosAppear,
                                         std::function<void()> callBack) {
   corMove.Stop();
+  walk.Stop();
   if (!intityPathToMove || intityPathToMove->PointCount() == 0 || !intityPathToMove->lisAngleInPosMove) {
     LeaveWithoutLane();
     return;
@@ -197,9 +184,14 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
     dataEnemy->SetIntityPath(path);
     dataEnemy->indexInLisMax = count - 1;
   }
-  const Zones zones(*path);
-  int extraSpeed = 0;
-  int endFactor = 1;
+  Walk::Zones zones;
+  {
+    auto take = [](const std::shared_ptr<const std::vector<int>>& l) { return l && !l->empty() ? l.get() : nullptr; };
+    zones.tunnel = take(path->lisIndexTunnel);
+    zones.minusHeart = take(path->lisIndexMinusHeart);
+    zones.fast = take(path->lisIndexMoveFast);
+    zones.slow = take(path->lisIndexMoveSlow);
+  }
   transform().SetRotationZ(angles[static_cast<size_t>(std::max(indexPosAppear, 0))]);
 
   if (marked && IsStartListed()) {
@@ -226,29 +218,97 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   if (Time::timeScale > 0.1f)
     if (auto* d = Sub_DirectionEnemyMove::instan.Get()) d->OnOffDirecMoveWhenPause(false);
 
-  for (int i = indexPosAppear; i < count;) {
-    i = std::max(i, 0);
-    SetPosAngleThisAndPosShadow(points[i], angles[static_cast<size_t>(i)]);
-    const int speed = dataEnemy ? dataEnemy->speedMove : 0;
-    posMoveNext = points[std::clamp(i + speed, 0, count - 1)];
-    if (zones.tunnel) isMoveInTunnel = IsCheckIndexPosWithLis(*zones.tunnel, i);
-    if (zones.minusHeart && dataEnemy && IsCheckIndexPosWithLis(*zones.minusHeart, i)) dataEnemy->AddHeart(-0.5f);
-    if (zones.fast) extraSpeed = IsCheckIndexPosWithLis(*zones.fast, i) ? 2 : 0;
-    if (zones.slow) extraSpeed = IsCheckIndexPosWithLis(*zones.slow, i) ? -1 : 0;
-    isStartMove = i < kStartStretch;
-    if (dataEnemy) {
-      dataEnemy->isMoved = true;
-      dataEnemy->indexInLisMoveCurrent = i;
-    }
-    co_await engine::WaitForSeconds(0.001f);
-    if (i >= path->indexAlarm) Alarm::OnAlarmStatic();
-    if (EndGame::isEndGame) endFactor = 0;
-    const int speedNow = (dataEnemy ? dataEnemy->speedMove : 0) + extraSpeed;
-    i += static_cast<int>(Time::timeScale * static_cast<float>(speedNow) * static_cast<float>(endFactor));
+  // The walk: each step places the enemy at lane index i, waits 0.001 s of game time (in effect
+  // one frame) and advances i; past the last point the lane ends. The first step runs here, the
+  // others in the walk's step (Walk::Step), which carries this routine on in its place.
+  if (indexPosAppear >= count) {
+    EndOfLane(std::move(callBack));
+    co_return;
   }
+  walk.path = path;
+  walk.points = &points;
+  walk.angles = &angles;
+  walk.count = count;
+  walk.indexAlarm = path->indexAlarm;
+  walk.zones = zones;
+  walk.i = indexPosAppear;
+  walk.extraSpeed = 0;
+  walk.endFactor = 1;
+  walk.callBack = std::move(callBack);
+  StepOnLane();
+  co_await engine::ContinueAsStep(walk, 0.001f);
+}
 
-  // Switching the object off (the death) ends this walk only at its next wait, so the end-of-road
-  // subscribers below still run.
+void Enemy_Move_Parent::StepOnLane() {
+  Walk& w = walk;
+  NoteWhatStepsRead();
+  const LanePoints& points = *w.points;
+  const int i = w.i = std::max(w.i, 0);
+  SetPosAngleThisAndPosShadow(points[i], (*w.angles)[static_cast<size_t>(i)]);
+  const int speed = w.speedSeen = dataEnemy ? dataEnemy->speedMove : 0;
+  posMoveNext = points[std::clamp(i + speed, 0, w.count - 1)];
+  if (w.zones.tunnel) isMoveInTunnel = IsCheckIndexPosWithLis(*w.zones.tunnel, i);
+  if (w.zones.minusHeart && dataEnemy && IsCheckIndexPosWithLis(*w.zones.minusHeart, i)) dataEnemy->AddHeart(-0.5f);
+  if (w.zones.fast) w.extraSpeed = IsCheckIndexPosWithLis(*w.zones.fast, i) ? 2 : 0;
+  if (w.zones.slow) w.extraSpeed = IsCheckIndexPosWithLis(*w.zones.slow, i) ? -1 : 0;
+  isStartMove = i < kStartStretch;
+  if (dataEnemy) {
+    dataEnemy->isMoved = true;
+    dataEnemy->indexInLisMoveCurrent = i;
+  }
+}
+
+void Enemy_Move_Parent::StepDone() {
+  Walk& w = walk;
+  if (w.i >= w.indexAlarm) Alarm::OnAlarmStatic();
+  if (EndGame::isEndGame) w.endFactor = 0;
+  const int speedNow = (dataEnemy ? dataEnemy->speedMove : 0) + w.extraSpeed;
+  w.i += static_cast<int>(Time::timeScale * static_cast<float>(speedNow) * static_cast<float>(w.endFactor));
+}
+
+void Enemy_Move_Parent::Walk::Step() {
+  mover.StepDone();
+  if (i < count) {
+    mover.StepOnLane();
+    return;
+  }
+  // The step ends before the end runs: a callback may start the next walk of this mover.
+  Stop();
+  mover.EndOfLane(std::move(callBack));
+}
+
+void Enemy_Move_Parent::Walk::Prefetch() const {
+  // The next step's index, if the speed stays, and the point one speed step beyond it.
+  const int next = std::clamp(i + speedSeen, 0, count - 1);
+  __builtin_prefetch(points->XYAddress(next));
+  __builtin_prefetch(angles->data() + next);
+  __builtin_prefetch(points->XYAddress(std::clamp(next + speedSeen, 0, count - 1)));
+  for (const void* p : seen) __builtin_prefetch(p);
+}
+
+void Enemy_Move_Parent::NoteWhatStepsRead() {
+  // The mover's own fields, the enemy's transform, the data part and the shadow with their
+  // handles' tokens.
+  GameObject* o = gameObject;
+  Shadow* shadow = shadowScript.Raw();
+  GameObject* shadowObject = shadow ? shadow->eShadow.traShadow.Raw() : nullptr;
+  walk.seen = {static_cast<const engine::Component*>(this),
+               &dataEnemy,
+               &posMoveNext,
+               &o->transform,
+               dataEnemy.Raw(),
+               dataEnemy.RawToken().get(),
+               shadow,
+               shadowScript.RawToken().get(),
+               shadowObject ? &shadowObject->transform : nullptr,
+               shadow ? shadow->eShadow.traShadow.RawToken().get() : nullptr};
+  for (const void*& p : walk.seen)
+    if (!p) p = &walk;
+}
+
+void Enemy_Move_Parent::EndOfLane(std::function<void()> callBack) {
+  // Switching the object off (the death) ends the walk, but the end-of-road subscribers below
+  // still run.
   if (callBack) {
     callBack();
   } else {

@@ -8,6 +8,7 @@
 // slow zones apply and the road alarm is raised near the end; at the last point the walk hands
 // over to its callback, or the enemy dies at the end of its road (one heart lost). The terrain
 // movers (enemy_terrain_move.h) choose the road. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,8 +100,51 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   engine::Routine MoveByList(std::shared_ptr<const IntityPath> path, int indexPosAppear, std::function<void()> callBack);
 
  private:
+  // The stepping part of the walk. The routine MoveByList runs the markers, the start hold and the
+  // first step up to its wait, then hands over to this step, which the routine scheduler runs at
+  // the routine's place, frame after frame, as the routine would have resumed: the rest of one
+  // step after the wait, then the next step up to its wait, and at the lane's end the end.
+  // Aligned to a cache line, its step's fields first: the scheduler fetches its first lines ahead.
+  class alignas(64) Walk : public engine::FrameStep {
+   public:
+    explicit Walk(Enemy_Move_Parent& mover) : mover(mover) {}
+    void Step() override;
+    void Prefetch() const override;
+
+    // The lane's zone lists, looked up once per walk; only non-empty lists are checked per step.
+    struct Zones {
+      const std::vector<int>* tunnel = nullptr;
+      const std::vector<int>* minusHeart = nullptr;
+      const std::vector<int>* fast = nullptr;
+      const std::vector<int>* slow = nullptr;
+    };
+    Enemy_Move_Parent& mover;
+    const LanePoints* points = nullptr;
+    const std::vector<float>* angles = nullptr;
+    int i = 0;  // the lane index of the current step
+    int count = 0;
+    int indexAlarm = 0;  // the lane's
+    int extraSpeed = 0;
+    int endFactor = 1;
+    int speedSeen = 0;  // the speed at the last step (for prefetching)
+    Zones zones;
+    // What a step reads, as last seen: for prefetching only, never followed.
+    std::array<const void*, 10> seen{};
+    std::shared_ptr<const IntityPath> path;
+    std::function<void()> callBack;
+  };
+
   bool IsStartListed() const;
   void SetPosAngleThisAndPosShadow(const engine::Vector3& pos, float angle);
   void LeaveWithoutLane();
+  /// One step up to its wait: at lane index walk.i (raised to 0), the zones checked.
+  void StepOnLane();
+  /// The rest of a step after its wait: the alarm, the end of the battle, the advance.
+  void StepDone();
+  /// The end of the lane: the callback, else the death at the end of the road; then onMoveEnd.
+  void EndOfLane(std::function<void()> callBack);
+  /// Keeps where the walk's steps read (Walk::seen).
+  void NoteWhatStepsRead();
   engine::RoutineHandle corMove;
+  Walk walk{*this};
 };

@@ -3,6 +3,7 @@
 // The world owns every object; everyone else holds a Ref and checks it at each use.
 #include <cstddef>
 #include <memory>
+#include <new>
 
 namespace engine {
 
@@ -12,10 +13,41 @@ struct LifeToken {
   bool alive = true;
 };
 
-/// Base of everything a handle can point at (scene objects and components).
+namespace detail {
+/// Blocks for objects, components and their tokens (engine/object_memory.cpp): carved side by
+/// side from large chunks, so that what a frame visits lies close together.
+void* ObjectBlock(size_t size, size_t align);
+void FreeObjectBlock(void* p, size_t size, size_t align);
+template <class T>
+struct BlockAllocator {
+  using value_type = T;
+  BlockAllocator() = default;
+  template <class U>
+  BlockAllocator(const BlockAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(size_t n) { return static_cast<T*>(ObjectBlock(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, size_t n) { FreeObjectBlock(p, n * sizeof(T), alignof(T)); }
+  template <class U>
+  bool operator==(const BlockAllocator<U>&) const {
+    return true;
+  }
+};
+}  // namespace detail
+
+/// Base of everything a handle can point at (scene objects and components). They and their
+/// tokens live in the engine's object blocks.
 class Object {
  public:
-  Object() : lifeToken(std::make_shared<LifeToken>()) {}
+  Object() : lifeToken(std::allocate_shared<LifeToken>(detail::BlockAllocator<LifeToken>{})) {}
+  static void* operator new(size_t size) { return detail::ObjectBlock(size, alignof(std::max_align_t)); }
+  static void* operator new(size_t size, std::align_val_t align) {
+    return detail::ObjectBlock(size, static_cast<size_t>(align));
+  }
+  static void* operator new(size_t, void* where) noexcept { return where; }
+  static void operator delete(void* p, size_t size) { detail::FreeObjectBlock(p, size, alignof(std::max_align_t)); }
+  static void operator delete(void* p, size_t size, std::align_val_t align) {
+    detail::FreeObjectBlock(p, size, static_cast<size_t>(align));
+  }
+  static void operator delete(void*, void*) noexcept {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() { lifeToken->alive = false; }

@@ -29,7 +29,7 @@ class PhysicsScene2D;
 namespace detail {
 // Which per-frame hooks a component type overrides: a type that inherits Component's empty
 // Update is never visited by the update sweep (and likewise for the fixed and late sweeps).
-enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4, kCollider2D = 8 };
+enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4, kCollider2D = 8, kPrefetchWork = 16 };
 template <class T>
 constexpr std::uint8_t WorkOf() {
   // An inherited hook's address has Component's member type; an override (or one hidden from
@@ -40,6 +40,10 @@ constexpr std::uint8_t WorkOf() {
   if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) w |= kUpdateWork;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) w |= kLateWork;
   if constexpr (std::is_base_of_v<Collider2D, T>) w |= kCollider2D;  // found by the physics service
+  if constexpr (!requires {
+                  requires std::is_same_v<decltype(&T::PrefetchUpdate), void (Component::*)() const>;
+                })
+    w |= kPrefetchWork;
   return w;
 }
 }  // namespace detail
@@ -162,6 +166,10 @@ class Component : public Object {
   virtual void Update() {}
   virtual void FixedUpdate() {}
   virtual void LateUpdate() {}
+  /// Called a few components ahead of Update in the update sweep, for the parts of a crowd whose
+  /// Update reads other objects: touch nothing, only prefetch what Update will read (the sweep
+  /// overlaps the memory reads of many components). Only types that override it are asked.
+  virtual void PrefetchUpdate() const {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -210,6 +218,7 @@ class Component : public Object {
   // Its routines (some may have ended), so that stopping them visits only these.
   std::vector<std::weak_ptr<RoutineState>> routines;
   size_t routinesPruneAt = 8;
+  FrameStep* frameStep = nullptr;  // its running step (a routine's tail), if any
   int scheduledCalls = 0;  // entries of the world's delayed-call list that name it
   std::unordered_map<std::string, std::function<void(const CallArg&)>> methods;
 };
@@ -225,6 +234,12 @@ class GameObject : public Object {
   Transform transform{this};
 
   bool activeSelf() const { return isActiveSelf; }
+  /// Prefetches the lines of its transform and its flags; reads nothing (a stale pointer is fine).
+  void Prefetch() const {
+    __builtin_prefetch(&transform);
+    __builtin_prefetch(&transform.parent);
+    __builtin_prefetch(&isActiveSelf);
+  }
   /// Active itself and every ancestor active (a stored flag, kept by SetActive and SetParent).
   bool ActiveInHierarchy() const { return activeInHierarchy; }
   /// Shows or hides the object; hiding disables its components (and stops their routines).

@@ -9,6 +9,7 @@
 
 #include "engine/render.h"
 #include "engine/render_paths.h"
+#include "engine/render_sprites.h"
 #include "engine/world.h"
 
 namespace engine::draw {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr long kForgetFrames = 300;  // a camera's picture not used this long is freed
+// Drawn while hidden under a cover, the picture is drawn for about this long a frame.
+constexpr double kHiddenBuildMs = 3;
 
 struct Cached {
   SDL_Texture* texture = nullptr;
@@ -29,6 +32,12 @@ struct Cached {
   long lastUsed = 0;
   float lastPpu = 0;                // the zoom of the camera's previous picture
   std::uint64_t lastSignature = 0;  // and what its static shapes were
+  // A picture being drawn a few items a frame while hidden: what it will hold, at which zoom, and
+  // the next item to draw (0: none begun).
+  std::uint64_t building = 0;
+  float buildingPpu = 0;
+  size_t nextItem = 0;
+  bool builtHidden = false;  // begun under a cover
 };
 
 struct CacheState {
@@ -166,41 +175,66 @@ void Free(Cached& c) {
   c.texture = nullptr;
 }
 
-bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const Rect& box,
-           const std::vector<Renderer*>& items, const DrawOne& draw) {
-  // A pixel of margin on each side, so shapes on the box's edge keep their smoothed border.
-  const int w = static_cast<int>(std::ceil(box.width * view.ppu)) + 2;
-  const int h = static_cast<int>(std::ceil(box.height * view.ppu)) + 2;
-  if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) return false;
-  if (!c.texture || c.w != w || c.h != h) {
-    Free(c);
-    c.texture = SDL_CreateTexture(renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!c.texture) return false;
-    c.w = w;
-    c.h = h;
+// Draws the items into the camera's picture: from the first (the picture made and cleared first),
+// or on from c.nextItem. `budgetMs` > 0: stops once that long has been spent, c.nextItem then
+// naming the next item to draw; the picture is whole once c.nextItem is 0 again.
+bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std::vector<Renderer*>& items,
+           const DrawOne& draw, double budgetMs = 0) {
+  const bool begin = c.nextItem == 0;
+  if (begin) {
+    Rect box{0, 0, 0, 0};
+    for (const Renderer* r : items) Grow(*r, box);
+    // A pixel of margin on each side, so shapes on the box's edge keep their smoothed border.
+    const int w = static_cast<int>(std::ceil(box.width * view.ppu)) + 2;
+    const int h = static_cast<int>(std::ceil(box.height * view.ppu)) + 2;
+    if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) return false;
+    if (!c.texture || c.w != w || c.h != h) {
+      Free(c);
+      c.texture = SDL_CreateTexture(renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!c.texture) return false;
+      c.w = w;
+      c.h = h;
+    }
+    c.left = box.x - 1 / view.ppu;
+    c.top = box.y + box.height + 1 / view.ppu;
   }
-  c.left = box.x - 1 / view.ppu;
-  c.top = box.y + box.height + 1 / view.ppu;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, c.texture) != 0) {
     Free(c);
+    c.nextItem = 0;
     return false;
   }
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (begin) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
   CameraView inside = view;
-  inside.halfW = static_cast<float>(w) / 2;
-  inside.halfH = static_cast<float>(h) / 2;
+  inside.halfW = static_cast<float>(c.w) / 2;
+  inside.halfH = static_cast<float>(c.h) / 2;
   inside.eye = {c.left + inside.halfW / view.ppu, c.top - inside.halfH / view.ppu, view.eye.z};
-  TargetSizeSlot() = {w, h};
-  for (Renderer* r : items) draw(r, inside);
+  TargetSizeSlot() = {c.w, c.h};
+  if (begin) c.builtHidden = budgetMs > 0;
+  // Split over frames, the pictures are drawn as in one frame: at their stepped sizes.
+  Sprites().SetDrawnOnce(c.builtHidden);
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double limit = budgetMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  size_t i = c.nextItem;
+  for (; i < items.size(); ++i) {
+    if (budgetMs > 0 && i > c.nextItem) {
+      SDL_RenderFlush(renderer);  // the items queued so far are drawn now, within the budget
+      if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) break;
+    }
+    draw(items[i], inside);
+  }
+  c.nextItem = i < items.size() ? i : 0;
+  Sprites().SetDrawnOnce(false);
   TargetSizeSlot() = {0, 0};
   SDL_SetRenderTarget(renderer, previous);
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-  ++C().builds;
+  if (c.nextItem == 0) ++C().builds;
   return true;
 }
 
@@ -217,7 +251,7 @@ void SetOutputFormat(Uint32 format) {
 Uint32 OutputFormat() { return Format(); }
 
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
-                         const std::vector<Renderer*>& items, const DrawOne& draw) {
+                         const std::vector<Renderer*>& items, const DrawOne& draw, bool hidden) {
   CacheState& s = C();
   ++s.frame;
   for (auto it = s.cameras.begin(); it != s.cameras.end();) {
@@ -247,10 +281,13 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
   const bool stretched = same && c.ppu != view.ppu && zooming && stretch >= 0.25f && stretch <= 4;
   if (!stretched && !(same && c.ppu == view.ppu)) {
     if (zooming && !steady) return false;
+    // A picture begun for other items or another zoom is begun again.
+    if (c.nextItem != 0 && (c.building != h.h || c.buildingPpu != view.ppu)) c.nextItem = 0;
     c.signature = 0;
-    Rect box{0, 0, 0, 0};
-    for (const Renderer* r : items) Grow(*r, box);
-    if (!Build(renderer, c, view, box, items, draw)) return false;
+    c.building = h.h;
+    c.buildingPpu = view.ppu;
+    if (!Build(renderer, c, view, items, draw, hidden ? kHiddenBuildMs : 0)) return false;
+    if (c.nextItem != 0) return true;  // hidden, and not whole yet: nothing to show
     c.signature = h.h;
     c.ppu = view.ppu;
   }

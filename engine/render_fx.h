@@ -29,7 +29,8 @@ void DrawTrail(SDL_Renderer* r, const PixelView& view, const TrailRenderer& trai
 
 /// Draws a text whose markup parses (rich_text.h) with its colours, sizes, bold runs and inline
 /// pictures, and answers true; answers false, drawing nothing, for a text without markup.
-bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& text);
+/// `prepare`: only its picture is made ready (the text lies hidden under a cover).
+bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& text, bool prepare = false);
 
 /// Draws the white of a flash over a picture just drawn with these vertices: the picture's shape
 /// in white at `flash` (0..1) opacity. `sprite` names the picture (for the cache of white shapes).

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render.h"
+#include "engine/render_blit.h"
 
 namespace engine::draw {
 
@@ -85,15 +90,8 @@ SoftwareOutput& Output() {
 // it there itself: no render target, no clipping, no scaling, the whole picture as viewport.
 // False (nothing done) in any other case.
 bool BlendOnOutput(SDL_Renderer* renderer, const SDL_Color& colour, const SDL_FRect& dst) {
-  const SoftwareOutput& out = Output();
-  if (renderer != out.renderer || SDL_GetRenderTarget(renderer) || SDL_RenderIsClipEnabled(renderer)) return false;
-  SDL_Surface* s = out.surface ? out.surface : (out.window ? SDL_GetWindowSurface(out.window) : nullptr);
-  if (!s || s->format->BytesPerPixel != 4) return false;
-  float sx = 0, sy = 0;
-  SDL_RenderGetScale(renderer, &sx, &sy);
-  SDL_Rect vp;
-  SDL_RenderGetViewport(renderer, &vp);
-  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != s->w || vp.h != s->h) return false;
+  SDL_Surface* s = OutputSurface(renderer);
+  if (!s) return false;
   if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
   SDL_RenderFlush(renderer);  // what was queued before is painted first
   // The rectangle as the software renderer takes a float one: each number cut toward zero.
@@ -129,6 +127,20 @@ QuadExtent ExtentOf(const SDL_Vertex v[4]) {
   return e;
 }
 
+SDL_Surface* OutputSurface(SDL_Renderer* renderer) {
+  const SoftwareOutput& out = Output();
+  if (!renderer || renderer != out.renderer || SDL_GetRenderTarget(renderer) || SDL_RenderIsClipEnabled(renderer))
+    return nullptr;
+  SDL_Surface* s = out.surface ? out.surface : (out.window ? SDL_GetWindowSurface(out.window) : nullptr);
+  if (!s || s->format->BytesPerPixel != 4) return nullptr;
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer, &vp);
+  if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != s->w || vp.h != s->h) return nullptr;
+  return s;
+}
+
 void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface) {
   SDL_RendererInfo info{};
   const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -162,9 +174,34 @@ void BlendFillSurface(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c) 
   }
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const int bytes = area.w * 4;
+#if defined(__SSE2__)
+  // The same arithmetic in 16-bit lanes, 16 bytes a step: every product and sum fits.
+  const __m128i zero = _mm_setzero_si128(), oneWord = _mm_set1_epi16(1);
+  __m128i mulLo, mulHi, addLo, addHi;
+  {
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mul));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(add));
+    mulLo = _mm_unpacklo_epi8(m, zero);
+    mulHi = _mm_unpackhi_epi8(m, zero);
+    addLo = _mm_unpacklo_epi8(a, zero);
+    addHi = _mm_unpackhi_epi8(a, zero);
+  }
+  const auto blend = [&](__m128i v, __m128i m, __m128i a) {
+    const __m128i x = _mm_mullo_epi16(v, m);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, oneWord), _mm_srli_epi16(x, 8)), 8), a);
+  };
+#endif
   for (int y = area.y; y < area.y + area.h; ++y) {
     Uint8* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch + area.x * 4;
     int i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytes; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+      const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(v, zero), mulLo, addLo),
+                                           blend(_mm_unpackhi_epi8(v, zero), mulHi, addHi));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), out);
+    }
+#endif
     for (; i + 16 <= bytes; i += 16)
       for (int k = 0; k < 16; ++k) row[i + k] = static_cast<Uint8>(down(mul[k] * row[i + k]) + add[k]);
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>(down(mul[i % 16] * row[i]) + add[i % 16]);
@@ -222,6 +259,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   int flip = 0;
   if (!SourceOf(texture, v, src, flip)) return Geometry(renderer, texture, v, 4, kQuad, 6);
   if (SDL_Color solid; SolidColour(texture, solid)) return FillSolid(renderer, solid, c, dst);
+  if (flip == 0 && CopyOnOutput(renderer, texture, &src, dst, c)) return;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

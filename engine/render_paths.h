@@ -44,6 +44,9 @@ bool SolidColour(const SDL_Texture* texture, SDL_Color& colour);
 /// then blended into it directly, with the renderer's own arithmetic, several times faster. Null
 /// arguments forget it (before the renderer goes).
 void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+/// That picture when drawing goes straight onto it: the renderer is that software renderer, with
+/// no render target, no clipping, scale 1 and the whole picture as viewport; else null.
+SDL_Surface* OutputSurface(SDL_Renderer* renderer);
 /// Blends `colour` (straight alpha) over `rect` of the surface exactly as SDL's software renderer
 /// blends a filled rectangle (SDL_BLENDMODE_BLEND); any 32-bit format.
 void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour);
@@ -58,6 +61,9 @@ bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v
 void TextureGone(const SDL_Texture* texture);
 /// Frees every turned copy (before the renderer goes).
 void ReleaseTurned();
+/// Advances the turned copies' clock (once per painted frame): copies not drawn for two seconds
+/// are freed, and those not drawn in the last frame while the copies hold over 48 MB.
+void EndTurnedFrame();
 
 /// Draws untextured triangles; opaque ones (every vertex at alpha 255) without blending, fully
 /// transparent ones not at all.
@@ -77,9 +83,11 @@ using DrawOne = std::function<void(Renderer*, const CameraView&)>;
 /// picture, material values) changed, or another list of items. The picture is opaque and copied
 /// without blending. False when the items are not to be cached now: larger than 4096 pixels a
 /// side, no render targets, or the zoom differs from the camera's previous picture (a zooming
-/// camera would redraw it every frame); the caller then draws them itself.
+/// camera would redraw it every frame); the caller then draws them itself. `hidden`: the picture
+/// lies under a cover this frame; a picture drawn afresh is then drawn a few items a frame (about
+/// 3 ms of drawing), shown only once whole, and finished at once if it shows before that.
 bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const CameraView& view,
-                         const std::vector<Renderer*>& items, const DrawOne& draw);
+                         const std::vector<Renderer*>& items, const DrawOne& draw, bool hidden = false);
 /// The pixel format of the picture the renderer paints (the window's or the off-screen image's):
 /// cached pictures are made in it, so that copying them converts nothing.
 void SetOutputFormat(Uint32 format);

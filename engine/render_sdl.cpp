@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_blit.h"
 #include "engine/render_fx.h"
 #include "engine/render_list.h"
 #include "engine/render_mask.h"
@@ -35,6 +36,8 @@ constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaV
 // drawn for this many frames.
 constexpr long kTextKeepFrames = 120;
 constexpr int kMaxFontPixels = 512;
+// Texts hidden under a cover get their pictures made for about this long a frame.
+constexpr Uint64 kPrepareTextsMs = 2;
 
 struct CachedText {
   SDL_Texture* texture = nullptr;
@@ -53,6 +56,7 @@ struct DrawState {
   std::unordered_map<std::string, CachedText> texts;
   long drawCount = 0;
   std::unordered_set<const GameObject*> badMeshes;
+  Uint64 prepareTextsUntil = 0;  // this frame's time for making hidden texts' pictures
 };
 
 DrawState& D() {
@@ -275,6 +279,7 @@ const CachedText* TextPicture(const std::string& text, const TextRenderer& tr, i
   ct.w = surf->w;
   ct.h = surf->h;
   ct.lastUsed = d.drawCount;
+  if (ct.texture) draw::KeepPixels(ct.texture, surf);
   SDL_FreeSurface(surf);
   if (!ct.texture) return nullptr;
   SDL_SetTextureBlendMode(ct.texture, SDL_BLENDMODE_BLEND);
@@ -286,6 +291,7 @@ void SweepTexts() {
   if (d.drawCount % kTextKeepFrames != 0) return;
   std::erase_if(d.texts, [&](auto& entry) {
     if (d.drawCount - entry.second.lastUsed < kTextKeepFrames) return false;
+    draw::ForgetPixels(entry.second.texture);
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
@@ -293,9 +299,10 @@ void SweepTexts() {
 
 fx::PixelView FxView(const View& v) { return {v.eye, v.ppu, v.halfW, v.halfH}; }
 
-void DrawText(const View& view, const TextRenderer& tr) {
+// `prepare`: the text lies hidden under a cover; its picture is only made ready.
+void DrawText(const View& view, const TextRenderer& tr, bool prepare = false) {
   // Markup that parses is drawn run by run; any other text shows exactly as written.
-  if (fx::DrawRichText(D().renderer, FxView(view), tr)) return;
+  if (fx::DrawRichText(D().renderer, FxView(view), tr, prepare)) return;
   const std::string& text = tr.text;
   const Color shown = ApplyLook(LookOf(tr), tr.color);
   if (text.empty() || shown.a <= 0) return;
@@ -309,7 +316,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
   const int row = static_cast<int>(tr.anchor) / 3;  // 0 upper, 1 middle, 2 lower
   const int align = col == 0 ? TTF_WRAPPED_ALIGN_LEFT : (col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
   const CachedText* pic = TextPicture(text, tr, pixels, align);
-  if (!pic) return;
+  if (!pic || prepare) return;
   const float fit = lineHeight / static_cast<float>(pixels);
   const float w = static_cast<float>(pic->w) * fit * (sx / sy), h = static_cast<float>(pic->h) * fit;
   const SDL_FPoint at = view.ToPixels(t.Position());
@@ -326,6 +333,7 @@ void DrawText(const View& view, const TextRenderer& tr) {
     }
   }
   const SDL_Color c = ToSdl(shown);
+  if (t.RotationZ() == 0 && draw::CopyOnOutput(D().renderer, pic->texture, nullptr, dst, c)) return;
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -355,16 +363,28 @@ void ReleaseCaches() {
   DrawState& d = D();
   draw::ReleaseStaticCache();
   draw::Sprites().SetRenderer(nullptr);
-  for (auto& [key, ct] : d.texts) SDL_DestroyTexture(ct.texture);
+  for (auto& [key, ct] : d.texts) {
+    draw::ForgetPixels(ct.texture);
+    SDL_DestroyTexture(ct.texture);
+  }
   d.texts.clear();
+  draw::ForgetAllPixels();
   for (auto& [key, font] : d.fonts) TTF_CloseFont(font);
   d.fonts.clear();
   d.fontFailed = false;
   d.badMeshes.clear();
 }
 
+// The window is painted by SDL's software renderer straight into the window's own picture (on X
+// a shared-memory image), which the drawer's own copies and fills also write: no OpenGL context is
+// made, which on a machine without a graphics card (Mesa's software rasteriser) costs about 90 MB
+// and draws the battle slower. An SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION environment
+// variable still chooses otherwise (it overrides these hints).
 SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // as SDL batches when it picks the driver itself
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (r) SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
@@ -394,7 +414,7 @@ void DrawMasked(const View& view, Renderer* r) {
 
 // The static shapes a clearing camera draws first come from its cached picture; the index of the
 // first item still to draw is returned.
-size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items) {
+size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<Item>& items, bool hidden = false) {
   if (cam.clearFlags != CameraClearFlags::SolidColor) return 0;
   std::vector<Renderer*> leading;
   size_t next = 0;
@@ -407,7 +427,7 @@ size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<I
   }
   const draw::CameraView cv{view.eye, view.ppu, view.halfW, view.halfH, cam.backgroundColor};
   auto drawOne = [](Renderer* r, const draw::CameraView& v) { DrawItem(View{v.eye, v.ppu, v.halfW, v.halfH}, r); };
-  return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne) ? next : 0;
+  return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne, hidden) ? next : 0;
 }
 
 View ViewOf(const Camera& cam) {
@@ -533,14 +553,19 @@ void PrepareHidden(const Camera& cam, const std::vector<Item>& items, size_t upt
     if (!cam.DrawsLayer(r->gameObject->layer)) continue;
     leading = leading && r->staticShape && r->maskInteraction == SpriteMaskInteraction::None;
     auto* sr = dynamic_cast<SpriteRenderer*>(r);
-    if (!sr) continue;
+    if (!sr) {
+      // The texts a cover hides are rasterised a few a frame, so that none waits for the cover to go.
+      if (auto* tr = dynamic_cast<TextRenderer*>(r); tr && SDL_GetPerformanceCounter() < D().prepareTextsUntil)
+        DrawText(view, *tr, true);
+      continue;
+    }
     DrawSprite(view, *sr, leading ? Pass::PrepareOnce : Pass::Prepare);
     SDL_Vertex v[4];
     if (leading && SpriteQuad(view, *sr, v))
       staticsReady = staticsReady &&
                      draw::Sprites().Ready(sr->sprite, Side(v[0].position, v[1].position), Side(v[1].position, v[2].position));
   }
-  if (staticsReady) DrawStaticShapes(cam, view, items);
+  if (staticsReady) DrawStaticShapes(cam, view, items, true);
 }
 
 // Draws the camera's items from `from` on; those before it are hidden under a cover.
@@ -613,6 +638,7 @@ void Renderer2D::DrawScene() {
   static const std::vector<Item> kNone;
   const std::vector<Item>& items = cams.empty() ? kNone : draw::RenderersInDrawOrder();
   const Start start = cams.empty() ? Start{} : FindStart(cams, items);
+  d.prepareTextsUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kPrepareTextsMs / 1000;
   for (size_t c = 0; c < cams.size(); ++c) {
     if (c >= start.camera)
       DrawThrough(*cams[c], items, c == start.camera ? start.item : 0);
@@ -621,6 +647,7 @@ void Renderer2D::DrawScene() {
   }
   SweepTexts();
   draw::Sprites().EndFrame();
+  draw::EndTurnedFrame();
 }
 
 void Renderer2D::Present() {

@@ -18,7 +18,8 @@
 // - Material values change every kind's look as material_fx.h says (flash, fill, tint).
 // Sprite masks draw nothing, and texture offsets and scales are not applied.
 //
-// The picture is Screen::width x Screen::height pixels: letterboxed into the window, or an
+// The picture is Screen::width x Screen::height pixels: letterboxed into the window (painted by
+// SDL's software renderer unless the SDL_RENDER_DRIVER environment variable names another), or an
 // off-screen image when there is no window (headless runs, screenshots). Main thread only.
 #include <cstdint>
 #include <string>

@@ -18,6 +18,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
 namespace engine::draw {
@@ -48,9 +49,16 @@ struct Job {
   std::shared_ptr<const std::string> svg;
   int w = 0, h = 0;
 };
+// What the cache learns of a raster by reading all its pixels (done on the worker for its rasters).
+struct Look {
+  bool known = false;
+  bool opaque = false, solid = false;
+  SDL_Color colour{};
+};
 struct Made {
   std::string key;
   SDL_Surface* surface = nullptr;
+  Look look;
 };
 class Worker {
  public:
@@ -72,23 +80,26 @@ class Worker {
   }
   // Takes the job off the queue, or waits for it when it is being rasterised; the surface when
   // it was made (the caller frees it), else null (the caller rasterises it itself).
-  SDL_Surface* Claim(const std::string& key) {
+  SDL_Surface* Claim(const std::string& key, Look& look) {
     std::unique_lock lock(m);
     std::erase_if(queue, [&](const Job& j) { return j.key == key; });
     finished.wait(lock, [&] { return running != key; });
     for (auto it = made.begin(); it != made.end(); ++it)
       if (it->key == key) {
         SDL_Surface* s = it->surface;
+        look = it->look;
         made.erase(it);
         return s;
       }
     return nullptr;
   }
-  std::vector<Made> TakeMade() {
+  // The oldest raster made, if any.
+  bool TakeOne(Made& out) {
     std::lock_guard lock(m);
-    std::vector<Made> out;
-    out.swap(made);
-    return out;
+    if (made.empty()) return false;
+    out = made.front();
+    made.erase(made.begin());
+    return true;
   }
   int Count() {
     std::lock_guard lock(m);
@@ -137,6 +148,7 @@ struct CacheState {
   std::int64_t rasterBytes = 0;
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
+  bool drawnOnce = false;
   Worker worker;
 };
 
@@ -199,12 +211,20 @@ bool AllOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
-SDL_Texture* ToTexture(SDL_Surface* surface) {
+Look LookOf(SDL_Surface* surface) {
+  Look look;
+  look.known = true;
+  look.solid = OneColour(surface, look.colour);
+  look.opaque = AllOpaque(surface);
+  return look;
+}
+
+SDL_Texture* ToTexture(SDL_Surface* surface, const Look& look) {
   SDL_Texture* tex = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (tex) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    if (SDL_Color one; OneColour(surface, one)) SetSolidColour(tex, &one);
+    if (look.solid) SetSolidColour(tex, &look.colour);
   }
   return tex;
 }
@@ -236,9 +256,10 @@ void Worker::Run() {
     running = job.key;
     lock.unlock();
     SDL_Surface* surface = RasteriseSvg(*job.svg, job.w, job.h);
+    const Look look = surface ? LookOf(surface) : Look{};
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface});
+    if (surface) made.push_back({job.key, surface, look});
     finished.notify_all();
   }
 }
@@ -316,6 +337,7 @@ FileInfo Resolve(const std::string& name) {
 void DropRaster(Raster& r) {
   S().rasterBytes -= static_cast<std::int64_t>(r.w) * r.h * 4;
   TextureGone(r.texture);
+  ForgetPixels(r.texture);
   SetSolidColour(r.texture, nullptr);
   SDL_DestroyTexture(r.texture);
 }
@@ -335,10 +357,13 @@ void Trim() {
 }
 
 // Keeps the surface (freed here) as the texture of `key`.
-Raster* Keep(const std::string& key, SDL_Surface* surface) {
+Raster* Keep(const std::string& key, SDL_Surface* surface, Look look = {}) {
   CacheState& s = S();
-  SDL_Texture* tex = surface ? ToTexture(surface) : nullptr;
-  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && AllOpaque(surface)};
+  if (surface && !look.known) look = LookOf(surface);
+  SDL_Texture* tex = surface ? ToTexture(surface, look) : nullptr;
+  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque};
+  // A picture of its exact drawn size is copied unscaled: the drawer copies it itself (render_blit.h).
+  if (tex && key.find('\x1e') != std::string::npos) KeepPixels(tex, surface);
   if (surface) SDL_FreeSurface(surface);
   if (!tex) return nullptr;
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
@@ -353,10 +378,11 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
     return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH, it->second.opaque};
   }
   // A picture the worker was asked for is taken from it (waiting if it is being made).
-  SDL_Surface* surface = s.worker.Claim(key);
+  Look look;
+  SDL_Surface* surface = s.worker.Claim(key, look);
   if (!surface) surface = RasteriseSvg(*info.svg, w, h);
   const bool made = surface != nullptr;
-  const Raster* r = Keep(key, surface);
+  const Raster* r = Keep(key, surface, look);
   if (!r) {
     // Only the size was read from the file so far: a picture that cannot be drawn is told once
     // and drawn as a placeholder from then on.
@@ -373,13 +399,15 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
 
 // True once a picture has been drawn at exactly this size for three frames running: a picture
 // that stays put gets a raster of its exact size, which the renderer copies without scaling.
-bool SteadySize(const std::string& key) {
+// Frames before this one in which the picture was drawn at exactly this size, running.
+long SteadyFrames(const std::string& key) {
   CacheState& s = S();
   Seen& seen = s.seen[key];
   if (seen.last + 1 < s.frame) seen.first = s.frame;
   seen.last = s.frame;
-  return s.frame - seen.first >= 2;
+  return s.frame - seen.first;
 }
+bool SteadySize(const std::string& key) { return SteadyFrames(key) >= 2; }
 
 // The raster of `name` at exactly the drawn size, when that size is allowed.
 bool ExactKey(const std::string& name, float pixelsW, float pixelsH, std::string& key, int& w, int& h) {
@@ -408,21 +436,35 @@ std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
   std::string exact;
   int w = 0, h = 0;
-  if (ExactKey(name, pixelsW, pixelsH, exact, w, h) && SteadySize(exact)) return Rasterised(exact, info, w, h);
+  if (!S().drawnOnce && ExactKey(name, pixelsW, pixelsH, exact, w, h)) {
+    const long steady = SteadyFrames(exact);
+    if (steady >= 2) return Rasterised(exact, info, w, h);
+    // Drawn at this size a second frame running: its exact raster, which the next frame at this
+    // size takes (waiting for it if need be), is begun on the worker now.
+    CacheState& s = S();
+    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h});
+  }
   const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
   return Rasterised(key, info, w, h);
 }
 
-// Hands the worker's rasters over as textures.
+// Hands the worker's rasters over as textures, for at most about kHandOverMs a frame (a picture
+// needed before it is handed over is taken from the worker where it is drawn): a battle's
+// pictures made behind the loading door do not all land on one frame.
+constexpr double kHandOverMs = 2;
+
 void TakeMade() {
   CacheState& s = S();
   bool kept = false;
-  for (Made& d : s.worker.TakeMade()) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double limit = kHandOverMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  Made d;
+  while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeOne(d)) {
     if (s.rasters.contains(d.key)) {
       SDL_FreeSurface(d.surface);
       continue;
     }
-    kept = Keep(d.key, d.surface) != nullptr || kept;
+    kept = Keep(d.key, d.surface, d.look) != nullptr || kept;
   }
   if (kept) Trim();
 }
@@ -510,6 +552,8 @@ bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
   return s.rasters.contains(StepKey(name, info, pixelsW, pixelsH, w, h));
 }
 
+void SpriteCache::SetDrawnOnce(bool once) { S().drawnOnce = once; }
+
 int SpriteCache::PreparingCount() const { return S().worker.Count(); }
 
 bool SpriteCache::NativeSize(const std::string& name, int& w, int& h) {
@@ -555,8 +599,9 @@ bool SpriteCache::AddFromBytes(const std::string& name, const std::vector<std::u
     SDL_FreeSurface(surface);
     return false;
   }
-  SDL_Texture* tex = ToTexture(surface);
-  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h, AllOpaque(surface)};
+  const Look look = LookOf(surface);
+  SDL_Texture* tex = ToTexture(surface, look);
+  SpritePicture pic{tex, surface->w, surface->h, surface->w, surface->h, look.opaque};
   SDL_FreeSurface(surface);
   if (!tex) {
     Log("picture " + name + ": " + SDL_GetError() + "; ignored");
@@ -596,6 +641,7 @@ void SpriteCache::Clear() {
   ReleaseTurned();
   for (auto& [key, r] : s.rasters) {
     SetSolidColour(r.texture, nullptr);
+    ForgetPixels(r.texture);
     SDL_DestroyTexture(r.texture);
   }
   s.rasters.clear();

@@ -46,6 +46,9 @@ class SpriteCache {
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
   /// now and then (not frame after frame); true for pictures that are not SVG files.
   bool Ready(const std::string& name, float pixelsW, float pixelsH);
+  /// While set, pictures are drawn once (a cached picture drawn over several frames): Get gives
+  /// the stepped raster and the drawing does not count toward a steady exact size.
+  void SetDrawnOnce(bool once);
   /// Pictures asked for by Prepare and not handed over yet.
   int PreparingCount() const;
   /// The picture's own size (an SVG's user units, a PNG's pixels) without rasterising it; false

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
 namespace engine::draw {
@@ -38,16 +39,39 @@ struct KeyHash {
 struct Turned {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  long lastUsed = 0;
+  bool kept = false;  // its pixels kept for the drawer's own copies (from its second use on)
 };
+
+// Pictures not drawn for this many frames are dropped (a beam that grows every frame makes a
+// new one each frame), and sooner while the kept ones are over kBudgetBytes.
+constexpr long kForgetFrames = 100;
+constexpr std::int64_t kBudgetBytes = 48ll << 20;
 
 std::unordered_map<Key, Turned, KeyHash>& Cache() {
   static std::unordered_map<Key, Turned, KeyHash> cache;
   return cache;
 }
 
+struct TurnedState {
+  long frame = 0;
+  std::int64_t bytes = 0;
+};
+TurnedState& T() {
+  static TurnedState s;
+  return s;
+}
+
+void Drop(const Turned& t) {
+  T().bytes -= static_cast<std::int64_t>(t.w) * t.h * 4;
+  ForgetPixels(t.texture);
+  SDL_DestroyTexture(t.texture);
+}
+
 void DropAll() {
-  for (auto& [k, t] : Cache()) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : Cache()) Drop(t);
   Cache().clear();
+  T().bytes = 0;
 }
 
 // The output's format when it keeps transparency (copying then converts nothing), else the
@@ -121,14 +145,22 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
     if (Cache().size() >= kMaxTurned) DropAll();
     const Turned t = Make(r, tex, v, centre, stepAngle - angle, sideW, sideH, stepAngle);
     if (!t.texture) return false;
+    T().bytes += static_cast<std::int64_t>(t.w) * t.h * 4;
     it = Cache().emplace(key, t).first;
+  } else if (!it->second.kept) {
+    // Drawn again: worth keeping its pixels (a picture drawn once, as a beam that grows every
+    // frame, is not read back for nothing).
+    it->second.kept = true;
+    if (OutputSurface(r)) KeepTexturePixels(r, it->second.texture);
   }
-  const Turned& t = it->second;
+  Turned& t = it->second;
+  t.lastUsed = T().frame;
   const SDL_Color c = v[0].color;
   SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t.texture, c.a);
   const SDL_FRect dst{centre.x - static_cast<float>(t.w) / 2, centre.y - static_cast<float>(t.h) / 2,
                       static_cast<float>(t.w), static_cast<float>(t.h)};
+  if (CopyOnOutput(r, t.texture, nullptr, dst, c)) return true;
   SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   return true;
 }
@@ -136,11 +168,23 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
 void TextureGone(const SDL_Texture* texture) {
   std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
     if (e.first.texture != texture) return false;
-    SDL_DestroyTexture(e.second.texture);
+    Drop(e.second);
     return true;
   });
 }
 
 void ReleaseTurned() { DropAll(); }
+
+void EndTurnedFrame() {
+  TurnedState& s = T();
+  ++s.frame;
+  if (s.frame % 50 != 0 && s.bytes <= kBudgetBytes) return;
+  const long keep = s.bytes > kBudgetBytes ? 1 : kForgetFrames;
+  std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
+    if (s.frame - e.second.lastUsed <= keep) return false;
+    Drop(e.second);
+    return true;
+  });
+}
 
 }  // namespace engine::draw

@@ -207,7 +207,7 @@ void DrawIcon(SDL_Renderer* r, const TextRenderer& tr, const Icon& icon, const S
 
 }  // namespace
 
-bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& tr) {
+bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& tr, bool prepare) {
   const int spriteCount = static_cast<int>(tr.inlineSprites.size());
   if (!RichText::HasMarkup(tr.text, spriteCount)) return false;
   UseRenderer(r);
@@ -221,7 +221,7 @@ bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& tr
   const int pixels = FontStep(lineHeight);
   const int col = static_cast<int>(tr.anchor) % 3, row = static_cast<int>(tr.anchor) / 3;
   const RichPicture* pic = Picture(r, tr, pixels, col);
-  if (!pic || pic->w <= 0 || pic->h <= 0) return true;
+  if (!pic || pic->w <= 0 || pic->h <= 0 || prepare) return true;
   const float fit = lineHeight / static_cast<float>(pixels), aspect = sx / sy;
   const float w = static_cast<float>(pic->w) * fit * aspect, h = static_cast<float>(pic->h) * fit;
   const SDL_FPoint at = view.ToPixels(t.Position());

@@ -25,6 +25,22 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
   World::Get().StartRoutine(owner, std::move(state));
 }
 
+void detail::StepAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+  WaitSpec& w = h.promise().state->wait;
+  w = WaitSpec{};
+  w.kind = WaitKind::Step;
+  w.until = Time::time + seconds;  // as WaitForSeconds
+  w.minFrame = Time::frameCount + 1;
+  w.step = step;
+  w.stepSeconds = seconds;
+}
+
+detail::StepAwaiter ContinueAsStep(FrameStep& step, float seconds) { return {&step, seconds}; }
+
+void FrameStep::Stop() {
+  if (seq != 0) World::Get().StopStep(this);
+}
+
 void RoutineHandle::Stop() {
   if (auto s = state.lock()) s->stopped = true;
 }

@@ -8,9 +8,14 @@
 // is hidden or destroyed (it never resumes), or when its handle is stopped. A wait of 0 or less still
 // lasts one frame.
 //
+// A routine whose tail is the same step every frame (an enemy's lane walk) can hand that tail to a
+// FrameStep (ContinueAsStep below): the step then runs where the routine would have resumed, at
+// the cost of a call instead of a resume.
+//
 // Build with clang: GCC 12 destroys temporaries of a co_await operand twice, so a capturing lambda
 // written inside `co_await WaitUntil(...)` would be freed early there.
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -21,17 +26,20 @@ namespace engine {
 class Component;
 class GameObject;
 
-enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Child };
+enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Child, Step };
 
 struct RoutineState;
+class FrameStep;
 
 /// What a suspended routine waits for; filled in by the awaitables below.
 struct WaitSpec {
   WaitKind kind = WaitKind::None;
+  float stepSeconds = 0;  // WaitKind::Step: the wait between steps
   double until = 0;   // clock value at which the wait ends
   long minFrame = 0;  // the wait lasts at least until this frame
   std::function<bool()> predicate;
   std::shared_ptr<RoutineState> child;
+  FrameStep* step = nullptr;  // WaitKind::Step: the step that carries the routine on
 };
 
 /// Shared between the scheduler and every handle of one routine.
@@ -112,6 +120,52 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 }  // namespace detail
+
+/// The tail of a routine that repeats one step, run by the routine scheduler without a resume:
+/// after the wait a routine would make with `WaitForSeconds(seconds)`, Step() runs in the routine
+/// phase at the very place that routine would have resumed (the order routines resume in is kept),
+/// and again after each such wait, until it stops. It stops when it calls Stop(), when its
+/// component's object is hidden or destroyed or the component is destroyed (as a routine ends),
+/// or when its component stops all its routines. A component runs at most one step at a time
+/// (starting another stops the first). The step object must outlive its run: a member of its
+/// component is the usual place.
+class FrameStep {
+ public:
+  FrameStep() = default;
+  FrameStep(const FrameStep&) = delete;
+  FrameStep& operator=(const FrameStep&) = delete;
+  virtual ~FrameStep() = default;
+  /// One step. It may stop itself (and start again from inside, as a new run).
+  virtual void Step() = 0;
+  /// Called shortly before Step() in the routine phase: touch nothing, only prefetch what Step()
+  /// will read (the scheduler runs many steps in a row and overlaps their memory reads).
+  virtual void Prefetch() const {}
+  bool IsRunning() const { return seq != 0; }
+  /// Ends the run; harmless when not running. Step() is not called again.
+  void Stop();
+
+ private:
+  friend class World;
+  std::uint64_t seq = 0;       // the scheduler slot it holds (its routine's start order); 0: none
+  Component* owner = nullptr;  // while running
+  float seconds = 0;           // the wait between steps
+};
+
+namespace detail {
+struct StepAwaiter {
+  FrameStep* step;
+  float seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept;
+  void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+/// `co_await ContinueAsStep(step, seconds)`: the routine ends here (it never resumes; its handle
+/// reads as ended and a routine waiting on it goes on), and `step` carries it on from its place in
+/// the scheduler (see FrameStep). Nothing of the routine runs after this wait: it is its last
+/// statement. A routine that was stopped meanwhile (its object hidden, say) just ends.
+detail::StepAwaiter ContinueAsStep(FrameStep& step, float seconds);
 
 /// Waits `seconds` of game time (scaled by the game speed; never ends at speed 0).
 detail::WaitAwaiter WaitForSeconds(float seconds);

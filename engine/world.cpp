@@ -360,7 +360,26 @@ void World::Sweep(int kind) {
   SweepList& l = sweeps[static_cast<size_t>(kind)];
   // By index: the hooks may add and remove entries (see ListInsert).
   size_t holes = 0;
+  // Ahead of the cursor: the component itself, then (for the update sweep) what its Update reads.
+  constexpr size_t kFetchComponent = 8, kFetchMore = 6, kFetchReads = 3;
   for (l.cursor = 0; l.cursor < l.entries.size(); ++l.cursor) {
+    const size_t n = l.entries.size();
+    if (l.cursor + kFetchComponent < n)
+      if (const char* p = reinterpret_cast<const char*>(l.entries[l.cursor + kFetchComponent].c)) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+      }
+    // A part that prefetches for its Update: its next lines, where it keeps what to fetch.
+    if (kind == 1 && l.cursor + kFetchMore < n)
+      if (const Component* a = l.entries[l.cursor + kFetchMore].c; a && (a->work & detail::kPrefetchWork)) {
+        const char* p = reinterpret_cast<const char*>(a);
+        __builtin_prefetch(p + 128);
+        __builtin_prefetch(p + 192);
+        __builtin_prefetch(p + 256);
+      }
+    if (kind == 1 && l.cursor + kFetchReads < n)
+      if (const Component* a = l.entries[l.cursor + kFetchReads].c; a && (a->work & detail::kPrefetchWork))
+        a->PrefetchUpdate();
     Component* c = l.entries[l.cursor].c;
     if (!c) {
       ++holes;

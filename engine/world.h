@@ -115,7 +115,10 @@ class World {
   // Routines (used by Component::StartCoroutine). Stopping visits only the owner's own routines.
   RoutineHandle StartRoutine(Component* owner, std::shared_ptr<RoutineState> state);
   void StopRoutinesOf(Component* owner);
-  /// Routines the scheduler holds: running or waiting (an ended one leaves at the next routine phase).
+  /// Ends a running step (FrameStep::Stop).
+  void StopStep(FrameStep* step);
+  /// Routines the scheduler holds: running, waiting or carried on by a step (an ended one leaves
+  /// at the next routine phase).
   size_t RoutineCount() const { return routines.size(); }
 
  private:
@@ -134,7 +137,10 @@ class World {
   void RunStarts();
   void RunCalls();
   void RunRoutines(bool endOfFrame);
-  bool ResumeIfDue(RoutineState* r, bool endOfFrame);
+  bool ResumeIfDue(size_t slot, bool endOfFrame);
+  void RunStep(size_t slot);
+  // After a routine's resume: a routine that handed over to a step becomes that step.
+  void AfterResume(size_t slot);
   void Flush();
   void FlushPass();
   void EraseDestroyed();
@@ -184,7 +190,18 @@ class World {
   std::uint64_t nextObjectOrder = 0;
   std::uint64_t nextWakeOrder = 0;
   std::vector<DelayedCall> calls;
-  std::vector<std::shared_ptr<RoutineState>> routines;
+  // The scheduler's slots in start order (ascending `seq`): a routine, or the step that carries
+  // one on in its place. A step's wait is kept in its slot, so a step not due is not visited.
+  struct RoutineSlot {
+    std::uint64_t seq = 0;
+    double until = 0;   // a step's wait (as WaitForSeconds)
+    long minFrame = 0;
+    FrameStep* step = nullptr;
+    std::shared_ptr<RoutineState> state;  // null for a step
+  };
+  std::vector<RoutineSlot> routines;
+  std::uint64_t nextRoutineSeq = 0;
+  bool stepHoles = false;  // a step slot was emptied since the last squeeze
   std::vector<std::function<void()>> hooks[4];
   std::vector<std::shared_ptr<AsyncOperation>> asyncLoads;
   std::string pendingLoad;

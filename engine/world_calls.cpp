@@ -73,7 +73,10 @@ RoutineHandle World::StartRoutine(Component* owner, std::shared_ptr<RoutineState
   state->ownerObject = owner->gameObject;
   state->ownerToken = owner->Token();
   state->released = true;
-  routines.push_back(state);
+  const size_t slot = routines.size();
+  RoutineSlot& s = routines.emplace_back();
+  s.seq = ++nextRoutineSeq;
+  s.state = state;
   // The owner's own list, pruned of ended routines whenever it has doubled.
   auto& own = owner->routines;
   if (own.size() >= owner->routinesPruneAt) {
@@ -88,10 +91,12 @@ RoutineHandle World::StartRoutine(Component* owner, std::shared_ptr<RoutineState
   state->running = true;
   state->handle.resume();
   state->running = false;
+  AfterResume(slot);
   return handle;
 }
 
 void World::StopRoutinesOf(Component* owner) {
+  if (owner->frameStep) StopStep(owner->frameStep);
   if (owner->routines.empty()) return;
   for (const auto& w : owner->routines)
     if (auto s = w.lock()) s->stopped = true;
@@ -99,7 +104,58 @@ void World::StopRoutinesOf(Component* owner) {
   owner->routinesPruneAt = 8;
 }
 
-bool World::ResumeIfDue(RoutineState* r, bool endOfFrame) {
+void World::AfterResume(size_t slot) {
+  RoutineState* r = routines[slot].state.get();
+  if (r->done || r->wait.kind != WaitKind::Step) return;
+  // The routine ends here; its step takes its slot unless it was stopped meanwhile.
+  FrameStep* step = r->wait.step;
+  const double until = r->wait.until;
+  const long minFrame = r->wait.minFrame;
+  const float seconds = r->wait.stepSeconds;
+  Component* owner = r->owner;
+  const bool carryOn = !r->stopped && r->ownerToken->alive && r->ownerObject->ActiveInHierarchy();
+  r->wait = WaitSpec{};
+  r->done = true;
+  routines[slot].state.reset();  // the suspended frame goes now (or with the last handle)
+  if (!carryOn) return;          // an empty slot, squeezed out at the end of the phase
+  if (owner->frameStep) StopStep(owner->frameStep);
+  StopStep(step);  // a step runs in one place at a time
+  RoutineSlot& s = routines[slot];
+  s.step = step;
+  s.until = until;
+  s.minFrame = minFrame;
+  step->seq = s.seq;
+  step->owner = owner;
+  step->seconds = seconds;
+  owner->frameStep = step;
+}
+
+void World::StopStep(FrameStep* step) {
+  if (step->seq == 0) return;
+  auto it = std::lower_bound(routines.begin(), routines.end(), step->seq,
+                             [](const RoutineSlot& s, std::uint64_t seq) { return s.seq < seq; });
+  if (it != routines.end() && it->seq == step->seq && it->step == step) it->step = nullptr;
+  if (step->owner && step->owner->frameStep == step) step->owner->frameStep = nullptr;
+  step->seq = 0;
+  step->owner = nullptr;
+}
+
+void World::RunStep(size_t slot) {
+  const RoutineSlot& s = routines[slot];
+  // A step is due as a routine waiting WaitForSeconds(seconds) would be. Its owner is shown and
+  // alive: hiding or destroying stops it at once (StopRoutinesOf).
+  if (Time::frameCount < s.minFrame || Time::time + kClockEpsilon < s.until) return;
+  FrameStep* step = s.step;
+  const std::uint64_t seq = s.seq;
+  step->Step();
+  if (step->seq != seq) return;  // stopped (or started again elsewhere) inside its step
+  RoutineSlot& again = routines[slot];  // the list may have grown
+  again.until = Time::time + step->seconds;
+  again.minFrame = Time::frameCount + 1;
+}
+
+bool World::ResumeIfDue(size_t slot, bool endOfFrame) {
+  RoutineState* r = routines[slot].state.get();
   if (r->done || r->stopped || r->running) return false;
   if (!r->ownerToken->alive || !r->ownerObject->ActiveInHierarchy()) {
     r->stopped = true;
@@ -135,6 +191,9 @@ bool World::ResumeIfDue(RoutineState* r, bool endOfFrame) {
       case WaitKind::Child:
         due = !w.child || w.child->done || w.child->stopped;
         break;
+      case WaitKind::Step:
+        due = false;  // never left waiting: the routine became its step
+        break;
     }
   }
   if (!due) return false;
@@ -149,17 +208,48 @@ bool World::ResumeIfDue(RoutineState* r, bool endOfFrame) {
   r->running = true;
   r->handle.resume();
   r->running = false;
+  AfterResume(slot);
   return true;
 }
+
+namespace {
+// How far ahead the routine phase fetches: a slot's state or step object first, and a little
+// later what a due step will read (its own Prefetch, which reads the step object).
+constexpr size_t kFetchObject = 8, kFetchStep = 4;
+}  // namespace
 
 void World::RunRoutines(bool endOfFrame) {
   size_t n = routines.size();
   for (size_t i = 0; i < n; ++i) {
     // Resuming may start routines and grow the list, but only the erase below frees a state.
-    ResumeIfDue(routines[i].get(), endOfFrame);
+    if (i + kFetchObject < n) {
+      const RoutineSlot& ahead = routines[i + kFetchObject];
+      if (const char* p = reinterpret_cast<const char*>(ahead.step)) {
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(p + 128);
+      } else if (const char* r = reinterpret_cast<const char*>(ahead.state.get())) {
+        __builtin_prefetch(r);
+        __builtin_prefetch(r + 64);
+      }
+    }
+    if (!endOfFrame && i + kFetchStep < n) {
+      const RoutineSlot& ahead = routines[i + kFetchStep];
+      if (ahead.step && Time::frameCount >= ahead.minFrame && Time::time + kClockEpsilon >= ahead.until)
+        ahead.step->Prefetch();
+    }
+    const RoutineSlot& s = routines[i];
+    if (s.step) {
+      if (!endOfFrame) RunStep(i);
+    } else if (s.state) {
+      ResumeIfDue(i, endOfFrame);
+    }
   }
-  std::erase_if(routines,
-                [](const std::shared_ptr<RoutineState>& r) { return (r->done || r->stopped) && !r->running; });
+  std::erase_if(routines, [](const RoutineSlot& s) {
+    if (s.step) return false;
+    const RoutineState* r = s.state.get();
+    return !r || ((r->done || r->stopped) && !r->running);
+  });
 }
 
 }  // namespace engine

@@ -47,12 +47,16 @@ void UIShowItemCard::AddToLisItemDisplay(int indexItem, int number) {
     return;
   }
   engine::GameObject* icon = engine::World::Get().CreateObject("Item" + std::to_string(indexItem), gameObject);
+  // Made while the game runs, after the board took its camera's layer: the icon takes it too, or
+  // no camera that shows the row would draw it.
+  icon->layer = gameObject->layer;
   auto* sr = icon->AddComponent<engine::SpriteRenderer>();
   sr->sprite = "Item/Item" + std::to_string(indexItem);
   sr->size = {sizeIcon, sizeIcon};
   sr->sortingLayerName = "UI";
   sr->sortingOrder = sortingOrder;
   engine::GameObject* count = engine::World::Get().CreateObject("Number", icon);
+  count->layer = gameObject->layer;
   // In the icon's lower right corner, kept on the icon whatever the count's width.
   count->transform.localPosition = {sizeIcon * 0.5f, -sizeIcon * 0.35f, -0.01f};
   auto* text = count->AddComponent<engine::TextRenderer>();

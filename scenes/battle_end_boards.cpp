@@ -123,6 +123,7 @@ void AddVictoryBoard(GameObject* ui, EndGame& end) {
   victory->texGift = AddUiText("TexGift", board, {-3.6f, 1.0f, 0}, 30, kEndBoardOrder + 2);
   GameObject* row = AddUiObject("ItemRow", board, {0.4f, 1.0f, -0.01f});
   auto* items = row->AddComponent<UIShowItemCard>();
+  items->sortingOrder = kEndBoardOrder + 2;  // over the board's backing
   SetItemRowEnds(*items, 3.2f, 0.55f);
   victory->uiShowItemCardScript = items;
   RunNumber* quarn = nullptr;

@@ -151,6 +151,9 @@ void AddBattleBar(GameObject* ui) {
   AddUiSprite(items, "UI/BtnLisItem", {1, 1}, kInfoOrder);
   items->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
   items->AddComponent<CheckOffItems>();
+  // Each button keeps its share of the view's width (and shrinks on narrower screens) before the
+  // bar takes its places.
+  for (GameObject* child : bar->transform.Children()) FitToViewWidth(child);
   auto* anchor = bar->AddComponent<AnchorPointsNew>();
   bar->AddComponent<SortBtnOnToPlay>()->anchor = anchor;
 
@@ -163,6 +166,9 @@ void AddBattleBar(GameObject* ui) {
   GameObject* control = AddUiObject("ControlMoveBuyLisItem", ui, {});
   control->AddComponent<ControlMoveBuyLisItem>()->moveLisBtnBuyItem = slide;
 }
+
+// The information row and the signs just under it.
+constexpr float kTopBand = 3.5f;
 
 // Whatever a builder put under the interface without the interface's layer would be drawn by
 // no camera; every object of the tree gets it.
@@ -204,6 +210,13 @@ void BuildBattleBoards(GameObject* interfaceRoot, ControlGamePlay& control) {
   control.objCheckNotClickButtonToEndGame = blocker;
   BuildBattleEndBoards(interfaceRoot, control);
   BuildInBattleBoards(interfaceRoot);
+  // The information row, the autosave sign and the buttons and notices by the top corners keep
+  // their share of the view's width.
+  if (GameObject* info = interfaceRoot->Find("DisplayInforWhenPlay"))
+    for (GameObject* o : info->transform.Children())
+      if (o->transform.localPosition.y >= kTopBand) FitToViewWidth(o);
+  for (const char* name : {"Btn_X2Speed", "Btn_Pause", "ObjCoins", "NoticeMoney", "NoticeHeart"})
+    if (GameObject* o = interfaceRoot->Find(name)) FitToViewWidth(o);
   PutOnInterfaceLayer(interfaceRoot);
 }
 

@@ -2,9 +2,14 @@
 // button per map template, in order), the map information board and the preview lists.
 #include "scenes/choose_map.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "app/flow/time_scale_in_game.h"
+#include "app/motion/move_obj_to_pos.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/event_button.h"
 #include "app/ui/swipe_map.h"
 #include "data/load_map_from_resource.h"
@@ -292,10 +297,13 @@ void AddMapStrip(GameObject* strip, int count) {
 constexpr float kColumnInner = 7.2f;
 constexpr float kWindowBottom = -3.4f, kWindowTop = 3.25f;
 
+// The columns move with the view's width (FitMapScreenToWindow), and the window with them.
+float ColumnInner() { return kColumnInner * screen_fit::ViewWidthRatio(); }
+
 GameObject* AddStripWindow() {
   GameObject* window = World::Get().CreateObject("StripWindow");
   window->transform.localPosition = {0, (kWindowBottom + kWindowTop) / 2, 0};
-  window->AddComponent<engine::SpriteMask>()->size = {2 * kColumnInner, kWindowTop - kWindowBottom};
+  window->AddComponent<engine::SpriteMask>()->size = {2 * ColumnInner(), kWindowTop - kWindowBottom};
   return window;
 }
 
@@ -305,13 +313,69 @@ void ShowStripInWindow(GameObject* strip) {
   for (engine::Renderer* r : strip->GetComponentsInChildren<engine::Renderer>(true)) r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
   for (float side : {-1.f, 1.f}) {
     GameObject* column = World::Get().CreateObject(side < 0 ? "ColumnLeft" : "ColumnRight");
-    const float width = 9.5f - kColumnInner;
-    column->transform.localPosition = {side * (kColumnInner + width / 2), (kWindowBottom + kWindowTop) / 2, 0};
+    const float width = 9.5f * screen_fit::ViewWidthRatio() - ColumnInner();
+    column->transform.localPosition = {side * (ColumnInner() + width / 2), (kWindowBottom + kWindowTop) / 2, 0};
     column->AddComponent<engine::BoxCollider2D>()->size = {width, kWindowTop - kWindowBottom};
   }
 }
 
+constexpr float kViewHalfHeight = 5;  // the camera's size
+
+// How far from the middle of the view a board's pictures reach once its panels have slid in.
+float HalfWidthAtRest(GameObject* board) {
+  float reach = 0;
+  for (auto* sr : board->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (sr->sprite == "UI/Dim" || sr->sprite.empty()) continue;
+    float x = sr->transform().Position().x;
+    for (GameObject* o = sr->gameObject; o && o != board->transform.Parent(); o = o->transform.Parent())
+      if (auto* slide = o->GetComponent<MoveObjToPos>()) {
+        x += slide->posTarget.x - o->transform.Position().x;
+        break;
+      }
+    reach = std::max(reach, std::fabs(x) + sr->size.x * std::fabs(sr->transform().LossyScale().x) / 2);
+  }
+  return reach;
+}
+
 }  // namespace
+
+void FitMapScreenToWindow() {
+  // The menus' buttons by the side edges; the strip's buttons fit with its window instead.
+  for (const char* menu : {"MenuChooseMap", "MenuRanking", "MenuRewards"})
+    if (GameObject* m = World::Get().Find(menu, true))
+      for (GameObject* button : m->transform.Children())
+        if (button->GetComponent<Event_Button>()) FitToViewWidth(button);
+  for (const char* name : {"BtnBack", "BtnChooseMode", "BtnOpenBackUp"}) {
+    GameObject* button = World::Get().Find(name, true);
+    if (!button) continue;
+    FitToViewWidth(button);
+    // A button that slides in: its resting place moves with it.
+    if (auto* slide = button->GetComponent<MoveObjToPos>()) slide->posTarget.x *= screen_fit::ViewWidthRatio();
+  }
+  // A board (the holder of a dimming veil) too wide for the view shrinks on narrower screens.
+  std::vector<GameObject*> boards;
+  for (const auto& o : World::Get().Objects()) {
+    auto* sr = o->GetComponent<engine::SpriteRenderer>();
+    GameObject* board = o->transform.Parent();
+    if (sr && sr->sprite == "UI/Dim" && board && std::find(boards.begin(), boards.end(), board) == boards.end())
+      boards.push_back(board);
+  }
+  const bool narrow = screen_fit::Aspect() < screen_fit::kAspect169;
+  for (GameObject* board : boards) {
+    if (HalfWidthAtRest(board) <= kViewHalfHeight * screen_fit::Aspect()) continue;  // fits as it is
+    // Its sliding panels wait where they waited (off the view), and those that slide in side by
+    // side come to rest as much nearer the middle.
+    std::vector<std::pair<MoveObjToPos*, engine::Vector3>> slides;
+    for (auto* slide : board->GetComponentsInChildren<MoveObjToPos>(true))
+      slides.emplace_back(slide, slide->transform().Position());
+    board->AddComponent<AnchorPointsNew>()->SetAnchor(CondisionAnchor::small169, CondisionAnchor::none);
+    if (!narrow) continue;
+    for (auto& [slide, waiting] : slides) {
+      if (slide->gameObject != board) slide->transform().SetPosition(waiting);
+      slide->posTarget.x *= screen_fit::ViewWidthRatio();
+    }
+  }
+}
 
 void BuildChooseMapContent(GameObject* camera, int mapCount) {
   // The scene's name for the base game speed: the battle's faster speed never reaches the menus.

@@ -18,6 +18,9 @@ namespace scenes {
 /// Everything of the map screen except the camera, the event system and the scene flow objects.
 /// The strip has one button per campaign map template, or `mapCount` buttons when above 0.
 void BuildChooseMapContent(engine::GameObject* camera, int mapCount = 0);
+/// Fits the buttons around the map strip (the menu columns, the back button, the bottom row) to the
+/// window's shape; called once everything of the screen is built.
+void FitMapScreenToWindow();
 /// The mode panel, the mode-choice board and the protect-ship stage board.
 void BuildModeBoards();
 /// The reward displays: the flying Quarn and exp, the item popup, the premium notice.

@@ -90,6 +90,7 @@ void BuildChooseMap() {
   scenes::BuildMoreGames();
   scenes::BuildRatePrompt();
   scenes::AddSceneMusic("MusicChooseMap", 0.5f);
+  scenes::FitMapScreenToWindow();
   scenes::FitLabelsToBoxes();
 }
 

@@ -7,6 +7,7 @@
 #include "app/flow/title_scene.h"
 #include "app/motion/move_obj_to_pos.h"
 #include "app/services/music_scheduler.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/event_button.h"
 #include "data/load_map_from_resource.h"
 #include "devtools/dev_switches.h"
@@ -72,6 +73,7 @@ void AddLabels(GameObject* settingsButton) {
   t->fontSize = 22;
   t->sortingOrder = 10;
   version->AddComponent<VersionCode>();
+  FitToViewWidth(version);  // by the lower left corner on every screen
   MakeObject("CheckOpenNewMapStartGame")->AddComponent<CheckOpenNewMapStartGame>();
 }
 

@@ -63,7 +63,9 @@ void BgSelectMap3d::Update() {
   const float w = r->size.x;
   // Reading the picture from `offset` on shows it moved left by that part of its width.
   r->transform().localPosition.x = -offset * w;
-  if (auto* next = renderNext.Get()) next->transform().localPosition.x = (1 - offset) * w;
+  // The copy that follows starts a hair inside the first's right edge: meeting exactly, the two
+  // edges' partly covered pixels leave a faint line down the screen where they meet.
+  if (auto* next = renderNext.Get()) next->transform().localPosition.x = (1 - offset) * w - kTileOverlap;
 }
 
 void SetPosBtnNormalHardVeryHard::Start() {

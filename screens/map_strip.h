@@ -62,6 +62,8 @@ class MapBranch : public engine::Component {
 /// offset, so the view is always covered.
 class BgSelectMap3d : public engine::Component {
  public:
+  /// How far the following copy reaches over the first (world units, about a pixel).
+  static constexpr float kTileOverlap = 0.02f;
   float speed = 0.1f;
   float XDedault = 0.1f;
   engine::Ref<engine::SpriteRenderer> renderThis, renderNext;

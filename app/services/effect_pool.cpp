@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/motion/fades.h"
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/random.h"
@@ -195,14 +196,17 @@ void SetUniformScale(GameObject* obj, float s) { obj->transform.localScale = {s,
 
 // An effect is shown by the pool before its caller puts it in place, so the bursts its particle
 // systems shot on being shown went off where it was last used (or where a new one is made). Once
-// placed, they start afresh from here.
-void ReplayBursts(GameObject* obj) {
+// placed, they start afresh from here. A picture that fades out when its effect first starts only
+// takes its full colour back when the effect is shown again: a reused effect fades it afresh.
+void Replay(GameObject* obj) {
   for (auto* ps : obj->GetComponents<engine::ParticleSystem>())
     if (ps->playOnAwake && ps->IsActiveAndEnabled()) {
       ps->Clear();
       ps->Play();
     }
-  for (GameObject* child : obj->transform.Children()) ReplayBursts(child);
+  for (auto* fade : obj->GetComponents<FadingSpr>())
+    if (fade->isFadingWhenStart && fade->isRunStart && fade->IsActiveAndEnabled()) fade->StartFading();
+  for (GameObject* child : obj->transform.Children()) Replay(child);
 }
 
 }  // namespace
@@ -221,7 +225,7 @@ void Sub_Efx::CallEfx(TypeEfx type, const engine::Vector3& pos, float fixSizePec
   if (!obj) return;
   obj->transform.SetPosition(pos);
   SetUniformScale(obj, fixSizePecent);
-  ReplayBursts(obj);
+  Replay(obj);
 }
 
 void Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, float fixSizePecent) {
@@ -230,7 +234,7 @@ void Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, float fixSizePecent) {
   obj->transform.SetParent(parent);
   obj->transform.localPosition = {0, 0, 0};
   SetUniformScale(obj, fixSizePecent);
-  ReplayBursts(obj);
+  Replay(obj);
 }
 
 GameObject* Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, const engine::Vector3& pos, float fixSizePecent) {
@@ -239,6 +243,6 @@ GameObject* Sub_Efx::CallEfx(TypeEfx type, GameObject* parent, const engine::Vec
   obj->transform.SetParent(parent, true);
   obj->transform.SetPosition(pos);
   SetUniformScale(obj, fixSizePecent);
-  ReplayBursts(obj);
+  Replay(obj);
   return obj;
 }

@@ -132,6 +132,16 @@ void AnchorPointsNew::SetAnchor(CondisionAnchor condiScaleArg, CondisionAnchor c
   if (Holds(condiChangePosArg)) ShiftX(t, disCameraView, scale);
 }
 
+AnchorPointsNew* FitToViewWidth(engine::GameObject* o) {
+  auto* fit = o->AddComponent<AnchorPointsNew>();
+  fit->isRunAwakeStart = false;
+  fit->condiScale = CondisionAnchor::small169;
+  fit->condiChangePos = CondisionAnchor::allRateScreen;
+  fit->disCameraView = 0;  // x itself scales with the view's width
+  fit->Anchor();
+  return fit;
+}
+
 // ---- AnchorOnlyPostion ------------------------------------------------------------------------
 
 void AnchorOnlyPostion::Awake() { RunAnchorOnce(); }

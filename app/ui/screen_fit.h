@@ -22,6 +22,8 @@ inline constexpr float kAspect169 = 1.7777778f;
 float Aspect();
 /// The fit ratio for a layout of widthDefault x heightDefault.
 float FitRatio(float widthDefault, float heightDefault);
+/// The fit ratio of the 16:9 layout on the screen now: the view's width over the layout's.
+inline float ViewWidthRatio() { return FitRatio(16, 9); }
 }  // namespace screen_fit
 
 enum class TypeAnchor {
@@ -83,6 +85,13 @@ class AnchorPointsNew : public engine::Component {
   bool Holds(CondisionAnchor c) const;
   bool anchored = false;
 };
+
+class AnchorPointsNew;
+/// Fits an object of the 16:9 layout toward the view's side edges, as a canvas scaled with the
+/// screen's width would: its world x is multiplied by the fit ratio on every screen, and on screens
+/// narrower than 16:9 its scale too, so a row or column by the edges stays whole and in its
+/// proportions on the view. Fits now, once; the object may be hidden.
+AnchorPointsNew* FitToViewWidth(engine::GameObject* o);
 
 /// Shifts its object's x or y once, by as much as the screen's shape lies between 16:9 and
 /// widthScreenToPlus:heightScreenToPlus, where the full `plus` applies.

@@ -97,6 +97,8 @@ class LanePoints {
   /// Point i (0 <= i < Count()).
   engine::Vector3 operator[](int i) const { return {X(i), Y(i), Z(i)}; }
   engine::Vector3 Back() const { return (*this)[Count() - 1]; }
+  /// Where point i's x and y are stored (for a prefetch; i may lie past the end).
+  const float* XYAddress(int i) const { return xy.data() + 2 * static_cast<ptrdiff_t>(i); }
 
   void Reserve(size_t points) { xy.reserve(2 * points); }
   void Push(const engine::Vector3& p) {

@@ -22,14 +22,15 @@ void Cannon_FindChooseTargetAttack_Base::Update() {
   if (canAction()) ChoseNewTarget();
 }
 
-bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, float r, const TypeTerrain& terrain) const {
-  if (!o) return false;
-  // The terrain first: it is the cheapest test, and every test must hold.
-  IGetTypeTerrain* t = Static_Function::GetTerrainOf(*o);
-  if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
-  if (!Static_Function::IsObjInRanger(o, *gameObject, r + 3)) return false;
-  const Vector3 at = transform().Position();
+bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, const Vector3& at, float r,
+                                                     const TypeTerrain& terrain) const {
+  // Every test must hold and none changes anything, so the cheapest come first: the distance
+  // (the object's position only), then the terrain, then the life test.
   const float d = AttackHelp::PlaneDistance(o->transform.Position(), at);
+  if (!(d < r + 3)) return false;
+  IGetTypeTerrain* t = TerrainOf(o);
+  if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
+  if (!IsTargetLife(o)) return false;
   if (d < r) return true;
   // Outside the attack range only an enemy coming closer counts: one unit along its own x axis
   // (its heading) must not lead away from the cannon.
@@ -49,29 +50,31 @@ void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {
   const float r = d->GetRangerShort(-1);
   // Within the range, else within range + 3 (one walk of the enemies for both).
   ListEnemyCollider = engine::Physics2D::OverlapCircleAllOrWider(at, r, r + 3, mask);
-  std::vector<engine::Collider2D*> kept;
-  for (engine::Collider2D* c : ListEnemyCollider)
-    if (c && IsCandidate(c->gameObject, r, terrain)) kept.push_back(c);
-  kept = Static_Function::CheckLisColli(at, kept);
-  if (kept.empty()) return;
-  Objs arr;
-  arr.reserve(kept.size());
-  for (engine::Collider2D* c : kept) arr.push_back(c->gameObject);
-  GameObject* pick = nullptr;
+  // The candidates are those that pass every test (the wall filter after them keeps every one
+  // that exists); the mode's picker, limited to range + 3, chooses among them. The tests run in
+  // the same pass as the picker, only for a candidate that would be taken: the choice is the
+  // same, and most candidates are measured by the picker's value alone.
+  RangedPicker picker = RangedPicker::none;
   switch (d->GetTypeTargetAttack()) {
     case TypeTarget::TargetNearest:
-      pick = TargetNearest(at, arr, r + 3);
+      picker = RangedPicker::nearest;
       break;
     case TypeTarget::TargetNearExitMost:
-      pick = TargetEnemyNearTheExitMost(at, arr, r + 3);
+      picker = RangedPicker::nearExitMost;
       break;
     case TypeTarget::TargetWeak:
-      pick = TargetWeak(arr, r + 3);
+      picker = RangedPicker::weak;
       break;
     case TypeTarget::TargetStrong:
-      pick = TargetStrong(arr, r + 3);
+      picker = RangedPicker::strong;
       break;
   }
+  bool anyCandidate = false;
+  GameObject* pick = PickKeptInRange(
+      picker, at, ListEnemyCollider, r + 3, [&](GameObject* o) { return IsCandidate(o, at, r, terrain); },
+      anyCandidate);
+  // No candidate: the old target is left as it was.
+  if (!anyCandidate) return;
   d->SetObjTarget(pick);
   if (!d->isTagetToRotate()) d->SetObjTarget(nullptr);
 }

@@ -27,7 +27,9 @@ class Cannon_FindChooseTargetAttack_Base : public FindTargetParent {
   void FindNewTargetWhenUpFinish() { ChoseNewTarget(); }
 
  private:
-  bool IsCandidate(engine::GameObject* o, float r, const TypeTerrain& terrain) const;
+  /// Whether the object is a candidate for a cannon at `at` with attack range r: alive, of the
+  /// cannon's terrain, strictly inside r + 3, and inside r or coming closer.
+  bool IsCandidate(engine::GameObject* o, const engine::Vector3& at, float r, const TypeTerrain& terrain) const;
 };
 
 class Cannon_RotateToTarget_Base : public RotateToTargetParent {

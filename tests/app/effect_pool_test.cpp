@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/motion/bonus_flight.h"
+#include "app/motion/fades.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -234,6 +235,30 @@ TEST_F(EffectPoolTest, AnEffectsBurstGoesOffWhereItIsCalledEachTimeItIsHandedOut
   Sub_Efx::CallEfx(TypeEfx::efxExplosionRocket, holder, 1);
   RunFrames(1);
   EXPECT_TRUE(sparksAround(blast, under));
+}
+
+// A picture that fades when its effect first shows fades again each time the effect is handed out
+// again, instead of standing opaque for the whole of its reuse.
+TEST_F(EffectPoolTest, AReusedEffectsPictureFadesEachTimeItIsHandedOut) {
+  pool->lisPrefabEfxHitBullet = {EfxTemplate{"", [] {
+                                               GameObject* o = World::Get().CreateObject("Spark");
+                                               auto* fade = o->AddComponent<FadingSpr>();
+                                               fade->srThis = o->AddComponent<engine::SpriteRenderer>();
+                                               fade->speedFading = 0.05f;
+                                               fade->isFadingWhenStart = true;
+                                               o->AddComponent<ReuseEfx>()->timeToSetOff = 1;
+                                               return o;
+                                             }}};
+  auto alpha = [](GameObject* o) { return o->GetComponent<engine::SpriteRenderer>()->color.a; };
+  GameObject* spark = Hit({0, 0, 0});
+  ASSERT_NE(spark, nullptr);
+  RunFrames(30);
+  EXPECT_LT(alpha(spark), 0.01f) << "first showing";
+  RunFrames(30);  // back in the idle list
+  ASSERT_FALSE(spark->activeSelf());
+  ASSERT_EQ(Hit({1, 1, 0}), spark);
+  RunFrames(30);
+  EXPECT_LT(alpha(spark), 0.01f) << "second showing";
 }
 
 TEST_F(EffectPoolTest, WithoutAPoolCallsDoNothing) {

@@ -198,3 +198,24 @@ TEST_F(AuditChecks, BarsFindFillsGrowingFromTheirMiddleSqueezedOrOutsideTheTrack
 }
 
 }  // namespace
+
+// A button or text built past the view's edge on the shown screen is a finding; the same inside
+// the view, and a closed board's button waiting below the view, are not.
+TEST_F(AuditChecks, InViewFindsButtonsAndTextsBuiltPastTheViewsEdge) {
+  scenes::AddMenuButton("BtnInside", nullptr, {7.5f, 3, -0.1f}, {1, 1}, 10);
+  scenes::AddMenuButton("BtnPast", nullptr, {8.9f, 1, -0.1f}, {1, 1}, 10);  // half past the right edge
+  Text("TexPast", nullptr, {-9.5f, -2, -0.1f}, "LEFT", 30, 10);
+  GameObject* closed = scenes::AddSlidingBoard("Closed", nullptr, {0, -12, -4}, {0, 0, -4}, {6, 4}, 50);
+  scenes::AddMenuButton("BtnOnClosed", closed, {0, 0, -0.1f}, {1, 1}, 51);
+  closed->SetActive(true);
+  // Its veil hidden, as a board's is until it opens.
+  for (GameObject* c : closed->transform.Children())
+    if (auto* sr = c->GetComponent<engine::SpriteRenderer>(); sr && sr->sprite == "UI/Dim") c->SetActive(false);
+  RunFrames(1);
+  const auto found = audit::CheckInView(kPlace, {}, {});
+  EXPECT_TRUE(Says(found, "BtnPast", "past the right edge")) << Joined(found);
+  EXPECT_TRUE(Says(found, "TexPast", "past the left edge")) << Joined(found);
+  EXPECT_FALSE(Says(found, "BtnInside", "")) << Joined(found);
+  EXPECT_FALSE(Says(found, "Closed/BtnOnClosed", "")) << Joined(found);
+  EXPECT_EQ(found.size(), 2u) << Joined(found);
+}

@@ -102,6 +102,8 @@ void AuditWalk::LoadThroughDoor(const std::string& scene, float seconds) {
 void AuditWalk::UseScreen(int width, int height) {
   engine::Screen::width = width;
   engine::Screen::height = height;
+  // The picture's surface is made at the screen's size when the drawer opens: open it afresh.
+  if (shots) shots = engine::Renderer2D::Init(nullptr);
 }
 
 void AuditWalk::Audit(const std::string& label) {

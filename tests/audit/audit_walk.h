@@ -26,8 +26,8 @@ class AuditWalk : public WithShots<EndFixture, WithoutShots::kRun> {
   /// Loads a scene as a player reaches it: the app started first (title, app-wide back key), then
   /// the scene behind the loading door, open, and `seconds` more.
   void LoadThroughDoor(const std::string& scene, float seconds);
-  /// Uses a window of this size from the next scene load on.
-  static void UseScreen(int width, int height);
+  /// Uses a window of this size from the next scene load on; pictures are painted at that size.
+  void UseScreen(int width, int height);
   /// Forgets the open boards (a scene load empties them).
   void NewScene() { open.clear(); }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "app/motion/move_obj_to_pos.h"
 #include "app/ui/event_button.h"
 #include "app/ui/slider.h"
 #include "engine/physics.h"
@@ -610,8 +611,77 @@ std::vector<std::string> CheckBars(const Place& place, const TopBoard& top, cons
   return out;
 }
 
+// ---- In view ----
+
+namespace {
+
+// How far a box runs past the view's edges, as a finding's words ("" when it lies inside).
+std::string PastTheView(const Box& b) {
+  const Box view = ScreenBox();
+  std::string past;
+  const auto add = [&past](float by, const char* edge) {
+    if (by <= kSlack) return;
+    past += (past.empty() ? "" : ", ") + Px(by) + " px past the " + edge + " edge";
+  };
+  add(view.minX - b.minX, "left");
+  add(b.maxX - view.maxX, "right");
+  add(view.minY - b.minY, "bottom");
+  add(b.maxY - view.maxY, "top");
+  return past;
+}
+
+// Whether the object waits off the view on purpose: it belongs to a board that is not open (one
+// whose veil does not show), or to a panel that slides in and stands away from its resting place.
+bool WaitsOffTheView(const GameObject* o, const std::vector<TopBoard>& open) {
+  for (const GameObject* p = o; p; p = p->transform.Parent()) {
+    if (auto* slide = p->GetComponent<MoveObjToPos>()) {
+      const engine::Vector3 at = p->transform.Position();
+      if (std::fabs(at.x - slide->posTarget.x) > 0.05f || std::fabs(at.y - slide->posTarget.y) > 0.05f) return true;
+    }
+    if (std::any_of(open.begin(), open.end(), [p](const TopBoard& b) { return b.root == p; })) return false;
+    for (const GameObject* c : p->transform.Children()) {
+      auto* sr = c->GetComponent<engine::SpriteRenderer>();
+      if (sr && sr->sprite == "UI/Dim") return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckInView(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others) {
+  std::vector<std::string> out;
+  const std::vector<TopBoard> boards = OpenBoards(top, others);
+  for (const Drawn& d : DrawnNow()) {
+    if (!d.text || WaitsOffTheView(d.o, boards)) continue;
+    const auto& t = *static_cast<const engine::TextRenderer*>(d.r);
+    if (const std::string past = PastTheView(d.box); !past.empty())
+      out.push_back(Line(place, *d.o, "\"" + t.text + "\" lies outside the view: " + past));
+  }
+  for (const auto& holder : engine::World::Get().Objects()) {
+    GameObject* o = holder.get();
+    if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
+    auto* button = o->GetComponent<Event_Button>();
+    auto* slider = o->GetComponent<Slider>();
+    if (!(button && button->enabled()) && !(slider && slider->enabled())) continue;
+    if (WaitsOffTheView(o, boards)) continue;
+    engine::Camera* cam = engine::Camera::ForLayer(o->layer);
+    auto* sr = o->GetComponent<engine::SpriteRenderer>();
+    // A button is seen by its picture; a bare tap box shows nothing to miss.
+    if (!cam || !sr || !sr->enabled() || !Shows(*sr)) continue;
+    Box box = ToScreen(*cam, Corners(*o, sr->size, {0.5f, 0.5f}));
+    // Scrolled away behind the edge of its window: hidden on purpose.
+    if (!Clip(*cam, *sr, box)) continue;
+    if (const std::string past = PastTheView(box); !past.empty())
+      out.push_back(Line(place, *o, "lies outside the view: " + past));
+  }
+  return out;
+}
+
 std::vector<std::string> AuditScreen(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others) {
   std::vector<std::string> out = CheckStacking(place, top);
+  std::vector<std::string> inView = CheckInView(place, top, others);
+  out.insert(out.end(), inView.begin(), inView.end());
   for (auto* check : {&CheckOverlap, &CheckFit, &CheckBars}) {
     std::vector<std::string> more = check(place, top, others);
     out.insert(out.end(), more.begin(), more.end());

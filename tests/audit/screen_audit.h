@@ -7,7 +7,9 @@
 //   Overlap   no two tappables overlap unless one holds the other, no text lies on a text or a
 //             button it does not belong to, nothing of a board lies outside the board's frame;
 //   Fit       every text keeps at least 60% of its designed size and stays on its box and board;
-//   Bars      every fill grows from its track's left edge and stays inside the track.
+//   Bars      every fill grows from its track's left edge and stays inside the track;
+//   In view   every shown text and button lies inside the window's view (those of closed boards,
+//             waiting off the view, aside).
 //
 // Each finding is one line: scene / board / language / object path / what is wrong.
 #include <string>
@@ -65,6 +67,7 @@ std::vector<std::string> AuditScreen(const Place& place, const TopBoard& top,
 std::vector<std::string> CheckStacking(const Place& place, const TopBoard& top);
 std::vector<std::string> CheckOverlap(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 std::vector<std::string> CheckFit(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
+std::vector<std::string> CheckInView(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 std::vector<std::string> CheckBars(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 
 }  // namespace audit

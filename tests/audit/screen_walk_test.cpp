@@ -1,7 +1,8 @@
 // The screen audit over every screen a player reaches: the title with its boards, the map screen
 // along its strip with every board and popup its buttons open, and a battle with its boards and end
 // boards, in English, Vietnamese and Russian, on a 16:9, a tall 4:3 and a wide 21:9 window. Every
-// finding is one line; the test fails on any.
+// finding is one line; the test fails on any. BRAKMOOR_AUDIT_LANGUAGE=<0..2> and
+// BRAKMOOR_AUDIT_WINDOW=<W>x<H> walk one language or one window only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -168,9 +169,12 @@ class ScreenWalk : public AuditWalk {
 
 TEST_F(ScreenWalk, EveryScreenInEveryLanguageAndWindowShowsNoFault) {
   const char* one = std::getenv("BRAKMOOR_AUDIT_LANGUAGE");
+  const char* window = std::getenv("BRAKMOOR_AUDIT_WINDOW");  // e.g. 1024x768: that window only
   for (const Window& w : {Window{1280, 720}, Window{1024, 768}, Window{1680, 720}}) {
+    const std::string wxh = std::to_string(w.width) + "x" + std::to_string(w.height);
+    if (window && wxh != window) continue;
     UseScreen(w.width, w.height);
-    size = " " + std::to_string(w.width) + "x" + std::to_string(w.height);
+    size = " " + wxh;
     for (int language : {0, 1, 2}) {
       if (one && std::atoi(one) != language) continue;
       Tex::SetLanguage(language);

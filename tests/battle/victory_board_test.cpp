@@ -111,6 +111,16 @@ TEST_F(VictoryBoardTest, ItemsOfTheStarsShownGoToTheRow) {
   const auto& shown = Board()->uiShowItemCardScript->lisItemDisplay;
   ASSERT_EQ(shown.size(), expected.size());
   for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].index, expected[i].index);
+  // Each icon and its count are drawn over the board's backing, by the camera that draws the board.
+  engine::GameObject* row = Board()->uiShowItemCardScript->gameObject;
+  const auto* backing = row->transform.Parent()->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(backing, nullptr);
+  for (engine::GameObject* icon : row->transform.Children()) {
+    const auto* sr = icon->GetComponent<engine::SpriteRenderer>();
+    if (!sr || !icon->activeSelf()) continue;
+    EXPECT_GT(sr->sortingOrder, backing->sortingOrder) << icon->name;
+    EXPECT_EQ(icon->layer, row->layer) << icon->name;
+  }
 }
 
 TEST_F(VictoryBoardTest, HeroPanelAtLevel30HidesTheBarAndAGainOf600StepsBy30) {

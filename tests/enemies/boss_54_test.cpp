@@ -314,12 +314,12 @@ TEST_F(Boss54VictoryTest, CampaignMap54HoldsTheBoss) {
   ASSERT_NE(map, nullptr);
   GameObject* b = map->Find("EnemyBoss54");
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->GetComponent<Enemy_Boss54Controller>()->waveAction, 1);
+  EXPECT_EQ(b->GetComponent<Enemy_Boss54Controller>()->waveAction, 6);
   EXPECT_GE(b->GetComponent<Enemy_Boss54_Attack>()->lisPosAppearBullet.size(), 2u);
 }
 
 // Pictures of campaign map 54 for review (BRAKMOOR_SHOTS=<folder>): the boss waiting, gliding in
-// after the first call, at its post firing at three cannons, and climbing away at victory.
+// after the call of its wave, at its post firing at three cannons, and climbing away at victory.
 class Boss54Shots : public WithShots<BattleFixture> {
  protected:
   static void PlaceCannon(engine::Vector3 at) {
@@ -346,8 +346,10 @@ TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
   Shot("boss54_waiting");
   Sub_GamePlay::SetMoneyStatic(3000);
   for (const engine::Vector3 at : {engine::Vector3{7.57f, 3.05f, 0}, {4.22f, 2.43f, 0}, {7.84f, -1.0f, 0}})
-    PlaceCannon(at);  // the first releases wave 1, and the boss with it
+    PlaceCannon(at);  // the first releases wave 1; the boss waits for the call of its wave
   RunFrames(2);
+  EXPECT_FALSE(control->isCalled);
+  control->OnCallWave(control->waveAction);  // that call, brought forward for the pictures
   EXPECT_TRUE(control->isCalled);
   RunSeconds(6.9f);  // 5 s of delay, then most of the glide
   Shot("boss54_gliding");
@@ -365,9 +367,9 @@ TEST_F(Boss54Shots, Map54FromTheCallToTheExit) {
   ASSERT_GE(RunUntil([] { return EndGame::isEndGame; }, 800), 0);
 }
 
-// Campaign map 54 through the game loop at the doubled speed, with the hero on the map: the first
-// cannon brings the boss in, its bullets strike that cannon, the waves are called and cleared, and
-// the victory board comes only after the boss has climbed away.
+// Campaign map 54 through the game loop at the doubled speed, with the hero on the map: the call of
+// wave 6 brings the boss in, its bullets strike the cannon beside its post, the waves are called
+// and cleared, and the victory board comes only after the boss has climbed away.
 class Boss54Map54Test : public EndFixture {};
 
 TEST_F(Boss54Map54Test, IsPlayedThroughTheBossToTheVictoryBoard) {
@@ -387,16 +389,19 @@ TEST_F(Boss54Map54Test, IsPlayedThroughTheBossToTheVictoryBoard) {
   auto* heart = cannon->GetComponent<Sub_Cannon>();
   const float full = heart->GetHeart();
   RunFrames(1);
-  EXPECT_TRUE(control->isCalled);
-  bool struck = false;  // a level-0 machine gun does not survive a bullet's 1800
+  EXPECT_FALSE(control->isCalled);  // the first cannon released wave 1
+  int calledAt = 0;                 // the wave whose call brought the boss in
+  bool struck = false;              // a level-0 machine gun does not survive a bullet's 1800
   double wonAt = -1;
   for (int f = 0; f < 50 * 1800 && !End()->isRunVictory; f += 10) {
     RunFrames(10);
+    if (!calledAt && control->isCalled) calledAt = Sub_GamePlay::GetWaveCurrent() + 1;
     struck = struck || !cannon->activeSelf() || heart->GetHeart() <= full - 1800 + 0.5f;
     if (wonAt < 0 && Control()->isRunWinOk) wonAt = engine::Time::time;
     CallShownWaves();
     KillWalking();
   }
+  EXPECT_EQ(calledAt, 6);
   EXPECT_TRUE(struck);
   EXPECT_GT(gun->lisObjBullet.size() + static_cast<size_t>(gun->countBulletOn), 0u);
   ASSERT_TRUE(End()->isRunVictory);

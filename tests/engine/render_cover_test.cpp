@@ -1,8 +1,10 @@
 // Pictures under a cover: while opaque pictures together paint the whole view (a closed loading
 // door), what lies under them is not drawn, and its pictures are made ready on a worker so that
 // nothing is rasterised when the cover goes. A cover that lets anything through hides nothing.
+#include <cstring>
 #include <string>
 
+#include "engine/render_paths.h"
 #include "engine/render_sprites.h"
 #include "tests/engine/draw_fixture.h"
 
@@ -124,3 +126,40 @@ TEST_F(RenderCoverTest, APicturesOwnSizeIsTheRasterisersWhateverItsRootSays) {
 }
 
 }  // namespace
+
+// The cached picture of the map's static shapes drawn while the door is closed (a few shapes a
+// frame when there are many) shows, once the door opens, exactly what it shows drawn at once.
+TEST_F(RenderCoverTest, StaticShapesDrawnUnderTheDoorShowAsDrawnAtOnce) {
+  WriteAsset("sprites/tile.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><circle cx='20' cy='20' r='18' "
+             "fill='#3080c0'/><rect x='4' y='4' width='10' height='10' fill='#e0e040' opacity='0.6'/></svg>");
+  for (int i = 0; i < 600; ++i) {
+    SpriteRenderer* tile =
+        AddSprite("tile", {-8.5f + static_cast<float>(i % 30) * 0.6f, -4.5f + static_cast<float>(i / 30) * 0.47f},
+                  {0.9f, 0.7f}, -10);
+    tile->staticShape = true;
+    tile->sortingLayerName = "Background";
+  }
+  Door("door", 0);
+  const long builds = engine::draw::StaticCacheBuilds();
+  for (int i = 0; i < 300 && engine::draw::StaticCacheBuilds() == builds; ++i) {
+    World::Get().Frame();
+    SDL_Delay(2);
+  }
+  ASSERT_GT(engine::draw::StaticCacheBuilds(), builds) << "the cached picture was drawn behind the door";
+  Open();
+  Paint();
+  SDL_Surface* behindTheDoor = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+  // Drawn again at once: the first frame after the cache is dropped draws the shapes directly
+  // (the camera's zoom is not known yet), the second into the cached picture.
+  engine::draw::ReleaseStaticCache();
+  Paint();
+  Paint();
+  int differ = 0;
+  for (int y = 0; y < img->h; ++y)
+    differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
+                          static_cast<const Uint8*>(behindTheDoor->pixels) + y * behindTheDoor->pitch, img->w * 4) != 0;
+  EXPECT_EQ(differ, 0) << "rows that differ";
+  ExpectColour(At({-8.5f, -4.5f}), 0x30, 0x80, 0xc0, "a tile shows");
+  SDL_FreeSurface(behindTheDoor);
+}

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "battle/btn_x2_speed.h"
 #include "battle/modes/ship.h"
 #include "battle/roads/intity_path.h"
+#include "battle/roads/round_controller.h"
+#include "cannons/btn_item_free.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_parts.h"
 #include "cannons/data_cannon.h"
+#include "cannons/data_item.h"
 #include "cannons/land_put_cannon.h"
 #include "data/data_money_game.h"
 #include "enemies/enemy_data_in_obj.h"
@@ -33,6 +37,13 @@ constexpr float kLeakWeight = 30.f;    // the weight of its ground for the next 
 constexpr int kSaleEvery = 1500;       // frames between two sales
 constexpr int kDropBoat = 223;         // the soldier boat of the drop pairs
 constexpr float kRepairBelow = 0.45f;  // share of full health below which a cannon is repaired
+constexpr float kRoadWeight = 0.25f;   // the weight of a road's lane point before enemies show
+constexpr int kRoadEvery = 400;        // lane points between two road samples
+constexpr int kThreatPoints = 2200;    // lane points left of an enemy about to get through
+constexpr int kItemEvery = 40;         // frames between two item drops
+constexpr int kItemLead = 30;
+constexpr float kShipThreat = 3.5f;  // how near the ship an enemy counts as attacking it          // frames of walking
+                                     // an item is dropped ahead of its enemy
 
 TypeTerrain TerrainOf(int kind) { return Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(-1).typeTerrain; }
 int BuildPrice(int kind) {
@@ -47,16 +58,38 @@ Cannon_Data_InObj* DataOf(GameObject* c) { return c->GetComponent<Cannon_Data_In
 // maps every kind of the bar at the top shop level, with two kinds that reach the air roads (laser 3
 // and rocket 4; the others fire on land and sea only). Kinds: 1 machine gun, 2 slow, 3 laser,
 // 4 rocket, 5 burn, 6 lightning, 7 slow bomb.
+// The item bar holds the five items a new player owns from the start (6 mines, 2 bombs, one each
+// of the slowing sweep, the air strike and the burning sweep).
 BotLoadout DefenseBotFixture::LoadoutFor(int map) {
-  if (map <= 3) return {{1, 2, 3}, 0};
-  if (map <= 9) return {{1, 2, 3, 4, 5}, 1};
-  if (map <= 19) return {{1, 2, 3, 4, 5}, 2};
-  if (map <= 34) return {{1, 3, 4, 5, 6}, 3};
-  return {{1, 3, 4, 6, 7}, 4};
+  const std::vector<int> items = {1, 2, 3, 4, 5};
+  if (map <= 3) return {{1, 2, 3}, 0, items};
+  if (map <= 9) return {{1, 2, 3, 4, 5}, 1, items};
+  if (map <= 19) return {{1, 2, 3, 4, 5}, 2, items};
+  if (map <= 34) return {{1, 3, 4, 5, 6}, 3, items};
+  return {{1, 3, 4, 6, 7}, 4, items};
+}
+
+// Difficulty 2 of a map opens with its first star at difficulty 1. A player who has taken 3 stars
+// on every map up to `map` at the difficulties below has earned that much more: at difficulty 2
+// the bar of the maps after them, at difficulty 3 one shop level more again.
+BotLoadout DefenseBotFixture::LoadoutFor(int map, int difficulty) {
+  if (difficulty <= 1) return LoadoutFor(map);
+  BotLoadout l = LoadoutFor(std::max(map, 20) + 1);
+  if (difficulty >= 3) l.shopLevel = std::min(4, l.shopLevel + 1);
+  return l;
 }
 
 void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
   bar = loadout;
+  // A fixture may play more than one battle: nothing of the last one is remembered.
+  seen.clear();
+  seenNext = 0;
+  seenSea = seenFly = false;
+  refused.clear();
+  failedDrags.clear();
+  leakSea = leakFly = placed = upgrades = items = lastHearts = 0;
+  lastSale = lastItem = -100000;
+  shipHeart = 0;
   engine::Storage::SetInt("FirstInstallApp", 1);
   engine::Storage::SetInt("BtnIsPlayGame", 1);
   for (int n = 0; n < 5; ++n) {
@@ -64,14 +97,18 @@ void DefenseBotFixture::Prepare(const BotLoadout& loadout) {
     engine::Storage::SetInt("idCannonBtnOnToPlay" + std::to_string(n), k);
     if (k > 0) Sub_DataCannon::SetLevelCannon(k, bar.shopLevel);
   }
-  for (int n = 0; n < 6; ++n) engine::Storage::SetInt("idItemBtnOnToPlay" + std::to_string(n), -1);
+  for (int n = 0; n < 6; ++n) {
+    const int item = n < static_cast<int>(bar.items.size()) ? bar.items[static_cast<size_t>(n)] : -1;
+    engine::Storage::SetInt("idItemBtnOnToPlay" + std::to_string(n), item);
+  }
 }
 
-BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loadout, int maxFrames) {
+BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loadout, int maxFrames, int difficulty) {
   Prepare(loadout);
   engine::Random::Seed(7);  // the same battle every run
-  StartBattle(map, mode, 1);
+  StartBattle(map, mode, difficulty);
   RunFrames(50);  // the bar slides in and sorts its buttons
+  LearnRoads();
   if (auto* fast = engine::World::Get().FindObjectOfType<Btn_X2Speed>(true))
     fast->X2Speed();
   else
@@ -105,6 +142,7 @@ BotResult DefenseBotFixture::PlayBattle(int map, int mode, const BotLoadout& loa
   r.waveMax = Control()->waveMax;
   r.placed = placed;
   r.upgrades = upgrades;
+  r.items = items;
   for (GameObject* c : Cannons()) r.levels += DataOf(c)->GetLevelCannon();
   r.gameSeconds = engine::Time::time - start;
   if (auto* ship = engine::World::Get().FindObjectOfType<Data_Ship>(true); ship && ship->GetHeartDefault() > 0)
@@ -120,6 +158,7 @@ void DefenseBotFixture::Step() {
   lastHearts = Sub_GamePlay::GetHeartStatic();
   CallShownWaves();
   SampleEnemies();
+  if (UseItems()) return;
   if (!TryPlace() && !MakeRoom()) TryUpgrade();
   RepairHurt();
   AimAtBoats();
@@ -284,17 +323,26 @@ bool DefenseBotFixture::TryPlace() {
   return true;
 }
 
-// The lowest cannon that money can raise, the cheapest of those first.
+// Of the cannons money can raise, the busiest for its level: the enemy samples within its range
+// over its level plus one, so a cannon that sees much traffic climbs first and one standing beside
+// an empty stretch waits.
 bool DefenseBotFixture::TryUpgrade() {
   GameObject* pick = nullptr;
+  float best = -1;
   const int money = Data_MoneyGame::GetMoney();
   for (GameObject* c : Cannons()) {
     Cannon_Data_InObj* d = DataOf(c);
     if (d->GetIsUpLeveling() || d->GetLevelCannon() >= d->levelCannonMax || d->GetMoneyUpLevel() > money) continue;
-    Cannon_Data_InObj* p = pick ? DataOf(pick) : nullptr;
-    if (!p || d->GetLevelCannon() < p->GetLevelCannon() ||
-        (d->GetLevelCannon() == p->GetLevelCannon() && d->GetMoneyUpLevel() < p->GetMoneyUpLevel()))
+    const Vector2 at(c->transform.Position());
+    const float reach = d->GetRangerShort() + 0.5f;
+    float use = 0.5f;
+    for (const Sample& p : seen)
+      if (Vector2::Distance(p.at, at) < reach) use += p.weight;
+    const float score = use / static_cast<float>(1 + d->GetLevelCannon());
+    if (score > best) {
+      best = score;
       pick = c;
+    }
   }
   if (!pick) return false;
   pick->GetComponent<Cannon_Control_Base>()->ChooseUpLevel();
@@ -321,12 +369,110 @@ void DefenseBotFixture::AimAtBoats() {
   }
 }
 
+// A badly hurt cannon is repaired in full when money pays for it; one nearly down takes whatever
+// money there is.
 void DefenseBotFixture::RepairHurt() {
   for (GameObject* c : Cannons()) {
     Cannon_Data_InObj* d = DataOf(c);
-    if (d->GetHeart() < d->GetHeartDefault() * kRepairBelow && Data_MoneyGame::GetMoney() > 0)
+    const float share = d->GetHeart() / std::max(1.f, d->GetHeartDefault());
+    const int money = Data_MoneyGame::GetMoney();
+    if (share < kRepairBelow && money > 0 && (money >= d->GetMoneyToFixFullHeart() || share < 0.2f))
       c->GetComponent<Cannon_Control_Base>()->FixHeart([](bool) {});
   }
+}
+
+// Lane 0 of every road that admits ordinary enemies, the soldier-drop roads too (boss-only roads
+// see one enemy in a battle), as light samples every few hundred points.
+void DefenseBotFixture::LearnRoads() {
+  for (int k = 0; k < kTypeRoadDrawCount; ++k) {
+    const auto kind = static_cast<TypeRoadDraw>(k);
+    if (kind != TypeRoadDraw::land && kind != TypeRoadDraw::sky && kind != TypeRoadDraw::sea &&
+        kind != TypeRoadDraw::flyDropSoldier && k % 2 == 0)
+      continue;  // a drop boat's own sea road: the boat docks at its end, where its soldiers land
+    for (int r = 0; r < RoundController::GetIndexMaxOnRoadType(kind); ++r) {
+      const auto path = RoundController::GetIntityPathOnRoadIndex(kind, r, 0);
+      if (!path || !path->lisPosToMove) continue;
+      if (path->typeEnemyCanMoveInPath && !path->typeEnemyCanMoveInPath->isEnemyNormal) continue;
+      for (int i = 0; i < path->PointCount(); i += kRoadEvery)
+        seen.push_back({Vector2(path->lisPosToMove->X(i), path->lisPosToMove->Y(i)), kRoadWeight});
+      seenSea = seenSea || kind == TypeRoadDraw::sea;
+      seenFly = seenFly || kind == TypeRoadDraw::sky || kind == TypeRoadDraw::flyDropSoldier;
+    }
+  }
+  if (seen.size() > kMostSamples) seen.resize(kMostSamples);
+}
+
+bool DefenseBotFixture::UseItems() {
+  if (frame - lastItem < kItemEvery) return false;
+  GameObject* lead = nullptr;
+  Enemy_Data_InObj* ld = nullptr;
+  int left = kThreatPoints;
+  for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+    GameObject* o = e.Get();
+    auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+    if (!d || !d->isMoved || !o->ActiveInHierarchy() || d->GetHeart() <= 0 || !d->GetIntityPath()) continue;
+    const int n = d->GetDistanIndexFromCurrentToEndPoint();
+    if (n < left) {
+      left = n;
+      lead = o;
+      ld = d;
+    }
+  }
+  // On a protect-ship stage the enemy nearest the ship is the threat while the ship is being hit.
+  bool urgent = left < kThreatPoints / 2;
+  Data_Ship* ship = engine::World::Get().FindObjectOfType<Data_Ship>();
+  if (ship && !ship->isDead && ship->GetHeart() < shipHeart) {
+    float near = kShipThreat;
+    for (const auto& e : CheckLisEnemy::lisEnemyOn) {
+      GameObject* o = e.Get();
+      auto* d = o ? o->GetComponent<Enemy_Data_InObj>() : nullptr;
+      if (!d || !d->isMoved || !o->ActiveInHierarchy() || d->GetHeart() <= 0 || !d->GetIntityPath()) continue;
+      const float dist = Vector2::Distance(Vector2(o->transform.Position()), Vector2(ship->transform().Position()));
+      if (dist < near) {
+        near = dist;
+        lead = o;
+        ld = d;
+      }
+    }
+    urgent = urgent || (lead && ship->GetHeart() < 0.7f * ship->GetHeartDefault());
+  }
+  if (ship) shipHeart = ship->GetHeart();
+  if (!lead) return false;
+  const bool fly = ld->GetTypeTerrain().isFly;
+  const auto& path = ld->GetIntityPath();
+  const int ahead = static_cast<int>(static_cast<float>(ld->GetSpeedMove()) * engine::Time::timeScale * kItemLead);
+  const int i = std::clamp(ld->GetIndexInLisMoveAtCurrent() + ahead, 0, path->PointCount() - 1);
+  const Vector3 at(path->lisPosToMove->X(i), path->lisPosToMove->Y(i), 0);
+  // The free ones first; the stock only when the enemy is nearly through.
+  BtnItemBoomFree* bomb = BtnItemBoomFree::instan.Get();
+  BtnItemFlyFree* strike = BtnItemFlyFree::instan.Get();
+  GameObject* button = nullptr;
+  std::function<bool()> used;
+  if (!fly && bomb && bomb->gameObject->ActiveInHierarchy() && bomb->GetNumberItem() > 0 && bomb->boxThis &&
+      bomb->boxThis->enabled()) {
+    const int before = bomb->GetNumberItem();
+    button = bomb->gameObject;
+    used = [bomb, before] { return bomb->GetNumberItem() < before; };
+  } else if (strike && strike->gameObject->ActiveInHierarchy() && strike->boxThis && strike->boxThis->enabled()) {
+    button = strike->gameObject;
+    used = [strike] { return !strike->boxThis->enabled(); };
+  } else if (urgent) {
+    for (int item : {2, 1, 4, 5, 3}) {
+      const TypeTerrain t = Data_Item::GetIntityItem(item).typeTerrain;
+      const int before = Data_Item::GetIngameNumberItems(item);
+      if ((fly ? !t.isFly : !(t.isLand || t.isSea)) || before <= 0) continue;
+      if (GameObject* b = ItemButton(item)) {
+        button = b;
+        used = [item, before] { return Data_Item::GetIngameNumberItems(item) < before; };
+        break;
+      }
+    }
+  }
+  if (!button) return false;
+  DragTo(button, at);
+  lastItem = frame;
+  if (used()) ++items;
+  return true;
 }
 
 // The hero walks to the walking enemy with the fewest lane points left and fires whatever skill
@@ -377,6 +523,13 @@ void DefenseBotFixture::DragTo(GameObject* from, const Vector3& to) {
 GameObject* DefenseBotFixture::CannonButton(int kind) {
   for (auto* b : engine::World::Get().FindObjectsOfType<ObjButtonOnToPlayCannon>())
     if (b->sub_OnToPlay && b->sub_OnToPlay->indexThis == kind && b->gameObject->ActiveInHierarchy())
+      return b->gameObject;
+  return nullptr;
+}
+
+GameObject* DefenseBotFixture::ItemButton(int item) {
+  for (auto* b : engine::World::Get().FindObjectsOfType<ObjButtonOnToPlayItem>())
+    if (b->sub_OnToPlay && b->sub_OnToPlay->indexThis == item && b->gameObject->ActiveInHierarchy())
       return b->gameObject;
   return nullptr;
 }

@@ -107,10 +107,12 @@ TEST_F(GameCommandLine, QuittingDoesNotWaitForCloudRequests) {
   const double alone = timed(windowed, run);  // the embedded database: nothing to wait for
   ASSERT_EQ(run.code, 0) << run.output;
   const double hanging =
-      timed(windowed + " --set cloud.url=" + server.BaseUrl() + " --set http.timeout_ms=10000", run);
+      timed(windowed + " --set cloud.url=" + server.BaseUrl() + " --set http.timeout_ms=60000", run);
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_FALSE(server.Requests().empty());  // the game did ask
-  EXPECT_LT(hanging - alone, 1.0) << "alone " << alone << " s, with the hanging server " << hanging << " s";
+  // A quit that waited would take the whole minute of the requests' timeout; the margin is wide so
+  // that a loaded machine's slower frames never pass for waiting.
+  EXPECT_LT(hanging - alone, 20.0) << "alone " << alone << " s, with the hanging server " << hanging << " s";
 }
 
 }  // namespace

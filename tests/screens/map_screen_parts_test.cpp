@@ -54,6 +54,21 @@ TEST_F(MapScreenParts, GiftRowReusesItsIconsAndSkipsItemsWithoutOne) {
   EXPECT_EQ(shown, 2);
 }
 
+// Icons added while the game runs are drawn by the camera that draws the row: the victory board's
+// row rides on the interface camera's layer.
+TEST_F(MapScreenParts, GiftRowIconsTakeTheRowsLayer) {
+  engine::GameObject* o = engine::World::Get().CreateObject("Row");
+  o->layer = 5;
+  auto* row = o->AddComponent<UIShowItemCard>();
+  row->AddToLisItemDisplay(4, 1);
+  row->AddToLisItemDisplay(5, 2);
+  ASSERT_EQ(o->transform.ChildCount(), 2);
+  for (engine::GameObject* icon : o->transform.Children()) {
+    EXPECT_EQ(icon->layer, 5) << icon->name;
+    for (engine::GameObject* count : icon->transform.Children()) EXPECT_EQ(count->layer, 5) << icon->name;
+  }
+}
+
 // The row is laid out between its two markers: the first icon of an odd count in the middle,
 // the next ones alternating left and right; an even count from half a spacing either side. The
 // half-spacing is the markers' distance over twice the count, at most sizeObjGift.

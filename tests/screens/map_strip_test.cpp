@@ -83,6 +83,25 @@ TEST_F(MapStrip, ATargetedMapGlidesToTheMiddleAndTheStripKeepsWithinItsEnds) {
   EXPECT_NEAR(StripX(), 0, 0.1f);
 }
 
+// The scrolling picture is two copies side by side: wherever the strip stands, the second reaches
+// over the first's right edge, so no line of the background beneath shows where they meet.
+TEST_F(MapStrip, TheBackgroundsTwoCopiesOverlapWhereTheyMeet) {
+  OpenMapScreen();
+  engine::GameObject* bg = Find("BgSelectMap");
+  engine::GameObject* strip = Find("SelectMap_Manager");
+  const engine::Vector3 home = strip->transform.localPosition;
+  for (float x : {0.f, -0.7f, -3.3f, -19.25f, -50.f, -97.1f}) {
+    strip->transform.localPosition = {x, home.y, home.z};
+    RunFrames(2);
+    const auto* first = bg->Find("Picture")->GetComponent<engine::SpriteRenderer>();
+    const auto* next = bg->Find("PictureNext")->GetComponent<engine::SpriteRenderer>();
+    const float firstRight = first->transform().Position().x + first->size.x / 2;
+    const float nextLeft = next->transform().Position().x - next->size.x / 2;
+    EXPECT_LT(nextLeft, firstRight - 0.01f) << "strip at " << x;
+    EXPECT_GT(nextLeft, firstRight - 0.05f) << "strip at " << x;  // by a hair only
+  }
+}
+
 TEST_F(MapStrip, ABranchMapIsTargetedThenOpened) {
   OpenMapScreen();
   engine::GameObject* branch = Find("Map1")->Find("MapBranch");

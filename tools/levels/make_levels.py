@@ -106,7 +106,7 @@ def build_campaign(w, a):
         sk = sketches[n]
         doc = sketch.template(sk)
         kinds = {rd["kind"] for rd in doc["roads"]}
-        wt = waves.table(n, "sea" in kinds, "sky" in kinds)
+        wt = waves.table(n, "sea" in kinds, "sky" in kinds, sk["w"] > 20)
         faults = checks.template_faults(doc) + checks.wave_faults(wt, doc)
         rel = "Map/MapNormal/Map%d.json" % n
         if w.hand_made(rel):
@@ -130,6 +130,14 @@ def build_campaign(w, a):
     return refused
 
 
+def air_kinds(n):
+    """How many of the laser and the rocket, the bar's kinds that reach the air, stage n's rules
+    allow."""
+    path = os.path.join(ASSETS, "SpecialModeRules", "Map%d.json" % n)
+    rules = json.load(open(path)) if os.path.exists(path) else {}
+    return 2 - bool(rules.get("cannotUseLaser")) - bool(rules.get("cannotUseRocket"))
+
+
 def build_stages(w, a):
     """Protect-ship stages: template, wave table and land art (their preview is the land art)."""
     stages = sketch.parse(open(STAGES).read())
@@ -138,7 +146,7 @@ def build_stages(w, a):
         sk = stages[n]
         doc = sketch.template(sk)
         kinds = {rd["kind"] for rd in doc["roads"] if rd.get("isEnemyNormal", True)}
-        wt = waves.stage_table(n, kinds)
+        wt = waves.stage_table(n, kinds, air_kinds(n))
         faults = checks.template_faults(doc, "ship") + checks.wave_faults(wt, doc)
         if faults:
             refused += 1

@@ -14,7 +14,8 @@ A sketch is a block of lines headed `map N`:
 Road lines start with a road kind (land, sea, sky, flyDropSoldier, seaDropSoldierK,
 landDropSoldierK) and list control points `x,y`, each optionally followed by `:` and flag
 letters: T tunnel, H heart loss, F fast, S slow, P in-map spawn point, D soldier-drop zone.
-`shore` is the top of the water band at the bottom of the map (omitted: all land). `wall` and
+`shore` is the top of the water band at the bottom of the map (omitted: all land); `slots N` asks
+for N cannon slots instead of 16 (a large map's long roads want more). `wall` and
 `area` are rectangles by centre and size (walls block fire, areas are free placing ground).
 `hero N` puts the hero's entry on land road N (0-based; default 0). Slots, land polygons,
 camera bounds, the marker boundary and the land art follow from the sketch.
@@ -52,6 +53,8 @@ def parse(text):
                     cur["w"], cur["h"] = (float(v) for v in opts["size"].split("x"))
                 if "shore" in opts:
                     cur["shore"] = float(opts["shore"])
+                if "slots" in opts:
+                    cur["slots"] = int(opts["slots"])
                 if cur["n"] in maps:
                     raise SketchError("map %d sketched twice" % cur["n"])
                 maps[cur["n"]] = cur
@@ -226,12 +229,12 @@ def template(sk):
     curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"] != "sky" and rd["kind"] != "flyDropSoldier"]
     guarded = ("land", "sea") if sk.get("mode") == "ship" else ("land",)
     land_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"].startswith(guarded)]
-    all_slots = slots(sk, curves, land_curves, sk["walls"] + sk["areas"])
+    all_slots = slots(sk, curves, land_curves, sk["walls"] + sk["areas"], sk.get("slots", 16))
     if sk.get("mode") != "ship" and uncovered_roads(sk["roads"], all_slots, sk["w"], sk["h"], reach_for(sk["n"])):
         # a road most of whose way no cannon reaches: slots stand by the sea roads as well, and a
         # few more of them
         sea_curves = [catmull([p for p, _ in rd["points"]]) for rd in sk["roads"] if rd["kind"] == "sea"]
-        all_slots = slots(sk, curves, land_curves + sea_curves, sk["walls"] + sk["areas"], 20)
+        all_slots = slots(sk, curves, land_curves + sea_curves, sk["walls"] + sk["areas"], max(20, sk.get("slots", 16)))
     lands = [rd for rd in sk["roads"] if rd["kind"] == "land"]
     hero_road = [p for p, _ in lands[min(sk["hero"], len(lands) - 1)]["points"]] if lands else [(-w / 4, 0), (0, 0)]
     a, b = hero_road[0], hero_road[1]

@@ -1,0 +1,41 @@
+#pragma once
+// Pictures copied onto the software renderer's output by the drawer itself (the drawer's own
+// part; main thread only). SDL's software renderer blends every pixel of a copied picture, the
+// transparent margins of a sprite and its opaque inside included; the drawer keeps, beside the
+// textures it makes for sprites, their pixels as runs per row (transparent pixels left out, opaque
+// runs copied whole), and blends an unscaled, unmirrored copy onto the output picture itself with
+// exactly the arithmetic SDL's blitter would use for that texture, output and tint: the same
+// pixels, several times faster. Any other copy (scaled, mirrored, clipped, into a texture, onto a
+// window drawn at another scale, or in a format this does not know) is left to SDL.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace engine::draw {
+
+/// Keeps the pixels of `texture`, made from `surface` (the same size and pixels), for copies onto
+/// the output. Textures of formats other than 32-bit with 8-bit channels and alpha are not kept.
+void KeepPixels(const SDL_Texture* texture, SDL_Surface* surface);
+/// Keeps the pixels of `texture`, the renderer's current render target, as drawn so far.
+void KeepTargetPixels(SDL_Renderer* renderer, const SDL_Texture* texture);
+/// Keeps the pixels of `texture`, a render-target texture, reading them through the renderer.
+void KeepTexturePixels(SDL_Renderer* renderer, SDL_Texture* texture);
+/// Forgets the pixels of a texture about to be freed (or of every texture).
+void ForgetPixels(const SDL_Texture* texture);
+void ForgetAllPixels();
+
+/// Copies `src` of `texture` (null: the whole texture) onto `dst`, tinted by `tint` (colour and
+/// alpha modulation), as SDL_RenderCopyF would with the texture's blend mode set to blend: false,
+/// nothing drawn, when this is not such a copy that the drawer can make itself (then SDL draws it).
+bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                  SDL_Color tint);
+
+/// Copies made so since start, and pixels kept (for tests and benchmarks).
+long OutputCopies();
+std::int64_t KeptPixelBytes();
+
+/// For tests: copies `picture` onto `out` at (x, y), tinted, as CopyOnOutput copies a kept
+/// texture made from it; false when its format is not one kept.
+bool CopySurfaceForTest(SDL_Surface* picture, SDL_Surface* out, int x, int y, SDL_Color tint);
+
+}  // namespace engine::draw
