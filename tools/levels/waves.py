@@ -21,6 +21,9 @@ BOSSES = {10: 1116, 20: 1125, 30: 1121, 40: 1126, 50: 1125}
 # whole battle long: its waves are as strong as those of map 46 or so (the map's share of the
 # campaign, t, below), and no wave-table boss ends them.
 GUNSHIP_MAPS = {54: 0.85}
+# Map 52 sends land, sea and sky roads at once across the widest view: at its place in the campaign
+# its last waves left a capable player only a few hearts, so they are set at about map 49's strength.
+EASED_MAPS = {52: 0.9}
 # The healer (119): its aura heals every land and sea enemy it touches to full within a few frames
 # of each pulse, the healer itself too, so a whole group of healers walks through any defense at
 # full health. From map ESCORTS_FROM on a wave whose main kind comes out as the healer takes the
@@ -49,7 +52,7 @@ def pick(rng, ladder, top, u):
 def table(n, has_sea, has_sky, wide=False):
     rng = random.Random(n * 31337)
     t = max(0.0, min(1.0, (n - 4) / 50.0))
-    t = GUNSHIP_MAPS.get(n, t)
+    t = GUNSHIP_MAPS.get(n, EASED_MAPS.get(n, t))
     count = 8 + int(round(12 * t))
     if n >= ESCORTS_FROM:
         count = min(count, MOST_WAVES_WIDE if wide else MOST_WAVES)
