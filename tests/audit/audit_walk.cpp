@@ -99,6 +99,12 @@ void AuditWalk::LoadThroughDoor(const std::string& scene, float seconds) {
   RunSeconds(seconds);
 }
 
+void AuditWalk::SkipFirstOpeningPrompts() {
+  engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);
+  engine::Storage::SetInt("MapPopRate", -1);
+  engine::Storage::SetInt("FirstInstallApp", 1);
+}
+
 void AuditWalk::UseScreen(int width, int height) {
   engine::Screen::width = width;
   engine::Screen::height = height;

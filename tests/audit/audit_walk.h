@@ -28,6 +28,9 @@ class AuditWalk : public WithShots<EndFixture, WithoutShots::kRun> {
   void LoadThroughDoor(const std::string& scene, float seconds);
   /// Uses a window of this size from the next scene load on; pictures are painted at that size.
   void UseScreen(int width, int height);
+  /// Marks the first opening's prompts (language choice, rate board, first-install offers) as
+  /// already answered, so a walk meets the screens a returning player sees.
+  static void SkipFirstOpeningPrompts();
   /// Forgets the open boards (a scene load empties them).
   void NewScene() { open.clear(); }
 

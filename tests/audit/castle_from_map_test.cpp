@@ -28,9 +28,7 @@ class CastleFromMap : public AuditWalk {
  protected:
   void SetUp() override {
     AuditWalk::SetUp();
-    engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);
-    engine::Storage::SetInt("MapPopRate", -1);
-    engine::Storage::SetInt("FirstInstallApp", 1);
+    SkipFirstOpeningPrompts();
     Data_MapExpStar::SetMapMax(6);
     for (int map = 1; map < 6; ++map) Data_MapExpStar::SetStarMap(map, 3, 1);
   }

@@ -60,9 +60,7 @@ class ScreenWalk : public AuditWalk {
  protected:
   void SetUp() override {
     AuditWalk::SetUp();
-    engine::Storage::SetInt("LanguageFirstInstallBrakmoor", 1);
-    engine::Storage::SetInt("MapPopRate", -1);
-    engine::Storage::SetInt("FirstInstallApp", 1);
+    SkipFirstOpeningPrompts();
     // A player twelve maps into the campaign, with Quarn to spend and today's daily gift taken.
     Data_MapExpStar::SetMapMax(12);
     for (int map = 1; map < 12; ++map) {
