@@ -55,13 +55,19 @@ class Event {
   void Invoke(Args... args) {
     ++depth;
     size_t n = subs.size();
+    bool sawGone = false;
     for (size_t i = 0; i < n && i < subs.size(); ++i) {
-      if (!Live(subs[i])) continue;
+      if (!Live(subs[i])) {
+        sawGone = true;
+        continue;
+      }
       auto fn = subs[i].fn;  // the call may change the list
       fn(args...);
     }
     --depth;
-    Compact();
+    // Only a pass that met a gone subscriber has anything to squeeze out; one removed during the
+    // call after its turn waits for the next pass.
+    if (sawGone) Compact();
   }
 
  private:
