@@ -193,6 +193,7 @@ struct CacheState {
   long frame = 0;
   bool drawnOnce = false;
   OverColour over;
+  long composedCopies = 0;
   Worker worker;
 };
 
@@ -646,7 +647,10 @@ bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
     SDL_RenderFlush(renderer);  // the clear and anything queued before lie under it
     const bool ok = SDL_UpdateTexture(s.over.target, &d, made->pixels, made->pitch) == 0;
     SDL_FreeSurface(made);
-    if (ok) raster->second.source.reset();
+    if (ok) {
+      raster->second.source.reset();
+      ++s.composedCopies;
+    }
     return ok;
   }
   if (!s.worker.Has(key)) {
@@ -660,6 +664,8 @@ bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
   s.over.putOff = true;
   return true;
 }
+
+long ComposedCopies() { return S().composedCopies; }
 
 SpriteCache& Sprites() {
   static SpriteCache cache;

@@ -88,5 +88,7 @@ bool EndOverColour();
 /// BeginOverColour), false when the caller copies it itself.
 bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                     SDL_Color tint);
+/// Copies written from composed pictures so far (for tests and benchmarks).
+long ComposedCopies();
 
 }  // namespace engine::draw
