@@ -13,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <time.h>
 
 #include <vector>
@@ -116,10 +119,31 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
+// With BENCH_FRAME_LOG=<prefix> set, every measured frame's time and phases go to
+// <prefix>-<enemies>-<cannons>.tsv, one line per frame (to find what makes the slow frames).
+void WriteFrameLog(int enemies, int cannons, const std::vector<double>& frames,
+                   const std::vector<engine::FrameProfile>& phases) {
+  const char* prefix = std::getenv("BENCH_FRAME_LOG");
+  if (!prefix || !*prefix) return;
+  const std::string path =
+      std::string(prefix) + "-" + std::to_string(enemies) + "-" + std::to_string(cannons) + ".tsv";
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return;
+  std::fprintf(f, "frame\tus\tinput\tfixed\tupdate\tcalls\troutines\tanimation\tlate\tdraw\tflush\n");
+  for (size_t i = 0; i < frames.size() && i < phases.size(); ++i) {
+    const engine::FrameProfile& p = phases[i];
+    std::fprintf(f, "%zu\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\n", i, frames[i],
+                 p.input * 1e6, p.fixed * 1e6, p.update * 1e6, p.calls * 1e6, p.routines * 1e6, p.animation * 1e6,
+                 p.late * 1e6, p.draw * 1e6, p.flush * 1e6);
+  }
+  std::fclose(f);
+}
+
 void BM_LateBattleFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   StartLateBattle(enemies, static_cast<int>(state.range(1)));
   std::vector<double> frames, update, routines, late, other;
+  std::vector<engine::FrameProfile> phases;
   auto& w = engine::World::Get();
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -129,6 +153,7 @@ void BM_LateBattleFrame(benchmark::State& state) {
     frames.push_back(s * 1e6);
     // The frame's phases (wall time, from the world's own profile).
     const engine::FrameProfile& p = w.Profile();
+    phases.push_back(p);
     update.push_back(p.update * 1e6);
     routines.push_back(p.routines * 1e6);
     late.push_back(p.late * 1e6);
@@ -144,6 +169,7 @@ void BM_LateBattleFrame(benchmark::State& state) {
   state.counters["p99_us"] = Quantile(frames, 0.99);
   state.counters["max_us"] = Quantile(frames, 1);
   state.counters["per_enemy_ns"] = enemies > 0 ? median * 1e3 / enemies : 0;
+  WriteFrameLog(enemies, static_cast<int>(state.range(1)), frames, phases);
   EndLateBattle(state);
 }
 BENCHMARK(BM_LateBattleFrame)

@@ -25,22 +25,33 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
  private:
   // What Update reads, as last seen: for prefetching only, never followed. First, so that the
   // update sweep's early fetch of the part's first lines brings them.
-  // What Update reads, as last seen: for prefetching only, never followed.
   std::array<const void*, 5> seen{};
   std::array<const engine::GameObject*, 4> seenObjects{};
 
  public:
+  // What every Update reads comes next, within the lines the sweep fetches ahead; the fields
+  // further down are read on a contact, a hit or an appearance only.
+  /// The enemy has appeared at least once (the scan runs only then).
+  bool isInit = false;
+  bool isSlowedByItem = false;
+  bool isShowTime = false;
+  bool isSlowedByCannon = false;
+  /// Radius of the contact scan (world units); from the box when the part starts.
+  float radiusCheckAttacked = 1;
+  /// Seconds burnt since the last contact with a burning source.
+  float checkTimeBurn = 0;
+  /// Seconds of game time a burn lasts after the last contact with a burning source (template
+  /// value).
+  float timeBurned = 3;
+  /// The fill of the health bar; its parent object is the bar (template value).
+  engine::Ref<engine::GameObject> tra_Heart;
+  engine::Ref<engine::GameObject> objEfxBurned;  // template value
 
   // Template values.
   /// Heals itself after a pause in damage.
   bool isAutoRecoverHeart = false;
-  /// Seconds of game time a burn lasts after the last contact with a burning source.
-  float timeBurned = 3;
   /// Seconds of game time an item's slowing lasts.
   float timeSlowedByItem = 10;
-  /// The fill of the health bar; its parent object is the bar.
-  engine::Ref<engine::GameObject> tra_Heart;
-  engine::Ref<engine::GameObject> objEfxBurned;
   TypeMinusSpeed typeMinusSpeed = TypeMinusSpeed::normal;
   /// Listed alive at each appearance (false for a boss's gun parts, which never hold up a wave).
   bool isCountedAlive = true;
@@ -52,20 +63,11 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   static constexpr engine::Vector3 posNull{1000, 1000, 1000};
   engine::Vector3 localScaleHeart;
   engine::Vector3 localScaeHeartDefault = posNull;
-  /// Radius of the contact scan (world units); from the box when the part starts.
-  float radiusCheckAttacked = 1;
   /// Hit points lost per frame while burning (the last burning source's damage).
   float mHeartWhenBurning = 0;
-  bool isSlowedByItem = false;
-  bool isShowTime = false;
   double timeSlowByItemTarget = 0;
   double timeSlow = 0;
-  bool isSlowedByCannon = false;
-  /// Seconds burnt since the last contact with a burning source.
-  float checkTimeBurn = 0;
   IGetDamage* getBulletAttack = nullptr;  // the source read last (valid during its frame only)
-  /// The enemy has appeared at least once (the scan runs only then).
-  bool isInit = false;
   engine::Ref<engine::GameObject> objEfxPlusHeart;
   float heartOld = -1;
   float heartCurrent = -1;

@@ -165,14 +165,24 @@ class PhysicsScene2D {
   // shape fields were written. Both kinds of write report themselves (engine/tracked.h), so
   // nothing unchanged is looked at. The moved transforms' colliders all go to their layers' stale
   // lists first; only the mask's lists are rebuilt, the others wait for a query of their own.
+  //
+  // A moved collider of a layer in the mask is rebuilt at once, in the same walk (the others go
+  // to their layers' stale lists): on a crowded map nearly every moved transform is a walking
+  // enemy's, and one pass over them, fetching a few objects ahead, spares the cache misses of a
+  // second pass. The order colliders are rebuilt in changes nothing: each fills its own entry.
   void CatchUp(int mask) {
     std::vector<Transform*>& moved = detail::MovedTransforms();
-    // Index loop over a list that nothing can grow meanwhile: marking writes no transform.
-    for (size_t i = 0; i < moved.size(); ++i) {
-      Transform* t = moved[i];
+    const auto bits = static_cast<std::uint32_t>(mask);
+    // Index loop over a list that nothing can grow meanwhile: marking and rebuilding write no
+    // transform.
+    const size_t n = moved.size();
+    Transform* const* list = moved.data();
+    for (size_t i = 0; i < n; ++i) {
+      FetchAhead(list, n, i);
+      Transform* t = list[i];
       if (!t) continue;  // destroyed since it moved
       t->movedAt = 0;
-      MarkBelow(t->gameObject);
+      MarkBelow(t->gameObject, bits);
     }
     moved.clear();
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
@@ -335,9 +345,44 @@ class PhysicsScene2D {
     return out;
   }
 
-  // Marks the registered colliders of `go` and of its descendants stale, skipping subtrees that
-  // hold none and stopping as soon as the counts say every one was seen.
-  void MarkBelow(GameObject* go) {
+  // The walk of the moved transforms fetches ahead in stages, each from what the one before
+  // brought: a transform's lines, then its object's layer (where the sole collider is kept),
+  // then that collider, then its geometry. Prefetches only: nothing is read that may be gone.
+  static void FetchAhead(Transform* const* list, size_t n, size_t i) {
+    constexpr size_t kTransform = 16, kObject = 10, kCollider = 6, kGeometry = 3;
+    if (i + kTransform < n)
+      if (const Transform* t = list[i + kTransform]) {
+        __builtin_prefetch(t);
+        __builtin_prefetch(&t->movedAt);
+      }
+    if (i + kObject < n)
+      if (const Transform* t = list[i + kObject]) __builtin_prefetch(&t->gameObject->layer);
+    if (i + kCollider < n)
+      if (const Transform* t = list[i + kCollider])
+        if (const Collider2D* c = t->gameObject->layer.soleCollider) {
+          const char* p = reinterpret_cast<const char*>(c);
+          __builtin_prefetch(p);
+          __builtin_prefetch(&c->registryIndex);
+          __builtin_prefetch(&c->pose);
+          __builtin_prefetch(&c->geometry);
+        }
+    if (i + kGeometry < n)
+      if (const Transform* t = list[i + kGeometry])
+        if (const Collider2D* c = t->gameObject->layer.soleCollider) __builtin_prefetch(c->geometry.get());
+  }
+
+  // A registered collider moved: rebuilt now when its layer is in `mask` and it waits in no stale
+  // list, else listed stale for the next query of its layer.
+  void Moved(Collider2D* c, std::uint32_t mask) {
+    if (c->reshapedAt == 0 && c->listLayer < LayerMask::kLayerCount && (mask >> c->listLayer & 1u) != 0)
+      Refresh(c);
+    else
+      Reshaped(c);
+  }
+
+  // Brings the registered colliders of `go` and of its descendants up to date (Moved), skipping
+  // subtrees that hold none and stopping as soon as the counts say every one was seen.
+  void MarkBelow(GameObject* go, std::uint32_t mask) {
     int below = go->transform.collidersBelow;
     if (below <= 0) return;
     if (int own = go->layer.registeredColliders; own > 0) {
@@ -345,14 +390,14 @@ class PhysicsScene2D {
       // Most objects have one collider (an enemy its body): kept, it spares the walk of its
       // components, each a look at memory of its own.
       if (Collider2D* sole = go->layer.soleCollider; sole && own == 1) {
-        Reshaped(sole);
+        Moved(sole, mask);
       } else {
         const bool one = own == 1;
         for (const auto& comp : go->Components()) {
           if (!(comp->work & detail::kCollider2D)) continue;
           auto* c = static_cast<Collider2D*>(comp.get());
           if (c->registryIndex < 0) continue;
-          Reshaped(c);
+          Moved(c, mask);
           if (one) go->layer.soleCollider = c;
           if (--own == 0) break;
         }
@@ -361,7 +406,7 @@ class PhysicsScene2D {
     for (GameObject* ch : go->transform.Children()) {
       if (below <= 0) break;
       below -= ch->transform.collidersBelow;
-      MarkBelow(ch);
+      MarkBelow(ch, mask);
     }
   }
 

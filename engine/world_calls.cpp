@@ -233,10 +233,22 @@ void World::RunRoutines(bool endOfFrame) {
         __builtin_prefetch(r + 64);
       }
     }
-    if (!endOfFrame && i + kFetchStep < n) {
+    if (i + kFetchStep < n) {
       const RoutineSlot& ahead = routines[i + kFetchStep];
-      if (ahead.step && Time::frameCount >= ahead.minFrame && Time::time + kClockEpsilon >= ahead.until)
-        ahead.step->Prefetch();
+      if (ahead.step) {
+        if (!endOfFrame && Time::frameCount >= ahead.minFrame && Time::time + kClockEpsilon >= ahead.until)
+          ahead.step->Prefetch();
+      } else if (const RoutineState* r = ahead.state.get(); r && !r->done && !r->stopped) {
+        // What ResumeIfDue reads beyond the state (its owner's token and object), and for a
+        // routine waiting for the next frame (surely due) the frame its resume enters.
+        __builtin_prefetch(r->ownerToken.get());
+        r->ownerObject->Prefetch();
+        if (!endOfFrame && r->wait.kind == WaitKind::NextFrame) {
+          const char* frame = static_cast<const char*>(r->handle.address());
+          __builtin_prefetch(frame);
+          __builtin_prefetch(frame + 64);
+        }
+      }
     }
     const RoutineSlot& s = routines[i];
     if (s.step) {
