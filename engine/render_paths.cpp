@@ -12,6 +12,7 @@
 #include "engine/render.h"
 #include "engine/render_bands.h"
 #include "engine/render_blit.h"
+#include "engine/render_sprites.h"
 
 namespace engine::draw {
 
@@ -280,6 +281,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   if (SDL_Color solid; SolidColour(texture, solid)) return FillSolid(renderer, solid, c, dst);
   if (flip == 0 && CopyOnOutput(renderer, texture, &src, dst, c)) return;
   if (flip == 0 && CopyScaledOnOutput(renderer, texture, src, dst, c)) return;
+  if (flip == 0 && CopyOverColour(renderer, texture, src, dst, c)) return;
   FinishBands();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
