@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/render_bands.h"
 #include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
@@ -161,11 +162,13 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
   const SDL_FRect dst{centre.x - static_cast<float>(t.w) / 2, centre.y - static_cast<float>(t.h) / 2,
                       static_cast<float>(t.w), static_cast<float>(t.h)};
   if (CopyOnOutput(r, t.texture, nullptr, dst, c)) return true;
+  FinishBands();
   SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   return true;
 }
 
 void TextureGone(const SDL_Texture* texture) {
+  ScaledTextureGone(texture);
   std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
     if (e.first.texture != texture) return false;
     Drop(e.second);
@@ -173,7 +176,10 @@ void TextureGone(const SDL_Texture* texture) {
   });
 }
 
-void ReleaseTurned() { DropAll(); }
+void ReleaseTurned() {
+  DropAll();
+  ReleaseScaled();
+}
 
 void EndTurnedFrame() {
   TurnedState& s = T();
