@@ -9,6 +9,7 @@
 //   drawn once, while the camera's zoom and those shapes stay the same.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,8 +65,14 @@ void TextureGone(const SDL_Texture* texture);
 /// Frees every turned copy and scaled picture (before the renderer goes).
 void ReleaseTurned();
 /// Advances the turned copies' clock (once per painted frame): copies not drawn for two seconds
-/// are freed, and those not drawn in the last frame while the copies hold over 48 MB.
+/// are freed; while the copies hold over their budget (48 MB), those drawn longest ago (not in
+/// the last frame) are freed down to three quarters of it.
 void EndTurnedFrame();
+/// Replaces the turned copies' budget (0: back to 48 MB).
+void SetTurnedBudget(std::int64_t bytes);
+/// Turned copies made since start, and the bytes those held now take (for tests and benchmarks).
+long TurnedMade();
+std::int64_t TurnedBytes();
 
 /// Copies `src` of the texture onto `dst` of the output when the copy scales it (the size cut
 /// toward zero differs from the rectangle's), tinted, exactly as SDL's software renderer would, from
