@@ -349,7 +349,7 @@ class PhysicsScene2D {
   // brought: a transform's lines, then its object's layer (where the sole collider is kept),
   // then that collider, then its geometry. Prefetches only: nothing is read that may be gone.
   static void FetchAhead(Transform* const* list, size_t n, size_t i) {
-    constexpr size_t kTransform = 16, kObject = 10, kCollider = 6, kGeometry = 3;
+    constexpr size_t kTransform = 24, kObject = 16, kCollider = 10, kGeometry = 5;
     if (i + kTransform < n)
       if (const Transform* t = list[i + kTransform]) {
         __builtin_prefetch(t);
@@ -368,7 +368,12 @@ class PhysicsScene2D {
         }
     if (i + kGeometry < n)
       if (const Transform* t = list[i + kGeometry])
-        if (const Collider2D* c = t->gameObject->layer.soleCollider) __builtin_prefetch(c->geometry.get());
+        if (const Collider2D* c = t->gameObject->layer.soleCollider) {
+          const char* g = reinterpret_cast<const char*>(c->geometry.get());
+          __builtin_prefetch(g);
+          __builtin_prefetch(g + 64);
+          __builtin_prefetch(g + 128);
+        }
   }
 
   // A registered collider moved: rebuilt now when its layer is in `mask` and it waits in no stale
