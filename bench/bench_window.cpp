@@ -118,11 +118,15 @@ void StartBattle(bool fourRoads) {
 
 // One frame as the window loop runs it, in milliseconds of wall time. `paced`: then waits out
 // the rest of the frame's 20 ms, as the window loop does (work on other threads goes on meanwhile).
+double lastPresentMs = 0;  // the present of the last WindowFrame
 double WindowFrame(bool paced = false) {
   const auto t0 = std::chrono::steady_clock::now();
   engine::World::Get().Frame();
+  const auto t1 = std::chrono::steady_clock::now();
   engine::Renderer2D::Present();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const auto t2 = std::chrono::steady_clock::now();
+  lastPresentMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+  const double ms = std::chrono::duration<double, std::milli>(t2 - t0).count();
   if (paced && ms < 20) SDL_Delay(static_cast<Uint32>(20 - ms));
   return ms;
 }
@@ -197,8 +201,12 @@ void BM_WindowBattleOpening(benchmark::State& state) {
         if (inBattle) loadMs = ms;  // the battle scene was built at this frame's end
         continue;
       }
-      if (std::getenv("BENCH_WINDOW_FRAMES"))
-        std::fprintf(stderr, "frame %zu %.2f ms%s\n", battle.size(), ms, engine::World::Get().Find("Door") ? " door" : "");
+      if (std::getenv("BENCH_WINDOW_FRAMES")) {
+        const engine::FrameProfile& p = engine::World::Get().Profile();
+        std::fprintf(stderr, "frame %zu %.2f ms (draw %.2f, present %.2f, the rest %.2f)%s\n", battle.size(), ms,
+                     p.draw * 1e3, lastPresentMs, ms - p.draw * 1e3 - lastPresentMs,
+                     engine::World::Get().Find("Door") ? " door" : "");
+      }
       if (battle.empty()) firstMs = ms;
       if (battle.size() < 500) battle.push_back(ms);
       if (!engine::World::Get().Find("Door")) {

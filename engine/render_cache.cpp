@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/picture_memory.h"
 #include "engine/render.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
@@ -22,6 +23,8 @@ constexpr int kMaxSide = 4096;
 constexpr long kForgetFrames = 300;  // a camera's picture not used this long is freed
 // Drawn while hidden under a cover, the picture is drawn for about this long a frame.
 constexpr double kHiddenBuildMs = 3;
+// A picture begun under a cover waits at most this many frames for its memory to be made ready.
+constexpr int kMemoryWaitFrames = 10;
 
 struct Cached {
   SDL_Texture* texture = nullptr;
@@ -38,6 +41,10 @@ struct Cached {
   float buildingPpu = 0;
   size_t nextItem = 0;
   bool builtHidden = false;  // begun under a cover
+  // Begun under a cover, a new picture first waits for its memory (frames waited so far), and
+  // its first shape may wait for its picture composed on a worker: nothing to show meanwhile.
+  int memoryWait = 0;
+  bool waiting = false;
 };
 
 struct CacheState {
@@ -170,6 +177,13 @@ void Grow(const Renderer& r, Rect& box) {
   box.height = by1 - box.y;
 }
 
+// A sprite drawn as one straight copy of its picture, nothing repeated or mirrored.
+bool PlainSprite(const Renderer& r) {
+  const auto* s = dynamic_cast<const SpriteRenderer*>(&r);
+  return s && s->drawMode == SpriteDrawMode::Simple && !s->flipX && !s->flipY && s->textureOffset == Vector2(0, 0) &&
+         s->textureScale == Vector2(1, 1);
+}
+
 void Free(Cached& c) {
   if (c.texture) SDL_DestroyTexture(c.texture);
   c.texture = nullptr;
@@ -181,6 +195,7 @@ void Free(Cached& c) {
 bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std::vector<Renderer*>& items,
            const DrawOne& draw, double budgetMs = 0) {
   const bool begin = c.nextItem == 0;
+  c.waiting = false;
   if (begin) {
     Rect box{0, 0, 0, 0};
     for (const Renderer* r : items) Grow(*r, box);
@@ -189,6 +204,15 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
     const int h = static_cast<int>(std::ceil(box.height * view.ppu)) + 2;
     if (w > kMaxSide || h > kMaxSide || w <= 0 || h <= 0) return false;
     if (!c.texture || c.w != w || c.h != h) {
+      // Under a cover the new picture's pages are first touched on a background thread: on the
+      // main thread a full-screen picture's page faults alone take several milliseconds.
+      const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+      if (budgetMs > 0 && c.memoryWait < kMemoryWaitFrames && !PictureMemoryReady(bytes)) {
+        if (c.memoryWait++ == 0) PreparePictureMemory(bytes);
+        c.waiting = true;
+        return true;
+      }
+      c.memoryWait = 0;
       Free(c);
       c.texture = SDL_CreateTexture(renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
       if (!c.texture) return false;
@@ -204,10 +228,11 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
     c.nextItem = 0;
     return false;
   }
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  const SDL_Color background{byte(view.background.r), byte(view.background.g), byte(view.background.b), 255};
   if (begin) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, byte(view.background.r), byte(view.background.g), byte(view.background.b), 255);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
@@ -227,14 +252,22 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
       SDL_RenderFlush(renderer);  // the items queued so far are drawn now, within the budget
       if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) break;
     }
+    // Under a cover, a first picture scaled over the clear colour (the map's land art, a
+    // picture of the whole screen) is composed on the worker; the picture waits for it.
+    const bool overColour = begin && i == 0 && budgetMs > 0 && PlainSprite(*items[i]);
+    if (overColour) BeginOverColour(c.texture, background);
     draw(items[i], inside);
+    if (overColour && EndOverColour()) {
+      c.waiting = true;
+      break;
+    }
   }
-  c.nextItem = i < items.size() ? i : 0;
+  c.nextItem = i < items.size() && !c.waiting ? i : 0;
   Sprites().SetDrawnOnce(false);
   TargetSizeSlot() = {0, 0};
   SDL_SetRenderTarget(renderer, previous);
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-  if (c.nextItem == 0) ++C().builds;
+  if (c.nextItem == 0 && !c.waiting) ++C().builds;
   return true;
 }
 
@@ -287,7 +320,7 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
     c.building = h.h;
     c.buildingPpu = view.ppu;
     if (!Build(renderer, c, view, items, draw, hidden ? kHiddenBuildMs : 0)) return false;
-    if (c.nextItem != 0) return true;  // hidden, and not whole yet: nothing to show
+    if (c.nextItem != 0 || c.waiting) return true;  // hidden, and not whole yet: nothing to show
     c.signature = h.h;
     c.ppu = view.ppu;
   }

@@ -18,6 +18,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/picture_memory.h"
 #include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
@@ -41,6 +42,21 @@ struct Raster {
   int w = 0, h = 0;
   long lastUsed = 0;
   bool opaque = false;
+  // The pixels as rasterised, kept a while for a picture drawn once into a cached picture: a
+  // scaled copy of it over a plain colour is then composed on the worker (CopyOverColour).
+  std::shared_ptr<SDL_Surface> source;
+};
+
+// A scaled copy of a raster onto a plain colour, made as the software renderer makes it: the
+// raster in its texture's pixel format stretched by SDL's linear stretch to the copy's size, then
+// blended with the copy's tint onto the colour, in the target's pixel format.
+struct Compose {
+  std::shared_ptr<SDL_Surface> source;  // null: the raster is rasterised afresh
+  Uint32 textureFormat = 0, targetFormat = 0;
+  SDL_Rect src{};
+  int w = 0, h = 0;
+  SDL_Color tint{}, under{};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 // Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
@@ -48,6 +64,8 @@ struct Job {
   std::string key;
   std::shared_ptr<const std::string> svg;
   int w = 0, h = 0;
+  bool keepSource = false;                  // the raster's pixels are kept beside its texture
+  std::shared_ptr<const Compose> compose;  // set: the job composes a scaled copy instead
 };
 // What the cache learns of a raster by reading all its pixels (done on the worker for its rasters).
 struct Look {
@@ -59,6 +77,7 @@ struct Made {
   std::string key;
   SDL_Surface* surface = nullptr;
   Look look;
+  bool keepSource = false;
 };
 class Worker {
  public:
@@ -76,19 +95,31 @@ class Worker {
       if (j.key == key) return true;
     for (const Made& d : made)
       if (d.key == key) return true;
+    for (const Made& d : composed)
+      if (d.key == key) return true;
     return false;
   }
-  // Takes the job off the queue, or waits for it when it is being rasterised; the surface when
-  // it was made (the caller frees it), else null (the caller rasterises it itself).
-  SDL_Surface* Claim(const std::string& key, Look& look) {
+  // Takes the job off the queue, or waits for it when it is being rasterised; true with `out`
+  // when it was made (the caller frees its surface), else false (the caller rasterises it itself).
+  bool Claim(const std::string& key, Made& out) {
     std::unique_lock lock(m);
     std::erase_if(queue, [&](const Job& j) { return j.key == key; });
     finished.wait(lock, [&] { return running != key; });
     for (auto it = made.begin(); it != made.end(); ++it)
       if (it->key == key) {
-        SDL_Surface* s = it->surface;
-        look = it->look;
+        out = *it;
         made.erase(it);
+        return true;
+      }
+    return false;
+  }
+  // A composed copy once made (the caller frees it), else null.
+  SDL_Surface* TakeComposed(const std::string& key) {
+    std::lock_guard lock(m);
+    for (auto it = composed.begin(); it != composed.end(); ++it)
+      if (it->key == key) {
+        SDL_Surface* s = it->surface;
+        composed.erase(it);
         return s;
       }
     return nullptr;
@@ -103,15 +134,14 @@ class Worker {
   }
   int Count() {
     std::lock_guard lock(m);
-    return static_cast<int>(queue.size() + made.size()) + (running.empty() ? 0 : 1);
+    return static_cast<int>(queue.size() + made.size() + composed.size()) + (running.empty() ? 0 : 1);
   }
   // Drops what is queued and what was made; the job being rasterised finishes first.
   void Drop() {
     std::unique_lock lock(m);
     queue.clear();
     finished.wait(lock, [&] { return running.empty(); });
-    for (Made& d : made) SDL_FreeSurface(d.surface);
-    made.clear();
+    FreeMade();
   }
   void Stop() {
     {
@@ -120,23 +150,36 @@ class Worker {
       wake.notify_one();
     }
     if (thread.joinable()) thread.join();
-    for (Made& d : made) SDL_FreeSurface(d.surface);
-    made.clear();
+    FreeMade();
   }
 
  private:
   void Run();
+  void FreeMade() {
+    for (Made& d : made) SDL_FreeSurface(d.surface);
+    for (Made& d : composed) SDL_FreeSurface(d.surface);
+    made.clear();
+    composed.clear();
+  }
   std::mutex m;
   std::condition_variable wake, finished;
   std::deque<Job> queue;
   std::string running;  // the key being rasterised, or empty
   std::vector<Made> made;
+  std::vector<Made> composed;  // scaled copies made for CopyOverColour
   bool stop = false;
   std::thread thread;
 };
 
 struct Seen {
   long first = 0, last = -10;
+};
+
+// The first copy drawn into a cached picture after its clear (see BeginOverColour).
+struct OverColour {
+  SDL_Texture* target = nullptr;
+  SDL_Color under{};
+  bool armed = false, putOff = false;
 };
 
 struct CacheState {
@@ -149,6 +192,8 @@ struct CacheState {
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
   bool drawnOnce = false;
+  OverColour over;
+  long composedCopies = 0;
   Worker worker;
 };
 
@@ -246,6 +291,35 @@ SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   return surface;
 }
 
+// The software renderer's scaled copy, on private surfaces: SDL_SoftStretchLinear of the
+// texture's pixels to the copy's size, then a blit with the copy's tint and blend mode (SDL's
+// own scaled blit does the same through a picture of the copy's size). The caller frees.
+SDL_Surface* Composed(const Compose& c, const Job& job) {
+  SDL_Surface* afresh = c.source ? nullptr : RasteriseSvg(*job.svg, job.w, job.h);
+  SDL_Surface* from = c.source ? c.source.get() : afresh;
+  SDL_Surface* converted = nullptr;
+  // A texture made from a surface of another format holds the surface converted so.
+  if (from && from->format->format != c.textureFormat) from = converted = SDL_ConvertSurfaceFormat(from, c.textureFormat, 0);
+  SDL_Surface* stretched = from ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.textureFormat) : nullptr;
+  SDL_Surface* out = stretched ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.targetFormat) : nullptr;
+  bool ok = out && SDL_SoftStretchLinear(from, &c.src, stretched, nullptr) == 0;
+  if (ok) {
+    SDL_SetSurfaceColorMod(stretched, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetSurfaceAlphaMod(stretched, c.tint.a);
+    SDL_SetSurfaceBlendMode(stretched, c.blend);
+    ok = SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, c.under.r, c.under.g, c.under.b, c.under.a)) == 0 &&
+         SDL_BlitSurface(stretched, nullptr, out, nullptr) == 0;
+  }
+  if (stretched) SDL_FreeSurface(stretched);
+  if (converted) SDL_FreeSurface(converted);
+  if (afresh) SDL_FreeSurface(afresh);
+  if (!ok && out) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  return out;
+}
+
 void Worker::Run() {
   std::unique_lock lock(m);
   for (;;) {
@@ -255,11 +329,21 @@ void Worker::Run() {
     queue.pop_front();
     running = job.key;
     lock.unlock();
+    if (job.compose) {
+      SDL_Surface* surface = Composed(*job.compose, job);
+      lock.lock();
+      running.clear();
+      if (surface) composed.push_back({job.key, surface, {}, false});
+      finished.notify_all();
+      continue;
+    }
     SDL_Surface* surface = RasteriseSvg(*job.svg, job.w, job.h);
     const Look look = surface ? LookOf(surface) : Look{};
+    // The texture it becomes gets memory whose pages are touched here, not on the main thread.
+    if (surface) PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface, look});
+    if (surface) made.push_back({job.key, surface, look, job.keepSource});
     finished.notify_all();
   }
 }
@@ -336,6 +420,7 @@ FileInfo Resolve(const std::string& name) {
 
 void DropRaster(Raster& r) {
   S().rasterBytes -= static_cast<std::int64_t>(r.w) * r.h * 4;
+  r.source.reset();
   TextureGone(r.texture);
   ForgetPixels(r.texture);
   SetSolidColour(r.texture, nullptr);
@@ -356,15 +441,18 @@ void Trim() {
   }
 }
 
-// Keeps the surface (freed here) as the texture of `key`.
-Raster* Keep(const std::string& key, SDL_Surface* surface, Look look = {}) {
+// Keeps the surface (freed here, or kept as the raster's source) as the texture of `key`.
+Raster* Keep(const std::string& key, SDL_Surface* surface, Look look = {}, bool keepSource = false) {
   CacheState& s = S();
   if (surface && !look.known) look = LookOf(surface);
   SDL_Texture* tex = surface ? ToTexture(surface, look) : nullptr;
-  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque};
+  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque, nullptr};
   // A picture of its exact drawn size is copied unscaled: the drawer copies it itself (render_blit.h).
   if (tex && key.find('\x1e') != std::string::npos) KeepPixels(tex, surface);
-  if (surface) SDL_FreeSurface(surface);
+  if (tex && keepSource && !look.solid)
+    r.source = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
+  else if (surface)
+    SDL_FreeSurface(surface);
   if (!tex) return nullptr;
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
   Raster& kept = s.rasters[key] = r;
@@ -378,11 +466,10 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
     return {it->second.texture, it->second.w, it->second.h, info.nativeW, info.nativeH, it->second.opaque};
   }
   // A picture the worker was asked for is taken from it (waiting if it is being made).
-  Look look;
-  SDL_Surface* surface = s.worker.Claim(key, look);
-  if (!surface) surface = RasteriseSvg(*info.svg, w, h);
+  Made claimed;
+  SDL_Surface* surface = s.worker.Claim(key, claimed) ? claimed.surface : RasteriseSvg(*info.svg, w, h);
   const bool made = surface != nullptr;
-  const Raster* r = Keep(key, surface, look);
+  const Raster* r = Keep(key, surface, claimed.look, claimed.keepSource);
   if (!r) {
     // Only the size was read from the file so far: a picture that cannot be drawn is told once
     // and drawn as a placeholder from then on.
@@ -442,7 +529,7 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
     // Drawn at this size a second frame running: its exact raster, which the next frame at this
     // size takes (waiting for it if need be), is begun on the worker now.
     CacheState& s = S();
-    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h});
+    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr});
   }
   const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
   return Rasterised(key, info, w, h);
@@ -452,6 +539,8 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
 // needed before it is handed over is taken from the worker where it is drawn): a battle's
 // pictures made behind the loading door do not all land on one frame.
 constexpr double kHandOverMs = 2;
+// A raster's kept source is let go once the raster has not been drawn for this many frames.
+constexpr long kSourceFrames = 250;
 
 void TakeMade() {
   CacheState& s = S();
@@ -464,7 +553,7 @@ void TakeMade() {
       SDL_FreeSurface(d.surface);
       continue;
     }
-    kept = Keep(d.key, d.surface, d.look) != nullptr || kept;
+    kept = Keep(d.key, d.surface, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
 }
@@ -490,7 +579,93 @@ FileInfo& Info(const std::string& name) {
   return found->second;
 }
 
+// The key of a composed copy: everything its pixels depend on.
+std::string ComposeKey(const std::string& raster, const Compose& c) {
+  std::string key = "\x1c" + raster;
+  for (const int v : {c.src.x, c.src.y, c.src.w, c.src.h, c.w, c.h, int{c.tint.r}, int{c.tint.g}, int{c.tint.b},
+                      int{c.tint.a}, int{c.under.r}, int{c.under.g}, int{c.under.b}, int{c.under.a},
+                      static_cast<int>(c.blend), static_cast<int>(c.targetFormat)})
+    key += ' ' + std::to_string(v);
+  return key;
+}
+
+// Whether the renderer draws into its target unclipped, unscaled and at its origin: the copy's
+// rectangle is then the target's pixels it paints.
+bool PlainTarget(SDL_Renderer* renderer, int w, int h) {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer, &vp);
+  return sx == 1 && sy == 1 && !SDL_RenderIsClipEnabled(renderer) && vp.x == 0 && vp.y == 0 && vp.w == w && vp.h == h;
+}
+
 }  // namespace
+
+void BeginOverColour(SDL_Texture* target, SDL_Color under) { S().over = {target, under, true, false}; }
+
+bool EndOverColour() {
+  OverColour& over = S().over;
+  const bool putOff = over.putOff;
+  over = {};
+  return putOff;
+}
+
+bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                    SDL_Color tint) {
+  CacheState& s = S();
+  if (!s.over.armed || !texture) return false;
+  s.over.armed = false;  // only the first copy lies on the plain colour alone
+  // The destination as the software renderer takes a float one: each number cut toward zero.
+  if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (d.w <= 0 || d.h <= 0 || (d.w == src.w && d.h == src.h)) return false;
+  Uint32 targetFormat = 0;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(s.over.target, &targetFormat, nullptr, &tw, &th) != 0 || d.x < 0 || d.y < 0 ||
+      d.x + d.w > tw || d.y + d.h > th || !PlainTarget(renderer, tw, th))
+    return false;
+  auto raster = std::find_if(s.rasters.begin(), s.rasters.end(), [&](const auto& e) { return e.second.texture == texture; });
+  if (raster == s.rasters.end()) return false;
+  Uint32 textureFormat = 0;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  Compose c;
+  if (SDL_QueryTexture(texture, &textureFormat, nullptr, &w, &h) != 0 || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+      SDL_GetTextureBlendMode(texture, &c.blend) != 0 || scale != SDL_ScaleModeLinear ||
+      SDL_BYTESPERPIXEL(textureFormat) != 4 || textureFormat == SDL_PIXELFORMAT_ARGB2101010 ||
+      SDL_BYTESPERPIXEL(targetFormat) != 4 || src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h)
+    return false;
+  c.textureFormat = textureFormat;
+  c.targetFormat = targetFormat;
+  c.src = src;
+  c.w = d.w;
+  c.h = d.h;
+  c.tint = tint;
+  c.under = s.over.under;
+  const std::string key = ComposeKey(raster->first, c);
+  if (SDL_Surface* made = s.worker.TakeComposed(key)) {
+    SDL_RenderFlush(renderer);  // the clear and anything queued before lie under it
+    const bool ok = SDL_UpdateTexture(s.over.target, &d, made->pixels, made->pitch) == 0;
+    SDL_FreeSurface(made);
+    if (ok) {
+      raster->second.source.reset();
+      ++s.composedCopies;
+    }
+    return ok;
+  }
+  if (!s.worker.Has(key)) {
+    const std::string name = raster->first.substr(0, raster->first.find_first_of("\x1e\x1f"));
+    const auto file = s.files.find(name);
+    if (!raster->second.source && (file == s.files.end() || !file->second.svg)) return false;
+    c.source = raster->second.source;
+    s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.w, raster->second.h, false,
+                  std::make_shared<const Compose>(c)});
+  }
+  s.over.putOff = true;
+  return true;
+}
+
+long ComposedCopies() { return S().composedCopies; }
 
 SpriteCache& Sprites() {
   static SpriteCache cache;
@@ -499,6 +674,7 @@ SpriteCache& Sprites() {
 
 void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
   Clear();
+  UsePictureMemory();
   // Pictures from bytes belong to the renderer's textures: they cannot outlive it.
   for (auto& [name, pic] : S().fromBytes) {
     TextureGone(pic.texture);
@@ -540,7 +716,7 @@ void SpriteCache::Prepare(const std::string& name, float pixelsW, float pixelsH,
     it->second.lastUsed = s.frame;
     return;
   }
-  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h});
+  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h, !drawnEveryFrame, nullptr});
 }
 
 bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
@@ -627,7 +803,12 @@ void SpriteCache::EndFrame() {
   CacheState& s = S();
   TakeMade();
   ++s.frame;
-  if (s.frame % 64 == 0) std::erase_if(s.seen, [&](const auto& e) { return e.second.last + 2 < s.frame; });
+  if (s.frame % 64 == 0) {
+    std::erase_if(s.seen, [&](const auto& e) { return e.second.last + 2 < s.frame; });
+    // A kept source serves the cached picture being drawn: one not drawn for a while is let go.
+    for (auto& [key, r] : s.rasters)
+      if (r.source && r.lastUsed + kSourceFrames < s.frame) r.source.reset();
+  }
 }
 
 void SpriteCache::SetBudget(std::int64_t bytes) {
@@ -639,7 +820,9 @@ void SpriteCache::Clear() {
   CacheState& s = S();
   s.worker.Drop();
   ReleaseTurned();
+  s.over = {};
   for (auto& [key, r] : s.rasters) {
+    r.source.reset();
     SetSolidColour(r.texture, nullptr);
     ForgetPixels(r.texture);
     SDL_DestroyTexture(r.texture);

@@ -2,13 +2,13 @@
 // The drawer's sprite pictures: files under <asset root>/sprites/ as SVG (rasterised at the size
 // they are drawn) or PNG (loaded once), and pictures made from bytes at run time. The drawer's
 // own part, used by render_sdl.cpp and its neighbours; main thread only.
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine::draw {
 
@@ -75,5 +75,20 @@ class SpriteCache {
 };
 
 SpriteCache& Sprites();
+
+/// While a cached picture's first shape is drawn over the plain colour the picture was cleared to
+/// (`under`, in `target`, the renderer's target): its copy, when it is a scaled copy of one of
+/// the cache's rasters, is composed on the worker (the same SDL functions on private pictures,
+/// so the same pixels) and then written into the target. Until it is made the copy is put off.
+void BeginOverColour(SDL_Texture* target, SDL_Color under);
+/// Ends it; true when the copy was put off (nothing was drawn: draw the shape again later).
+bool EndOverColour();
+/// The drawer's straight, unmirrored copy of `src` of `texture` to `dst` tinted by `tint`, as
+/// SDL_RenderCopyF takes it; true when it was written or put off here (only the first copy after
+/// BeginOverColour), false when the caller copies it itself.
+bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                    SDL_Color tint);
+/// Copies written from composed pictures so far (for tests and benchmarks).
+long ComposedCopies();
 
 }  // namespace engine::draw

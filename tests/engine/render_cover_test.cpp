@@ -163,3 +163,60 @@ TEST_F(RenderCoverTest, StaticShapesDrawnUnderTheDoorShowAsDrawnAtOnce) {
   ExpectColour(At({-8.5f, -4.5f}), 0x30, 0x80, 0xc0, "a tile shows");
   SDL_FreeSurface(behindTheDoor);
 }
+
+namespace {
+
+// The map's land art, a picture of the whole view drawn smaller than its raster, opens the cached
+// picture of static shapes. Behind the door its scaled copy is composed on the worker: the picture
+// is the one drawn without a door, pixel for pixel, tints and a see-through edge included.
+TEST_F(RenderCoverTest, ALandPictureComposedBehindTheDoorIsTheOneDrawnWithoutIt) {
+  WriteAsset("sprites/land.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='170'><defs><linearGradient id='g' x1='0' "
+             "y1='0' x2='1' y2='1'><stop offset='0' stop-color='#3f8fc9'/><stop offset='1' stop-color='#c8a040'/>"
+             "</linearGradient></defs><rect width='300' height='170' fill='url(#g)'/><circle cx='80' cy='60' "
+             "r='37' fill='#204020' fill-opacity='0.6'/><path d='M 10 150 q 90 -80 280 -20' stroke='#f0e0c0' "
+             "stroke-width='7' fill='none'/><rect x='290' width='10' height='170' fill='#ffffff' "
+             "fill-opacity='0.3'/></svg>");
+  struct Case {
+    const char* what;
+    engine::Color tint;
+    Uint32 cachedFormat;  // the cached picture's pixel format (0: the output's)
+  };
+  const Case cases[] = {{"untinted", {1, 1, 1, 1}, 0},
+                        {"tinted, see-through", {1, 0.8f, 0.6f, 0.7f}, 0},
+                        {"in a window's format", {1, 0.8f, 0.6f, 0.7f}, SDL_PIXELFORMAT_RGB888}};
+  for (const Case& c : cases) {
+    std::vector<Uint8> alone;
+    for (const bool door : {false, true}) {
+      SetUp();  // a new scene, every picture made afresh
+      if (c.cachedFormat) engine::draw::SetOutputFormat(c.cachedFormat);
+      SpriteRenderer* land = AddSprite("land", {0.2f, -0.1f}, {15.3f, 8.6f}, -5);
+      land->staticShape = true;
+      land->color = c.tint;
+      AddSprite("field", {2, 1}, {3, 1.5f}, -4)->staticShape = true;
+      const long composed = engine::draw::ComposedCopies();
+      if (door) {
+        Door("door", 0);
+        for (int i = 0; i < 300 && (engine::draw::Sprites().PreparingCount() > 0 || i < 20); ++i) {
+          World::Get().Frame();
+          SDL_Delay(2);
+        }
+        Open();
+      }
+      World::Get().RunFrames(3);
+      Paint();
+      const auto* bytes = static_cast<const Uint8*>(img->pixels);
+      const std::vector<Uint8> picture(bytes, bytes + static_cast<size_t>(img->pitch) * static_cast<size_t>(img->h));
+      if (!door) {
+        alone = picture;
+        continue;
+      }
+      EXPECT_EQ(engine::draw::ComposedCopies(), composed + 1) << c.what << ": composed on the worker";
+      size_t differing = 0;
+      for (size_t i = 0; i < picture.size(); ++i) differing += picture[i] != alone[i];
+      EXPECT_EQ(differing, 0u) << c.what;
+    }
+  }
+}
+
+}  // namespace
