@@ -14,6 +14,7 @@
 #include "data/data_map_exp_star.h"
 #include "enemies/enemy_appear_die.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/world.h"
 #include "screens/sub_choose_mode.h"
 
@@ -272,6 +273,9 @@ void Enemy_Move_Parent::StepOnLane() {
   const LanePoints& points = *w.points;
   const int i = w.i = std::max(w.i, 0);
   SetPosAngleThisAndPosShadow(points[i], (*w.angles)[static_cast<size_t>(i)]);
+  // The body's collider follows now, while the object is in the cache, rather than in the first
+  // query's catching up, which would fetch every walker again.
+  engine::Physics2D::SyncTransform(*gameObject);
   const int speed = w.speedSeen = dataEnemy ? dataEnemy->speedMove : 0;
   posMoveNext = points[std::clamp(i + speed, 0, w.count - 1)];
   if (w.zones.tunnel) isMoveInTunnel = IsCheckIndexPosWithLis(*w.zones.tunnel, i);
@@ -315,8 +319,9 @@ void Enemy_Move_Parent::Walk::Prefetch() const {
 
 void Enemy_Move_Parent::NoteWhatStepsRead() {
   // The mover's own fields, the enemy's transform, the data part and the shadow with their
-  // handles' tokens.
+  // handles' tokens, and what the sync of the body's collider reads.
   GameObject* o = gameObject;
+  const std::array<const void*, 4> sync = engine::Physics2D::SyncReads(*o);
   Shadow* shadow = shadowScript.Raw();
   GameObject* shadowObject = shadow ? shadow->eShadow.traShadow.Raw() : nullptr;
   walk.seen = {static_cast<const engine::Component*>(this),
@@ -328,7 +333,11 @@ void Enemy_Move_Parent::NoteWhatStepsRead() {
                shadow,
                shadowScript.RawToken().get(),
                shadowObject ? &shadowObject->transform : nullptr,
-               shadow ? shadow->eShadow.traShadow.RawToken().get() : nullptr};
+               shadow ? shadow->eShadow.traShadow.RawToken().get() : nullptr,
+               sync[0],
+               sync[1],
+               sync[2],
+               sync[3]};
   for (const void*& p : walk.seen)
     if (!p) p = &walk;
 }

@@ -129,7 +129,7 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
     int speedSeen = 0;  // the speed at the last step (for prefetching)
     Zones zones;
     // What a step reads, as last seen: for prefetching only, never followed.
-    std::array<const void*, 10> seen{};
+    std::array<const void*, 14> seen{};
     std::shared_ptr<const IntityPath> path;
     std::function<void()> callBack;
   };

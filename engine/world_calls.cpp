@@ -247,6 +247,7 @@ void World::RunRoutines(bool endOfFrame) {
         __builtin_prefetch(p);
         __builtin_prefetch(p + 64);
         __builtin_prefetch(p + 128);
+        __builtin_prefetch(p + 192);
       } else if (const char* r = reinterpret_cast<const char*>(ahead.state.get())) {
         __builtin_prefetch(r);
         __builtin_prefetch(r + 64);
