@@ -261,7 +261,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   if (!SourceOf(texture, v, src, flip)) return Geometry(renderer, texture, v, 4, kQuad, 6);
   if (SDL_Color solid; SolidColour(texture, solid)) return FillSolid(renderer, solid, c, dst);
   if (flip == 0 && CopyOnOutput(renderer, texture, &src, dst, c)) return;
-  if (flip == 0 && CopyOverColour(renderer, texture, src, dst, c)) return;
+  if (flip == 0 && CopyScaled(renderer, texture, src, dst, c)) return;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -43,8 +43,11 @@ struct Raster {
   long lastUsed = 0;
   bool opaque = false;
   // The pixels as rasterised, kept a while for a picture drawn once into a cached picture: a
-  // scaled copy of it over a plain colour is then composed on the worker (CopyOverColour).
+  // scaled copy of it over a plain colour is then composed on the worker (CopyScaled).
   std::shared_ptr<SDL_Surface> source;
+  // The size asked of the rasteriser (it may give a pixel more): rasterised again at this size
+  // the picture is the same.
+  int askedW = 0, askedH = 0;
 };
 
 // A scaled copy of a raster onto a plain colour, made as the software renderer makes it: the
@@ -57,6 +60,7 @@ struct Compose {
   int w = 0, h = 0;
   SDL_Color tint{}, under{};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  bool stretchOnly = false;  // the stretched raster alone, in the texture's format
 };
 
 // Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
@@ -78,6 +82,7 @@ struct Made {
   SDL_Surface* surface = nullptr;
   Look look;
   bool keepSource = false;
+  int w = 0, h = 0;  // the size asked of the rasteriser
 };
 class Worker {
  public:
@@ -166,13 +171,19 @@ class Worker {
   std::deque<Job> queue;
   std::string running;  // the key being rasterised, or empty
   std::vector<Made> made;
-  std::vector<Made> composed;  // scaled copies made for CopyOverColour
+  std::vector<Made> composed;  // scaled copies made for CopyScaled
   bool stop = false;
   std::thread thread;
 };
 
 struct Seen {
   long first = 0, last = -10;
+};
+
+// A large raster stretched to a size it is copied at frame after frame (see CopyScaled).
+struct Stretched {
+  SDL_Texture* texture = nullptr;
+  long lastUsed = 0;
 };
 
 // The first copy drawn into a cached picture after its clear (see BeginOverColour).
@@ -194,6 +205,9 @@ struct CacheState {
   bool drawnOnce = false;
   OverColour over;
   long composedCopies = 0;
+  std::unordered_map<std::string, Stretched> stretched;
+  std::unordered_map<std::string, long> stretchSeen;  // frame a stretch was first met
+  long stretchedCopies = 0;
   Worker worker;
 };
 
@@ -302,6 +316,14 @@ SDL_Surface* Composed(const Compose& c, const Job& job) {
   if (from && from->format->format != c.textureFormat) from = converted = SDL_ConvertSurfaceFormat(from, c.textureFormat, 0);
   SDL_Surface* stretched = from ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.textureFormat) : nullptr;
   SDL_Surface* out = stretched ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.targetFormat) : nullptr;
+  if (c.stretchOnly) {
+    if (out) SDL_FreeSurface(out);
+    out = stretched && SDL_SoftStretchLinear(from, &c.src, stretched, nullptr) == 0 ? stretched : nullptr;
+    if (!out && stretched) SDL_FreeSurface(stretched);
+    if (converted) SDL_FreeSurface(converted);
+    if (afresh) SDL_FreeSurface(afresh);
+    return out;
+  }
   bool ok = out && SDL_SoftStretchLinear(from, &c.src, stretched, nullptr) == 0;
   if (ok) {
     SDL_SetSurfaceColorMod(stretched, c.tint.r, c.tint.g, c.tint.b);
@@ -333,7 +355,7 @@ void Worker::Run() {
       SDL_Surface* surface = Composed(*job.compose, job);
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
       finished.notify_all();
       continue;
     }
@@ -343,7 +365,7 @@ void Worker::Run() {
     if (surface) PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface, look, job.keepSource});
+    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h});
     finished.notify_all();
   }
 }
@@ -442,17 +464,19 @@ void Trim() {
 }
 
 // Keeps the surface (freed here, or kept as the raster's source) as the texture of `key`.
-Raster* Keep(const std::string& key, SDL_Surface* surface, Look look = {}, bool keepSource = false) {
+Raster* Keep(const std::string& key, SDL_Surface* surface, int askedW, int askedH, Look look = {},
+             bool keepSource = false) {
   CacheState& s = S();
   if (surface && !look.known) look = LookOf(surface);
   SDL_Texture* tex = surface ? ToTexture(surface, look) : nullptr;
-  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque, nullptr};
+  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque, nullptr, askedW, askedH};
   // A picture of its exact drawn size is copied unscaled: the drawer copies it itself (render_blit.h).
   if (tex && key.find('\x1e') != std::string::npos) KeepPixels(tex, surface);
+  // A large surface's pages are given back on a background thread.
   if (tex && keepSource && !look.solid)
-    r.source = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
-  else if (surface)
-    SDL_FreeSurface(surface);
+    r.source = std::shared_ptr<SDL_Surface>(surface, FreeSurfaceLater);
+  else
+    FreeSurfaceLater(surface);
   if (!tex) return nullptr;
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
   Raster& kept = s.rasters[key] = r;
@@ -469,7 +493,7 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
   Made claimed;
   SDL_Surface* surface = s.worker.Claim(key, claimed) ? claimed.surface : RasteriseSvg(*info.svg, w, h);
   const bool made = surface != nullptr;
-  const Raster* r = Keep(key, surface, claimed.look, claimed.keepSource);
+  const Raster* r = Keep(key, surface, w, h, claimed.look, claimed.keepSource);
   if (!r) {
     // Only the size was read from the file so far: a picture that cannot be drawn is told once
     // and drawn as a placeholder from then on.
@@ -553,7 +577,7 @@ void TakeMade() {
       SDL_FreeSurface(d.surface);
       continue;
     }
-    kept = Keep(d.key, d.surface, d.look, d.keepSource) != nullptr || kept;
+    kept = Keep(d.key, d.surface, d.w, d.h, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
 }
@@ -599,6 +623,91 @@ bool PlainTarget(SDL_Renderer* renderer, int w, int h) {
   return sx == 1 && sy == 1 && !SDL_RenderIsClipEnabled(renderer) && vp.x == 0 && vp.y == 0 && vp.w == w && vp.h == h;
 }
 
+// What SDL's own scaled copy of `src` of `texture` to `d` would need from the worker, when the
+// texture is one of the cache's rasters copied with linear scaling; else false.
+bool StretchOf(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& d, Compose& c, std::string& rasterKey) {
+  CacheState& s = S();
+  const auto raster =
+      std::find_if(s.rasters.begin(), s.rasters.end(), [&](const auto& e) { return e.second.texture == texture; });
+  if (raster == s.rasters.end()) return false;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (SDL_QueryTexture(texture, &c.textureFormat, nullptr, &w, &h) != 0 ||
+      SDL_GetTextureScaleMode(texture, &scale) != 0 || SDL_GetTextureBlendMode(texture, &c.blend) != 0 ||
+      scale != SDL_ScaleModeLinear || SDL_BYTESPERPIXEL(c.textureFormat) != 4 ||
+      c.textureFormat == SDL_PIXELFORMAT_ARGB2101010 || src.x < 0 || src.y < 0 || src.x + src.w > w ||
+      src.y + src.h > h)
+    return false;
+  c.src = src;
+  c.w = d.w;
+  c.h = d.h;
+  c.source = raster->second.source;
+  rasterKey = raster->first;
+  return true;
+}
+
+// Asks the worker for the job unless it has it already; false when the raster's file is gone.
+bool AskWorker(const std::string& key, const std::string& rasterKey, const Compose& c) {
+  CacheState& s = S();
+  if (s.worker.Has(key)) return true;
+  const auto raster = s.rasters.find(rasterKey);
+  const auto file = s.files.find(rasterKey.substr(0, rasterKey.find_first_of("\x1e\x1f")));
+  if (raster == s.rasters.end() || (!c.source && (file == s.files.end() || !file->second.svg))) return false;
+  s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.askedW,
+                raster->second.askedH, false, std::make_shared<const Compose>(c)});
+  return true;
+}
+
+// A large picture copied at one scaled size on two frames (a door half whose width is cut a pixel
+// short) gets that stretch made once on the worker, as SDL's scaled copy makes it each time
+// through a picture of the copy's size; the copy is then an unscaled one of that picture.
+constexpr int kStretchMinPixels = 256 * 256;
+constexpr long kStretchFrames = 300;  // a stretch not used this long is freed
+
+bool CopyStretched(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                   const SDL_Rect& d, SDL_Color tint) {
+  CacheState& s = S();
+  if (static_cast<long>(d.w) * d.h < kStretchMinPixels) return false;
+  Compose c;
+  std::string rasterKey;
+  if (!StretchOf(texture, src, d, c, rasterKey)) return false;
+  c.stretchOnly = true;
+  const std::string key = "\x1d" + rasterKey + ComposeKey("", c);
+  auto found = s.stretched.find(key);
+  if (found == s.stretched.end()) {
+    SDL_Surface* made = s.worker.TakeComposed(key);
+    if (!made) {
+      auto [seen, first] = s.stretchSeen.try_emplace(key, s.frame);
+      if (!first && seen->second < s.frame) AskWorker(key, rasterKey, c);
+      return false;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, made);
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, c.blend);
+      KeepPixels(tex, made);
+    }
+    FreeSurfaceLater(made);
+    if (!tex) return false;
+    found = s.stretched.emplace(key, Stretched{tex, s.frame}).first;
+    s.stretchSeen.erase(key);
+  }
+  found->second.lastUsed = s.frame;
+  SDL_Texture* tex = found->second.texture;
+  const SDL_FRect at{dst.x, dst.y, static_cast<float>(d.w), static_cast<float>(d.h)};
+  ++s.stretchedCopies;
+  if (CopyOnOutput(renderer, tex, nullptr, at, tint)) return true;
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, tint.a);
+  SDL_RenderCopyF(renderer, tex, nullptr, &at);
+  return true;
+}
+
+void DropStretched(const Stretched& st) {
+  TextureGone(st.texture);
+  ForgetPixels(st.texture);
+  SDL_DestroyTexture(st.texture);
+}
+
 }  // namespace
 
 void BeginOverColour(SDL_Texture* target, SDL_Color under) { S().over = {target, under, true, false}; }
@@ -610,60 +719,42 @@ bool EndOverColour() {
   return putOff;
 }
 
-bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                    SDL_Color tint) {
+bool CopyScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                SDL_Color tint) {
   CacheState& s = S();
-  if (!s.over.armed || !texture) return false;
-  s.over.armed = false;  // only the first copy lies on the plain colour alone
+  if (!texture) return false;
   // The destination as the software renderer takes a float one: each number cut toward zero.
   if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
   const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (d.w <= 0 || d.h <= 0 || (d.w == src.w && d.h == src.h)) return false;
-  Uint32 targetFormat = 0;
+  if (!s.over.armed) return CopyStretched(renderer, texture, src, dst, d, tint);
+  s.over.armed = false;  // only the first copy lies on the plain colour alone
   int tw = 0, th = 0;
-  if (SDL_QueryTexture(s.over.target, &targetFormat, nullptr, &tw, &th) != 0 || d.x < 0 || d.y < 0 ||
-      d.x + d.w > tw || d.y + d.h > th || !PlainTarget(renderer, tw, th))
-    return false;
-  auto raster = std::find_if(s.rasters.begin(), s.rasters.end(), [&](const auto& e) { return e.second.texture == texture; });
-  if (raster == s.rasters.end()) return false;
-  Uint32 textureFormat = 0;
-  int w = 0, h = 0;
-  SDL_ScaleMode scale = SDL_ScaleModeNearest;
   Compose c;
-  if (SDL_QueryTexture(texture, &textureFormat, nullptr, &w, &h) != 0 || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
-      SDL_GetTextureBlendMode(texture, &c.blend) != 0 || scale != SDL_ScaleModeLinear ||
-      SDL_BYTESPERPIXEL(textureFormat) != 4 || textureFormat == SDL_PIXELFORMAT_ARGB2101010 ||
-      SDL_BYTESPERPIXEL(targetFormat) != 4 || src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h)
+  std::string rasterKey;
+  if (SDL_QueryTexture(s.over.target, &c.targetFormat, nullptr, &tw, &th) != 0 || d.x < 0 || d.y < 0 ||
+      d.x + d.w > tw || d.y + d.h > th || SDL_BYTESPERPIXEL(c.targetFormat) != 4 || !PlainTarget(renderer, tw, th) ||
+      !StretchOf(texture, src, d, c, rasterKey))
     return false;
-  c.textureFormat = textureFormat;
-  c.targetFormat = targetFormat;
-  c.src = src;
-  c.w = d.w;
-  c.h = d.h;
   c.tint = tint;
   c.under = s.over.under;
-  const std::string key = ComposeKey(raster->first, c);
+  const std::string key = ComposeKey(rasterKey, c);
   if (SDL_Surface* made = s.worker.TakeComposed(key)) {
     SDL_RenderFlush(renderer);  // the clear and anything queued before lie under it
     const bool ok = SDL_UpdateTexture(s.over.target, &d, made->pixels, made->pitch) == 0;
-    SDL_FreeSurface(made);
+    FreeSurfaceLater(made);
     if (ok) {
-      raster->second.source.reset();
+      if (auto raster = s.rasters.find(rasterKey); raster != s.rasters.end()) raster->second.source.reset();
       ++s.composedCopies;
     }
     return ok;
   }
-  if (!s.worker.Has(key)) {
-    const std::string name = raster->first.substr(0, raster->first.find_first_of("\x1e\x1f"));
-    const auto file = s.files.find(name);
-    if (!raster->second.source && (file == s.files.end() || !file->second.svg)) return false;
-    c.source = raster->second.source;
-    s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.w, raster->second.h, false,
-                  std::make_shared<const Compose>(c)});
-  }
+  if (!AskWorker(key, rasterKey, c)) return false;
   s.over.putOff = true;
   return true;
 }
+
+long StretchedCopies() { return S().stretchedCopies; }
 
 long ComposedCopies() { return S().composedCopies; }
 
@@ -808,6 +899,12 @@ void SpriteCache::EndFrame() {
     // A kept source serves the cached picture being drawn: one not drawn for a while is let go.
     for (auto& [key, r] : s.rasters)
       if (r.source && r.lastUsed + kSourceFrames < s.frame) r.source.reset();
+    std::erase_if(s.stretchSeen, [&](const auto& e) { return e.second + 64 < s.frame; });
+    std::erase_if(s.stretched, [&](const auto& e) {
+      if (e.second.lastUsed + kStretchFrames >= s.frame) return false;
+      DropStretched(e.second);
+      return true;
+    });
   }
 }
 
@@ -821,6 +918,9 @@ void SpriteCache::Clear() {
   s.worker.Drop();
   ReleaseTurned();
   s.over = {};
+  for (auto& [key, st] : s.stretched) DropStretched(st);
+  s.stretched.clear();
+  s.stretchSeen.clear();
   for (auto& [key, r] : s.rasters) {
     r.source.reset();
     SetSolidColour(r.texture, nullptr);
