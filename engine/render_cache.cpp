@@ -261,6 +261,10 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
       c.waiting = true;
       break;
     }
+    if (overColour) {  // a picture of the whole screen was written: that is this frame's share
+      ++i;
+      break;
+    }
   }
   c.nextItem = i < items.size() && !c.waiting ? i : 0;
   Sprites().SetDrawnOnce(false);

@@ -645,6 +645,7 @@ void Renderer2D::DrawScene() {
     else if (start.prepare)
       PrepareHidden(*cams[c], items, items.size());
   }
+  if (start.prepare) draw::Sprites().PrepareInactive();
   SweepTexts();
   draw::Sprites().EndFrame();
   draw::EndTurnedFrame();

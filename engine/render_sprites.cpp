@@ -20,7 +20,9 @@
 #include "engine/log.h"
 #include "engine/picture_memory.h"
 #include "engine/render_blit.h"
+#include "engine/render.h"
 #include "engine/render_paths.h"
+#include "engine/world.h"
 
 namespace engine::draw {
 
@@ -83,6 +85,7 @@ struct Made {
   Look look;
   bool keepSource = false;
   int w = 0, h = 0;  // the size asked of the rasteriser
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // a stretch's texture's
 };
 class Worker {
  public:
@@ -117,6 +120,15 @@ class Worker {
         return true;
       }
     return false;
+  }
+  // The oldest stretch made (keys beginning "\x1d"), if any.
+  bool TakeStretch(Made& out) {
+    std::lock_guard lock(m);
+    const auto it = std::find_if(composed.begin(), composed.end(), [](const Made& d) { return d.key.starts_with('\x1d'); });
+    if (it == composed.end()) return false;
+    out = *it;
+    composed.erase(it);
+    return true;
   }
   // A composed copy once made (the caller frees it), else null.
   SDL_Surface* TakeComposed(const std::string& key) {
@@ -206,8 +218,12 @@ struct CacheState {
   OverColour over;
   long composedCopies = 0;
   std::unordered_map<std::string, Stretched> stretched;
-  std::unordered_map<std::string, long> stretchSeen;  // frame a stretch was first met
   long stretchedCopies = 0;
+  // The walk over inactive objects under a cover (PrepareInactive): the next object, the frame
+  // it last ran and the bytes it asked for.
+  size_t inactiveNext = 0;
+  long inactiveFrame = -10;
+  std::int64_t inactiveBytes = 0;
   Worker worker;
 };
 
@@ -288,11 +304,16 @@ SDL_Texture* ToTexture(SDL_Surface* surface, const Look& look) {
   return tex;
 }
 
+// In one read: a map's art is a few hundred kilobytes, read a character at a time in about a
+// millisecond.
 bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  out.assign(std::istreambuf_iterator<char>(file), {});
-  return !file.bad();
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<size_t>(size));
+  file.seekg(0);
+  return static_cast<bool>(file.read(out.data(), size));
 }
 
 // Rasterises the SVG text at `width` x `height` pixels (0 x 0: its own size). The caller frees.
@@ -353,9 +374,11 @@ void Worker::Run() {
     lock.unlock();
     if (job.compose) {
       SDL_Surface* surface = Composed(*job.compose, job);
+      if (surface && job.compose->stretchOnly)
+        PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h, job.compose->blend});
       finished.notify_all();
       continue;
     }
@@ -580,6 +603,15 @@ void TakeMade() {
     kept = Keep(d.key, d.surface, d.w, d.h, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
+  while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeStretch(d)) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(s.renderer, d.surface);
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, d.blend);
+      KeepPixels(tex, d.surface);
+      s.stretched[d.key] = {tex, s.frame};
+    }
+    FreeSurfaceLater(d.surface);
+  }
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -658,9 +690,9 @@ bool AskWorker(const std::string& key, const std::string& rasterKey, const Compo
   return true;
 }
 
-// A large picture copied at one scaled size on two frames (a door half whose width is cut a pixel
-// short) gets that stretch made once on the worker, as SDL's scaled copy makes it each time
-// through a picture of the copy's size; the copy is then an unscaled one of that picture.
+// A large picture copied at a scaled size (a door half whose width is cut a pixel short) gets
+// that stretch made once on the worker, as SDL's scaled copy makes it each time through a
+// picture of the copy's size; the next copies are unscaled ones of that picture.
 constexpr int kStretchMinPixels = 256 * 256;
 constexpr long kStretchFrames = 300;  // a stretch not used this long is freed
 
@@ -675,21 +707,10 @@ bool CopyStretched(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
   const std::string key = "\x1d" + rasterKey + ComposeKey("", c);
   auto found = s.stretched.find(key);
   if (found == s.stretched.end()) {
-    SDL_Surface* made = s.worker.TakeComposed(key);
-    if (!made) {
-      auto [seen, first] = s.stretchSeen.try_emplace(key, s.frame);
-      if (!first && seen->second < s.frame) AskWorker(key, rasterKey, c);
-      return false;
-    }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, made);
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, c.blend);
-      KeepPixels(tex, made);
-    }
-    FreeSurfaceLater(made);
-    if (!tex) return false;
-    found = s.stretched.emplace(key, Stretched{tex, s.frame}).first;
-    s.stretchSeen.erase(key);
+    // Asked for at once (a picture this large is rarely copied at a size only once); handed
+    // over at a frame's end, as rasters are.
+    AskWorker(key, rasterKey, c);
+    return false;
   }
   found->second.lastUsed = s.frame;
   SDL_Texture* tex = found->second.texture;
@@ -819,6 +840,51 @@ bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
   return s.rasters.contains(StepKey(name, info, pixelsW, pixelsH, w, h));
 }
 
+// Inactive objects' pictures asked for under a cover: only those at least this large (smaller
+// ones rasterise in a fraction of a millisecond where they first show), at most kInactiveBytes
+// of them per cover, the walk taking at most kInactiveMs a frame.
+constexpr int kInactiveMinPixels = 128 * 64;
+constexpr std::int64_t kInactiveBytes = 24ll << 20;
+constexpr double kInactiveMs = 0.5;
+
+void SpriteCache::PrepareInactive() {
+  CacheState& s = S();
+  if (!s.renderer) return;
+  if (s.inactiveFrame + 1 < s.frame) {  // a new cover: walk from the start
+    s.inactiveNext = 0;
+    s.inactiveBytes = 0;
+  }
+  s.inactiveFrame = s.frame;
+  const auto& objects = World::Get().Objects();
+  if (s.inactiveNext >= objects.size() || s.inactiveBytes >= kInactiveBytes) return;
+  const std::vector<Camera*> cams = Camera::InDrawOrder();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double limit = kInactiveMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  for (; s.inactiveNext < objects.size(); ++s.inactiveNext) {
+    if (s.inactiveNext % 64 == 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) return;
+    const GameObject* o = objects[s.inactiveNext].get();
+    const SpriteRenderer* sr = o && !o->ActiveInHierarchy() ? o->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sr || sr->sprite.empty() || s.fromBytes.contains(sr->sprite)) continue;
+    // As the first camera that draws its layer would draw it, were it shown as it stands.
+    const auto cam = std::find_if(cams.begin(), cams.end(), [&](const Camera* c) {
+      return c->orthographicSize > 0 && c->DrawsLayer(o->layer);
+    });
+    if (cam == cams.end()) continue;
+    const float ppu = static_cast<float>(Screen::height) / (2 * (*cam)->orthographicSize);
+    const Vector3 scale = o->transform.LossyScale();
+    const float pixelsW = std::fabs(sr->size.x * scale.x) * ppu, pixelsH = std::fabs(sr->size.y * scale.y) * ppu;
+    if (pixelsW * pixelsH < static_cast<float>(kInactiveMinPixels) || pixelsW > 4096 || pixelsH > 4096) continue;
+    const FileInfo& info = Info(sr->sprite);
+    if (info.kind != FileKind::Svg) continue;
+    int w = 0, h = 0;
+    const std::string key = StepKey(sr->sprite, info, pixelsW, pixelsH, w, h);
+    if (s.rasters.contains(key) || s.worker.Has(key)) continue;
+    s.worker.Add({key, info.svg, w, h, false, nullptr});
+    s.inactiveBytes += static_cast<std::int64_t>(w) * h * 4;
+    if (s.inactiveBytes >= kInactiveBytes) return;
+  }
+}
+
 void SpriteCache::SetDrawnOnce(bool once) { S().drawnOnce = once; }
 
 int SpriteCache::PreparingCount() const { return S().worker.Count(); }
@@ -899,7 +965,6 @@ void SpriteCache::EndFrame() {
     // A kept source serves the cached picture being drawn: one not drawn for a while is let go.
     for (auto& [key, r] : s.rasters)
       if (r.source && r.lastUsed + kSourceFrames < s.frame) r.source.reset();
-    std::erase_if(s.stretchSeen, [&](const auto& e) { return e.second + 64 < s.frame; });
     std::erase_if(s.stretched, [&](const auto& e) {
       if (e.second.lastUsed + kStretchFrames >= s.frame) return false;
       DropStretched(e.second);
@@ -920,7 +985,6 @@ void SpriteCache::Clear() {
   s.over = {};
   for (auto& [key, st] : s.stretched) DropStretched(st);
   s.stretched.clear();
-  s.stretchSeen.clear();
   for (auto& [key, r] : s.rasters) {
     r.source.reset();
     SetSolidColour(r.texture, nullptr);

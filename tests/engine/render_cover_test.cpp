@@ -220,3 +220,33 @@ TEST_F(RenderCoverTest, ALandPictureComposedBehindTheDoorIsTheOneDrawnWithoutIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A large picture of an object that is inactive behind the door (a talk bubble shown later) is
+// made while the door stays closed: showing it after the door has opened rasterises nothing.
+// Small ones are left to their first show.
+TEST_F(RenderCoverTest, AnInactiveObjectsLargePictureIsReadyWhenItShows) {
+  WriteSvg("bubble", "#f0f0e0", 120);
+  WriteSvg("dot", "#202020", 8);
+  SpriteRenderer* bubble = AddSprite("bubble", {0, -2}, {7.2f, 1.9f}, 5);
+  SpriteRenderer* dot = AddSprite("dot", {3, 2}, {0.3f, 0.3f}, 5);
+  bubble->gameObject->SetActive(false);
+  dot->gameObject->SetActive(false);
+  Door("door", 0);
+  for (int i = 0; i < 200 && (engine::draw::Sprites().PreparingCount() > 0 || i < 5); ++i) {
+    World::Get().Frame();
+    SDL_Delay(2);
+  }
+  Open();
+  World::Get().RunFrames(2);
+  // 72 pixels a unit.
+  EXPECT_FALSE(engine::draw::Sprites().Ready("dot", 0.3f * 72, 0.3f * 72)) << "small: made as it shows";
+  const int before = Rasters();
+  bubble->gameObject->SetActive(true);
+  Paint();
+  EXPECT_EQ(Rasters(), before) << "the bubble's picture was made behind the door";
+  ExpectColour(At({0, -2}), 0xf0, 0xf0, 0xe0, "the bubble shows");
+}
+
+}  // namespace

@@ -37,11 +37,14 @@ TEST_F(RenderStretchTest, AStretchMadeOnTheWorkerDrawsWhatSDLsScaledCopyDraws) {
     SetUp();
     engine::SpriteRenderer* wide = AddSprite("wide", c.at, {12, 6});
     wide->color = c.tint;
-    engine::World::Get().RunFrames(4);  // drawn at its exact size
+    // The third frame at one size draws the picture's exact raster, SDL scaling it a pixel smaller
+    // (the stretch is asked for then); a frame after the worker has made it, it is drawn from it.
+    engine::World::Get().RunFrames(2);
     Paint();
     const std::vector<Uint8> scaledBySDL = Picture();
     const long stretched = engine::draw::StretchedCopies();
     for (int i = 0; i < 200 && engine::draw::Sprites().PreparingCount() > 0; ++i) SDL_Delay(2);
+    engine::World::Get().RunFrames(1);
     Paint();
     EXPECT_GT(engine::draw::StretchedCopies(), stretched) << c.what << ": drawn from the worker's stretch";
     const std::vector<Uint8> fromTheWorker = Picture();
