@@ -27,8 +27,8 @@ constexpr std::size_t kHeader = 256;
 constexpr std::size_t kSlack = 64u << 10;
 // Ready blocks count toward the process's memory: at most this many bytes of them, each kept
 // at most kKeepMs before it is given back.
-constexpr std::size_t kMaxReadyBytes = 64u << 20;
-constexpr Uint64 kKeepMs = 3000;
+constexpr std::size_t kMaxReadyBytes = 32u << 20;
+constexpr Uint64 kKeepMs = 2000;
 
 struct Block {
   void* p = nullptr;

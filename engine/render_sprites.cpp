@@ -840,11 +840,13 @@ bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
   return s.rasters.contains(StepKey(name, info, pixelsW, pixelsH, w, h));
 }
 
-// Inactive objects' pictures asked for under a cover: only those at least this large (smaller
-// ones rasterise in a fraction of a millisecond where they first show), at most kInactiveBytes
-// of them per cover, the walk taking at most kInactiveMs a frame.
-constexpr int kInactiveMinPixels = 128 * 64;
-constexpr std::int64_t kInactiveBytes = 24ll << 20;
+// Inactive objects' pictures asked for under a cover: only those at least kInactiveMinPixels
+// large (smaller ones rasterise in a fraction of a millisecond where they first show) and at
+// most kInactiveMaxPixels (a board of the whole screen shows once the battle is over, and would
+// hold its memory until then), at most kInactiveBytes of them per cover, the walk taking about
+// kInactiveMs a frame.
+constexpr float kInactiveMinPixels = 128 * 64, kInactiveMaxPixels = 1024 * 256;
+constexpr std::int64_t kInactiveBytes = 8ll << 20;
 constexpr double kInactiveMs = 0.5;
 
 void SpriteCache::PrepareInactive() {
@@ -861,7 +863,7 @@ void SpriteCache::PrepareInactive() {
   const Uint64 start = SDL_GetPerformanceCounter();
   const double limit = kInactiveMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   for (; s.inactiveNext < objects.size(); ++s.inactiveNext) {
-    if (s.inactiveNext % 64 == 0 && static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) return;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) return;
     const GameObject* o = objects[s.inactiveNext].get();
     const SpriteRenderer* sr = o && !o->ActiveInHierarchy() ? o->GetComponent<SpriteRenderer>() : nullptr;
     if (!sr || sr->sprite.empty() || s.fromBytes.contains(sr->sprite)) continue;
@@ -873,7 +875,7 @@ void SpriteCache::PrepareInactive() {
     const float ppu = static_cast<float>(Screen::height) / (2 * (*cam)->orthographicSize);
     const Vector3 scale = o->transform.LossyScale();
     const float pixelsW = std::fabs(sr->size.x * scale.x) * ppu, pixelsH = std::fabs(sr->size.y * scale.y) * ppu;
-    if (pixelsW * pixelsH < static_cast<float>(kInactiveMinPixels) || pixelsW > 4096 || pixelsH > 4096) continue;
+    if (pixelsW * pixelsH < kInactiveMinPixels || pixelsW * pixelsH > kInactiveMaxPixels) continue;
     const FileInfo& info = Info(sr->sprite);
     if (info.kind != FileKind::Svg) continue;
     int w = 0, h = 0;
