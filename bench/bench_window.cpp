@@ -15,7 +15,7 @@
 // - BM_WindowCannons: the four-road map with N enemies (too tough to die) and 40 cannons of the
 //   ten kinds at level 3 firing among them.
 //
-// Environment: BENCH_WINDOW_FRAMES=1 prints every frame of the opening; BENCH_WINDOW_SHOTS=DIR
+// Environment: BENCH_WINDOW_FRAMES=1 prints every frame of the opening and of the steady cases; BENCH_WINDOW_SHOTS=DIR
 // writes each steady case's last frame to DIR (and with BENCH_WINDOW_SEQUENCE=N every Nth frame).
 //
 // Assets: <folder of the program>/assets when there is one (a copy of an older tree's assets put
@@ -157,7 +157,12 @@ void MeasureFrames(benchmark::State& state, const std::string& shot) {
   const int every = shots && std::getenv("BENCH_WINDOW_SEQUENCE") ? std::atoi(std::getenv("BENCH_WINDOW_SEQUENCE")) : 0;
   for (auto _ : state) {
     ms.push_back(WindowFrame());
-    drawMs.push_back(engine::World::Get().Profile().draw * 1e3);
+    const engine::FrameProfile& f = engine::World::Get().Profile();
+    drawMs.push_back(f.draw * 1e3);
+    if (std::getenv("BENCH_WINDOW_FRAMES"))
+      std::fprintf(stderr, "%s frame %zu %.2f ms: draw %.2f, update %.2f, fixed %.2f, late %.2f, flush %.2f\n",
+                   shot.c_str(), ms.size(), ms.back(), f.draw * 1e3, f.update * 1e3, f.fixed * 1e3, f.late * 1e3,
+                   f.flush * 1e3);
     if (every > 0 && ms.size() % static_cast<size_t>(every) == 0)
       engine::Renderer2D::SavePng(std::string(shots) + "/" + shot + "_" + std::to_string(ms.size()) + ".png");
   }

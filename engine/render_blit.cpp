@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render_bands.h"
 #include "engine/render_paths.h"
 
 #if defined(__SSE2__)
@@ -317,12 +318,14 @@ void Blend(Kernel kernel, const Uint32* s, Uint32* d, int n, bool opaque, const 
   }
 }
 
-// Blends `s` of the kept picture onto `d` of the output (the same size), clipped to the output.
-void BlitKept(const Kept& k, SDL_Surface* out, const Layout& dl, const SDL_Rect& s, const SDL_Rect& d, SDL_Color tint) {
+// Blends `s` of the kept picture onto `d` of the output (the same size), clipped to the output
+// and to its rows [fromRow, toRow); the output is locked if it must be.
+void BlitKept(const Kept& k, SDL_Surface* out, const Layout& dl, const SDL_Rect& s, const SDL_Rect& d, SDL_Color tint,
+              int fromRow, int toRow) {
   const Kernel kernel = KernelFor(k.layout, dl, tint);
   // Clipped to the picture as SDL_BlitSurface clips.
-  const int x0 = std::max(d.x, 0), y0 = std::max(d.y, 0);
-  const int x1 = std::min(d.x + d.w, out->w), y1 = std::min(d.y + d.h, out->h);
+  const int x0 = std::max(d.x, 0), y0 = std::max({d.y, 0, fromRow});
+  const int x1 = std::min(d.x + d.w, out->w), y1 = std::min({d.y + d.h, out->h, toRow});
   if (x0 >= x1 || y0 >= y1) return;
   if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return;
   const int offX = s.x - d.x, offY = s.y - d.y;  // texture pixel = output pixel + offset
@@ -338,6 +341,11 @@ void BlitKept(const Kept& k, SDL_Surface* out, const Layout& dl, const SDL_Rect&
     }
   }
   if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+}
+
+void BlitKeptInBand(const BandDrawing& b, int y0, int y1) {
+  const Layout dl{b.layout[0], b.layout[1], b.layout[2], b.layout[3], true};
+  BlitKept(*static_cast<const Kept*>(b.what), b.out, dl, b.src, b.dst, b.colour, y0, y1);
 }
 
 }  // namespace
@@ -375,12 +383,14 @@ void KeepTexturePixels(SDL_Renderer* renderer, SDL_Texture* texture) {
 void ForgetPixels(const SDL_Texture* texture) {
   BlitState& s = B();
   if (auto it = s.kept.find(texture); it != s.kept.end()) {
+    FinishBands();  // a queued copy may still read its pixels
     s.bytes -= BytesOf(it->second);
     s.kept.erase(it);
   }
 }
 
 void ForgetAllPixels() {
+  FinishBands();
   B().kept.clear();
   B().bytes = 0;
 }
@@ -409,7 +419,24 @@ bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_
   if (d.w != s.w || d.h != s.h) return false;
   SDL_RenderFlush(renderer);  // what was queued before is painted first
   ++state.copies;
-  BlitKept(k, out, dl, s, d, tint);
+  // Locked pictures (none the drawer paints today) are painted at once.
+  if (SDL_MUSTLOCK(out)) {
+    FinishBands();
+    BlitKept(k, out, dl, s, d, tint, 0, out->h);
+    return true;
+  }
+  BandDrawing b;
+  b.run = BlitKeptInBand;
+  b.out = out;
+  b.what = &k;
+  b.src = s;
+  b.dst = d;
+  b.colour = tint;
+  b.layout[0] = dl.r;
+  b.layout[1] = dl.g;
+  b.layout[2] = dl.b;
+  b.layout[3] = dl.a;
+  DrawInBands(b);
   return true;
 }
 
@@ -422,7 +449,7 @@ bool CopySurfaceForTest(SDL_Surface* picture, SDL_Surface* out, int x, int y, SD
   if (!dl.ok || !Encode(static_cast<const Uint8*>(picture->pixels), picture->pitch, picture->w, picture->h,
                         picture->format->format, k))
     return false;
-  BlitKept(k, out, dl, {0, 0, picture->w, picture->h}, {x, y, picture->w, picture->h}, tint);
+  BlitKept(k, out, dl, {0, 0, picture->w, picture->h}, {x, y, picture->w, picture->h}, tint, 0, out->h);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render_bands.h"
 #include "engine/render_sdl.h"
 #include "engine/render_sprites.h"
 
@@ -202,6 +203,7 @@ void DrawFlash(SDL_Renderer* r, const std::string& sprite, SDL_Texture* tex, con
   SDL_Texture* white = WhiteOf(r, sprite, tex);
   if (!white) return;
   std::vector<SDL_Vertex> over(v, v + count);
+  draw::FinishBands();
   // The white keeps the picture's own opacity (a fading sprite flashes faded).
   for (SDL_Vertex& x : over)
     x.color = {255, 255, 255, static_cast<Uint8>(std::lround(x.color.a * Mathf::Clamp01(flash)))};

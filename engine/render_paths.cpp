@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/render.h"
+#include "engine/render_bands.h"
 #include "engine/render_blit.h"
 #include "engine/render_sprites.h"
 
@@ -68,6 +69,7 @@ SDL_FRect Bounds(const SDL_Vertex v[4]) {
 }
 
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex* v, int n, const int* idx, int ni) {
+  FinishBands();
   SDL_RenderGeometry(r, tex, v, n, idx, ni);
 }
 
@@ -98,7 +100,17 @@ bool BlendOnOutput(SDL_Renderer* renderer, const SDL_Color& colour, const SDL_FR
   // The rectangle as the software renderer takes a float one: each number cut toward zero.
   const SDL_Rect rect{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
                       std::max(static_cast<int>(dst.h), 1)};
-  BlendFillSurface(s, rect, colour);
+  if (SDL_MUSTLOCK(s)) {
+    FinishBands();
+    BlendFillSurface(s, rect, colour);
+    return true;
+  }
+  BandDrawing b;
+  b.run = [](const BandDrawing& d, int y0, int y1) { BlendFillRows(d.out, d.dst, d.colour, y0, y1); };
+  b.out = s;
+  b.dst = rect;
+  b.colour = colour;
+  DrawInBands(b);
   return true;
 }
 
@@ -109,6 +121,7 @@ void FillSolid(SDL_Renderer* renderer, const SDL_Color& picture, const SDL_Color
   if (alpha == 0) return;
   const SDL_Color colour{mul(picture.r, tint.r), mul(picture.g, tint.g), mul(picture.b, tint.b), alpha};
   if (alpha != 255 && dst.w * dst.h > 128 * 128 && BlendOnOutput(renderer, colour, dst)) return;
+  FinishBands();
   SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, alpha);
   SDL_RenderFillRectF(renderer, &dst);
@@ -143,15 +156,22 @@ SDL_Surface* OutputSurface(SDL_Renderer* renderer) {
 }
 
 void SetSoftwareOutput(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface) {
+  FinishBands();
   SDL_RendererInfo info{};
   const bool software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   Output() = software ? SoftwareOutput{renderer, window, surface} : SoftwareOutput{};
 }
 
 void BlendFillSurface(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c) {
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  BlendFillRows(s, rect, c, 0, s->h);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+void BlendFillRows(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c, int fromRow, int toRow) {
   SDL_Rect area;
-  const SDL_Rect whole{0, 0, s->w, s->h};
-  if (s->format->BytesPerPixel != 4 || !SDL_IntersectRect(&rect, &whole, &area)) return;
+  const SDL_Rect rows{0, std::max(fromRow, 0), s->w, std::min(toRow, s->h) - std::max(fromRow, 0)};
+  if (s->format->BytesPerPixel != 4 || rows.h <= 0 || !SDL_IntersectRect(&rect, &rows, &area)) return;
   // Per byte of a pixel: new = old * (255 - a) / 255 (rounded down) + the colour's share, the
   // colour channels premultiplied by a (rounded down) and the alpha channel taking a itself; a
   // format without alpha gets 0 in its unused byte. x / 255 rounded down is (x + 1 + (x >> 8)) >> 8
@@ -173,7 +193,6 @@ void BlendFillSurface(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c) 
       add[p * 4 + lane(f->Amask)] = c.a;
     }
   }
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const int bytes = area.w * 4;
 #if defined(__SSE2__)
   // The same arithmetic in 16-bit lanes, 16 bytes a step: every product and sum fits.
@@ -207,7 +226,6 @@ void BlendFillSurface(SDL_Surface* s, const SDL_Rect& rect, const SDL_Color& c) 
       for (int k = 0; k < 16; ++k) row[i + k] = static_cast<Uint8>(down(mul[k] * row[i + k]) + add[k]);
     for (; i < bytes; ++i) row[i] = static_cast<Uint8>(down(mul[i % 16] * row[i]) + add[i % 16]);
   }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
 bool SolidColour(const SDL_Texture* texture, SDL_Color& colour) {
@@ -250,6 +268,7 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   if (!texture) {
     // The software renderer fills a rectangle directly; two blended triangles go through a
     // temporary picture of their size.
+    FinishBands();
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &dst);
@@ -261,7 +280,9 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4
   if (!SourceOf(texture, v, src, flip)) return Geometry(renderer, texture, v, 4, kQuad, 6);
   if (SDL_Color solid; SolidColour(texture, solid)) return FillSolid(renderer, solid, c, dst);
   if (flip == 0 && CopyOnOutput(renderer, texture, &src, dst, c)) return;
-  if (flip == 0 && CopyScaled(renderer, texture, src, dst, c)) return;
+  if (flip == 0 && CopyScaledOnOutput(renderer, texture, src, dst, c)) return;
+  if (flip == 0 && CopyOverColour(renderer, texture, src, dst, c)) return;
+  FinishBands();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

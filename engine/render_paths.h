@@ -9,6 +9,7 @@
 //   drawn once, while the camera's zoom and those shapes stay the same.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,8 @@ SDL_Surface* OutputSurface(SDL_Renderer* renderer);
 /// Blends `colour` (straight alpha) over `rect` of the surface exactly as SDL's software renderer
 /// blends a filled rectangle (SDL_BLENDMODE_BLEND); any 32-bit format.
 void BlendFillSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour);
+/// The same, for the rows [fromRow, toRow) of the rectangle only, on a surface that needs no lock.
+void BlendFillRows(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Color& colour, int fromRow, int toRow);
 /// Records that `texture` holds one colour only (or forgets it, for a texture about to be freed).
 void SetSolidColour(const SDL_Texture* texture, const SDL_Color* colour);
 
@@ -59,11 +62,30 @@ void SetSolidColour(const SDL_Texture* texture, const SDL_Color* colour);
 bool DrawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex v[4]);
 /// Forgets the turned copies of a texture about to be freed.
 void TextureGone(const SDL_Texture* texture);
-/// Frees every turned copy (before the renderer goes).
+/// Frees every turned copy and scaled picture (before the renderer goes).
 void ReleaseTurned();
 /// Advances the turned copies' clock (once per painted frame): copies not drawn for two seconds
-/// are freed, and those not drawn in the last frame while the copies hold over 48 MB.
+/// are freed; while the copies hold over their budget (48 MB), those drawn longest ago (not in
+/// the last frame) are freed down to three quarters of it.
 void EndTurnedFrame();
+/// Replaces the turned copies' budget (0: back to 48 MB).
+void SetTurnedBudget(std::int64_t bytes);
+/// Turned copies made since start, and the bytes those held now take (for tests and benchmarks).
+long TurnedMade();
+std::int64_t TurnedBytes();
+
+/// Copies `src` of the texture onto `dst` of the output when the copy scales it (the size cut
+/// toward zero differs from the rectangle's), tinted, exactly as SDL's software renderer would, from
+/// a scaled picture kept from the second frame it is drawn so on. False, nothing drawn, when SDL
+/// is to draw it: the first time, or for another renderer, output, blend or scale mode.
+bool CopyScaledOnOutput(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                        SDL_Color tint);
+/// Forgets the scaled pictures of a texture about to be freed (TextureGone does too).
+void ScaledTextureGone(const SDL_Texture* texture);
+/// Frees every scaled picture (ReleaseTurned does too).
+void ReleaseScaled();
+/// Advances the scaled pictures' clock (once per painted frame): those not drawn for two seconds go.
+void EndScaledFrame();
 
 /// Draws untextured triangles; opaque ones (every vertex at alpha 255) without blending, fully
 /// transparent ones not at all.

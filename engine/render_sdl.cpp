@@ -16,6 +16,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render.h"
+#include "engine/render_bands.h"
 #include "engine/render_blit.h"
 #include "engine/render_fx.h"
 #include "engine/render_list.h"
@@ -344,9 +345,11 @@ void DrawText(const View& view, const TextRenderer& tr, bool prepare = false) {
 using Item = draw::ListedRenderer;
 
 void DrawItem(const View& view, Renderer* r) {
-  if (auto* s = dynamic_cast<SpriteRenderer*>(r))
-    DrawSprite(view, *s);
-  else if (auto* l = dynamic_cast<LineRenderer*>(r))
+  if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(view, *s);
+  // Sprites draw what they leave to SDL after the band workers are done; the other kinds draw
+  // through SDL (their own copies are few).
+  draw::FinishBands();
+  if (auto* l = dynamic_cast<LineRenderer*>(r))
     DrawLine(view, *l);
   else if (auto* m = dynamic_cast<MeshRenderer*>(r))
     DrawMesh(view, *m);
@@ -392,6 +395,7 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window) {
 }
 
 void Clear(const Color& bg) {
+  draw::FinishBands();
   SDL_SetRenderDrawColor(D().renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_RenderClear(D().renderer);
 }
@@ -405,6 +409,7 @@ void DrawMasked(const View& view, Renderer* r) {
     case draw::MaskResult::Hidden:
       return;
     case draw::MaskResult::Clipped:
+      draw::FinishBands();
       SDL_RenderSetClipRect(D().renderer, &clip);
       DrawItem(view, r);
       SDL_RenderSetClipRect(D().renderer, nullptr);
@@ -427,6 +432,7 @@ size_t DrawStaticShapes(const Camera& cam, const View& view, const std::vector<I
   }
   const draw::CameraView cv{view.eye, view.ppu, view.halfW, view.halfH, cam.backgroundColor};
   auto drawOne = [](Renderer* r, const draw::CameraView& v) { DrawItem(View{v.eye, v.ppu, v.halfW, v.halfH}, r); };
+  draw::FinishBands();
   return draw::DrawStaticFromCache(D().renderer, &cam, cv, leading, drawOne, hidden) ? next : 0;
 }
 
@@ -646,9 +652,11 @@ void Renderer2D::DrawScene() {
       PrepareHidden(*cams[c], items, items.size());
   }
   if (start.prepare) draw::Sprites().PrepareInactive();
+  draw::FinishBands();  // the picture is whole before it is shown or read
   SweepTexts();
   draw::Sprites().EndFrame();
   draw::EndTurnedFrame();
+  draw::EndScaledFrame();
 }
 
 void Renderer2D::Present() {

@@ -45,7 +45,7 @@ struct Raster {
   long lastUsed = 0;
   bool opaque = false;
   // The pixels as rasterised, kept a while for a picture drawn once into a cached picture: a
-  // scaled copy of it over a plain colour is then composed on the worker (CopyScaled).
+  // scaled copy of it over a plain colour is then composed on the worker (CopyOverColour).
   std::shared_ptr<SDL_Surface> source;
   // The size asked of the rasteriser (it may give a pixel more): rasterised again at this size
   // the picture is the same.
@@ -62,7 +62,6 @@ struct Compose {
   int w = 0, h = 0;
   SDL_Color tint{}, under{};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  bool stretchOnly = false;  // the stretched raster alone, in the texture's format
 };
 
 // Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
@@ -85,7 +84,6 @@ struct Made {
   Look look;
   bool keepSource = false;
   int w = 0, h = 0;  // the size asked of the rasteriser
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // a stretch's texture's
 };
 class Worker {
  public:
@@ -120,15 +118,6 @@ class Worker {
         return true;
       }
     return false;
-  }
-  // The oldest stretch made (keys beginning "\x1d"), if any.
-  bool TakeStretch(Made& out) {
-    std::lock_guard lock(m);
-    const auto it = std::find_if(composed.begin(), composed.end(), [](const Made& d) { return d.key.starts_with('\x1d'); });
-    if (it == composed.end()) return false;
-    out = *it;
-    composed.erase(it);
-    return true;
   }
   // A composed copy once made (the caller frees it), else null.
   SDL_Surface* TakeComposed(const std::string& key) {
@@ -183,19 +172,13 @@ class Worker {
   std::deque<Job> queue;
   std::string running;  // the key being rasterised, or empty
   std::vector<Made> made;
-  std::vector<Made> composed;  // scaled copies made for CopyScaled
+  std::vector<Made> composed;  // scaled copies made for CopyOverColour
   bool stop = false;
   std::thread thread;
 };
 
 struct Seen {
   long first = 0, last = -10;
-};
-
-// A large raster stretched to a size it is copied at frame after frame (see CopyScaled).
-struct Stretched {
-  SDL_Texture* texture = nullptr;
-  long lastUsed = 0;
 };
 
 // The first copy drawn into a cached picture after its clear (see BeginOverColour).
@@ -217,8 +200,6 @@ struct CacheState {
   bool drawnOnce = false;
   OverColour over;
   long composedCopies = 0;
-  std::unordered_map<std::string, Stretched> stretched;
-  long stretchedCopies = 0;
   // The walk over inactive objects under a cover (PrepareInactive): the next object, the frame
   // it last ran and the bytes it asked for.
   size_t inactiveNext = 0;
@@ -337,14 +318,6 @@ SDL_Surface* Composed(const Compose& c, const Job& job) {
   if (from && from->format->format != c.textureFormat) from = converted = SDL_ConvertSurfaceFormat(from, c.textureFormat, 0);
   SDL_Surface* stretched = from ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.textureFormat) : nullptr;
   SDL_Surface* out = stretched ? SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.targetFormat) : nullptr;
-  if (c.stretchOnly) {
-    if (out) SDL_FreeSurface(out);
-    out = stretched && SDL_SoftStretchLinear(from, &c.src, stretched, nullptr) == 0 ? stretched : nullptr;
-    if (!out && stretched) SDL_FreeSurface(stretched);
-    if (converted) SDL_FreeSurface(converted);
-    if (afresh) SDL_FreeSurface(afresh);
-    return out;
-  }
   bool ok = out && SDL_SoftStretchLinear(from, &c.src, stretched, nullptr) == 0;
   if (ok) {
     SDL_SetSurfaceColorMod(stretched, c.tint.r, c.tint.g, c.tint.b);
@@ -374,11 +347,9 @@ void Worker::Run() {
     lock.unlock();
     if (job.compose) {
       SDL_Surface* surface = Composed(*job.compose, job);
-      if (surface && job.compose->stretchOnly)
-        PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h, job.compose->blend});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
       finished.notify_all();
       continue;
     }
@@ -603,15 +574,6 @@ void TakeMade() {
     kept = Keep(d.key, d.surface, d.w, d.h, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
-  while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeStretch(d)) {
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(s.renderer, d.surface);
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, d.blend);
-      KeepPixels(tex, d.surface);
-      s.stretched[d.key] = {tex, s.frame};
-    }
-    FreeSurfaceLater(d.surface);
-  }
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -690,45 +652,6 @@ bool AskWorker(const std::string& key, const std::string& rasterKey, const Compo
   return true;
 }
 
-// A large picture copied at a scaled size (a door half whose width is cut a pixel short) gets
-// that stretch made once on the worker, as SDL's scaled copy makes it each time through a
-// picture of the copy's size; the next copies are unscaled ones of that picture.
-constexpr int kStretchMinPixels = 256 * 256;
-constexpr long kStretchFrames = 300;  // a stretch not used this long is freed
-
-bool CopyStretched(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                   const SDL_Rect& d, SDL_Color tint) {
-  CacheState& s = S();
-  if (static_cast<long>(d.w) * d.h < kStretchMinPixels) return false;
-  Compose c;
-  std::string rasterKey;
-  if (!StretchOf(texture, src, d, c, rasterKey)) return false;
-  c.stretchOnly = true;
-  const std::string key = "\x1d" + rasterKey + ComposeKey("", c);
-  auto found = s.stretched.find(key);
-  if (found == s.stretched.end()) {
-    // Asked for at once (a picture this large is rarely copied at a size only once); handed
-    // over at a frame's end, as rasters are.
-    AskWorker(key, rasterKey, c);
-    return false;
-  }
-  found->second.lastUsed = s.frame;
-  SDL_Texture* tex = found->second.texture;
-  const SDL_FRect at{dst.x, dst.y, static_cast<float>(d.w), static_cast<float>(d.h)};
-  ++s.stretchedCopies;
-  if (CopyOnOutput(renderer, tex, nullptr, at, tint)) return true;
-  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(tex, tint.a);
-  SDL_RenderCopyF(renderer, tex, nullptr, &at);
-  return true;
-}
-
-void DropStretched(const Stretched& st) {
-  TextureGone(st.texture);
-  ForgetPixels(st.texture);
-  SDL_DestroyTexture(st.texture);
-}
-
 }  // namespace
 
 void BeginOverColour(SDL_Texture* target, SDL_Color under) { S().over = {target, under, true, false}; }
@@ -740,7 +663,7 @@ bool EndOverColour() {
   return putOff;
 }
 
-bool CopyScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                 SDL_Color tint) {
   CacheState& s = S();
   if (!texture) return false;
@@ -748,7 +671,7 @@ bool CopyScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sr
   if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
   const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (d.w <= 0 || d.h <= 0 || (d.w == src.w && d.h == src.h)) return false;
-  if (!s.over.armed) return CopyStretched(renderer, texture, src, dst, d, tint);
+  if (!s.over.armed) return false;
   s.over.armed = false;  // only the first copy lies on the plain colour alone
   int tw = 0, th = 0;
   Compose c;
@@ -775,7 +698,7 @@ bool CopyScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sr
   return true;
 }
 
-long StretchedCopies() { return S().stretchedCopies; }
+
 
 long ComposedCopies() { return S().composedCopies; }
 
@@ -967,11 +890,6 @@ void SpriteCache::EndFrame() {
     // A kept source serves the cached picture being drawn: one not drawn for a while is let go.
     for (auto& [key, r] : s.rasters)
       if (r.source && r.lastUsed + kSourceFrames < s.frame) r.source.reset();
-    std::erase_if(s.stretched, [&](const auto& e) {
-      if (e.second.lastUsed + kStretchFrames >= s.frame) return false;
-      DropStretched(e.second);
-      return true;
-    });
   }
 }
 
@@ -985,8 +903,6 @@ void SpriteCache::Clear() {
   s.worker.Drop();
   ReleaseTurned();
   s.over = {};
-  for (auto& [key, st] : s.stretched) DropStretched(st);
-  s.stretched.clear();
   for (auto& [key, r] : s.rasters) {
     r.source.reset();
     SetSolidColour(r.texture, nullptr);

@@ -88,14 +88,10 @@ void BeginOverColour(SDL_Texture* target, SDL_Color under);
 /// Ends it; true when the copy was put off (nothing was drawn: draw the shape again later).
 bool EndOverColour();
 /// The drawer's straight, unmirrored copy of `src` of `texture` to `dst` tinted by `tint`, as
-/// SDL_RenderCopyF takes it; true when it was written or put off here, false when the caller
-/// copies it itself. Besides the first copy after BeginOverColour: a large raster copied scaled
-/// to one size on two frames gets that stretch made on the worker (the same pixels as SDL's
-/// scaled copy, which stretches through a picture of the copy's size), then copied unscaled.
-bool CopyScaled(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                SDL_Color tint);
-/// Copies drawn from stretches made on the worker so far (for tests and benchmarks).
-long StretchedCopies();
+/// SDL_RenderCopyF takes it; true when it was written or put off here (only the first copy after
+/// BeginOverColour), false when the caller copies it itself.
+bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                    SDL_Color tint);
 /// Copies written from composed pictures so far (for tests and benchmarks).
 long ComposedCopies();
 

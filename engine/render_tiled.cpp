@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render.h"
+#include "engine/render_bands.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
 
@@ -96,6 +97,7 @@ void DrawRepeated(SDL_Renderer* r, SDL_Texture* tex, SDL_Color colour, const std
     }
   }
   if (idx.empty()) return;
+  FinishBands();
   SDL_RenderGeometry(r, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render_bands.h"
 #include "engine/render_blit.h"
 #include "engine/render_paths.h"
 
@@ -44,9 +46,9 @@ struct Turned {
 };
 
 // Pictures not drawn for this many frames are dropped (a beam that grows every frame makes a
-// new one each frame), and sooner while the kept ones are over kBudgetBytes.
+// new one each frame), and sooner while the kept ones are over their budget.
 constexpr long kForgetFrames = 100;
-constexpr std::int64_t kBudgetBytes = 48ll << 20;
+constexpr std::int64_t kDefaultBudgetBytes = 48ll << 20;
 
 std::unordered_map<Key, Turned, KeyHash>& Cache() {
   static std::unordered_map<Key, Turned, KeyHash> cache;
@@ -56,6 +58,8 @@ std::unordered_map<Key, Turned, KeyHash>& Cache() {
 struct TurnedState {
   long frame = 0;
   std::int64_t bytes = 0;
+  std::int64_t budget = kDefaultBudgetBytes;
+  long made = 0;
 };
 TurnedState& T() {
   static TurnedState s;
@@ -146,6 +150,7 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
     const Turned t = Make(r, tex, v, centre, stepAngle - angle, sideW, sideH, stepAngle);
     if (!t.texture) return false;
     T().bytes += static_cast<std::int64_t>(t.w) * t.h * 4;
+    ++T().made;
     it = Cache().emplace(key, t).first;
   } else if (!it->second.kept) {
     // Drawn again: worth keeping its pixels (a picture drawn once, as a beam that grows every
@@ -161,11 +166,13 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
   const SDL_FRect dst{centre.x - static_cast<float>(t.w) / 2, centre.y - static_cast<float>(t.h) / 2,
                       static_cast<float>(t.w), static_cast<float>(t.h)};
   if (CopyOnOutput(r, t.texture, nullptr, dst, c)) return true;
+  FinishBands();
   SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   return true;
 }
 
 void TextureGone(const SDL_Texture* texture) {
+  ScaledTextureGone(texture);
   std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
     if (e.first.texture != texture) return false;
     Drop(e.second);
@@ -173,18 +180,41 @@ void TextureGone(const SDL_Texture* texture) {
   });
 }
 
-void ReleaseTurned() { DropAll(); }
+void SetTurnedBudget(std::int64_t bytes) { T().budget = bytes > 0 ? bytes : kDefaultBudgetBytes; }
+long TurnedMade() { return T().made; }
+std::int64_t TurnedBytes() { return T().bytes; }
+
+void ReleaseTurned() {
+  DropAll();
+  ReleaseScaled();
+}
 
 void EndTurnedFrame() {
   TurnedState& s = T();
   ++s.frame;
-  if (s.frame % 50 != 0 && s.bytes <= kBudgetBytes) return;
-  const long keep = s.bytes > kBudgetBytes ? 1 : kForgetFrames;
-  std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
-    if (s.frame - e.second.lastUsed <= keep) return false;
-    Drop(e.second);
-    return true;
-  });
+  if (s.frame % 50 != 0 && s.bytes <= s.budget) return;
+  if (s.bytes <= s.budget) {
+    std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
+      if (s.frame - e.second.lastUsed <= kForgetFrames) return false;
+      Drop(e.second);
+      return true;
+    });
+    return;
+  }
+  // Over the budget, the pictures drawn longest ago go first (a beam's, one for each length it
+  // grew through), down to three quarters of the budget: the crowd's pictures in use stay, and a
+  // crowd whose pictures need more than the budget loses its oldest, not all at once.
+  std::vector<std::pair<long, const Key*>> byAge;
+  byAge.reserve(Cache().size());
+  for (const auto& [key, t] : Cache())
+    if (s.frame - t.lastUsed > 1) byAge.emplace_back(t.lastUsed, &key);
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [used, key] : byAge) {
+    if (s.bytes <= s.budget / 4 * 3) break;
+    auto it = Cache().find(*key);
+    Drop(it->second);
+    Cache().erase(it);
+  }
 }
 
 }  // namespace engine::draw

@@ -1,0 +1,174 @@
+#include "engine/render_bands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::draw {
+
+namespace {
+
+constexpr int kMaxBands = 4;
+// Queued drawings not painted yet by every worker; the main thread waits when it is full.
+constexpr std::uint64_t kRing = 4096;
+// How long an idle worker keeps looking for work before it sleeps (pause instructions).
+constexpr int kSpin = 4000;
+
+inline void Pause() {
+#if defined(__SSE2__)
+  _mm_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+struct alignas(64) Worker {
+  std::atomic<std::uint64_t> done{0};  // drawings painted in this worker's band
+  int band = 0;
+};
+
+struct Pool {
+  std::vector<BandDrawing> ring = std::vector<BandDrawing>(kRing);
+  alignas(64) std::atomic<std::uint64_t> queued{0};
+  std::atomic<std::uint32_t> bell{0};  // rung at each drawing queued: sleeping workers wake
+  alignas(64) std::uint64_t next = 0;  // the main thread's count of queued drawings
+  std::atomic<int> bands{1};
+  bool held = false;  // drawings are told to the workers only at FinishBands
+  std::vector<std::unique_ptr<Worker>> workers;  // grows only; workers past `bands` stay idle
+  bool configured = false;
+};
+
+// Never destroyed: workers may still sleep on it while the program ends.
+Pool& P() {
+  static auto* pool = new Pool;
+  return *pool;
+}
+
+void Paint(const BandDrawing& d, int band, int bands) {
+  const int h = d.out->h;
+  const int y0 = static_cast<int>(static_cast<std::int64_t>(h) * band / bands);
+  const int y1 = static_cast<int>(static_cast<std::int64_t>(h) * (band + 1) / bands);
+  if (y0 < y1) d.run(d, y0, y1);
+}
+
+void Work(Pool& p, Worker& w) {
+  std::uint64_t mine = w.done.load(std::memory_order_relaxed);
+  for (;;) {
+    const std::uint64_t upTo = p.queued.load(std::memory_order_acquire);
+    if (mine < upTo) {
+      const int bands = p.bands.load(std::memory_order_relaxed);
+      for (; mine < upTo; ++mine) {
+        if (w.band < bands) Paint(p.ring[mine % kRing], w.band, bands);
+        // Told every few drawings, so that a full ring frees up soon.
+        if ((mine & 15) == 15) w.done.store(mine + 1, std::memory_order_release);
+      }
+      w.done.store(mine, std::memory_order_release);
+      continue;
+    }
+    for (int i = 0; i < kSpin && p.queued.load(std::memory_order_acquire) == upTo; ++i) Pause();
+    const std::uint32_t rung = p.bell.load(std::memory_order_acquire);
+    if (p.queued.load(std::memory_order_acquire) == upTo) p.bell.wait(rung, std::memory_order_acquire);
+  }
+}
+
+void Start(Pool& p, int bands) {
+  while (static_cast<int>(p.workers.size()) < bands) {
+    auto w = std::make_unique<Worker>();
+    w->band = static_cast<int>(p.workers.size());
+    w->done.store(p.next, std::memory_order_relaxed);
+    Worker* raw = w.get();
+    p.workers.push_back(std::move(w));
+    std::thread([&p, raw] { Work(p, *raw); }).detach();
+  }
+}
+
+// The fewest drawings any of the first `bands` workers has painted.
+std::uint64_t LeastDone(const Pool& p, size_t bands) {
+  std::uint64_t least = p.next;
+  for (size_t i = 0; i < bands; ++i) least = std::min(least, p.workers[i]->done.load(std::memory_order_acquire));
+  return least;
+}
+
+void WaitUntil(const Pool& p, size_t bands, std::uint64_t upTo) {
+  for (int spins = 0; LeastDone(p, bands) < upTo; ++spins) {
+    if (spins < 100000)
+      Pause();
+    else
+      std::this_thread::yield();
+  }
+}
+
+int DefaultBands() {
+  const int cpus = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cpus - 1, 1, kMaxBands);
+}
+
+void Configure(Pool& p) {
+  if (p.configured) return;
+  p.configured = true;
+  const int bands = DefaultBands();
+  if (bands > 1) Start(p, bands);
+  p.bands.store(bands, std::memory_order_relaxed);
+}
+
+// Lets the workers see every drawing queued so far.
+void Tell(Pool& p) {
+  p.queued.store(p.next, std::memory_order_release);
+  p.bell.fetch_add(1, std::memory_order_release);
+  p.bell.notify_all();
+}
+
+}  // namespace
+
+void DrawInBands(const BandDrawing& d) {
+  Pool& p = P();
+  Configure(p);
+  const int bands = p.bands.load(std::memory_order_relaxed);
+  if (bands <= 1) return d.run(d, 0, d.out->h);
+  // Workers outside the bands in use skip the drawings, but they too read the ring.
+  if (p.next - LeastDone(p, p.workers.size()) >= kRing) WaitUntil(p, p.workers.size(), p.next - kRing + 1);
+  p.ring[p.next % kRing] = d;
+  ++p.next;
+  if (!p.held || p.next - LeastDone(p, p.workers.size()) >= kRing) Tell(p);
+}
+
+void FinishBands() {
+  Pool& p = P();
+  const int bands = p.bands.load(std::memory_order_relaxed);
+  if (bands <= 1) return;
+  if (p.held) Tell(p);
+  WaitUntil(p, static_cast<size_t>(bands), p.next);
+}
+
+void SetBandCount(int bands) {
+  Pool& p = P();
+  Configure(p);
+  // Every worker, painting or skipping, is past every drawing before the bands change: none
+  // paints an old drawing in a new band.
+  Tell(p);
+  WaitUntil(p, p.workers.size(), p.next);
+  bands = std::clamp(bands, 1, kMaxBands);
+  if (bands > 1) Start(p, bands);
+  p.bands.store(bands, std::memory_order_relaxed);
+}
+
+void HoldBandsForTest(bool hold) {
+  Pool& p = P();
+  FinishBands();
+  p.held = hold;
+}
+
+int BandCount() {
+  Pool& p = P();
+  Configure(p);
+  return p.bands.load(std::memory_order_relaxed);
+}
+
+}  // namespace engine::draw
