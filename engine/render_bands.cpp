@@ -37,7 +37,8 @@ struct alignas(64) Worker {
 struct Pool {
   std::vector<BandDrawing> ring = std::vector<BandDrawing>(kRing);
   alignas(64) std::atomic<std::uint64_t> queued{0};
-  std::atomic<std::uint32_t> bell{0};  // rung at each drawing queued: sleeping workers wake
+  std::atomic<std::uint32_t> bell{0};  // rung when drawings are queued while workers sleep
+  std::atomic<int> sleeping{0};
   alignas(64) std::uint64_t next = 0;  // the main thread's count of queued drawings
   std::atomic<int> bands{1};
   bool held = false;  // drawings are told to the workers only at FinishBands
@@ -73,8 +74,12 @@ void Work(Pool& p, Worker& w) {
       continue;
     }
     for (int i = 0; i < kSpin && p.queued.load(std::memory_order_acquire) == upTo; ++i) Pause();
-    const std::uint32_t rung = p.bell.load(std::memory_order_acquire);
-    if (p.queued.load(std::memory_order_acquire) == upTo) p.bell.wait(rung, std::memory_order_acquire);
+    // Counted as sleeping before the last look at the queue: a drawing queued after that look
+    // sees the count and rings.
+    p.sleeping.fetch_add(1, std::memory_order_seq_cst);
+    const std::uint32_t rung = p.bell.load(std::memory_order_seq_cst);
+    if (p.queued.load(std::memory_order_seq_cst) == upTo) p.bell.wait(rung, std::memory_order_seq_cst);
+    p.sleeping.fetch_sub(1, std::memory_order_relaxed);
   }
 }
 
@@ -120,8 +125,9 @@ void Configure(Pool& p) {
 
 // Lets the workers see every drawing queued so far.
 void Tell(Pool& p) {
-  p.queued.store(p.next, std::memory_order_release);
-  p.bell.fetch_add(1, std::memory_order_release);
+  p.queued.store(p.next, std::memory_order_seq_cst);
+  if (p.sleeping.load(std::memory_order_seq_cst) == 0) return;
+  p.bell.fetch_add(1, std::memory_order_seq_cst);
   p.bell.notify_all();
 }
 
