@@ -326,7 +326,9 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (const auto& c : components)
+      if (!c->destroyPending)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (GameObject* ch : transform.Children()) ch->CollectInChildren<T>(out, includeInactive);
   }
   bool isActiveSelf = true;
