@@ -14,6 +14,7 @@
 #include "data/data_map_exp_star.h"
 #include "enemies/enemy_appear_die.h"
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/world.h"
 #include "screens/sub_choose_mode.h"
 
@@ -94,6 +95,7 @@ void Enemy_Move_Parent::MoveWithRoadIndex(int roadIndex, int indexPosInLisToMove
 void Enemy_Move_Parent::StartMoveByList(std::shared_ptr<const IntityPath> intityPathToMove, int indexPosAppear,
                                         std::function<void()> callBack) {
   corMove.Stop();
+  hold.Stop();
   walk.Stop();
   if (!intityPathToMove || intityPathToMove->PointCount() == 0 || !intityPathToMove->lisAngleInPosMove) {
     LeaveWithoutLane();
@@ -158,7 +160,7 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   indexPosAppear = std::min(indexPosAppear, count - 1);
   posAppear = indexPosAppear < kStartStretch ? points[0] : points[indexPosAppear];
 
-  engine::Ref<engine::GameObject> marker;
+  hold.marker.Reset();
   // Only a walk from the road's start is announced and held: a soldier put down mid-lane (by a
   // plane, a spawner or a dying enemy) shows no marker and waits for nothing.
   const bool marked = indexPosAppear <= 0 && IsMarkedKind(path->typeRoadDraw) && !path->isOnlyEnemyFromFlyMove;
@@ -177,7 +179,7 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
       while (DirectionEnemyControl::instan && !DirectionEnemyControl::instan->gameObject->ActiveInHierarchy())
         co_await engine::NextFrame();
     if (auto* control = DirectionEnemyControl::instan.Get())
-      control->SetDirectionEnemy(posAppear, kindName, [&marker](engine::GameObject* m) { marker = m; });
+      control->SetDirectionEnemy(posAppear, kindName, [this](engine::GameObject* m) { hold.marker = m; });
   }
 
   if (dataEnemy) {
@@ -194,37 +196,10 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   }
   transform().SetRotationZ(angles[static_cast<size_t>(std::max(indexPosAppear, 0))]);
 
-  if (marked && IsStartListed()) {
-    if (!EnemiesMayStart()) co_await engine::WaitUntil(EnemiesMayStart);
-    double deadline = Time::time + DirectionEnemyControl::timeOffDirectionEnemy + 0.1;
-    bool shortened = false;
-    while (Time::time < deadline) {
-      if (isThisFirst) {
-        if (Sub_DirectionEnemyMove::isOkAppearEnemyNow) {
-          timeDelayMinus = static_cast<float>(Time::time - deadline);
-          isThisFirst = false;
-        }
-      } else if (Sub_ChooseMode::modeIndex == 2) {
-        break;
-      }
-      if (!shortened && timeDelayMinus < 0) {
-        deadline += timeDelayMinus;
-        shortened = true;
-      }
-      co_await engine::NextFrame();
-    }
-    if (auto* m = marker.Get()) m->SetActive(false);
-  }
-  if (Time::timeScale > 0.1f)
-    if (auto* d = Sub_DirectionEnemyMove::instan.Get()) d->OnOffDirecMoveWhenPause(false);
-
   // The walk: each step places the enemy at lane index i, waits 0.001 s of game time (in effect
-  // one frame) and advances i; past the last point the lane ends. The first step runs here, the
-  // others in the walk's step (Walk::Step), which carries this routine on in its place.
-  if (indexPosAppear >= count) {
-    EndOfLane(std::move(callBack));
-    co_return;
-  }
+  // one frame) and advances i; past the last point the lane ends. The first step runs after the
+  // hold, the others in the walk's step (Walk::Step), which carries this routine on in its place.
+  // The walk's lane is kept now; nothing reads it before its first step.
   walk.path = path;
   walk.points = &points;
   walk.angles = &angles;
@@ -235,9 +210,62 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<const IntityPath> 
   walk.extraSpeed = 0;
   walk.endFactor = 1;
   walk.callBack = std::move(callBack);
-  StepOnLane();
-  co_await engine::ContinueAsStep(walk, 0.001f);
+
+  const bool held = marked && IsStartListed();
+  if (held) {
+    if (!EnemiesMayStart()) co_await engine::WaitUntil(EnemiesMayStart);
+    hold.deadline = Time::time + DirectionEnemyControl::timeOffDirectionEnemy + 0.1;
+    hold.shortened = false;
+    // The first check runs here; the others, a frame apart, in the hold's step.
+    if (HoldOneFrame()) co_await engine::ContinueAsStep(hold, 0);
+  }
+  if (EndHoldAndStep(held)) co_await engine::ContinueAsStep(walk, 0.001f);
 }
+
+bool Enemy_Move_Parent::HoldOneFrame() {
+  Hold& h = hold;
+  if (!(Time::time < h.deadline)) return false;
+  if (isThisFirst) {
+    if (Sub_DirectionEnemyMove::isOkAppearEnemyNow) {
+      timeDelayMinus = static_cast<float>(Time::time - h.deadline);
+      isThisFirst = false;
+    }
+  } else if (Sub_ChooseMode::modeIndex == 2) {
+    return false;
+  }
+  if (!h.shortened && timeDelayMinus < 0) {
+    h.deadline += timeDelayMinus;
+    h.shortened = true;
+  }
+  return true;
+}
+
+bool Enemy_Move_Parent::EndHoldAndStep(bool wasHeld) {
+  if (wasHeld)
+    if (auto* m = hold.marker.Get()) m->SetActive(false);
+  if (Time::timeScale > 0.1f)
+    if (auto* d = Sub_DirectionEnemyMove::instan.Get()) d->OnOffDirecMoveWhenPause(false);
+  if (walk.i >= walk.count) {
+    EndOfLane(std::move(walk.callBack));
+    return false;
+  }
+  StepOnLane();
+  return true;
+}
+
+void Enemy_Move_Parent::Hold::Step() {
+  if (mover.HoldOneFrame()) return;
+  if (mover.walk.i >= mover.walk.count) {
+    // The step ends before the end runs, as the walk's does.
+    Stop();
+    mover.EndHoldAndStep(true);
+    return;
+  }
+  mover.EndHoldAndStep(true);
+  ContinueAs(mover.walk, 0.001f);
+}
+
+void Enemy_Move_Parent::Hold::Prefetch() const { __builtin_prefetch(&mover.isThisFirst); }
 
 void Enemy_Move_Parent::StepOnLane() {
   Walk& w = walk;
@@ -245,6 +273,9 @@ void Enemy_Move_Parent::StepOnLane() {
   const LanePoints& points = *w.points;
   const int i = w.i = std::max(w.i, 0);
   SetPosAngleThisAndPosShadow(points[i], (*w.angles)[static_cast<size_t>(i)]);
+  // The body's collider follows now, while the object is in the cache, rather than in the first
+  // query's catching up, which would fetch every walker again.
+  engine::Physics2D::SyncTransform(*gameObject);
   const int speed = w.speedSeen = dataEnemy ? dataEnemy->speedMove : 0;
   posMoveNext = points[std::clamp(i + speed, 0, w.count - 1)];
   if (w.zones.tunnel) isMoveInTunnel = IsCheckIndexPosWithLis(*w.zones.tunnel, i);
@@ -288,8 +319,9 @@ void Enemy_Move_Parent::Walk::Prefetch() const {
 
 void Enemy_Move_Parent::NoteWhatStepsRead() {
   // The mover's own fields, the enemy's transform, the data part and the shadow with their
-  // handles' tokens.
+  // handles' tokens, and what the sync of the body's collider reads.
   GameObject* o = gameObject;
+  const std::array<const void*, 4> sync = engine::Physics2D::SyncReads(*o);
   Shadow* shadow = shadowScript.Raw();
   GameObject* shadowObject = shadow ? shadow->eShadow.traShadow.Raw() : nullptr;
   walk.seen = {static_cast<const engine::Component*>(this),
@@ -301,7 +333,11 @@ void Enemy_Move_Parent::NoteWhatStepsRead() {
                shadow,
                shadowScript.RawToken().get(),
                shadowObject ? &shadowObject->transform : nullptr,
-               shadow ? shadow->eShadow.traShadow.RawToken().get() : nullptr};
+               shadow ? shadow->eShadow.traShadow.RawToken().get() : nullptr,
+               sync[0],
+               sync[1],
+               sync[2],
+               sync[3]};
   for (const void*& p : walk.seen)
     if (!p) p = &walk;
 }

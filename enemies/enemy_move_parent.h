@@ -129,12 +129,32 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
     int speedSeen = 0;  // the speed at the last step (for prefetching)
     Zones zones;
     // What a step reads, as last seen: for prefetching only, never followed.
-    std::array<const void*, 10> seen{};
+    std::array<const void*, 14> seen{};
     std::shared_ptr<const IntityPath> path;
     std::function<void()> callBack;
   };
 
+  // The wait at an announced start point until the wave is released (and its 10.1 s), one check
+  // a frame, run by the scheduler at the walk routine's place as the routine's loop would have
+  // resumed; at its end the walk's first step, and the walk takes its place.
+  class Hold : public engine::FrameStep {
+   public:
+    explicit Hold(Enemy_Move_Parent& mover) : mover(mover) {}
+    void Step() override;
+    void Prefetch() const override;
+    Enemy_Move_Parent& mover;
+    double deadline = 0;
+    bool shortened = false;
+    engine::Ref<engine::GameObject> marker;  // the start point's incoming-enemy marker
+  };
+
   bool IsStartListed() const;
+  /// One frame of the hold: false when it is over (then nothing of this frame's check ran
+  /// beyond the test that ended it).
+  bool HoldOneFrame();
+  /// After the hold (or with none): the marker off, the walk's first step; false when the lane
+  /// has no point to walk.
+  bool EndHoldAndStep(bool wasHeld);
   void SetPosAngleThisAndPosShadow(const engine::Vector3& pos, float angle);
   void LeaveWithoutLane();
   /// One step up to its wait: at lane index walk.i (raised to 0), the zones checked.
@@ -147,4 +167,5 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   void NoteWhatStepsRead();
   engine::RoutineHandle corMove;
   Walk walk{*this};
+  Hold hold{*this};
 };

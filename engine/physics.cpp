@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/physics_geometry.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -185,6 +186,16 @@ class PhysicsScene2D {
       MarkBelow(t->gameObject, bits);
     }
     moved.clear();
+    movedHoles = 0;
+    if (lookedThisFrame != Time::frameCount) {
+      lookedThisFrame = Time::frameCount;
+      lookedNow = 0;
+    }
+    if ((bits & ~lookedNow) != 0) {
+      lookedNow |= bits;
+      for (auto b = bits; b != 0; b &= b - 1) lookedAt[static_cast<size_t>(std::countr_zero(b))] = Time::frameCount;
+      if (lookedMaskFrame == Time::frameCount) lookedMask |= bits;
+    }
     for (auto bits = static_cast<std::uint32_t>(mask); bits != 0; bits &= bits - 1) {
       std::vector<Collider2D*>& stale = layers[static_cast<size_t>(std::countr_zero(bits))].stale;
       for (Collider2D* c : stale) {
@@ -194,6 +205,44 @@ class PhysicsScene2D {
       }
       stale.clear();
     }
+  }
+
+  // SyncTransform: the transform leaves the moved list (the last entry is popped, so a walker
+  // that moves and syncs its objects leaves the list as it was) and the colliders on and below
+  // it are rebuilt now when their layer was queried this frame or the one before (a layer that
+  // is looked at every frame would be rebuilt anyway); the others wait in their layers' stale
+  // lists for a query, as after any move.
+  void Sync(Transform& t) {
+    if (t.movedAt == 0) return;
+    std::vector<Transform*>& moved = detail::MovedTransforms();
+    const size_t at = t.movedAt - 1;
+    t.movedAt = 0;
+    if (at + 1 == moved.size()) {
+      moved.pop_back();
+    } else {
+      moved[at] = nullptr;
+      // Holes left between queries are squeezed out once they are most of the list, so a run
+      // without queries cannot grow it without end.
+      if (++movedHoles > 64 && movedHoles * 2 > moved.size()) SqueezeMoved(moved);
+    }
+    MarkBelow(t.gameObject, LookedAtMask());
+  }
+
+  // The layers a query looked at this frame or the frame before.
+  std::uint32_t LookedAtMask() {
+    if (lookedMaskFrame != Time::frameCount) {
+      lookedMaskFrame = Time::frameCount;
+      lookedMask = 0;
+      for (size_t k = 0; k < kListCount; ++k)
+        if (lookedAt[k] + 1 >= Time::frameCount) lookedMask |= 1u << k;
+    }
+    return lookedMask;
+  }
+
+  static std::array<const void*, 4> SyncReads(const GameObject& o) {
+    const Collider2D* c = o.layer.registeredColliders == 1 ? o.layer.soleCollider : nullptr;
+    if (!c) return {};
+    return {&c->registryIndex, &c->pose, &c->geometry, c->geometry.get()};
   }
 
   // Every query first catches up with what moved, then brings the outlines of the mask's polygon
@@ -349,7 +398,7 @@ class PhysicsScene2D {
   // brought: a transform's lines, then its object's layer (where the sole collider is kept),
   // then that collider, then its geometry. Prefetches only: nothing is read that may be gone.
   static void FetchAhead(Transform* const* list, size_t n, size_t i) {
-    constexpr size_t kTransform = 16, kObject = 10, kCollider = 6, kGeometry = 3;
+    constexpr size_t kTransform = 24, kObject = 16, kCollider = 10, kGeometry = 5;
     if (i + kTransform < n)
       if (const Transform* t = list[i + kTransform]) {
         __builtin_prefetch(t);
@@ -368,7 +417,12 @@ class PhysicsScene2D {
         }
     if (i + kGeometry < n)
       if (const Transform* t = list[i + kGeometry])
-        if (const Collider2D* c = t->gameObject->layer.soleCollider) __builtin_prefetch(c->geometry.get());
+        if (const Collider2D* c = t->gameObject->layer.soleCollider) {
+          const char* g = reinterpret_cast<const char*>(c->geometry.get());
+          __builtin_prefetch(g);
+          __builtin_prefetch(g + 64);
+          __builtin_prefetch(g + 128);
+        }
   }
 
   // A registered collider moved: rebuilt now when its layer is in `mask` and it waits in no stale
@@ -408,6 +462,12 @@ class PhysicsScene2D {
       below -= ch->transform.collidersBelow;
       MarkBelow(ch, mask);
     }
+  }
+
+  void SqueezeMoved(std::vector<Transform*>& moved) {
+    std::erase(moved, nullptr);
+    for (size_t i = 0; i < moved.size(); ++i) moved[i]->movedAt = static_cast<std::uint32_t>(i + 1);
+    movedHoles = 0;
   }
 
   void GrowExtent(const Bounds2D& b) {
@@ -621,6 +681,14 @@ class PhysicsScene2D {
 
   std::array<Layer, kListCount + 1> layers;
   size_t registered = 0;  // colliders in all lists
+  size_t movedHoles = 0;  // entries of the moved list emptied by Sync since it was last cleared
+  // The frame each layer was last queried in, and the mask of those queried this frame or the
+  // one before, as computed in frame lookedMaskFrame.
+  std::array<long, kListCount> lookedAt{};
+  std::uint32_t lookedMask = 0;
+  long lookedMaskFrame = -1;
+  std::uint32_t lookedNow = 0;  // the layers queried in frame lookedThisFrame
+  long lookedThisFrame = -1;
   Box extent;             // grows only, until the last collider leaves
   bool hasExtent = false;
 };
@@ -640,6 +708,10 @@ bool Collider2D::OverlapPoint(const Vector2& point) const {
   PhysicsScene2D::Get().Refresh(this);
   return ContainsPoint(point);
 }
+
+void Physics2D::SyncTransform(GameObject& o) { PhysicsScene2D::Get().Sync(o.transform); }
+
+std::array<const void*, 4> Physics2D::SyncReads(const GameObject& o) { return PhysicsScene2D::SyncReads(o); }
 
 Bounds2D Collider2D::Bounds() const {
   PhysicsScene2D::Get().Refresh(this);

@@ -207,6 +207,16 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
                                               float distance = Infinity, int layerMask = DefaultRaycastLayers);
 
+  /// Brings the colliders on and below `o` up to its transform now when it moved since the
+  /// physics service last looked, so that the next query has nothing left to do for it. Queries
+  /// answer the same with or without it: a walker that moves many objects calls it right after
+  /// moving each, while the object is still in the cache.
+  static void SyncTransform(GameObject& o);
+  /// What SyncTransform(o) reads beyond the object itself (its sole collider and that
+  /// collider's shapes), for prefetching only; null where there is nothing. Read it while `o` is
+  /// at hand; nothing is followed later.
+  static std::array<const void*, 4> SyncReads(const GameObject& o);
+
   /// The collider a tap at `point` lands on, or nullptr. Of the colliders containing the point the
   /// one nearest the camera wins: the camera looks along +z from negative z, so the smallest world z
   /// of the collider's object position is nearest; at equal z the most recently created wins.

@@ -27,8 +27,8 @@ constexpr std::size_t kHeader = 256;
 constexpr std::size_t kSlack = 64u << 10;
 // Ready blocks count toward the process's memory: at most this many bytes of them, each kept
 // at most kKeepMs before it is given back.
-constexpr std::size_t kMaxReadyBytes = 64u << 20;
-constexpr Uint64 kKeepMs = 3000;
+constexpr std::size_t kMaxReadyBytes = 32u << 20;
+constexpr Uint64 kKeepMs = 2000;
 
 struct Block {
   void* p = nullptr;
@@ -43,6 +43,7 @@ struct State {
   std::size_t readyBytes = 0;
   std::unordered_map<void*, std::size_t> live;  // blocks handed to SDL, by address
   std::deque<std::size_t> wanted;               // sizes for the background thread
+  std::deque<SDL_Surface*> unwanted;            // surfaces it frees
   std::atomic<int> readyCount{0}, liveCount{0};
   std::thread::id mainThread;
   bool installed = false, threadStarted = false;
@@ -104,7 +105,15 @@ void Background() {
   State& s = M();
   std::unique_lock lock(s.m);
   for (;;) {
-    s.wake.wait(lock, [&] { return !s.wanted.empty(); });
+    s.wake.wait(lock, [&] { return !s.wanted.empty() || !s.unwanted.empty(); });
+    if (!s.unwanted.empty()) {
+      SDL_Surface* surface = s.unwanted.front();
+      s.unwanted.pop_front();
+      lock.unlock();
+      SDL_FreeSurface(surface);
+      lock.lock();
+      continue;
+    }
     const std::size_t bytes = s.wanted.front();
     s.wanted.pop_front();
     lock.unlock();
@@ -184,6 +193,13 @@ void* SDLCALL Realloc(void* p, std::size_t size) {
   return moved;
 }
 
+// Under the lock.
+void StartBackground(State& s) {
+  if (s.threadStarted) return;
+  s.threadStarted = true;
+  std::thread(Background).detach();
+}
+
 }  // namespace
 
 void UsePictureMemory() {
@@ -201,11 +217,18 @@ void PreparePictureMemory(std::size_t bytes) {
   if (bytes + kHeader < kLarge) return;
   State& s = M();
   std::lock_guard lock(s.m);
-  if (!s.threadStarted) {
-    s.threadStarted = true;
-    std::thread(Background).detach();
-  }
+  StartBackground(s);
   s.wanted.push_back(bytes);
+  s.wake.notify_one();
+}
+
+void FreeSurfaceLater(SDL_Surface* surface) {
+  if (!surface) return;
+  if (static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h) < kLarge) return SDL_FreeSurface(surface);
+  State& s = M();
+  std::lock_guard lock(s.m);
+  StartBackground(s);
+  s.unwanted.push_back(surface);
   s.wake.notify_one();
 }
 

@@ -6,6 +6,8 @@
 // thread is served from it. The drawer's own part; used by render_sprites.cpp and its neighbours.
 #include <cstddef>
 
+struct SDL_Surface;
+
 namespace engine::draw {
 
 /// Serves SDL's large allocations on the main thread from ready blocks from now on (once; the
@@ -19,6 +21,10 @@ void PreparePictureMemory(std::size_t bytes);
 void PreparePictureMemoryHere(std::size_t bytes);
 /// Whether a ready block would serve a picture of `bytes` pixel bytes now.
 bool PictureMemoryReady(std::size_t bytes);
+/// Frees a large surface on the background thread (giving its pages back costs about a
+/// millisecond for a full-screen picture), a small one at once. Any thread; nothing may use the
+/// surface any more.
+void FreeSurfaceLater(SDL_Surface* surface);
 /// Drops the ready blocks nothing has taken (their memory goes back to the system).
 void DropPictureMemory();
 /// Bytes held in ready blocks (for tests and benchmarks).

@@ -11,6 +11,7 @@
 #include "engine/render.h"
 #include "engine/render_paths.h"
 #include "engine/render_sprites.h"
+#include "engine/render_tiled.h"
 #include "engine/world.h"
 
 namespace engine::draw {
@@ -40,6 +41,7 @@ struct Cached {
   std::uint64_t building = 0;
   float buildingPpu = 0;
   size_t nextItem = 0;
+  size_t nextTriangle = 0;   // of that item, a textured mesh drawn a run of triangles at a time
   bool builtHidden = false;  // begun under a cover
   // Begun under a cover, a new picture first waits for its memory (frames waited so far), and
   // its first shape may wait for its picture composed on a worker: nothing to show meanwhile.
@@ -184,6 +186,38 @@ bool PlainSprite(const Renderer& r) {
          s->textureScale == Vector2(1, 1);
 }
 
+// A textured mesh with many triangles is drawn a run of them at a time under a cover, within
+// the frame's share (the road of a map takes several milliseconds): the same pixels as at once.
+constexpr size_t kTrianglesAtOnce = 48;
+
+bool InParts(const Renderer& r) {
+  const auto* m = dynamic_cast<const MeshRenderer*>(&r);
+  int w = 0, h = 0;
+  return m && m->triangles.size() > 3 * kTrianglesAtOnce && TexturedMeshDrawsInParts(*m) &&
+         Sprites().NativeSize(m->material, w, h);
+}
+
+// Draws runs of the mesh's triangles from c.nextTriangle on while the frame's share lasts; false
+// when some are left for a later frame (c.nextTriangle names the first), true once it is drawn.
+bool DrawInParts(SDL_Renderer* renderer, Cached& c, Renderer* r, const CameraView& view, const DrawOne& draw,
+                 Uint64 start, double limit) {
+  if (!InParts(*r)) return true;
+  auto* mesh = static_cast<MeshRenderer*>(r);
+  std::vector<int> all = std::move(mesh->triangles);
+  size_t t = c.nextTriangle;
+  while (t < all.size()) {
+    if (t > c.nextTriangle && static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) break;
+    const size_t end = std::min(all.size(), t + 3 * kTrianglesAtOnce);
+    mesh->triangles.assign(all.begin() + static_cast<std::ptrdiff_t>(t), all.begin() + static_cast<std::ptrdiff_t>(end));
+    draw(r, view);
+    SDL_RenderFlush(renderer);
+    t = end;
+  }
+  mesh->triangles = std::move(all);
+  c.nextTriangle = t < mesh->triangles.size() ? t : 0;
+  return c.nextTriangle == 0;
+}
+
 void Free(Cached& c) {
   if (c.texture) SDL_DestroyTexture(c.texture);
   c.texture = nullptr;
@@ -194,7 +228,7 @@ void Free(Cached& c) {
 // naming the next item to draw; the picture is whole once c.nextItem is 0 again.
 bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std::vector<Renderer*>& items,
            const DrawOne& draw, double budgetMs = 0) {
-  const bool begin = c.nextItem == 0;
+  const bool begin = c.nextItem == 0 && c.nextTriangle == 0;
   c.waiting = false;
   if (begin) {
     Rect box{0, 0, 0, 0};
@@ -256,9 +290,14 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
     // picture of the whole screen) is composed on the worker; the picture waits for it.
     const bool overColour = begin && i == 0 && budgetMs > 0 && PlainSprite(*items[i]);
     if (overColour) BeginOverColour(c.texture, background);
-    draw(items[i], inside);
+    if (budgetMs > 0 && !DrawInParts(renderer, c, items[i], inside, draw, start, limit)) break;  // to go on later
+    if (budgetMs <= 0 || !InParts(*items[i])) draw(items[i], inside);
     if (overColour && EndOverColour()) {
       c.waiting = true;
+      break;
+    }
+    if (overColour) {  // a picture of the whole screen was written: that is this frame's share
+      ++i;
       break;
     }
   }
@@ -267,7 +306,7 @@ bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std:
   TargetSizeSlot() = {0, 0};
   SDL_SetRenderTarget(renderer, previous);
   SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
-  if (c.nextItem == 0 && !c.waiting) ++C().builds;
+  if (c.nextItem == 0 && c.nextTriangle == 0 && !c.waiting) ++C().builds;
   return true;
 }
 
@@ -315,12 +354,13 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
   if (!stretched && !(same && c.ppu == view.ppu)) {
     if (zooming && !steady) return false;
     // A picture begun for other items or another zoom is begun again.
-    if (c.nextItem != 0 && (c.building != h.h || c.buildingPpu != view.ppu)) c.nextItem = 0;
+    if ((c.nextItem != 0 || c.nextTriangle != 0) && (c.building != h.h || c.buildingPpu != view.ppu))
+      c.nextItem = c.nextTriangle = 0;
     c.signature = 0;
     c.building = h.h;
     c.buildingPpu = view.ppu;
     if (!Build(renderer, c, view, items, draw, hidden ? kHiddenBuildMs : 0)) return false;
-    if (c.nextItem != 0 || c.waiting) return true;  // hidden, and not whole yet: nothing to show
+    if (c.nextItem != 0 || c.nextTriangle != 0 || c.waiting) return true;  // hidden, not whole yet
     c.signature = h.h;
     c.ppu = view.ppu;
   }

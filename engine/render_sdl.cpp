@@ -651,6 +651,7 @@ void Renderer2D::DrawScene() {
     else if (start.prepare)
       PrepareHidden(*cams[c], items, items.size());
   }
+  if (start.prepare) draw::Sprites().PrepareInactive();
   draw::FinishBands();  // the picture is whole before it is shown or read
   SweepTexts();
   draw::Sprites().EndFrame();

@@ -20,7 +20,9 @@
 #include "engine/log.h"
 #include "engine/picture_memory.h"
 #include "engine/render_blit.h"
+#include "engine/render.h"
 #include "engine/render_paths.h"
+#include "engine/world.h"
 
 namespace engine::draw {
 
@@ -45,6 +47,9 @@ struct Raster {
   // The pixels as rasterised, kept a while for a picture drawn once into a cached picture: a
   // scaled copy of it over a plain colour is then composed on the worker (CopyOverColour).
   std::shared_ptr<SDL_Surface> source;
+  // The size asked of the rasteriser (it may give a pixel more): rasterised again at this size
+  // the picture is the same.
+  int askedW = 0, askedH = 0;
 };
 
 // A scaled copy of a raster onto a plain colour, made as the software renderer makes it: the
@@ -78,6 +83,7 @@ struct Made {
   SDL_Surface* surface = nullptr;
   Look look;
   bool keepSource = false;
+  int w = 0, h = 0;  // the size asked of the rasteriser
 };
 class Worker {
  public:
@@ -194,6 +200,11 @@ struct CacheState {
   bool drawnOnce = false;
   OverColour over;
   long composedCopies = 0;
+  // The walk over inactive objects under a cover (PrepareInactive): the next object, the frame
+  // it last ran and the bytes it asked for.
+  size_t inactiveNext = 0;
+  long inactiveFrame = -10;
+  std::int64_t inactiveBytes = 0;
   Worker worker;
 };
 
@@ -274,11 +285,16 @@ SDL_Texture* ToTexture(SDL_Surface* surface, const Look& look) {
   return tex;
 }
 
+// In one read: a map's art is a few hundred kilobytes, read a character at a time in about a
+// millisecond.
 bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  out.assign(std::istreambuf_iterator<char>(file), {});
-  return !file.bad();
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<size_t>(size));
+  file.seekg(0);
+  return static_cast<bool>(file.read(out.data(), size));
 }
 
 // Rasterises the SVG text at `width` x `height` pixels (0 x 0: its own size). The caller frees.
@@ -333,7 +349,7 @@ void Worker::Run() {
       SDL_Surface* surface = Composed(*job.compose, job);
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
       finished.notify_all();
       continue;
     }
@@ -343,7 +359,7 @@ void Worker::Run() {
     if (surface) PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface, look, job.keepSource});
+    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h});
     finished.notify_all();
   }
 }
@@ -442,17 +458,19 @@ void Trim() {
 }
 
 // Keeps the surface (freed here, or kept as the raster's source) as the texture of `key`.
-Raster* Keep(const std::string& key, SDL_Surface* surface, Look look = {}, bool keepSource = false) {
+Raster* Keep(const std::string& key, SDL_Surface* surface, int askedW, int askedH, Look look = {},
+             bool keepSource = false) {
   CacheState& s = S();
   if (surface && !look.known) look = LookOf(surface);
   SDL_Texture* tex = surface ? ToTexture(surface, look) : nullptr;
-  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque, nullptr};
+  Raster r{tex, surface ? surface->w : 0, surface ? surface->h : 0, s.frame, tex && look.opaque, nullptr, askedW, askedH};
   // A picture of its exact drawn size is copied unscaled: the drawer copies it itself (render_blit.h).
   if (tex && key.find('\x1e') != std::string::npos) KeepPixels(tex, surface);
+  // A large surface's pages are given back on a background thread.
   if (tex && keepSource && !look.solid)
-    r.source = std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
-  else if (surface)
-    SDL_FreeSurface(surface);
+    r.source = std::shared_ptr<SDL_Surface>(surface, FreeSurfaceLater);
+  else
+    FreeSurfaceLater(surface);
   if (!tex) return nullptr;
   s.rasterBytes += static_cast<std::int64_t>(r.w) * r.h * 4;
   Raster& kept = s.rasters[key] = r;
@@ -469,7 +487,7 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
   Made claimed;
   SDL_Surface* surface = s.worker.Claim(key, claimed) ? claimed.surface : RasteriseSvg(*info.svg, w, h);
   const bool made = surface != nullptr;
-  const Raster* r = Keep(key, surface, claimed.look, claimed.keepSource);
+  const Raster* r = Keep(key, surface, w, h, claimed.look, claimed.keepSource);
   if (!r) {
     // Only the size was read from the file so far: a picture that cannot be drawn is told once
     // and drawn as a placeholder from then on.
@@ -553,7 +571,7 @@ void TakeMade() {
       SDL_FreeSurface(d.surface);
       continue;
     }
-    kept = Keep(d.key, d.surface, d.look, d.keepSource) != nullptr || kept;
+    kept = Keep(d.key, d.surface, d.w, d.h, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
 }
@@ -599,6 +617,41 @@ bool PlainTarget(SDL_Renderer* renderer, int w, int h) {
   return sx == 1 && sy == 1 && !SDL_RenderIsClipEnabled(renderer) && vp.x == 0 && vp.y == 0 && vp.w == w && vp.h == h;
 }
 
+// What SDL's own scaled copy of `src` of `texture` to `d` would need from the worker, when the
+// texture is one of the cache's rasters copied with linear scaling; else false.
+bool StretchOf(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& d, Compose& c, std::string& rasterKey) {
+  CacheState& s = S();
+  const auto raster =
+      std::find_if(s.rasters.begin(), s.rasters.end(), [&](const auto& e) { return e.second.texture == texture; });
+  if (raster == s.rasters.end()) return false;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (SDL_QueryTexture(texture, &c.textureFormat, nullptr, &w, &h) != 0 ||
+      SDL_GetTextureScaleMode(texture, &scale) != 0 || SDL_GetTextureBlendMode(texture, &c.blend) != 0 ||
+      scale != SDL_ScaleModeLinear || SDL_BYTESPERPIXEL(c.textureFormat) != 4 ||
+      c.textureFormat == SDL_PIXELFORMAT_ARGB2101010 || src.x < 0 || src.y < 0 || src.x + src.w > w ||
+      src.y + src.h > h)
+    return false;
+  c.src = src;
+  c.w = d.w;
+  c.h = d.h;
+  c.source = raster->second.source;
+  rasterKey = raster->first;
+  return true;
+}
+
+// Asks the worker for the job unless it has it already; false when the raster's file is gone.
+bool AskWorker(const std::string& key, const std::string& rasterKey, const Compose& c) {
+  CacheState& s = S();
+  if (s.worker.Has(key)) return true;
+  const auto raster = s.rasters.find(rasterKey);
+  const auto file = s.files.find(rasterKey.substr(0, rasterKey.find_first_of("\x1e\x1f")));
+  if (raster == s.rasters.end() || (!c.source && (file == s.files.end() || !file->second.svg))) return false;
+  s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.askedW,
+                raster->second.askedH, false, std::make_shared<const Compose>(c)});
+  return true;
+}
+
 }  // namespace
 
 void BeginOverColour(SDL_Texture* target, SDL_Color under) { S().over = {target, under, true, false}; }
@@ -611,59 +664,41 @@ bool EndOverColour() {
 }
 
 bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                    SDL_Color tint) {
+                SDL_Color tint) {
   CacheState& s = S();
-  if (!s.over.armed || !texture) return false;
-  s.over.armed = false;  // only the first copy lies on the plain colour alone
+  if (!texture) return false;
   // The destination as the software renderer takes a float one: each number cut toward zero.
   if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
   const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if (d.w <= 0 || d.h <= 0 || (d.w == src.w && d.h == src.h)) return false;
-  Uint32 targetFormat = 0;
+  if (!s.over.armed) return false;
+  s.over.armed = false;  // only the first copy lies on the plain colour alone
   int tw = 0, th = 0;
-  if (SDL_QueryTexture(s.over.target, &targetFormat, nullptr, &tw, &th) != 0 || d.x < 0 || d.y < 0 ||
-      d.x + d.w > tw || d.y + d.h > th || !PlainTarget(renderer, tw, th))
-    return false;
-  auto raster = std::find_if(s.rasters.begin(), s.rasters.end(), [&](const auto& e) { return e.second.texture == texture; });
-  if (raster == s.rasters.end()) return false;
-  Uint32 textureFormat = 0;
-  int w = 0, h = 0;
-  SDL_ScaleMode scale = SDL_ScaleModeNearest;
   Compose c;
-  if (SDL_QueryTexture(texture, &textureFormat, nullptr, &w, &h) != 0 || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
-      SDL_GetTextureBlendMode(texture, &c.blend) != 0 || scale != SDL_ScaleModeLinear ||
-      SDL_BYTESPERPIXEL(textureFormat) != 4 || textureFormat == SDL_PIXELFORMAT_ARGB2101010 ||
-      SDL_BYTESPERPIXEL(targetFormat) != 4 || src.x < 0 || src.y < 0 || src.x + src.w > w || src.y + src.h > h)
+  std::string rasterKey;
+  if (SDL_QueryTexture(s.over.target, &c.targetFormat, nullptr, &tw, &th) != 0 || d.x < 0 || d.y < 0 ||
+      d.x + d.w > tw || d.y + d.h > th || SDL_BYTESPERPIXEL(c.targetFormat) != 4 || !PlainTarget(renderer, tw, th) ||
+      !StretchOf(texture, src, d, c, rasterKey))
     return false;
-  c.textureFormat = textureFormat;
-  c.targetFormat = targetFormat;
-  c.src = src;
-  c.w = d.w;
-  c.h = d.h;
   c.tint = tint;
   c.under = s.over.under;
-  const std::string key = ComposeKey(raster->first, c);
+  const std::string key = ComposeKey(rasterKey, c);
   if (SDL_Surface* made = s.worker.TakeComposed(key)) {
     SDL_RenderFlush(renderer);  // the clear and anything queued before lie under it
     const bool ok = SDL_UpdateTexture(s.over.target, &d, made->pixels, made->pitch) == 0;
-    SDL_FreeSurface(made);
+    FreeSurfaceLater(made);
     if (ok) {
-      raster->second.source.reset();
+      if (auto raster = s.rasters.find(rasterKey); raster != s.rasters.end()) raster->second.source.reset();
       ++s.composedCopies;
     }
     return ok;
   }
-  if (!s.worker.Has(key)) {
-    const std::string name = raster->first.substr(0, raster->first.find_first_of("\x1e\x1f"));
-    const auto file = s.files.find(name);
-    if (!raster->second.source && (file == s.files.end() || !file->second.svg)) return false;
-    c.source = raster->second.source;
-    s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.w, raster->second.h, false,
-                  std::make_shared<const Compose>(c)});
-  }
+  if (!AskWorker(key, rasterKey, c)) return false;
   s.over.putOff = true;
   return true;
 }
+
+
 
 long ComposedCopies() { return S().composedCopies; }
 
@@ -726,6 +761,53 @@ bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
   if (info.kind != FileKind::Svg) return true;
   int w = 0, h = 0;
   return s.rasters.contains(StepKey(name, info, pixelsW, pixelsH, w, h));
+}
+
+// Inactive objects' pictures asked for under a cover: only those at least kInactiveMinPixels
+// large (smaller ones rasterise in a fraction of a millisecond where they first show) and at
+// most kInactiveMaxPixels (a board of the whole screen shows once the battle is over, and would
+// hold its memory until then), at most kInactiveBytes of them per cover, the walk taking about
+// kInactiveMs a frame.
+constexpr float kInactiveMinPixels = 128 * 64, kInactiveMaxPixels = 1024 * 256;
+constexpr std::int64_t kInactiveBytes = 8ll << 20;
+constexpr double kInactiveMs = 0.5;
+
+void SpriteCache::PrepareInactive() {
+  CacheState& s = S();
+  if (!s.renderer) return;
+  if (s.inactiveFrame + 1 < s.frame) {  // a new cover: walk from the start
+    s.inactiveNext = 0;
+    s.inactiveBytes = 0;
+  }
+  s.inactiveFrame = s.frame;
+  const auto& objects = World::Get().Objects();
+  if (s.inactiveNext >= objects.size() || s.inactiveBytes >= kInactiveBytes) return;
+  const std::vector<Camera*> cams = Camera::InDrawOrder();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double limit = kInactiveMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  for (; s.inactiveNext < objects.size(); ++s.inactiveNext) {
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) return;
+    const GameObject* o = objects[s.inactiveNext].get();
+    const SpriteRenderer* sr = o && !o->ActiveInHierarchy() ? o->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sr || sr->sprite.empty() || s.fromBytes.contains(sr->sprite)) continue;
+    // As the first camera that draws its layer would draw it, were it shown as it stands.
+    const auto cam = std::find_if(cams.begin(), cams.end(), [&](const Camera* c) {
+      return c->orthographicSize > 0 && c->DrawsLayer(o->layer);
+    });
+    if (cam == cams.end()) continue;
+    const float ppu = static_cast<float>(Screen::height) / (2 * (*cam)->orthographicSize);
+    const Vector3 scale = o->transform.LossyScale();
+    const float pixelsW = std::fabs(sr->size.x * scale.x) * ppu, pixelsH = std::fabs(sr->size.y * scale.y) * ppu;
+    if (pixelsW * pixelsH < kInactiveMinPixels || pixelsW * pixelsH > kInactiveMaxPixels) continue;
+    const FileInfo& info = Info(sr->sprite);
+    if (info.kind != FileKind::Svg) continue;
+    int w = 0, h = 0;
+    const std::string key = StepKey(sr->sprite, info, pixelsW, pixelsH, w, h);
+    if (s.rasters.contains(key) || s.worker.Has(key)) continue;
+    s.worker.Add({key, info.svg, w, h, false, nullptr});
+    s.inactiveBytes += static_cast<std::int64_t>(w) * h * 4;
+    if (s.inactiveBytes >= kInactiveBytes) return;
+  }
 }
 
 void SpriteCache::SetDrawnOnce(bool once) { S().drawnOnce = once; }

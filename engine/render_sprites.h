@@ -43,6 +43,10 @@ class SpriteCache {
   /// is drawn at this size frame after frame (it then gets its exact size, as Get gives after three
   /// frames); false for shapes drawn once into a cached picture.
   void Prepare(const std::string& name, float pixelsW, float pixelsH, bool drawnEveryFrame);
+  /// Under a cover (once a frame while it lasts): the pictures of inactive objects that are
+  /// large enough to be worth it (a talk bubble, a wave banner) are made on the worker at the
+  /// size the first frame that shows one would ask for, so that showing it rasterises nothing.
+  void PrepareInactive();
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
   /// now and then (not frame after frame); true for pictures that are not SVG files.
   bool Ready(const std::string& name, float pixelsW, float pixelsH);

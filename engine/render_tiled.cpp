@@ -46,17 +46,30 @@ std::vector<Corner> ClipTo(const std::vector<Corner>& in, int axis, float edge, 
 }
 
 // Draws a convex polygon cut into the repetitions of the picture it covers.
-void DrawRepeated(SDL_Renderer* r, SDL_Texture* tex, SDL_Color colour, const std::vector<Corner>& poly, int& budget) {
-  float u0 = poly[0].uv.x, u1 = u0, v0 = poly[0].uv.y, v1 = v0;
+// The texture range of a polygon and the repetitions of the picture it covers.
+struct Range {
+  float u0, u1, v0, v1;
+  int cu0, cu1, cv0, cv1;
+  long cells;
+};
+Range RangeOf(const std::vector<Corner>& poly) {
+  Range g{poly[0].uv.x, poly[0].uv.x, poly[0].uv.y, poly[0].uv.y, 0, 0, 0, 0, 0};
   for (const Corner& c : poly) {
-    u0 = std::min(u0, c.uv.x);
-    u1 = std::max(u1, c.uv.x);
-    v0 = std::min(v0, c.uv.y);
-    v1 = std::max(v1, c.uv.y);
+    g.u0 = std::min(g.u0, c.uv.x);
+    g.u1 = std::max(g.u1, c.uv.x);
+    g.v0 = std::min(g.v0, c.uv.y);
+    g.v1 = std::max(g.v1, c.uv.y);
   }
-  const int cu0 = static_cast<int>(std::floor(u0)), cu1 = static_cast<int>(std::ceil(u1));
-  const int cv0 = static_cast<int>(std::floor(v0)), cv1 = static_cast<int>(std::ceil(v1));
-  const long cells = static_cast<long>(std::max(1, cu1 - cu0)) * std::max(1, cv1 - cv0);
+  g.cu0 = static_cast<int>(std::floor(g.u0));
+  g.cu1 = static_cast<int>(std::ceil(g.u1));
+  g.cv0 = static_cast<int>(std::floor(g.v0));
+  g.cv1 = static_cast<int>(std::ceil(g.v1));
+  g.cells = static_cast<long>(std::max(1, g.cu1 - g.cu0)) * std::max(1, g.cv1 - g.cv0);
+  return g;
+}
+
+void DrawRepeated(SDL_Renderer* r, SDL_Texture* tex, SDL_Color colour, const std::vector<Corner>& poly, int& budget) {
+  const auto [u0, u1, v0, v1, cu0, cu1, cv0, cv1, cells] = RangeOf(poly);
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   auto emit = [&](const std::vector<Corner>& piece, float du, float dv) {
@@ -220,6 +233,25 @@ bool DrawSpriteSpecially(SDL_Renderer* r, SDL_Texture* tex, const SpriteRenderer
   return true;
 }
 
+namespace {
+
+// Triangle `i` of `idx` with its texture coordinates (and its corners on the picture from
+// `verts`, when given).
+std::vector<Corner> TriangleOf(const MeshRenderer& mr, const std::vector<int>& idx, size_t i,
+                               const std::vector<SDL_Vertex>* verts) {
+  std::vector<Corner> tri;
+  for (size_t k = 0; k < 3; ++k) {
+    const int n = idx[i + k];
+    const Vector2& p = mr.vertices[static_cast<size_t>(n)];
+    // Picture v runs down while local y runs up.
+    tri.push_back({verts ? (*verts)[static_cast<size_t>(n)].position : SDL_FPoint{},
+                   {p.x * mr.textureScale.x + mr.textureOffset.x, -(p.y * mr.textureScale.y + mr.textureOffset.y)}});
+  }
+  return tri;
+}
+
+}  // namespace
+
 bool DrawTexturedMesh(SDL_Renderer* r, const MeshRenderer& mr, const std::vector<SDL_Vertex>& verts,
                       const std::vector<int>& idx, float pixelsPerUnit) {
   if (mr.material.empty() || idx.empty()) return false;
@@ -228,16 +260,20 @@ bool DrawTexturedMesh(SDL_Renderer* r, const MeshRenderer& mr, const std::vector
   SDL_Texture* tex = Sprites().Get(mr.material, pixelsPerUnit / sx, pixelsPerUnit / sy).texture;
   if (!tex) return false;
   int budget = kMaxPieces;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    std::vector<Corner> tri;
-    for (size_t k = 0; k < 3; ++k) {
-      const int n = idx[i + k];
-      const Vector2& p = mr.vertices[static_cast<size_t>(n)];
-      // Picture v runs down while local y runs up.
-      tri.push_back({verts[static_cast<size_t>(n)].position,
-                     {p.x * mr.textureScale.x + mr.textureOffset.x, -(p.y * mr.textureScale.y + mr.textureOffset.y)}});
-    }
-    DrawRepeated(r, tex, verts[static_cast<size_t>(idx[i])].color, tri, budget);
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    DrawRepeated(r, tex, verts[static_cast<size_t>(idx[i])].color, TriangleOf(mr, idx, i, &verts), budget);
+  return true;
+}
+
+bool TexturedMeshDrawsInParts(const MeshRenderer& mr) {
+  if (mr.material.empty()) return false;
+  const int count = static_cast<int>(mr.vertices.size());
+  long cells = 0;
+  for (size_t i = 0; i + 2 < mr.triangles.size(); i += 3) {
+    const int a = mr.triangles[i], b = mr.triangles[i + 1], c = mr.triangles[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;  // skipped as drawn
+    cells += RangeOf(TriangleOf(mr, mr.triangles, i, nullptr)).cells;
+    if (cells > kMaxPieces) return false;
   }
   return true;
 }

@@ -30,5 +30,9 @@ bool DrawSpriteSpecially(SDL_Renderer* renderer, SDL_Texture* texture, const Spr
 /// local unit on the picture. False (nothing drawn) when the material has no picture.
 bool DrawTexturedMesh(SDL_Renderer* renderer, const MeshRenderer& mr, const std::vector<SDL_Vertex>& verts,
                       const std::vector<int>& idx, float pixelsPerUnit);
+/// Whether a textured mesh draws the same a run of its triangles at a time as all at once: each
+/// triangle is drawn alone, and together they cover few enough repetitions of the picture that
+/// none is drawn stretched instead.
+bool TexturedMeshDrawsInParts(const MeshRenderer& mr);
 
 }  // namespace engine::draw

@@ -41,6 +41,10 @@ void FrameStep::Stop() {
   if (seq != 0) World::Get().StopStep(this);
 }
 
+void FrameStep::ContinueAs(FrameStep& next, float seconds) {
+  if (seq != 0 && &next != this) World::Get().HandOverStep(this, &next, seconds);
+}
+
 void RoutineHandle::Stop() {
   if (auto s = state.lock()) s->stopped = true;
 }

@@ -143,6 +143,12 @@ class FrameStep {
   bool IsRunning() const { return seq != 0; }
   /// Ends the run; harmless when not running. Step() is not called again.
   void Stop();
+  /// Ends this run and hands its place in the scheduler to `next` (a step of the same component):
+  /// `next` runs after a wait of `seconds` (as WaitForSeconds), and again after each such wait,
+  /// exactly where this step ran, as a routine that went on from one loop to another would
+  /// resume. A `next` running elsewhere is stopped there first. Harmless when this step is not
+  /// running (then `next` does not start). Usually called from Step(), as its last act.
+  void ContinueAs(FrameStep& next, float seconds);
 
  private:
   friend class World;

@@ -117,6 +117,8 @@ class World {
   void StopRoutinesOf(Component* owner);
   /// Ends a running step (FrameStep::Stop).
   void StopStep(FrameStep* step);
+  /// Gives a running step's place to another (FrameStep::ContinueAs).
+  void HandOverStep(FrameStep* from, FrameStep* to, float seconds);
   /// Routines the scheduler holds: running, waiting or carried on by a step (an ended one leaves
   /// at the next routine phase).
   size_t RoutineCount() const { return routines.size(); }

@@ -140,6 +140,25 @@ void World::StopStep(FrameStep* step) {
   step->owner = nullptr;
 }
 
+void World::HandOverStep(FrameStep* from, FrameStep* to, float seconds) {
+  if (from->seq == 0 || from == to) return;
+  const std::uint64_t seq = from->seq;
+  Component* owner = from->owner;
+  StopStep(from);
+  StopStep(to);  // a step runs in one place at a time
+  auto it = std::lower_bound(routines.begin(), routines.end(), seq,
+                             [](const RoutineSlot& s, std::uint64_t q) { return s.seq < q; });
+  if (it == routines.end() || it->seq != seq || !owner) return;
+  // The wait as a routine's WaitForSeconds(seconds) asked now.
+  it->step = to;
+  it->until = Time::time + seconds;
+  it->minFrame = Time::frameCount + 1;
+  to->seq = seq;
+  to->owner = owner;
+  to->seconds = seconds;
+  owner->frameStep = to;
+}
+
 void World::RunStep(size_t slot) {
   const RoutineSlot& s = routines[slot];
   // A step is due as a routine waiting WaitForSeconds(seconds) would be. Its owner is shown and
@@ -228,6 +247,7 @@ void World::RunRoutines(bool endOfFrame) {
         __builtin_prefetch(p);
         __builtin_prefetch(p + 64);
         __builtin_prefetch(p + 128);
+        __builtin_prefetch(p + 192);
       } else if (const char* r = reinterpret_cast<const char*>(ahead.state.get())) {
         __builtin_prefetch(r);
         __builtin_prefetch(r + 64);

@@ -46,6 +46,56 @@ class Counter : public Component {
     }
     End();
   }
+  // First a hold of `holds` frames, one check each, then the count: as one routine with two
+  // loops, or as two steps, the hold handing its place to the count.
+  int holds = 0, held = 0;
+  void NoteHold() { journal.push_back(name + ":hold" + std::to_string(held) + "@" + std::to_string(Time::frameCount)); }
+  Routine PlainHeld() {
+    co_await NextFrame();
+    while (held < holds) {
+      NoteHold();
+      ++held;
+      co_await NextFrame();
+    }
+    while (done < steps) {
+      Note();
+      co_await WaitForSeconds(seconds);
+      ++done;
+    }
+    End();
+  }
+  Routine SteppedHeld() {
+    co_await NextFrame();
+    if (held < holds) {
+      NoteHold();
+      ++held;
+      co_await ContinueAsStep(hold, 0);
+    }
+    if (done < steps) {
+      Note();
+      co_await ContinueAsStep(step, seconds);
+    }
+    End();
+  }
+  class Hold : public FrameStep {
+   public:
+    explicit Hold(Counter& c) : c(c) {}
+    void Step() override {
+      if (c.held < c.holds) {
+        c.NoteHold();
+        ++c.held;
+        return;
+      }
+      if (c.done < c.steps) {
+        c.Note();
+        ContinueAs(c.step, c.seconds);
+        return;
+      }
+      Stop();
+      c.End();
+    }
+    Counter& c;
+  };
   void End() {
     ended = true;
     journal.push_back(name + ":end@" + std::to_string(Time::frameCount));
@@ -67,6 +117,7 @@ class Counter : public Component {
     Counter& c;
   };
   Tail step{*this};
+  Hold hold{*this};
 };
 
 class Ticker : public Component {
@@ -91,7 +142,7 @@ class FrameStepTest : public ::testing::Test {
 
   // Ticker, counter, ticker, started in that order (and a second counter started later), run for
   // `frames` frames at `speed`; the journal of what ran.
-  std::vector<std::string> Run(bool stepped, float speed, float seconds, int frames) {
+  std::vector<std::string> Run(bool stepped, float speed, float seconds, int frames, int holds = -1) {
     World::Get().Reset();
     journal.clear();
     Time::timeScale = speed;
@@ -100,8 +151,12 @@ class FrameStepTest : public ::testing::Test {
     auto* t2 = w.CreateObject("t2")->AddComponent<Ticker>("t2");
     c->steps = 6;
     c->seconds = seconds;
+    c->holds = holds;
     t1->StartCoroutine(t1->Loop());
-    c->StartCoroutine(stepped ? c->Stepped() : c->Plain());
+    if (holds >= 0)
+      c->StartCoroutine(stepped ? c->SteppedHeld() : c->PlainHeld());
+    else
+      c->StartCoroutine(stepped ? c->Stepped() : c->Plain());
     t2->StartCoroutine(t2->Loop());
     w.RunFrames(2);
     auto* d = w.CreateObject("d")->AddComponent<Counter>("d");
@@ -129,6 +184,44 @@ TEST_F(FrameStepTest, StepsRunInTheRoutinesPlaceWithItsTiming) {
   for (const auto& e : j)
     if (e.ends_with("@4")) frame4.push_back(e);
   EXPECT_EQ(frame4, (std::vector<std::string>{"t1@4", "c:3@4", "t2@4", "d:1@4"}));
+}
+
+TEST_F(FrameStepTest, AStepHandsItsPlaceToTheNextWithItsTiming) {
+  struct Case {
+    float speed, seconds;
+    int holds;
+  };
+  for (const Case& c : {Case{1, 0.001f, 3}, Case{0.5f, 0.05f, 4}, Case{2, 0.05f, 1}, Case{1, 0, 2}, Case{0, 0.001f, 3},
+                        Case{1, 0.001f, 0}, Case{1, 0.001f, 40}}) {
+    const auto plain = Run(false, c.speed, c.seconds, 30, c.holds);
+    const auto stepped = Run(true, c.speed, c.seconds, 30, c.holds);
+    EXPECT_EQ(plain, stepped) << "speed " << c.speed << " seconds " << c.seconds << " holds " << c.holds;
+  }
+}
+
+TEST_F(FrameStepTest, AHandOverFromAStoppedStepStartsNothing) {
+  auto* c = w.CreateObject("c")->AddComponent<Counter>("c");
+  c->steps = 100;
+  c->holds = 100;
+  c->StartCoroutine(c->SteppedHeld());
+  w.RunFrames(3);
+  EXPECT_TRUE(c->hold.IsRunning());
+  c->hold.Stop();
+  c->hold.ContinueAs(c->step, 0.001f);
+  EXPECT_FALSE(c->step.IsRunning());
+  w.RunFrames(3);
+  EXPECT_EQ(c->done, 0);
+  EXPECT_EQ(w.RoutineCount(), 0u);
+
+  // Handed over, the next step is its component's running step: hiding stops it.
+  c->held = 0;
+  c->holds = 1;
+  c->StartCoroutine(c->SteppedHeld());
+  w.RunFrames(4);
+  EXPECT_FALSE(c->hold.IsRunning());
+  EXPECT_TRUE(c->step.IsRunning());
+  c->gameObject->SetActive(false);
+  EXPECT_FALSE(c->step.IsRunning());
 }
 
 TEST_F(FrameStepTest, HandingOverEndsTheRoutine) {

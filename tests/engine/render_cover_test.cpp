@@ -1,6 +1,7 @@
 // Pictures under a cover: while opaque pictures together paint the whole view (a closed loading
 // door), what lies under them is not drawn, and its pictures are made ready on a worker so that
 // nothing is rasterised when the cover goes. A cover that lets anything through hides nothing.
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -217,6 +218,83 @@ TEST_F(RenderCoverTest, ALandPictureComposedBehindTheDoorIsTheOneDrawnWithoutIt)
       EXPECT_EQ(differing, 0u) << c.what;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A large picture of an object that is inactive behind the door (a talk bubble shown later) is
+// made while the door stays closed: showing it after the door has opened rasterises nothing.
+// Small ones are left to their first show.
+TEST_F(RenderCoverTest, AnInactiveObjectsLargePictureIsReadyWhenItShows) {
+  WriteSvg("bubble", "#f0f0e0", 120);
+  WriteSvg("dot", "#202020", 8);
+  SpriteRenderer* bubble = AddSprite("bubble", {0, -2}, {7.2f, 1.9f}, 5);
+  SpriteRenderer* dot = AddSprite("dot", {3, 2}, {0.3f, 0.3f}, 5);
+  bubble->gameObject->SetActive(false);
+  dot->gameObject->SetActive(false);
+  Door("door", 0);
+  for (int i = 0; i < 200 && (engine::draw::Sprites().PreparingCount() > 0 || i < 5); ++i) {
+    World::Get().Frame();
+    SDL_Delay(2);
+  }
+  Open();
+  World::Get().RunFrames(2);
+  // 72 pixels a unit.
+  EXPECT_FALSE(engine::draw::Sprites().Ready("dot", 0.3f * 72, 0.3f * 72)) << "small: made as it shows";
+  const int before = Rasters();
+  bubble->gameObject->SetActive(true);
+  Paint();
+  EXPECT_EQ(Rasters(), before) << "the bubble's picture was made behind the door";
+  ExpectColour(At({0, -2}), 0xf0, 0xf0, 0xe0, "the bubble shows");
+}
+
+}  // namespace
+
+namespace {
+
+// A textured mesh of many triangles (a map's road) in the cached picture is drawn a run of
+// triangles a frame behind the door: it shows as drawn all at once.
+TEST_F(RenderCoverTest, ARoadMeshDrawnInPartsBehindTheDoorShowsAsDrawnAtOnce) {
+  WriteAsset("sprites/gravel.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'><rect width='50' height='50' "
+             "fill='#8a7050'/><circle cx='20' cy='25' r='9' fill='#c0a080' fill-opacity='0.7'/></svg>");
+  auto* o = World::Get().CreateObject("Road");
+  auto* road = o->AddComponent<engine::MeshRenderer>();
+  // A winding strip of 400 triangles across the view.
+  for (int k = 0; k <= 200; ++k) {
+    const float x = -8.5f + 17.f * static_cast<float>(k) / 200, y = 2.5f * std::sin(static_cast<float>(k) * 0.07f);
+    road->vertices.push_back({x, y - 0.6f});
+    road->vertices.push_back({x, y + 0.6f});
+  }
+  for (int k = 0; k < 200; ++k)
+    road->triangles.insert(road->triangles.end(), {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3});
+  road->material = "gravel";
+  road->textureScale = {0.8f, 0.8f};
+  road->color = {1, 0.95f, 0.9f, 1};
+  road->sortingLayerName = "Background";
+  road->staticShape = true;
+  Door("door", 0);
+  const long builds = engine::draw::StaticCacheBuilds();
+  for (int i = 0; i < 300 && engine::draw::StaticCacheBuilds() == builds; ++i) {
+    World::Get().Frame();
+    SDL_Delay(2);
+  }
+  ASSERT_GT(engine::draw::StaticCacheBuilds(), builds) << "the cached picture was drawn behind the door";
+  Open();
+  Paint();
+  SDL_Surface* behindTheDoor = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+  engine::draw::ReleaseStaticCache();
+  Paint();
+  Paint();
+  int differ = 0;
+  for (int y = 0; y < img->h; ++y)
+    differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
+                          static_cast<const Uint8*>(behindTheDoor->pixels) + y * behindTheDoor->pitch, img->w * 4) != 0;
+  EXPECT_EQ(differ, 0) << "rows that differ";
+  ExpectColour(At({-7.48f, 2.5f * std::sin(0.84f)}), 0x8a, 0x70, 0x50, "the road shows beside the field", 60);
+  SDL_FreeSurface(behindTheDoor);
 }
 
 }  // namespace
