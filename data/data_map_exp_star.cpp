@@ -28,7 +28,17 @@ void Data_MapExpStar::ResetRunState() {
 }
 
 int Data_MapExpStar::typeLevelPlay() {
-  return isSetLvPlayTemporary ? levelPlayTemporary : Storage::GetInt("TypeLevelPlayBrakmoor", 1);
+  if (isSetLvPlayTemporary) return levelPlayTemporary;
+  // Every enemy's health asks at each appearance; the stored value is read again only once storage
+  // has changed since the last read.
+  static std::uint64_t readAt = 0;
+  static int stored = 1;
+  const std::uint64_t now = Storage::Revision();
+  if (now != readAt) {
+    stored = Storage::GetInt("TypeLevelPlayBrakmoor", 1);
+    readAt = now;
+  }
+  return stored;
 }
 
 void Data_MapExpStar::SetTypeLevelPlay(int difficulty) {

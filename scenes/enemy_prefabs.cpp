@@ -164,7 +164,8 @@ GameObject* BuildEnemy(int id, GameObject* parent) {
   const std::string sprite = "Enemy/" + std::to_string(id);
   GameObject* root = World::Get().CreateObject(EnemyPrefabName(id), parent);
   root->tag = "Enemy";
-  root->layer = engine::LayerMask::NameToLayer("Enemy");
+  static const int enemyLayer = engine::LayerMask::NameToLayer("Enemy");
+  root->layer = enemyLayer;
   root->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = id;
   AddEnemyAdapter(root, id);
   AddEnemyAppear(root, id);

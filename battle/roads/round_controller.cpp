@@ -75,7 +75,24 @@ void CopySpecialPoint(const PosSpecial& from, GameObject& point) {
 
 // ---- Queries ----
 
+namespace {
+
+// Whether `view` still shows `lane` as a query for road `roadIndex` of kind `type` would.
+bool ViewMatches(const IntityPath& view, const DrawPath& lane, int roadIndex, TypeRoadDraw type) {
+  return view.typeRoadDraw == type && view.indexRoad == roadIndex && view.indexAlarm == lane.indexAlarm &&
+         view.isOnlyEnemyFromFlyMove == lane.isOnlyEnemyFromFly &&
+         view.typeEnemyCanMoveInPath == lane.typeEnemyCanMoveInPath && view.lisPosToMove == lane.lisPosToMove &&
+         view.lisAngleInPosMove == lane.lisAngleEachPosMove && view.lisIndexTunnel == lane.lisIndexTunnel &&
+         view.lisIndexMinusHeart == lane.lisIndexMinusHeart && view.lisIndexMoveFast == lane.lisIndexMoveFast &&
+         view.lisIndexMoveSlow == lane.lisIndexMoveSlow && view.lisIndexDropEnemy == lane.lisIndexDropEnemy &&
+         view.lisPosAppearEnemyInMapScript == lane.lisPosAppearEnemyInMapScript;
+}
+
+}  // namespace
+
 std::shared_ptr<const IntityPath> RoundController::MakeView(const DrawPath& lane, int roadIndex, TypeRoadDraw type) {
+  std::shared_ptr<const IntityPath>& kept = views[&lane];
+  if (kept && ViewMatches(*kept, lane, roadIndex, type)) return kept;
   auto view = std::make_shared<IntityPath>();
   view->typeRoadDraw = type;
   view->typeEnemyCanMoveInPath = lane.typeEnemyCanMoveInPath;
@@ -90,6 +107,7 @@ std::shared_ptr<const IntityPath> RoundController::MakeView(const DrawPath& lane
   view->lisIndexMoveSlow = lane.lisIndexMoveSlow;
   view->lisIndexDropEnemy = lane.lisIndexDropEnemy;
   view->lisPosAppearEnemyInMapScript = lane.lisPosAppearEnemyInMapScript;
+  kept = view;
   return view;
 }
 
@@ -109,7 +127,7 @@ std::shared_ptr<const IntityPath> RoundController::GetIntityPathOnRoadIndex(Type
   if (lanes.empty()) return nullptr;
   const DrawPath* lane =
       lanes[static_cast<size_t>(ResolveLane(lineRandomInRoad, static_cast<int>(lanes.size())))].Get();
-  return lane ? MakeView(*lane, roadIndex, type) : nullptr;
+  return lane ? rc->MakeView(*lane, roadIndex, type) : nullptr;
 }
 
 std::shared_ptr<const IntityPath> RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw type) {
@@ -137,7 +155,7 @@ std::shared_ptr<const IntityPath> RoundController::GetIntityPathRoadLandNormal(i
   if (!entry || entry->lisDrawPathChil.empty()) return nullptr;
   const auto& lanes = entry->lisDrawPathChil;
   const DrawPath* lane = lanes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(lanes.size())))].Get();
-  return lane ? MakeView(*lane, entry->roadIndex, TypeRoadDraw::land) : nullptr;
+  return lane ? rc->MakeView(*lane, entry->roadIndex, TypeRoadDraw::land) : nullptr;
 }
 
 int RoundController::GetIndexMaxOnRoadType(TypeRoadDraw type) {

@@ -3,10 +3,11 @@
 // every road into a bundle of parallel lanes (the drawn lane 0 and numberPathEachRoad displaced
 // copies), builds every lane (DrawPath), collects the in-map spawn points and hides its objects:
 // from then on the roads are data. Everyone else reaches them through the class-level queries,
-// which hand out new IntityPath views sharing the lanes' lists. With no registered controller
+// which hand out IntityPath views (one kept per lane) sharing the lanes' lists. With no registered controller
 // every query logs "Chua Add RoundController" and answers none, or 0 for counts and road indices.
 // Main thread only.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/roads/draw_path.h"
@@ -90,5 +91,8 @@ class RoundController : public engine::Component {
   void MakeLaneCopies(engine::GameObject& holder, DrawPath& lane0);
   void CollectSpawnPoints();
   const SpawnPoints& SpawnPointsOf(TypeGetPointToAppearEnemy type) const;
-  static std::shared_ptr<const IntityPath> MakeView(const DrawPath& lane, int roadIndex, TypeRoadDraw type);
+  std::shared_ptr<const IntityPath> MakeView(const DrawPath& lane, int roadIndex, TypeRoadDraw type);
+  // The last view handed out per lane: views are read-only, so every spawn on the lane shares it
+  // while it still matches the lane (a lane built again makes a new one).
+  std::unordered_map<const DrawPath*, std::shared_ptr<const IntityPath>> views;
 };

@@ -7,6 +7,7 @@
 
 #include "app/geometry/static_function.h"
 #include "battle/end/end_game.h"
+#include "data/data_map_exp_star.h"
 #include "data/data_money_game.h"
 #include "engine/physics.h"
 #include "tests/battle/road_fixture.h"
@@ -193,6 +194,25 @@ TEST_F(AppearDieTest, EveryAppearanceJoinsTheRegistryButBoss1130) {
   EXPECT_EQ(again, a);
   EXPECT_EQ(CheckLisEnemy::lisEnemyOn.size(), 1u);
   EXPECT_FLOAT_EQ(Data(again)->heart, Data(again)->heartDefault);
+}
+
+}  // namespace
+
+namespace {
+
+// The difficulty sets each appearance's health: one written to storage between two spawns (no
+// other storage change in between) reaches the second.
+TEST_F(AppearDieTest, ADifficultyWrittenBetweenSpawnsReachesTheNextAppearance) {
+  StartOnRoads(StraightRoad(-10, 10));
+  Data_MapExpStar::SetTypeLevelPlay(1);
+  GameObject* first = Standing(111);
+  const float easy = Data(first)->heartDefault;
+  first->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
+  RunFrames(1);
+  engine::Storage::SetInt("TypeLevelPlayBrakmoor", 3);
+  GameObject* again = Standing(111);
+  ASSERT_EQ(again, first);
+  EXPECT_NEAR(Data(again)->heartDefault, easy / 1.05f * 3.3f, easy * 1e-4f);
 }
 
 }  // namespace
