@@ -69,10 +69,10 @@ void LiveEnemyList::Take(size_t i) {
     Chain& c = it->second;
     const auto at = static_cast<std::uint32_t>(i);
     if (c.first == at) {
+      // An emptied chain is kept (until the next squeeze or clear): the pooled enemy that goes
+      // is soon listed again, and its entry is then found in place instead of made anew.
       c.first = s.nextSame;
-      if (c.first == kNone) {
-        chains.erase(it);
-      }
+      if (c.first == kNone) c.last = kNone;
     } else {
       std::uint32_t before = c.first;
       while (slots[before].nextSame != at) before = slots[before].nextSame;

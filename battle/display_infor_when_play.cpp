@@ -5,6 +5,7 @@
 #include "battle/sub_data_map_play.h"
 #include "data/data_map_exp_star.h"
 #include "engine/random.h"
+#include "engine/world.h"
 #include "text/tex.h"
 #include "text/text_in_obj.h"
 
@@ -54,13 +55,13 @@ void DisplayInforWhenPlay::DisplayTexWave(int n, bool show) {
 }
 
 void DisplayInforWhenPlay::DisplayTexMoney(int money) {
-  Pulse(tex_Money, corTexMoney);
+  Pulse(tex_Money, corTexMoney, pulseMoney);
   if (auto* t = tex_Money.Get()) t->SetTex(std::to_string(money));
 }
 
 void DisplayInforWhenPlay::DisplayTexHeart(int hearts) {
   heartCurrent = hearts;
-  Pulse(tex_Heart, corHeart);
+  Pulse(tex_Heart, corHeart, pulseHeart);
   if (auto* t = tex_Heart.Get()) t->SetTex(std::to_string(hearts));
 }
 
@@ -68,27 +69,38 @@ void DisplayInforWhenPlay::DisplayTexQuarn(int quarn) {
   if (auto* t = tex_Quarn.Get()) t->SetTex(std::to_string(quarn));
 }
 
-void DisplayInforWhenPlay::Pulse(const engine::Ref<TextInObj>& text, engine::RoutineHandle& handle) {
-  handle.Stop();
+void DisplayInforWhenPlay::Pulse(const engine::Ref<TextInObj>& text, engine::RoutineHandle& handle, PulseRun& run) {
+  // Every kill pulses the money: the running pulse starts over in place, exactly as a new one
+  // would (scale 1 now, the first step next frame), without a new routine each time.
+  const bool restart = text && handle.IsRunning() && IsActiveAndEnabled();
+  if (!restart) handle.Stop();
   if (!text) return;
-  handle = StartCoroutine(PulseIE(text));
+  run = PulseRun{text, 1, true, engine::Time::frameCount};
+  if (!restart) {
+    handle = StartCoroutine(PulseIE(run));
+    return;
+  }
+  if (auto* t = text.Get()) t->transform().localScale = {1, 1, 0};
 }
 
-engine::Routine DisplayInforWhenPlay::PulseIE(engine::Ref<TextInObj> text) {
-  auto set = [&text](float s) {
-    if (auto* t = text.Get()) t->transform().localScale = {s, s, 0};
+engine::Routine DisplayInforWhenPlay::PulseIE(PulseRun& run) {
+  auto set = [&run](float s) {
+    if (auto* t = run.text.Get()) t->transform().localScale = {s, s, 0};
   };
-  float s = 1;
-  set(s);
-  while (s < 2) {
+  set(run.scale);
+  for (;;) {
     co_await engine::NextFrame();
-    s += 0.12f;
-    set(s);
-  }
-  while (s > 1.12f) {
-    co_await engine::NextFrame();
-    s -= 0.12f;
-    set(s);
+    // Started over earlier in this frame: like a new pulse, it takes its first step next frame.
+    if (run.startedAt == engine::Time::frameCount) continue;
+    if (run.growing) {
+      run.scale += 0.12f;
+      set(run.scale);
+      if (!(run.scale < 2)) run.growing = false;
+      continue;
+    }
+    run.scale -= 0.12f;
+    set(run.scale);
+    if (!(run.scale > 1.12f)) break;
   }
   set(1);
 }

@@ -57,9 +57,17 @@ class DisplayInforWhenPlay : public engine::Component {
   }
 
  private:
+  /// Where a text's pulse stands; a pulse asked for while one runs starts that one over.
+  struct PulseRun {
+    engine::Ref<TextInObj> text;
+    float scale = 1;
+    bool growing = true;
+    long startedAt = -1;  // the frame it (re)started in
+  };
+  PulseRun pulseMoney, pulseHeart;
   /// Scale 1 growing by 0.12 per frame below 2, then shrinking by 0.12 per frame above 1.12, then 1.
-  engine::Routine PulseIE(engine::Ref<TextInObj> text);
-  void Pulse(const engine::Ref<TextInObj>& text, engine::RoutineHandle& handle);
+  engine::Routine PulseIE(PulseRun& run);
+  void Pulse(const engine::Ref<TextInObj>& text, engine::RoutineHandle& handle, PulseRun& run);
 };
 
 /// Hides its object a fixed time after each time it is shown (the banner, the praise and the

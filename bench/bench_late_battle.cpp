@@ -6,6 +6,10 @@
 // whole frame and the median per live enemy. BM_LateBattleDeathAndSpawn (arg: enemies, with 40
 // cannons) times one death (an enemy killed, back to its pool) and one spawn (an enemy of the same
 // kind called out of the pool) at that crowd, each followed by a normal frame, as in a battle.
+// There the enemy strip counts the crowd as a wave's announcement does, so a death takes its kind's
+// number down by one. BM_LateBattleDeathAndSpawnUncounted is the same with a strip that never
+// counted the crowd: every death then drives a number below zero and hides its icon again, which
+// no battle does (a wave announces what it calls); it is kept to compare with older figures.
 // Each states what it holds at its end (live enemies, objects), so that its figure can be trusted.
 // Times are the benchmark thread's processor time, which a busy machine disturbs less than wall
 // time.
@@ -18,10 +22,12 @@
 #include <string>
 #include <time.h>
 
+#include <map>
 #include <vector>
 
 #include "battle/call_enemy_appear.h"
 #include "battle/check_lis_enemy.h"
+#include "battle/ui/sub_infor_enemy.h"
 #include "bench/bench_maps.h"
 #include "cannons/cannon_data_in_obj.h"
 #include "cannons/cannon_parts.h"
@@ -184,13 +190,28 @@ BENCHMARK(BM_LateBattleFrame)
     ->Args({3000, 0})
     ->Args({3000, 40});
 
+// Counts enemies on the enemy strip as a wave's announcement counts its groups: one group per kind.
+void AnnounceOnStrip(const std::vector<engine::GameObject*>& called) {
+  std::map<int, int> perId;
+  for (engine::GameObject* e : called)
+    if (const auto* d = e ? e->GetComponent<Enemy_Data_InObj>() : nullptr) ++perId[d->indexEnemyGetData];
+  std::vector<ParameterSortEnemy> groups;
+  for (const auto& [id, count] : perId) groups.emplace_back(id, count, 0.f, 0.f);
+  Sub_InforEnemy::ShowEnemyInWaveStatic(groups);
+}
+
 // Each iteration kills an enemy of the crowd (a different one each time, across the registry) and,
 // after a frame, calls a new one of the same kind and place, which the pool serves with the copy
 // just returned; the crowd keeps its size. Only the two calls are timed; the frames after them are
-// reported apart.
-void BM_LateBattleDeathAndSpawn(benchmark::State& state) {
+// reported apart. With `counted` the strip counts the crowd and every enemy called after it.
+void DeathAndSpawn(benchmark::State& state, bool counted) {
   const int enemies = static_cast<int>(state.range(0));
   StartLateBattle(enemies, 40);
+  if (counted) {
+    std::vector<engine::GameObject*> crowd;
+    for (const auto& e : CheckLisEnemy::lisEnemyOn) crowd.push_back(e.Get());
+    AnnounceOnStrip(crowd);
+  }
   std::vector<double> deaths, spawns, framesAfter;
   int next = 0;
   for (auto _ : state) {
@@ -217,6 +238,7 @@ void BM_LateBattleDeathAndSpawn(benchmark::State& state) {
     engine::GameObject* born = CallEnemy(next % enemies, enemies);
     const double spawn = Seconds(t0);
     MakeTough(born);
+    if (counted) AnnounceOnStrip({born});
     t0 = Clock::now();
     engine::World::Get().Frame();
     framesAfter.push_back(Seconds(t0) * 1e6);
@@ -233,7 +255,17 @@ void BM_LateBattleDeathAndSpawn(benchmark::State& state) {
   state.counters["frame_after_us"] = Quantile(framesAfter, 0.5);
   EndLateBattle(state);
 }
+void BM_LateBattleDeathAndSpawn(benchmark::State& state) { DeathAndSpawn(state, true); }
+void BM_LateBattleDeathAndSpawnUncounted(benchmark::State& state) { DeathAndSpawn(state, false); }
 BENCHMARK(BM_LateBattleDeathAndSpawn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->ArgNames({"enemies"})
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000);
+BENCHMARK(BM_LateBattleDeathAndSpawnUncounted)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200)

@@ -20,7 +20,10 @@ class Event {
     Sub s;
     s.id = ++lastId;
     s.hasOwner = owner != nullptr;
-    if (owner) s.owner = owner->Token();
+    if (owner) {
+      s.owner = owner->Token();
+      s.token = owner->Token().get();
+    }
     s.fn = std::move(fn);
     subs.push_back(std::move(s));
     return lastId;
@@ -55,13 +58,19 @@ class Event {
   void Invoke(Args... args) {
     ++depth;
     size_t n = subs.size();
+    bool sawGone = false;
     for (size_t i = 0; i < n && i < subs.size(); ++i) {
-      if (!Live(subs[i])) continue;
+      if (!Live(subs[i])) {
+        sawGone = true;
+        continue;
+      }
       auto fn = subs[i].fn;  // the call may change the list
       fn(args...);
     }
     --depth;
-    Compact();
+    // Only a pass that met a gone subscriber has anything to squeeze out; one removed during the
+    // call after its turn waits for the next pass.
+    if (sawGone) Compact();
   }
 
  private:
@@ -70,13 +79,15 @@ class Event {
     bool hasOwner = false;
     bool removed = false;
     std::weak_ptr<LifeToken> owner;
+    const LifeToken* token = nullptr;  // what `owner` leads to while it has not expired
     std::function<void(Args...)> fn;
   };
   static bool Live(const Sub& s) {
     if (s.removed) return false;
     if (!s.hasOwner) return true;
-    auto t = s.owner.lock();
-    return t && t->alive;
+    // Main thread only: a token that has not expired cannot go while it is read, so it is read
+    // without taking a share of it.
+    return !s.owner.expired() && s.token->alive;
   }
   void Compact() {
     if (depth > 0) return;

@@ -27,6 +27,10 @@ class Collider2D;
 class PhysicsScene2D;
 
 namespace detail {
+// One address per type, the key of GetComponent's kept answers.
+template <class T>
+inline constexpr char kLookupKey = 0;
+
 // Which per-frame hooks a component type overrides: a type that inherits Component's empty
 // Update is never visited by the update sweep (and likewise for the fixed and late sweeps).
 enum Work : std::uint8_t { kFixedWork = 1, kUpdateWork = 2, kLateWork = 4, kCollider2D = 8, kPrefetchWork = 16 };
@@ -254,10 +258,19 @@ class GameObject : public Object {
   }
   template <class T>
   T* GetComponent() const {
+    // Parts look their siblings up again and again (at every death, spawn and hit): the last few
+    // answers are kept until the component list changes (an add, a destroy, a removal), so a
+    // repeated lookup skips the casts over every component.
+    const void* const key = &detail::kLookupKey<T>;
+    if (lookupsVersion != componentsVersion) ForgetLookups();
+    Lookup& kept = lookups[(reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 62];
+    if (kept.key == key) return static_cast<T*>(kept.found);
+    T* found = nullptr;
     for (const auto& c : components)
       if (!c->destroyPending)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    kept = {key, const_cast<void*>(static_cast<const void*>(found))};
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -313,7 +326,9 @@ class GameObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (const auto& c : components)
+      if (!c->destroyPending)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (GameObject* ch : transform.Children()) ch->CollectInChildren<T>(out, includeInactive);
   }
   bool isActiveSelf = true;
@@ -325,6 +340,18 @@ class GameObject : public Object {
   std::uint32_t componentsVersion = 0;
   std::string sceneName;
   std::vector<std::unique_ptr<Component>> components;
+  // The kept answers of GetComponent, valid while lookupsVersion is componentsVersion.
+  struct Lookup {
+    const void* key = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr size_t kLookupSlots = 4;  // the slot is the top two bits of a hash
+  void ForgetLookups() const {
+    for (Lookup& l : lookups) l = {};
+    lookupsVersion = componentsVersion;
+  }
+  mutable Lookup lookups[kLookupSlots];
+  mutable std::uint32_t lookupsVersion = 0;
 };
 
 // A root object's world position is its local one: no call for the commonest case.

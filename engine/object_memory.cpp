@@ -5,10 +5,14 @@
 // next object of that size; chunks are never given back. Under the address sanitizer the blocks
 // come from the ordinary heap, so that its checks see every object.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "engine/handle.h"
 
@@ -77,7 +81,37 @@ class Blocks {
     if (bytes >= kLine) bytes = (bytes + kLine - 1) / kLine * kLine;
     return bytes == 0 ? kGrain : bytes;
   }
+  // The first write to each huge page of a fresh chunk has the kernel clear the whole page: a
+  // couple of milliseconds, which would land on whichever object happened to be made there (an
+  // enemy called out in mid-battle, say). So the next chunk is mapped ahead and touched on a
+  // helper thread while the current one fills; it is taken only once the helper is done (until
+  // then, or in a forked child where the helper never runs, a fresh chunk is mapped as before).
   void NewChunk() {
+    char* chunk = nullptr;
+    if (spare && spareReady->load(std::memory_order_acquire)) {
+      chunk = spare;
+      spare = nullptr;
+    } else {
+      chunk = MapChunk();
+    }
+    next = chunk;
+    end = chunk + kChunk;
+    if (!spare) PrepareSpare();
+  }
+  void PrepareSpare() {
+    spare = MapChunk();
+    spareReady = std::make_shared<std::atomic<bool>>(false);
+    try {
+      std::thread([chunk = spare, ready = spareReady] {
+        constexpr size_t kPage = 4096;
+        for (size_t at = 0; at < kChunk; at += kPage) static_cast<volatile char*>(chunk)[at] = 0;
+        ready->store(true, std::memory_order_release);
+      }).detach();
+    } catch (const std::system_error&) {
+      spareReady->store(true, std::memory_order_release);  // no helper: taken as it is
+    }
+  }
+  static char* MapChunk() {
     char* chunk = nullptr;
 #if defined(__linux__)
     // Mapped with room to start on a huge-page boundary, the rest given back.
@@ -93,14 +127,15 @@ class Blocks {
     }
 #endif
     if (!chunk) chunk = static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
-    next = chunk;
-    end = chunk + kChunk;
+    return chunk;
   }
 
   std::mutex mutex;  // tokens may be released on other threads (a handle in a worker's callback)
   std::array<Free*, kLargest / kGrain + 1> free{};
   char* next = nullptr;
   char* end = nullptr;
+  char* spare = nullptr;                          // the next chunk, mapped ahead
+  std::shared_ptr<std::atomic<bool>> spareReady;  // set by its helper once every page is touched
 };
 
 Blocks& TheBlocks() {

@@ -19,7 +19,9 @@ constexpr int kMaxBands = 4;
 // Queued drawings not painted yet by every worker; the main thread waits when it is full.
 constexpr std::uint64_t kRing = 4096;
 // How long an idle worker keeps looking for work before it sleeps (pause instructions).
-constexpr int kSpin = 4000;
+constexpr int kSpin = 1000;
+// Drawings a worker paints before it lets go of its band, so that the main thread may take over.
+constexpr std::uint64_t kStretch = 8;
 
 inline void Pause() {
 #if defined(__SSE2__)
@@ -29,8 +31,12 @@ inline void Pause() {
 #endif
 }
 
+// A band's painter: its worker, or the main thread when the worker lags (on a busy machine a
+// worker may wait for a processor while the main thread waits for it). Whoever holds `busy`
+// paints the band's next drawings in order, so each pixel still gets them one after another.
 struct alignas(64) Worker {
-  std::atomic<std::uint64_t> done{0};  // drawings painted in this worker's band
+  std::atomic<std::uint64_t> done{0};  // drawings painted (or skipped) in this worker's band
+  std::atomic_flag busy = ATOMIC_FLAG_INIT;
   int band = 0;
 };
 
@@ -59,18 +65,27 @@ void Paint(const BandDrawing& d, int band, int bands) {
   if (y0 < y1) d.run(d, y0, y1);
 }
 
+// Paints the band's drawings from where it stands up to `upTo`, at most `most` of them; the
+// caller holds the band.
+void PaintBand(Pool& p, Worker& w, std::uint64_t upTo, std::uint64_t most) {
+  const int bands = p.bands.load(std::memory_order_relaxed);
+  std::uint64_t at = w.done.load(std::memory_order_relaxed);
+  for (const std::uint64_t end = std::min(upTo, at + most); at < end; ++at) {
+    if (w.band < bands) Paint(p.ring[at % kRing], w.band, bands);
+    w.done.store(at + 1, std::memory_order_release);
+  }
+}
+
 void Work(Pool& p, Worker& w) {
-  std::uint64_t mine = w.done.load(std::memory_order_relaxed);
   for (;;) {
     const std::uint64_t upTo = p.queued.load(std::memory_order_acquire);
-    if (mine < upTo) {
-      const int bands = p.bands.load(std::memory_order_relaxed);
-      for (; mine < upTo; ++mine) {
-        if (w.band < bands) Paint(p.ring[mine % kRing], w.band, bands);
-        // Told every few drawings, so that a full ring frees up soon.
-        if ((mine & 15) == 15) w.done.store(mine + 1, std::memory_order_release);
+    if (w.done.load(std::memory_order_acquire) < upTo) {
+      if (w.busy.test_and_set(std::memory_order_acquire)) {
+        Pause();  // the main thread paints this band just now
+        continue;
       }
-      w.done.store(mine, std::memory_order_release);
+      PaintBand(p, w, upTo, kStretch);
+      w.busy.clear(std::memory_order_release);
       continue;
     }
     for (int i = 0; i < kSpin && p.queued.load(std::memory_order_acquire) == upTo; ++i) Pause();
@@ -101,12 +116,22 @@ std::uint64_t LeastDone(const Pool& p, size_t bands) {
   return least;
 }
 
-void WaitUntil(const Pool& p, size_t bands, std::uint64_t upTo) {
-  for (int spins = 0; LeastDone(p, bands) < upTo; ++spins) {
-    if (spins < 100000)
-      Pause();
-    else
-      std::this_thread::yield();
+// Waits until the first `bands` workers are past `upTo` drawings, painting those of a band
+// whose worker is not at it meanwhile.
+void WaitUntil(Pool& p, size_t bands, std::uint64_t upTo) {
+  for (int spins = 0;; ++spins) {
+    bool behind = false;
+    for (size_t i = 0; i < bands; ++i) {
+      Worker& w = *p.workers[i];
+      if (w.done.load(std::memory_order_acquire) >= upTo) continue;
+      behind = true;
+      if (w.busy.test_and_set(std::memory_order_acquire)) continue;
+      PaintBand(p, w, upTo, upTo);
+      w.busy.clear(std::memory_order_release);
+    }
+    if (!behind) return;
+    if (spins > 1000) std::this_thread::yield();
+    Pause();
   }
 }
 

@@ -204,14 +204,29 @@ void EndTurnedFrame() {
   // Over the budget, the pictures drawn longest ago go first (a beam's, one for each length it
   // grew through), down to three quarters of the budget: the crowd's pictures in use stay, and a
   // crowd whose pictures need more than the budget loses its oldest, not all at once.
-  std::vector<std::pair<long, const Key*>> byAge;
+  // Among those drawn as long ago, pictures drawn once go before those drawn again, then by size
+  // and heading: the same pictures go whatever the order of the cache's table.
+  struct Aged {
+    long used;
+    bool kept;
+    const Key* key;
+  };
+  std::vector<Aged> byAge;
   byAge.reserve(Cache().size());
   for (const auto& [key, t] : Cache())
-    if (s.frame - t.lastUsed > 1) byAge.emplace_back(t.lastUsed, &key);
-  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [used, key] : byAge) {
+    if (s.frame - t.lastUsed > 1) byAge.push_back({t.lastUsed, t.kept, &key});
+  std::sort(byAge.begin(), byAge.end(), [](const Aged& a, const Aged& b) {
+    if (a.used != b.used) return a.used < b.used;
+    if (a.kept != b.kept) return !a.kept;
+    const Key &x = *a.key, &y = *b.key;
+    if (x.w != y.w) return x.w < y.w;
+    if (x.h != y.h) return x.h < y.h;
+    if (x.step != y.step) return x.step < y.step;
+    return std::lexicographical_compare(x.uv, x.uv + 6, y.uv, y.uv + 6);
+  });
+  for (const Aged& a : byAge) {
     if (s.bytes <= s.budget / 4 * 3) break;
-    auto it = Cache().find(*key);
+    auto it = Cache().find(*a.key);
     Drop(it->second);
     Cache().erase(it);
   }

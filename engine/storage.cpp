@@ -24,6 +24,7 @@ struct State {
   // Committed writes the file refused; they go with the next write the file takes.
   Changes unsaved;
   Storage::Status status;
+  std::uint64_t revision = 1;
 
   // Closing at exit lets SQLite fold the WAL back into the file; nothing is lost without it.
   ~State() { file.Close(); }
@@ -64,6 +65,7 @@ void Commit(Changes&& changes) {
 
 void Write(const std::string& key, std::optional<Value> value) {
   State& state = S();
+  ++state.revision;
   if (state.depth > 0) {
     state.pending.entries[key] = std::move(value);
     return;
@@ -106,6 +108,7 @@ void OpenCannotWrite(const std::string& filePath, const std::string& reason) {
 bool Storage::Open(const std::string& filePath) {
   Close();
   State& state = S();
+  ++state.revision;
   storage_file::OpenOutcome outcome = storage_file::OpenFile(filePath, state.file, state.cache);
   if (outcome.result == OpenResult::BadFile) {
     std::string aside;
@@ -131,6 +134,7 @@ bool Storage::Open(const std::string& filePath) {
 
 void Storage::Close() {
   State& state = S();
+  ++state.revision;
   if (state.file.db && !state.unsaved.Empty()) {
     std::string error;
     if (!storage_file::WriteChanges(state.file, state.unsaved, error)) {
@@ -161,10 +165,13 @@ void Storage::SetString(const std::string& key, const std::string& value) { Writ
 
 bool Storage::HasKey(const std::string& key) { return Lookup(key) != nullptr; }
 
+std::uint64_t Storage::Revision() { return S().revision; }
+
 void Storage::DeleteKey(const std::string& key) { Write(key, std::nullopt); }
 
 void Storage::DeleteAll() {
   State& state = S();
+  ++state.revision;
   if (state.depth > 0) {
     state.pending = {};
     state.pending.clearAll = true;
@@ -180,6 +187,7 @@ Storage::Transaction::Transaction() { ++S().depth; }
 Storage::Transaction::~Transaction() {
   State& state = S();
   if (--state.depth > 0) return;
+  ++state.revision;
   Changes changes = std::move(state.pending);
   state.pending = {};
   if (!changes.Empty()) Commit(std::move(changes));

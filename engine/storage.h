@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -50,6 +51,9 @@ class Storage {
   static void SetString(const std::string& key, const std::string& value);
 
   static bool HasKey(const std::string& key);
+  // Rises with every change to what reads see (a write, a delete, a transaction's end, Open,
+  // Close), so a caller can keep a value it read for as long as the revision stays the same.
+  static std::uint64_t Revision();
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 

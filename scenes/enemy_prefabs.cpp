@@ -68,9 +68,15 @@ void AddQuad(GameObject* o, float left, engine::Vector2 size, engine::Color colo
 
 // The death effect of an id: its own kind when the pool has one, else the first of its terrain.
 TypeEfx DeathEffectOf(int id, EnemyIdPrefix prefix) {
+  // The kinds' names, made once: every new enemy asks.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k) all.push_back(TypeEfxName(static_cast<TypeEfx>(k)));
+    return all;
+  }();
   const std::string own = "efxEnemyDie" + std::to_string(id);
-  for (int k = 0; k <= static_cast<int>(TypeEfx::efxEnemyDie333); ++k)
-    if (TypeEfxName(static_cast<TypeEfx>(k)) == own) return static_cast<TypeEfx>(k);
+  for (size_t k = 0; k < names.size(); ++k)
+    if (names[k] == own) return static_cast<TypeEfx>(k);
   switch (prefix) {
     case EnemyIdPrefix::sea:
       return TypeEfx::efxEnemyDie221;

@@ -1,5 +1,7 @@
 #include "text/tex.h"
 
+#include <cstdint>
+
 #include "engine/random.h"
 #include "engine/storage.h"
 
@@ -18,7 +20,18 @@ std::string Pick(const Row& row, int index) {
 
 }  // namespace
 
-int Tex::GetIndexLanguageStatic() { return engine::Storage::GetInt("TypeLanguageGame", 0); }
+int Tex::GetIndexLanguageStatic() {
+  // Every shown text asks, several times over; the stored value is read again only once storage
+  // has changed since the last read.
+  static std::uint64_t readAt = 0;
+  static int language = 0;
+  const std::uint64_t now = engine::Storage::Revision();
+  if (now != readAt) {
+    language = engine::Storage::GetInt("TypeLanguageGame", 0);
+    readAt = now;
+  }
+  return language;
+}
 
 void Tex::SetLanguage(int indexLanguage) { engine::Storage::SetInt("TypeLanguageGame", indexLanguage); }
 

@@ -2,9 +2,10 @@
 // The text table: every text the game shows in the player's language.
 //
 // A text row holds one cell per language, in language-index order: 0 English, 1 Vietnamese,
-// 2 Russian. Reading a member looks the language up afresh in local storage ("TypeLanguageGame")
+// 2 Russian. Reading a member reads the language from local storage ("TypeLanguageGame")
 // and returns that language's cell, or the English cell when the row has none for it (the cell is
-// missing or empty). Nothing is cached, so storing another language changes the very next read.
+// missing or empty). The language is read again whenever storage has changed, so storing another
+// language changes the very next read.
 //
 // All members are static and run on the main thread only.
 #include <array>

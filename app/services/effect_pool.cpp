@@ -199,13 +199,18 @@ void SetUniformScale(GameObject* obj, float s) { obj->transform.localScale = {s,
 // placed, they start afresh from here. A picture that fades out when its effect first starts only
 // takes its full colour back when the effect is shown again: a reused effect fades it afresh.
 void Replay(GameObject* obj) {
-  for (auto* ps : obj->GetComponents<engine::ParticleSystem>())
-    if (ps->playOnAwake && ps->IsActiveAndEnabled()) {
-      ps->Clear();
-      ps->Play();
-    }
-  for (auto* fade : obj->GetComponents<FadingSpr>())
-    if (fade->isFadingWhenStart && fade->isRunStart && fade->IsActiveAndEnabled()) fade->StartFading();
+  // Straight over the component list (the active-and-enabled test leaves out those being
+  // destroyed): every death shows an effect, and this runs for each of its objects.
+  const auto& parts = obj->Components();
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (auto* ps = dynamic_cast<engine::ParticleSystem*>(parts[i].get()))
+      if (ps->playOnAwake && ps->IsActiveAndEnabled()) {
+        ps->Clear();
+        ps->Play();
+      }
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (auto* fade = dynamic_cast<FadingSpr*>(parts[i].get()))
+      if (fade->isFadingWhenStart && fade->isRunStart && fade->IsActiveAndEnabled()) fade->StartFading();
   for (GameObject* child : obj->transform.Children()) Replay(child);
 }
 

@@ -14,10 +14,12 @@ using engine::Vector3;
 namespace InfoEnemyDisplayWhenPlay {
 
 bool SplitEnemyId(int idEnemy, int& code, int& kind) {
-  const std::string digits = std::to_string(idEnemy);
   if (idEnemy < 100) return false;
-  code = std::stoi(digits.substr(0, 2));
-  kind = std::stoi(digits.substr(2));
+  // The first two decimal digits and the rest, by arithmetic: every death asks.
+  int rest = 10;
+  while (idEnemy / rest >= 100) rest *= 10;
+  code = idEnemy / rest;
+  kind = idEnemy % rest;
   return code == 11 || code == 22 || code == 33;
 }
 

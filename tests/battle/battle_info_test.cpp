@@ -134,4 +134,38 @@ TEST_F(BattleInfoTest, MoneyPulseRestartsAndTheTextShowsTheLastValue) {
   EXPECT_EQ(t.localScale.x, 1.f);
 }
 
+// A kill in an object's update, earlier in the frame than the routines: the pulse that starts
+// again there takes its first step in the next frame, as a new pulse does, however many kills
+// the frame has.
+class KillsMoneyInUpdate : public engine::Component {
+ public:
+  DisplayInforWhenPlay* info = nullptr;
+  int kills = 0;
+  void Update() override {
+    for (; kills > 0; --kills) info->DisplayTexMoney(300);
+  }
+};
+
+TEST_F(BattleInfoTest, MoneyPulseStartedAgainInAFrameStepsFromTheNextFrame) {
+  StartBattle(2);
+  DisplayInforWhenPlay* d = Info();
+  engine::Transform& t = d->tex_Money->transform();
+  auto* killer = engine::World::Get().CreateObject("Killer")->AddComponent<KillsMoneyInUpdate>();
+  killer->info = d;
+  for (int kills : {1, 3}) {
+    d->DisplayTexMoney(100);
+    RunFrames(4);
+    ASSERT_GT(t.localScale.x, 1.4f);
+    killer->kills = kills;
+    RunFrames(1);
+    EXPECT_EQ(t.localScale.x, 1.f) << kills << " kills";
+    RunFrames(1);
+    EXPECT_NEAR(t.localScale.x, 1.12f, 1e-5) << kills << " kills";
+    RunFrames(8);
+    EXPECT_NEAR(t.localScale.x, 2.08f, 1e-5) << kills << " kills";
+    RunFrames(8);
+    EXPECT_EQ(t.localScale.x, 1.f) << kills << " kills";
+  }
+}
+
 }  // namespace

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/render.h"
+#include "engine/storage.h"
 #include "engine/text_measure.h"
 #include "engine/world.h"
 #include "scenes/app_services.h"
@@ -157,6 +160,43 @@ TEST_F(TextInObjTest, CapByLanguage) {
     x.w->SetTex("A");
     EXPECT_EQ(x.text->fontSize, c.want) << "language " << c.lang;
   }
+}
+
+// The language is kept between fits; each way storage can change it reaches the very next fit.
+TEST_F(TextInObjTest, EveryLanguageChangeReachesTheNextFit) {
+  using engine::Storage;
+  auto x = Make(20);
+  x.w->lisMaxSizeFont = {60, 40, 45};
+  x.w->maxSizeFont = 70;
+  x.w->sizeTex = 100.f;
+  auto fit = [&x] {
+    x.w->SetTex("A");
+    return x.text->fontSize;
+  };
+  const std::string file = Storage::Path();
+  ASSERT_FALSE(file.empty());
+  struct Step {
+    const char* how;
+    std::function<int()> changeAndFit;
+    int want;
+  };
+  const Step steps[] = {
+      {"English at first", fit, 60},
+      {"the language board's store", [&] { Tex::SetLanguage(2); return fit(); }, 45},
+      {"a plain storage write", [&] { Storage::SetInt("TypeLanguageGame", 1); return fit(); }, 40},
+      {"the key deleted", [&] { Storage::DeleteKey("TypeLanguageGame"); return fit(); }, 60},
+      {"a write read inside its transaction",
+       [&] {
+         Storage::Transaction t;
+         Storage::SetInt("TypeLanguageGame", 2);
+         return fit();
+       },
+       45},
+      {"storage closed", [&] { Storage::Close(); return fit(); }, 60},
+      {"storage opened again", [&] { Storage::Open(file); return fit(); }, 45},
+      {"storage emptied", [&] { Storage::DeleteAll(); return fit(); }, 60},
+  };
+  for (const Step& step : steps) EXPECT_EQ(step.changeAndFit(), step.want) << step.how;
 }
 
 TEST_F(TextInObjTest, QuotientHalvesRoundToEven) {
