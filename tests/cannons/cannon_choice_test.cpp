@@ -1,14 +1,17 @@
 // A cannon's choice of target over crowds drawn at random: enemies of every terrain around it,
 // near and far, heading toward it and away, alive and spent, further and less far along their
-// lanes, with ties at equal distance. Whatever the mode and the cannon's terrain, the choice is
-// exactly the one a plain walk makes: every candidate tested first, then the mode's picker over
-// those left, and the old target left alone when none is left.
+// lanes, in a tunnel or on the start stretch, attackable or not, with ties at equal distance.
+// Whatever the mode and the cannon's terrain, the choice is exactly the one a plain walk makes:
+// every candidate tested first, then the mode's picker over those left, and the old target left
+// alone when none is left.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "cannons/attack/cannon_targeting.h"
+#include "enemies/enemy_move_parent.h"
+#include "enemies/sub_enemy.h"
 #include "tests/cannons/attack_fixture.h"
 
 namespace {
@@ -99,6 +102,13 @@ TEST_F(CannonChoiceTest, EveryChoiceOverARandomCrowdIsThePlainWalksChoice) {
       e->transform.localRotationZ = unit(rng) * 360;
       Data(e)->heart = unit(rng) < 0.15f ? 0.f : static_cast<float>(1 + static_cast<int>(unit(rng) * 4) * 100);
       Data(e)->indexInLisMoveCurrent = static_cast<int>(unit(rng) * 3) * 40;
+      // Some walk a tunnel or their start stretch, some cannot be attacked: no targets.
+      auto* sub = e->GetComponent<Sub_Enemy>();
+      sub->SetIsCanAttacked(unit(rng) >= 0.1f);
+      if (Enemy_Move_Parent* move = sub->enemyMove.Get()) {
+        move->isStartMove = unit(rng) < 0.15f;
+        move->isMoveInTunnel = unit(rng) < 0.1f;
+      }
     }
     State(gun)->SetTypeTerrain(terrains[round % 6]);
     State(gun)->SetTypeTargetAttack(modes[(round / 6) % 4]);
