@@ -38,14 +38,26 @@ inline std::string FourRoadMap() {
   return R"({"roadController":{"numberPathEachRoad":20,"withOfLane":0.44},"roads":[)" + roads + "]}";
 }
 
-// The packaged assets copied to a temporary folder named by `tag` and the process, with campaign
-// map 1 replaced by the four-road map and a wave table whose one enemy waits for good; the assets
-// service reads from that folder afterwards.
-inline void UseFourRoadAssets(const std::string& tag) {
+// The packaged assets (from `source`) copied to a temporary folder named by `tag` and the process,
+// with campaign map 1 replaced by the four-road map and a wave table whose one enemy waits for good;
+// the assets service reads from that folder afterwards. The folder goes when the process ends, as
+// every run would otherwise leave a whole copy of the assets behind.
+inline void UseFourRoadAssets(const std::string& tag, const std::string& source = GAME_SOURCE_ASSETS) {
   namespace fs = std::filesystem;
+  struct Copy {
+    fs::path root;
+    void Remove() {
+      std::error_code error;
+      if (!root.empty()) fs::remove_all(root, error);
+    }
+    ~Copy() { Remove(); }
+  };
+  static Copy copy;
   const fs::path root = fs::temp_directory_path() / (tag + "-" + std::to_string(getpid()));
+  if (copy.root != root) copy.Remove();
+  copy.root = root;
   fs::remove_all(root);
-  fs::copy(GAME_SOURCE_ASSETS, root, fs::copy_options::recursive);
+  fs::copy(source, root, fs::copy_options::recursive);
   std::ofstream(root / "Map/MapNormal/Map1.json") << FourRoadMap();
   std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
       << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";

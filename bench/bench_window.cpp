@@ -67,17 +67,6 @@ std::string AssetsRoot() {
   return GAME_SOURCE_ASSETS;
 }
 
-// The assets with campaign map 1 replaced by the four-road map, its one wave held for good.
-void UseFourRoadAssets() {
-  const fs::path root = fs::temp_directory_path() / ("bench-window-" + std::to_string(getpid()));
-  fs::remove_all(root);
-  fs::copy(AssetsRoot(), root, fs::copy_options::recursive);
-  std::ofstream(root / "Map/MapNormal/Map1.json") << bench::FourRoadMap();
-  std::ofstream(root / "DataO_CallEnemy/MapNormal/Map1.json")
-      << R"({"lisWave":[{"lisParaEnemyInWave":[{"timeAppearTop":100000,"enemyID":111,"numberEnemy":1,"timeAppearEnemy":1}]}]})";
-  engine::Assets::SetRoot(root.string());
-}
-
 SDL_Window* window = nullptr;
 
 void OpenWindow() {
@@ -104,7 +93,7 @@ void FreshRun() {
 
 void StartBattle(bool fourRoads) {
   if (fourRoads)
-    UseFourRoadAssets();
+    bench::UseFourRoadAssets("bench-window", AssetsRoot());
   else
     engine::Assets::SetRoot(AssetsRoot());
   FreshRun();

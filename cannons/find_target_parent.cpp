@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <exception>
 
 #include "engine/object_table.h"
@@ -47,25 +46,15 @@ struct Parts {
 
 const Parts& TargetPartsOf(GameObject* o) {
   static engine::ObjectTable<Parts> known;
-  // A search asks for the same candidate's parts two or three times in a row (the picker's value,
-  // then the candidate tests): the last answer is kept apart, under the table's own validity test.
-  static const GameObject* last = nullptr;
-  static std::uint64_t lastOrder = 0;
-  static std::uint32_t lastVersion = 0;
-  static Parts lastParts;
-  if (o == last && o->CreationOrder() == lastOrder && o->ComponentsVersion() == lastVersion) return lastParts;
-  lastParts = known.Get(*o, [](GameObject& g) {
+  return known.Get(*o, [](GameObject& g) {
     return Parts{g.GetComponent<IGetTypeTerrain>(), g.GetComponent<IHeart>(), g.GetComponent<ICanAttacked>(),
                  g.GetComponent<IEnemyInTunnel>(), g.GetComponent<IGetDistanWithExit>()};
   });
-  last = o;
-  lastOrder = o->CreationOrder();
-  lastVersion = o->ComponentsVersion();
-  return lastParts;
 }
 
 // Static_Function::IsObjLife on the kept parts.
-bool IsLife(GameObject* o, const Parts& p) {
+bool IsLife(GameObject* o) {
+  const Parts& p = TargetPartsOf(o);
   try {
     if (o->tag == "Ship") return p.heart && p.heart->GetHeart() > 0;
     if (!p.attackable || !p.attackable->IsCanAttacked()) return false;
@@ -76,8 +65,6 @@ bool IsLife(GameObject* o, const Parts& p) {
     return false;
   }
 }
-
-bool IsLife(GameObject* o) { return IsLife(o, TargetPartsOf(o)); }
 
 bool TerrainMatches(GameObject* o, const TypeTerrain& terrain) {
   IGetTypeTerrain* t = TargetPartsOf(o).terrain;
@@ -367,22 +354,6 @@ GameObject* FindTargetParent::TargetEnemyNearTheExitMost(const Vector3& position
 bool FindTargetParent::IsTargetLife(GameObject* o) { return o && IsLife(o); }
 
 IGetTypeTerrain* FindTargetParent::TerrainOf(GameObject* o) { return o ? TargetPartsOf(o).terrain : nullptr; }
-
-bool FindTargetParent::IsLiveTargetOfTerrain(GameObject* o, const TypeTerrain& terrain) {
-  if (!o) return false;
-  const Parts& p = TargetPartsOf(o);
-  if (!p.terrain) return false;
-  // An enemy in a tunnel or on its start stretch is no target: in a crowd just released from its
-  // start that is the test most candidates fail, and it is the cheapest, so it comes first.
-  if (o->tag != "Ship") {
-    try {
-      if (!p.tunnel || p.tunnel->GetIsInTunnel()) return false;
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
-  return Static_Function::IsSameTypeTerrain(p.terrain->GetTypeTerrain(), terrain) && IsLife(o, p);
-}
 
 // The values of the ranged pickers above, each with its own skip rule.
 bool FindTargetParent::RangedValue(RangedPicker picker, GameObject* o, const Vector3& position, float range,

@@ -95,9 +95,8 @@ class FindTargetParent : public engine::Component {
   /// The choice of the ranged picker (distances from `position`, the searcher's own) over the
   /// objects of `colliders`, in their order, that `keep` accepts: the same as filtering the list
   /// with `keep` and running the picker on what is left, but `keep` runs only for a candidate
-  /// that would be taken (or while none was accepted yet, then before the value), so a search
-  /// over many candidates measures most of them by the picker's value alone, and one that accepts
-  /// none works out no value. `anyKept` tells whether `keep` accepted
+  /// that would be taken (or while none was accepted yet), so a search over many candidates
+  /// measures most of them by the picker's value alone. `anyKept` tells whether `keep` accepted
   /// at least one. `keep` must answer from the candidate alone, and accept only living ones.
   template <class Keep>
   engine::GameObject* PickKeptInRange(RangedPicker picker, const engine::Vector3& position,
@@ -107,10 +106,6 @@ class FindTargetParent : public engine::Component {
   static bool IsTargetLife(engine::GameObject* o);
   /// The object's IGetTypeTerrain, kept per object.
   static IGetTypeTerrain* TerrainOf(engine::GameObject* o);
-  /// A living object whose terrain matches `terrain`: TerrainOf(o) matches and IsTargetLife(o), on
-  /// one look-up of the kept parts. Every getter asked is pure, so the order of the tests changes
-  /// no answer; the one most often failing in a crowd is asked first.
-  static bool IsLiveTargetOfTerrain(engine::GameObject* o, const TypeTerrain& terrain);
 
  private:
   float Radius(float range) const { return range == -1 ? rangerToFindTarget : range; }
@@ -132,18 +127,11 @@ engine::GameObject* FindTargetParent::PickKeptInRange(RangedPicker picker, const
     engine::GameObject* o = c ? c->gameObject : nullptr;
     if (!o) continue;
     float v = 0;
-    if (!anyKept) {
-      // Nothing accepted yet, so nothing taken: any value would do. The filter goes first and the
-      // value is worked out only for an accepted candidate; a search that finds nothing asks for
-      // no value at all.
-      if (!keep(o)) continue;
-      anyKept = true;
-      if (!RangedValue(picker, o, position, range, v) || !IsTargetLife(o)) continue;
-      best = o;
-      bestValue = v;
+    if (!RangedValue(picker, o, position, range, v)) {
+      // Skipped by the picker, yet it may be the one candidate that the filter accepts.
+      if (!anyKept && keep(o)) anyKept = true;
       continue;
     }
-    if (!RangedValue(picker, o, position, range, v)) continue;
     // Ties keep the earlier candidate.
     if (best && !(more ? v > bestValue : v < bestValue)) continue;
     if (!keep(o)) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render_bands.h"
+#include "engine/render_paths.h"
 #include "engine/render_sdl.h"
 #include "engine/render_sprites.h"
 
@@ -64,21 +65,13 @@ SDL_Texture* MakeWhite(SDL_Renderer* r, SDL_Texture* tex, int w, int h) {
   SDL_Texture* white = nullptr;
   if (target && s) {
     SDL_Texture* before = SDL_GetRenderTarget(r);
-    SDL_BlendMode mode;
-    Uint8 cr, cg, cb, ca;
-    SDL_GetTextureBlendMode(tex, &mode);
-    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-    SDL_GetTextureAlphaMod(tex, &ca);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    bool read = SDL_SetRenderTarget(r, target) == 0;
-    read = read && SDL_RenderCopy(r, tex, nullptr, nullptr) == 0 &&
-           SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    SDL_SetRenderTarget(r, before);
-    SDL_SetTextureBlendMode(tex, mode);
-    SDL_SetTextureColorMod(tex, cr, cg, cb);
-    SDL_SetTextureAlphaMod(tex, ca);
+    bool read = false;
+    {
+      const draw::PlainCopy plain(tex);
+      read = SDL_SetRenderTarget(r, target) == 0 && SDL_RenderCopy(r, tex, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+      SDL_SetRenderTarget(r, before);
+    }
     if (read) {
       for (int y = 0; y < h; ++y) {
         Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;

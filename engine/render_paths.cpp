@@ -298,4 +298,19 @@ void DrawFill(SDL_Renderer* renderer, const SDL_Vertex* vertices, int count, con
   if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+PlainCopy::PlainCopy(SDL_Texture* tex) : tex_(tex) {
+  SDL_GetTextureBlendMode(tex, &mode_);
+  SDL_GetTextureColorMod(tex, &r_, &g_, &b_);
+  SDL_GetTextureAlphaMod(tex, &a_);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+}
+
+PlainCopy::~PlainCopy() {
+  SDL_SetTextureBlendMode(tex_, mode_);
+  SDL_SetTextureColorMod(tex_, r_, g_, b_);
+  SDL_SetTextureAlphaMod(tex_, a_);
+}
+
 }  // namespace engine::draw

@@ -119,4 +119,19 @@ void ReleaseStaticCache();
 /// How many times a cached picture was drawn afresh since start (for tests and benchmarks).
 long StaticCacheBuilds();
 
+/// While it lives, `tex` is copied as it is: unblended and untinted, so a copy reads its own
+/// pixels. Its blend mode and tints come back when it ends.
+class PlainCopy {
+ public:
+  explicit PlainCopy(SDL_Texture* tex);
+  ~PlainCopy();
+  PlainCopy(const PlainCopy&) = delete;
+  PlainCopy& operator=(const PlainCopy&) = delete;
+
+ private:
+  SDL_Texture* tex_;
+  SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+  Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
+};
+
 }  // namespace engine::draw

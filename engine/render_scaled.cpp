@@ -84,20 +84,12 @@ SDL_Texture* Make(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int to
     SDL_DestroyTexture(made);
     return nullptr;
   }
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
-  SDL_GetTextureBlendMode(tex, &mode);
-  SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
-  SDL_GetTextureAlphaMod(tex, &ca);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  const SDL_FRect whole{0, 0, static_cast<float>(toW), static_cast<float>(toH)};
-  SDL_RenderCopyF(r, tex, &src, &whole);
-  KeepTargetPixels(r, made);
-  SDL_SetTextureBlendMode(tex, mode);
-  SDL_SetTextureColorMod(tex, cr, cg, cb);
-  SDL_SetTextureAlphaMod(tex, ca);
+  {
+    const PlainCopy plain(tex);
+    const SDL_FRect whole{0, 0, static_cast<float>(toW), static_cast<float>(toH)};
+    SDL_RenderCopyF(r, tex, &src, &whole);
+    KeepTargetPixels(r, made);
+  }
   SDL_SetRenderTarget(r, previous);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   return made;

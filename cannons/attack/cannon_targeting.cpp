@@ -25,10 +25,12 @@ void Cannon_FindChooseTargetAttack_Base::Update() {
 bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, const Vector3& at, float r,
                                                      const TypeTerrain& terrain) const {
   // Every test must hold and none changes anything, so the cheapest come first: the distance
-  // (the object's position only), then life and terrain together.
+  // (the object's position only), then the terrain, then the life test.
   const float d = AttackHelp::PlaneDistance(o->transform.Position(), at);
   if (!(d < r + 3)) return false;
-  if (!IsLiveTargetOfTerrain(o, terrain)) return false;
+  IGetTypeTerrain* t = TerrainOf(o);
+  if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
+  if (!IsTargetLife(o)) return false;
   if (d < r) return true;
   // Outside the attack range only an enemy coming closer counts: one unit along its own x axis
   // (its heading) must not lead away from the cannon.

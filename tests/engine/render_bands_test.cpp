@@ -17,6 +17,7 @@
 #include "engine/render_bands.h"
 #include "engine/render_blit.h"
 #include "tests/engine/draw_fixture.h"
+#include "tests/support/solid_png.h"
 
 using namespace engine;
 
@@ -36,12 +37,8 @@ std::vector<std::uint8_t> RandomPng(int w, int h, unsigned seed) {
       row[x * 4 + 3] = static_cast<Uint8>(kind == 0 ? 0 : kind == 1 ? 255 : 1 + rng() % 254);
     }
   }
-  std::vector<std::uint8_t> bytes(static_cast<size_t>(w * h * 8 + 1024));
-  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
-  bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
+  std::vector<std::uint8_t> bytes = PngOf(s);
+  EXPECT_FALSE(bytes.empty());
   return bytes;
 }
 

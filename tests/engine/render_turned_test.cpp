@@ -12,6 +12,7 @@
 
 #include "engine/render_paths.h"
 #include "tests/engine/draw_fixture.h"
+#include "tests/support/solid_png.h"
 
 using namespace engine;
 
@@ -25,12 +26,8 @@ std::vector<std::uint8_t> NoisePng(int w, int h) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < w; ++x) row[x] = rng() | 0xFF000000u;
   }
-  std::vector<std::uint8_t> bytes(static_cast<size_t>(w * h * 8 + 1024));
-  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
-  bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(s);
+  std::vector<std::uint8_t> bytes = PngOf(s);
+  EXPECT_FALSE(bytes.empty());
   return bytes;
 }
 
