@@ -38,6 +38,32 @@ class RenderCoverTest : public DrawFixture {
     right->gameObject->SetActive(false);
   }
   static int Rasters() { return engine::draw::Sprites().SvgTextureCount(); }
+  // Closes the door, runs frames until the static picture has been cached behind it, opens it and
+  // paints; then paints again from a freshly drawn cache. The rows of the picture that differ.
+  int RowsThatDifferFromADirectDraw() {
+    Door("door", 0);
+    const long builds = engine::draw::StaticCacheBuilds();
+    for (int i = 0; i < 300 && engine::draw::StaticCacheBuilds() == builds; ++i) {
+      World::Get().Frame();
+      SDL_Delay(2);
+    }
+    EXPECT_GT(engine::draw::StaticCacheBuilds(), builds) << "the cached picture was drawn behind the door";
+    Open();
+    Paint();
+    SDL_Surface* behindTheDoor = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    // Drawn again at once: the first frame after the cache is dropped draws the shapes directly
+    // (the camera's zoom is not known yet), the second into the cached picture.
+    engine::draw::ReleaseStaticCache();
+    Paint();
+    Paint();
+    int differ = 0;
+    for (int y = 0; y < img->h; ++y)
+      differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
+                            static_cast<const Uint8*>(behindTheDoor->pixels) + y * behindTheDoor->pitch,
+                            img->w * 4) != 0;
+    SDL_FreeSurface(behindTheDoor);
+    return differ;
+  }
   SpriteRenderer* left = nullptr;
   SpriteRenderer* right = nullptr;
 };
@@ -141,28 +167,8 @@ TEST_F(RenderCoverTest, StaticShapesDrawnUnderTheDoorShowAsDrawnAtOnce) {
     tile->staticShape = true;
     tile->sortingLayerName = "Background";
   }
-  Door("door", 0);
-  const long builds = engine::draw::StaticCacheBuilds();
-  for (int i = 0; i < 300 && engine::draw::StaticCacheBuilds() == builds; ++i) {
-    World::Get().Frame();
-    SDL_Delay(2);
-  }
-  ASSERT_GT(engine::draw::StaticCacheBuilds(), builds) << "the cached picture was drawn behind the door";
-  Open();
-  Paint();
-  SDL_Surface* behindTheDoor = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
-  // Drawn again at once: the first frame after the cache is dropped draws the shapes directly
-  // (the camera's zoom is not known yet), the second into the cached picture.
-  engine::draw::ReleaseStaticCache();
-  Paint();
-  Paint();
-  int differ = 0;
-  for (int y = 0; y < img->h; ++y)
-    differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
-                          static_cast<const Uint8*>(behindTheDoor->pixels) + y * behindTheDoor->pitch, img->w * 4) != 0;
-  EXPECT_EQ(differ, 0) << "rows that differ";
+  EXPECT_EQ(RowsThatDifferFromADirectDraw(), 0) << "rows that differ";
   ExpectColour(At({-8.5f, -4.5f}), 0x30, 0x80, 0xc0, "a tile shows");
-  SDL_FreeSurface(behindTheDoor);
 }
 
 namespace {
@@ -275,26 +281,8 @@ TEST_F(RenderCoverTest, ARoadMeshDrawnInPartsBehindTheDoorShowsAsDrawnAtOnce) {
   road->color = {1, 0.95f, 0.9f, 1};
   road->sortingLayerName = "Background";
   road->staticShape = true;
-  Door("door", 0);
-  const long builds = engine::draw::StaticCacheBuilds();
-  for (int i = 0; i < 300 && engine::draw::StaticCacheBuilds() == builds; ++i) {
-    World::Get().Frame();
-    SDL_Delay(2);
-  }
-  ASSERT_GT(engine::draw::StaticCacheBuilds(), builds) << "the cached picture was drawn behind the door";
-  Open();
-  Paint();
-  SDL_Surface* behindTheDoor = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
-  engine::draw::ReleaseStaticCache();
-  Paint();
-  Paint();
-  int differ = 0;
-  for (int y = 0; y < img->h; ++y)
-    differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
-                          static_cast<const Uint8*>(behindTheDoor->pixels) + y * behindTheDoor->pitch, img->w * 4) != 0;
-  EXPECT_EQ(differ, 0) << "rows that differ";
+  EXPECT_EQ(RowsThatDifferFromADirectDraw(), 0) << "rows that differ";
   ExpectColour(At({-7.48f, 2.5f * std::sin(0.84f)}), 0x8a, 0x70, 0x50, "the road shows beside the field", 60);
-  SDL_FreeSurface(behindTheDoor);
 }
 
 }  // namespace
