@@ -257,21 +257,12 @@ void DeathAndSpawn(benchmark::State& state, bool counted) {
 }
 void BM_LateBattleDeathAndSpawn(benchmark::State& state) { DeathAndSpawn(state, true); }
 void BM_LateBattleDeathAndSpawnUncounted(benchmark::State& state) { DeathAndSpawn(state, false); }
-BENCHMARK(BM_LateBattleDeathAndSpawn)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(200)
-    ->ArgNames({"enemies"})
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000);
-BENCHMARK(BM_LateBattleDeathAndSpawnUncounted)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(200)
-    ->ArgNames({"enemies"})
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000);
+// Both ways of spawning at the same crowds.
+void DeathAndSpawnCases(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200)->ArgNames({"enemies"});
+  b->Arg(300)->Arg(1000)->Arg(3000);
+}
+BENCHMARK(BM_LateBattleDeathAndSpawn)->Apply(DeathAndSpawnCases);
+BENCHMARK(BM_LateBattleDeathAndSpawnUncounted)->Apply(DeathAndSpawnCases);
 
 }  // namespace
