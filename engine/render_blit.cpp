@@ -371,8 +371,13 @@ void BlitPendingInBand(const BandDrawing& b, int y0, int y1) {
 
 }  // namespace
 
-PendingPicture::PendingPicture() : pixels_(std::make_unique<Pixels>()) {}
+PendingPicture::PendingPicture(void (*make)(void*), void* context)
+    : make_(make), context_(context), pixels_(std::make_unique<Pixels>()) {}
 PendingPicture::~PendingPicture() = default;
+
+void PendingPicture::Make() const {
+  if (!begun_.exchange(true, std::memory_order_acq_rel)) make_(context_);
+}
 
 void PendingPicture::Finish(const SDL_Surface* made) {
   if (made && made->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(made))
@@ -383,7 +388,9 @@ void PendingPicture::Finish(const SDL_Surface* made) {
 }
 
 void PendingPicture::Wait() const {
-  // Most pictures are ready, or nearly, when their copy is reached.
+  if (Ready()) return;
+  Make();
+  // Begun elsewhere: most likely nearly made.
   for (int i = 0; i < 2000 && !Ready(); ++i) std::this_thread::yield();
   while (!Ready()) ready_.wait(false, std::memory_order_acquire);
 }

@@ -34,17 +34,20 @@ bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_
 
 /// A picture made away from the main thread (a turned picture) and copied onto the output as
 /// CopyOnOutput copies a kept texture: its copies are queued at once, and the band workers that
-/// paint them wait until it is made. Finished once, by the thread that makes it; read only after.
+/// paint them wait until it is made. `make(context)` makes it and calls Finish; it runs once, on
+/// the first thread to call Make or to need the picture (Wait), whichever comes first. Read only
+/// once finished.
 class PendingPicture {
  public:
-  PendingPicture();
+  PendingPicture(void (*make)(void*), void* context);
   ~PendingPicture();
   PendingPicture(const PendingPicture&) = delete;
   PendingPicture& operator=(const PendingPicture&) = delete;
-  /// On the thread that made it: keeps the pixels of `made` (null when nothing could be made) and
-  /// marks the picture ready.
+  /// Makes the picture here unless a thread has begun it; returns once this thread is done.
+  void Make() const;
+  /// Keeps the pixels of `made` (null when nothing could be made) and marks the picture ready.
   void Finish(const SDL_Surface* made);
-  /// Waits until the picture is ready.
+  /// Makes the picture here unless a thread has begun it, else waits until it is ready.
   void Wait() const;
   bool Ready() const { return ready_.load(std::memory_order_acquire); }
 
@@ -52,7 +55,10 @@ class PendingPicture {
   const Pixels& pixels() const { return *pixels_; }
 
  private:
+  void (*make_)(void*);
+  void* context_;
   std::unique_ptr<Pixels> pixels_;
+  mutable std::atomic<bool> begun_{false};
   std::atomic<bool> ready_{false};
 };
 

@@ -6,7 +6,8 @@
 // A new picture (a beam growing by a few pixels, an enemy at a new heading) is made on a thread
 // of its own by a software renderer of its own, the same SDL drawing onto a picture of the same
 // format as the window's renderer would do into a texture: the same pixels. The main thread
-// queues its copy onto the output at once; the band workers that paint the copy wait for it.
+// queues its copy onto the output at once; a band worker that reaches the copy before the maker
+// has begun the picture makes it itself, so a frame's new pictures are made side by side.
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -56,6 +57,8 @@ struct Source {
   std::vector<Uint32> pixels;
 };
 
+void Run(void* job);
+
 // One turned picture to make: the source's quad with its corners on the picture.
 struct Job {
   std::shared_ptr<const Source> source;
@@ -63,7 +66,7 @@ struct Job {
   int w = 0, h = 0;
   Uint32 format = 0;
   SDL_Surface* made = nullptr;  // set before `picture` is ready; null when it could not be made
-  PendingPicture picture;
+  PendingPicture picture{Run, this};
   Job() = default;
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
@@ -143,7 +146,8 @@ SDL_Surface* MakePicture(const Job& job) {
   return out;
 }
 
-void Run(Job& job) {
+void Run(void* context) {
+  Job& job = *static_cast<Job*>(context);
   job.made = MakePicture(job);
   job.picture.Finish(job.made);
 }
@@ -170,7 +174,7 @@ class Maker {
       std::shared_ptr<Job> job = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      Run(*job);
+      job->picture.Make();
       job.reset();
       lock.lock();
     }
@@ -276,7 +280,7 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
     if (BandCount() > 1)
       TheMaker().Add(job);
     else
-      Run(*job);
+      job->picture.Make();
     T().bytes += static_cast<std::int64_t>(job->w) * job->h * 4;
     ++T().made;
     const int w = job->w, h = job->h;
