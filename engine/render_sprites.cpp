@@ -619,7 +619,7 @@ void PrepareNextStep(const std::string& name, const FileInfo& info, int step) {
   if (next <= -40 || !StepFits(info, next)) return;
   int w = 0, h = 0;
   std::string key = KeyOfStep(name, info, next, w, h);
-  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr});
+  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr, nullptr});
 }
 
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
