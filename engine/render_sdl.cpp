@@ -335,6 +335,7 @@ void DrawText(const View& view, const TextRenderer& tr, bool prepare = false) {
   }
   const SDL_Color c = ToSdl(shown);
   if (t.RotationZ() == 0 && draw::CopyOnOutput(D().renderer, pic->texture, nullptr, dst, c)) return;
+  draw::FinishBands();
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -346,19 +347,22 @@ using Item = draw::ListedRenderer;
 
 void DrawItem(const View& view, Renderer* r) {
   if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(view, *s);
-  // Sprites draw what they leave to SDL after the band workers are done; the other kinds draw
-  // through SDL (their own copies are few).
-  draw::FinishBands();
-  if (auto* l = dynamic_cast<LineRenderer*>(r))
+  // Every kind draws what it leaves to SDL after the band workers are done: lines and meshes
+  // always, texts only when the drawer cannot copy them itself, particles and trails only when
+  // there is something of them to draw.
+  if (auto* l = dynamic_cast<LineRenderer*>(r)) {
+    draw::FinishBands();
     DrawLine(view, *l);
-  else if (auto* m = dynamic_cast<MeshRenderer*>(r))
+  } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+    draw::FinishBands();
     DrawMesh(view, *m);
-  else if (auto* t = dynamic_cast<TextRenderer*>(r))
+  } else if (auto* t = dynamic_cast<TextRenderer*>(r)) {
     DrawText(view, *t);
-  else if (auto* p = dynamic_cast<ParticleSystem*>(r))
+  } else if (auto* p = dynamic_cast<ParticleSystem*>(r)) {
     fx::DrawParticles(D().renderer, FxView(view), *p);
-  else if (auto* tr = dynamic_cast<TrailRenderer*>(r))
+  } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
     fx::DrawTrail(D().renderer, FxView(view), *tr);
+  }
 }
 
 void ReleaseCaches() {
@@ -518,6 +522,8 @@ bool Cover(const std::vector<SDL_Rect>& rects) {
 struct Start {
   size_t camera = 0, item = 0;
   bool prepare = false;
+  std::vector<const SpriteRenderer*> covers;  // the sprites that make the cover
+  View view;                                  // of the camera that draws them
 };
 
 Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items) {
@@ -525,6 +531,7 @@ Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items
   SDL_RenderGetScale(D().renderer, &sx, &sy);
   if (sx != 1 || sy != 1) return {};
   std::vector<SDL_Rect> rects;
+  std::vector<const SpriteRenderer*> covers;
   int looked = 0;
   for (size_t c = cams.size(); c-- > 0;) {
     const Camera& cam = *cams[c];
@@ -538,10 +545,11 @@ Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items
         SDL_Rect rect;
         if (!sr || !Covers(view, *sr, rect)) continue;
         rects.push_back(rect);
-        if (Cover(rects)) return {c, i, true};
+        covers.push_back(sr);
+        if (Cover(rects)) return {c, i, true, std::move(covers), view};
       }
     }
-    if (cam.clearFlags == CameraClearFlags::SolidColor) return {c, 0, false};
+    if (cam.clearFlags == CameraClearFlags::SolidColor) return {c, 0, false, {}, {}};
   }
   return {};
 }
@@ -651,7 +659,14 @@ void Renderer2D::DrawScene() {
     else if (start.prepare)
       PrepareHidden(*cams[c], items, items.size());
   }
-  if (start.prepare) draw::Sprites().PrepareInactive();
+  if (start.prepare) {
+    draw::Sprites().PrepareInactive();
+    for (const SpriteRenderer* sr : start.covers) {
+      SDL_Vertex v[4];
+      if (SpriteQuad(start.view, *sr, v))
+        draw::Sprites().PrepareNudged(sr->sprite, Side(v[0].position, v[1].position), Side(v[1].position, v[2].position));
+    }
+  }
   draw::FinishBands();  // the picture is whole before it is shown or read
   SweepTexts();
   draw::Sprites().EndFrame();

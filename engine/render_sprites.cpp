@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -64,6 +65,16 @@ struct Compose {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
+// A raster scaled to another size as the software renderer scales a copy of it (SDL's linear
+// stretch of the texture's pixels), for the drawer's kept scaled pictures (CopyScaledOnOutput).
+struct Stretch {
+  std::string rasterKey;
+  const SDL_Texture* texture = nullptr;  // the raster's texture when it was asked for
+  Uint32 textureFormat = 0;
+  SDL_Rect src{};
+  int w = 0, h = 0;
+};
+
 // Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
 struct Job {
   std::string key;
@@ -71,6 +82,7 @@ struct Job {
   int w = 0, h = 0;
   bool keepSource = false;                  // the raster's pixels are kept beside its texture
   std::shared_ptr<const Compose> compose;  // set: the job composes a scaled copy instead
+  std::shared_ptr<const Stretch> stretch;  // set: the job scales the raster instead
 };
 // What the cache learns of a raster by reading all its pixels (done on the worker for its rasters).
 struct Look {
@@ -84,6 +96,7 @@ struct Made {
   Look look;
   bool keepSource = false;
   int w = 0, h = 0;  // the size asked of the rasteriser
+  std::shared_ptr<const Stretch> stretch;  // set: a scaled raster for the kept scaled pictures
 };
 class Worker {
  public:
@@ -129,6 +142,10 @@ class Worker {
         return s;
       }
     return nullptr;
+  }
+  bool HasComposed(const std::string& key) {
+    std::lock_guard lock(m);
+    return std::any_of(composed.begin(), composed.end(), [&](const Made& d) { return d.key == key; });
   }
   // The oldest raster made, if any.
   bool TakeOne(Made& out) {
@@ -194,11 +211,16 @@ struct CacheState {
   std::unordered_map<std::string, Raster> rasters;  // key: name + '\x1f' + scale step
   std::unordered_map<std::string, SpritePicture> fromBytes;
   std::unordered_map<std::string, Seen> seen;  // exact drawn sizes, by name and size
+  // The step each picture drawn at stepped sizes was last drawn at, by name: a picture whose
+  // step changed is growing or shrinking (an effect's ring, a zoom).
+  std::unordered_map<std::string, int> lastStep;
+  long rasterisedHere = 0;  // rasters made on the main thread
   std::int64_t rasterBytes = 0;
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
   bool drawnOnce = false;
   OverColour over;
+  std::string putOff;  // the key of the last copy put off (CopyOverColour)
   long composedCopies = 0;
   // The walk over inactive objects under a cover (PrepareInactive): the next object, the frame
   // it last ran and the bytes it asked for.
@@ -336,6 +358,23 @@ SDL_Surface* Composed(const Compose& c, const Job& job) {
   return out;
 }
 
+// The raster rasterised afresh at the size it was asked at (the same pixels) and scaled to the
+// stretch's size in the texture's pixel format. The caller frees.
+SDL_Surface* Stretched(const Stretch& st, const Job& job) {
+  SDL_Surface* afresh = RasteriseSvg(*job.svg, job.w, job.h);
+  SDL_Surface* from = afresh;
+  SDL_Surface* converted = nullptr;
+  if (from && from->format->format != st.textureFormat) from = converted = SDL_ConvertSurfaceFormat(from, st.textureFormat, 0);
+  SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, st.w, st.h, 32, st.textureFormat) : nullptr;
+  if (out && SDL_SoftStretchLinear(from, &st.src, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  if (converted) SDL_FreeSurface(converted);
+  if (afresh) SDL_FreeSurface(afresh);
+  return out;
+}
+
 void Worker::Run() {
   std::unique_lock lock(m);
   for (;;) {
@@ -345,11 +384,19 @@ void Worker::Run() {
     queue.pop_front();
     running = job.key;
     lock.unlock();
+    if (job.stretch) {
+      SDL_Surface* surface = Stretched(*job.stretch, job);
+      lock.lock();
+      running.clear();
+      if (surface) made.push_back({job.key, surface, {}, false, job.w, job.h, job.stretch});
+      finished.notify_all();
+      continue;
+    }
     if (job.compose) {
       SDL_Surface* surface = Composed(*job.compose, job);
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h, nullptr});
       finished.notify_all();
       continue;
     }
@@ -359,7 +406,7 @@ void Worker::Run() {
     if (surface) PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h});
+    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h, nullptr});
     finished.notify_all();
   }
 }
@@ -485,7 +532,13 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
   }
   // A picture the worker was asked for is taken from it (waiting if it is being made).
   Made claimed;
-  SDL_Surface* surface = s.worker.Claim(key, claimed) ? claimed.surface : RasteriseSvg(*info.svg, w, h);
+  SDL_Surface* surface = nullptr;
+  if (s.worker.Claim(key, claimed)) {
+    surface = claimed.surface;
+  } else {
+    surface = RasteriseSvg(*info.svg, w, h);
+    ++s.rasterisedHere;
+  }
   const bool made = surface != nullptr;
   const Raster* r = Keep(key, surface, w, h, claimed.look, claimed.keepSource);
   if (!r) {
@@ -524,18 +577,49 @@ bool ExactKey(const std::string& name, float pixelsW, float pixelsH, std::string
   return true;
 }
 
-// The raster of `name` at the quarter-octave step at or above the drawn size.
-std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH, int& w, int& h) {
-  const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
-  const float largest = static_cast<float>(std::max(info.nativeW, info.nativeH));
-  int step = ScaleStep(scale);
-  while (step > -40 && largest * StepScale(step) > static_cast<float>(SpriteCache::kMaxSide)) --step;
+// Whether a raster of `name` at `step` stays within the largest side.
+bool StepFits(const FileInfo& info, int step) {
+  return static_cast<float>(std::max(info.nativeW, info.nativeH)) * StepScale(step) <=
+         static_cast<float>(SpriteCache::kMaxSide);
+}
+
+// The raster of `name` at quarter-octave step `step`.
+std::string KeyOfStep(const std::string& name, const FileInfo& info, int step, int& w, int& h) {
   std::string key = name;
   key += '\x1f' + std::to_string(step);
   const float stepped = StepScale(step);
   w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * stepped)));
   h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * stepped)));
   return key;
+}
+
+// The quarter-octave step at or above the drawn size.
+int StepOf(const FileInfo& info, float pixelsW, float pixelsH) {
+  const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
+  int step = ScaleStep(scale);
+  while (step > -40 && !StepFits(info, step)) --step;
+  return step;
+}
+
+// The raster of `name` at the quarter-octave step at or above the drawn size.
+std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH, int& w, int& h) {
+  return KeyOfStep(name, info, StepOf(info, pixelsW, pixelsH), w, h);
+}
+
+// A picture drawn at the step next to the one it was last drawn at is growing or shrinking (a
+// ring that spreads, a zoom): the next step the same way is begun on the worker, so that the
+// frame that reaches it takes it from there instead of rasterising it on the spot.
+void PrepareNextStep(const std::string& name, const FileInfo& info, int step) {
+  CacheState& s = S();
+  auto [it, first] = s.lastStep.try_emplace(name, step);
+  const int from = it->second;
+  it->second = step;
+  if (first || std::abs(step - from) != 1) return;  // the same step, or a jump to another size
+  const int next = step + (step - from);
+  if (next <= -40 || !StepFits(info, next)) return;
+  int w = 0, h = 0;
+  std::string key = KeyOfStep(name, info, next, w, h);
+  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr, nullptr});
 }
 
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
@@ -547,10 +631,13 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
     // Drawn at this size a second frame running: its exact raster, which the next frame at this
     // size takes (waiting for it if need be), is begun on the worker now.
     CacheState& s = S();
-    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr});
+    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr, nullptr});
   }
-  const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
-  return Rasterised(key, info, w, h);
+  const int step = StepOf(info, pixelsW, pixelsH);
+  const std::string key = KeyOfStep(name, info, step, w, h);
+  const SpritePicture pic = Rasterised(key, info, w, h);
+  if (!S().drawnOnce) PrepareNextStep(name, info, step);
+  return pic;
 }
 
 // Hands the worker's rasters over as textures, for at most about kHandOverMs a frame (a picture
@@ -567,6 +654,14 @@ void TakeMade() {
   const double limit = kHandOverMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   Made d;
   while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeOne(d)) {
+    if (d.stretch) {
+      // Kept only while the raster it scales is the one drawn.
+      const auto raster = s.rasters.find(d.stretch->rasterKey);
+      if (raster != s.rasters.end() && raster->second.texture == d.stretch->texture)
+        KeepScaledCopy(s.renderer, raster->second.texture, d.stretch->src, d.surface);
+      FreeSurfaceLater(d.surface);
+      continue;
+    }
     if (s.rasters.contains(d.key)) {
       SDL_FreeSurface(d.surface);
       continue;
@@ -648,7 +743,7 @@ bool AskWorker(const std::string& key, const std::string& rasterKey, const Compo
   const auto file = s.files.find(rasterKey.substr(0, rasterKey.find_first_of("\x1e\x1f")));
   if (raster == s.rasters.end() || (!c.source && (file == s.files.end() || !file->second.svg))) return false;
   s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.askedW,
-                raster->second.askedH, false, std::make_shared<const Compose>(c)});
+                raster->second.askedH, false, std::make_shared<const Compose>(c), nullptr});
   return true;
 }
 
@@ -695,7 +790,13 @@ bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
   }
   if (!AskWorker(key, rasterKey, c)) return false;
   s.over.putOff = true;
+  s.putOff = key;
   return true;
+}
+
+bool PutOffCopyReady() {
+  CacheState& s = S();
+  return s.putOff.empty() || s.worker.HasComposed(s.putOff) || !s.worker.Has(s.putOff);
 }
 
 
@@ -751,7 +852,7 @@ void SpriteCache::Prepare(const std::string& name, float pixelsW, float pixelsH,
     it->second.lastUsed = s.frame;
     return;
   }
-  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h, !drawnEveryFrame, nullptr});
+  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h, !drawnEveryFrame, nullptr, nullptr});
 }
 
 bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
@@ -804,9 +905,32 @@ void SpriteCache::PrepareInactive() {
     int w = 0, h = 0;
     const std::string key = StepKey(sr->sprite, info, pixelsW, pixelsH, w, h);
     if (s.rasters.contains(key) || s.worker.Has(key)) continue;
-    s.worker.Add({key, info.svg, w, h, false, nullptr});
+    s.worker.Add({key, info.svg, w, h, false, nullptr, nullptr});
     s.inactiveBytes += static_cast<std::int64_t>(w) * h * 4;
     if (s.inactiveBytes >= kInactiveBytes) return;
+  }
+}
+
+void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pixelsH) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return;
+  const FileInfo& info = Info(name);
+  if (info.kind != FileKind::Svg) return;
+  std::string key;
+  int w = 0, h = 0;
+  if (!ExactKey(name, pixelsW, pixelsH, key, w, h)) return;
+  const auto raster = s.rasters.find(key);
+  if (raster == s.rasters.end()) return;
+  const Raster& r = raster->second;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(r.texture, &format, nullptr, nullptr, nullptr) != 0) return;
+  const SDL_Rect src{0, 0, r.w, r.h};
+  for (const auto& [toW, toH] : {std::pair{w - 1, h}, std::pair{w, h - 1}}) {
+    if (toW <= 0 || toH <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) continue;
+    const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
+    if (s.worker.Has(job)) continue;
+    s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
+                  std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
   }
 }
 
@@ -911,11 +1035,14 @@ void SpriteCache::Clear() {
   }
   s.rasters.clear();
   s.seen.clear();
+  s.lastStep.clear();
   s.rasterBytes = 0;
   for (auto& [name, info] : s.files)
     if (info.png) SDL_DestroyTexture(info.png);
   s.files.clear();
 }
+
+long SpriteCache::RasterisedHere() const { return S().rasterisedHere; }
 
 int SpriteCache::SvgTextureCount() const { return static_cast<int>(S().rasters.size()); }
 std::int64_t SpriteCache::SvgBytes() const { return S().rasterBytes; }

@@ -23,6 +23,8 @@ struct SpritePicture {
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
 /// quarter octave apart so that a zooming camera re-rasterises a picture only now and then, and a
 /// picture drawn at one exact size for three frames running gets a raster of exactly that size.
+/// A picture drawn at a new step since it was last drawn (growing or shrinking) gets the next
+/// step the same way made on the worker, ready for when it gets there.
 /// Textures not drawn for a while are dropped once the cache holds more than its budget.
 class SpriteCache {
  public:
@@ -47,6 +49,12 @@ class SpriteCache {
   /// large enough to be worth it (a talk bubble, a wave banner) are made on the worker at the
   /// size the first frame that shows one would ask for, so that showing it rasterises nothing.
   void PrepareInactive();
+  /// Under a cover, for a straight picture of it drawn at its exact size (a door half): once the
+  /// cover moves by a fraction of a pixel, the software renderer cuts its copy to a pixel
+  /// narrower or lower (each number of the rectangle toward zero) and scales it. Those two scaled
+  /// pictures are made on the worker and handed to the drawer's kept scaled pictures
+  /// (CopyScaledOnOutput), so that the cover's first moves scale nothing on the spot.
+  void PrepareNudged(const std::string& name, float pixelsW, float pixelsH);
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
   /// now and then (not frame after frame); true for pictures that are not SVG files.
   bool Ready(const std::string& name, float pixelsW, float pixelsH);
@@ -76,6 +84,9 @@ class SpriteCache {
   /// Number of rasterised SVG textures held (for tests and benchmarks).
   int SvgTextureCount() const;
   std::int64_t SvgBytes() const;
+  /// SVG rasters made on the main thread where they were drawn, since start (the rest come from
+  /// the worker); for tests and benchmarks.
+  long RasterisedHere() const;
 };
 
 SpriteCache& Sprites();
@@ -92,6 +103,9 @@ bool EndOverColour();
 /// BeginOverColour), false when the caller copies it itself.
 bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                     SDL_Color tint);
+/// Whether the copy last put off by CopyOverColour has been composed (or is no longer being
+/// made): drawing the shape again now writes it.
+bool PutOffCopyReady();
 /// Copies written from composed pictures so far (for tests and benchmarks).
 long ComposedCopies();
 
