@@ -1,7 +1,9 @@
 #include "engine/render_blit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -350,6 +352,49 @@ void BlitKeptInBand(const BandDrawing& b, int y0, int y1) {
 
 }  // namespace
 
+struct PendingPicture::Pixels {
+  Kept kept;
+  bool ok = false;  // something was made and kept
+};
+
+namespace {
+
+void BlitPendingInBand(const BandDrawing& b, int y0, int y1) {
+  // A band the copy does not reach need not wait for the picture.
+  if (b.dst.y >= y1 || b.dst.y + b.dst.h <= y0) return;
+  const auto& picture = *static_cast<const PendingPicture*>(b.what);
+  picture.Wait();
+  if (!picture.pixels().ok) return;
+  const Layout dl{b.layout[0], b.layout[1], b.layout[2], b.layout[3], true};
+  BlitKept(picture.pixels().kept, b.out, dl, b.src, b.dst, b.colour, y0, y1);
+}
+
+}  // namespace
+
+PendingPicture::PendingPicture(void (*make)(void*), void* context)
+    : make_(make), context_(context), pixels_(std::make_unique<Pixels>()) {}
+PendingPicture::~PendingPicture() = default;
+
+void PendingPicture::Make() const {
+  if (!begun_.exchange(true, std::memory_order_acq_rel)) make_(context_);
+}
+
+void PendingPicture::Finish(const SDL_Surface* made) {
+  if (made && made->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(made))
+    pixels_->ok = Encode(static_cast<const Uint8*>(made->pixels), made->pitch, made->w, made->h, made->format->format,
+                         pixels_->kept);
+  ready_.store(true, std::memory_order_release);
+  ready_.notify_all();
+}
+
+void PendingPicture::Wait() const {
+  if (Ready()) return;
+  Make();
+  // Begun elsewhere: most likely nearly made.
+  for (int i = 0; i < 2000 && !Ready(); ++i) std::this_thread::yield();
+  while (!Ready()) ready_.wait(false, std::memory_order_acquire);
+}
+
 void KeepPixels(const SDL_Texture* texture, SDL_Surface* surface) {
   if (!texture || !surface || surface->format->BytesPerPixel != 4) return ForgetPixels(texture);
   Uint32 format = 0;
@@ -436,6 +481,38 @@ bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_
   b.layout[1] = dl.g;
   b.layout[2] = dl.b;
   b.layout[3] = dl.a;
+  DrawInBands(b);
+  return true;
+}
+
+bool CopyPendingOnOutput(SDL_Renderer* renderer, const PendingPicture& picture, int w, int h, const SDL_FRect& dst,
+                         SDL_Color tint) {
+  SDL_Surface* out = OutputSurface(renderer);
+  if (!out) return false;
+  const Layout dl = LayoutOf(out->format->format);
+  if (!dl.ok) return false;
+  if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
+  // The destination as the software renderer takes a float one: each number cut toward zero.
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (d.w != w || d.h != h || w <= 0 || h <= 0) return false;
+  SDL_RenderFlush(renderer);  // what was queued before is painted first
+  ++B().copies;
+  BandDrawing b;
+  b.run = BlitPendingInBand;
+  b.out = out;
+  b.what = &picture;
+  b.src = {0, 0, w, h};
+  b.dst = d;
+  b.colour = tint;
+  b.layout[0] = dl.r;
+  b.layout[1] = dl.g;
+  b.layout[2] = dl.b;
+  b.layout[3] = dl.a;
+  if (SDL_MUSTLOCK(out)) {  // locked pictures (none the drawer paints today) are painted at once
+    FinishBands();
+    b.run(b, 0, out->h);
+    return true;
+  }
   DrawInBands(b);
   return true;
 }

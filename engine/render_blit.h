@@ -9,7 +9,9 @@
 // window drawn at another scale, or in a format this does not know) is left to SDL.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace engine::draw {
 
@@ -29,6 +31,42 @@ void ForgetAllPixels();
 /// nothing drawn, when this is not such a copy that the drawer can make itself (then SDL draws it).
 bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
                   SDL_Color tint);
+
+/// A picture made away from the main thread (a turned picture) and copied onto the output as
+/// CopyOnOutput copies a kept texture: its copies are queued at once, and the band workers that
+/// paint them wait until it is made. `make(context)` makes it and calls Finish; it runs once, on
+/// the first thread to call Make or to need the picture (Wait), whichever comes first. Read only
+/// once finished.
+class PendingPicture {
+ public:
+  PendingPicture(void (*make)(void*), void* context);
+  ~PendingPicture();
+  PendingPicture(const PendingPicture&) = delete;
+  PendingPicture& operator=(const PendingPicture&) = delete;
+  /// Makes the picture here unless a thread has begun it; returns once this thread is done.
+  void Make() const;
+  /// Keeps the pixels of `made` (null when nothing could be made) and marks the picture ready.
+  void Finish(const SDL_Surface* made);
+  /// Makes the picture here unless a thread has begun it, else waits until it is ready.
+  void Wait() const;
+  bool Ready() const { return ready_.load(std::memory_order_acquire); }
+
+  struct Pixels;
+  const Pixels& pixels() const { return *pixels_; }
+
+ private:
+  void (*make_)(void*);
+  void* context_;
+  std::unique_ptr<Pixels> pixels_;
+  mutable std::atomic<bool> begun_{false};
+  std::atomic<bool> ready_{false};
+};
+
+/// Copies `picture`, of `w` x `h` pixels, onto `dst` tinted by `tint`, as CopyOnOutput copies a
+/// kept texture of it (blended); false, nothing drawn, when the output is not one the drawer
+/// paints itself or `dst` is not of the picture's size.
+bool CopyPendingOnOutput(SDL_Renderer* renderer, const PendingPicture& picture, int w, int h, const SDL_FRect& dst,
+                         SDL_Color tint);
 
 /// Copies made so since start, and pixels kept (for tests and benchmarks).
 long OutputCopies();

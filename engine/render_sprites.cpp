@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -194,6 +195,10 @@ struct CacheState {
   std::unordered_map<std::string, Raster> rasters;  // key: name + '\x1f' + scale step
   std::unordered_map<std::string, SpritePicture> fromBytes;
   std::unordered_map<std::string, Seen> seen;  // exact drawn sizes, by name and size
+  // The step each picture drawn at stepped sizes was last drawn at, by name: a picture whose
+  // step changed is growing or shrinking (an effect's ring, a zoom).
+  std::unordered_map<std::string, int> lastStep;
+  long rasterisedHere = 0;  // rasters made on the main thread
   std::int64_t rasterBytes = 0;
   std::int64_t budget = SpriteCache::kBudgetBytes;
   long frame = 0;
@@ -485,7 +490,13 @@ SpritePicture Rasterised(const std::string& key, FileInfo& info, int w, int h) {
   }
   // A picture the worker was asked for is taken from it (waiting if it is being made).
   Made claimed;
-  SDL_Surface* surface = s.worker.Claim(key, claimed) ? claimed.surface : RasteriseSvg(*info.svg, w, h);
+  SDL_Surface* surface = nullptr;
+  if (s.worker.Claim(key, claimed)) {
+    surface = claimed.surface;
+  } else {
+    surface = RasteriseSvg(*info.svg, w, h);
+    ++s.rasterisedHere;
+  }
   const bool made = surface != nullptr;
   const Raster* r = Keep(key, surface, w, h, claimed.look, claimed.keepSource);
   if (!r) {
@@ -524,18 +535,49 @@ bool ExactKey(const std::string& name, float pixelsW, float pixelsH, std::string
   return true;
 }
 
-// The raster of `name` at the quarter-octave step at or above the drawn size.
-std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH, int& w, int& h) {
-  const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
-  const float largest = static_cast<float>(std::max(info.nativeW, info.nativeH));
-  int step = ScaleStep(scale);
-  while (step > -40 && largest * StepScale(step) > static_cast<float>(SpriteCache::kMaxSide)) --step;
+// Whether a raster of `name` at `step` stays within the largest side.
+bool StepFits(const FileInfo& info, int step) {
+  return static_cast<float>(std::max(info.nativeW, info.nativeH)) * StepScale(step) <=
+         static_cast<float>(SpriteCache::kMaxSide);
+}
+
+// The raster of `name` at quarter-octave step `step`.
+std::string KeyOfStep(const std::string& name, const FileInfo& info, int step, int& w, int& h) {
   std::string key = name;
   key += '\x1f' + std::to_string(step);
   const float stepped = StepScale(step);
   w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeW) * stepped)));
   h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info.nativeH) * stepped)));
   return key;
+}
+
+// The quarter-octave step at or above the drawn size.
+int StepOf(const FileInfo& info, float pixelsW, float pixelsH) {
+  const float scale = std::max(pixelsW / static_cast<float>(info.nativeW), pixelsH / static_cast<float>(info.nativeH));
+  int step = ScaleStep(scale);
+  while (step > -40 && !StepFits(info, step)) --step;
+  return step;
+}
+
+// The raster of `name` at the quarter-octave step at or above the drawn size.
+std::string StepKey(const std::string& name, const FileInfo& info, float pixelsW, float pixelsH, int& w, int& h) {
+  return KeyOfStep(name, info, StepOf(info, pixelsW, pixelsH), w, h);
+}
+
+// A picture drawn at the step next to the one it was last drawn at is growing or shrinking (a
+// ring that spreads, a zoom): the next step the same way is begun on the worker, so that the
+// frame that reaches it takes it from there instead of rasterising it on the spot.
+void PrepareNextStep(const std::string& name, const FileInfo& info, int step) {
+  CacheState& s = S();
+  auto [it, first] = s.lastStep.try_emplace(name, step);
+  const int from = it->second;
+  it->second = step;
+  if (first || std::abs(step - from) != 1) return;  // the same step, or a jump to another size
+  const int next = step + (step - from);
+  if (next <= -40 || !StepFits(info, next)) return;
+  int w = 0, h = 0;
+  std::string key = KeyOfStep(name, info, next, w, h);
+  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr});
 }
 
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
@@ -549,8 +591,11 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
     CacheState& s = S();
     if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr});
   }
-  const std::string key = StepKey(name, info, pixelsW, pixelsH, w, h);
-  return Rasterised(key, info, w, h);
+  const int step = StepOf(info, pixelsW, pixelsH);
+  const std::string key = KeyOfStep(name, info, step, w, h);
+  const SpritePicture pic = Rasterised(key, info, w, h);
+  if (!S().drawnOnce) PrepareNextStep(name, info, step);
+  return pic;
 }
 
 // Hands the worker's rasters over as textures, for at most about kHandOverMs a frame (a picture
@@ -911,11 +956,14 @@ void SpriteCache::Clear() {
   }
   s.rasters.clear();
   s.seen.clear();
+  s.lastStep.clear();
   s.rasterBytes = 0;
   for (auto& [name, info] : s.files)
     if (info.png) SDL_DestroyTexture(info.png);
   s.files.clear();
 }
+
+long SpriteCache::RasterisedHere() const { return S().rasterisedHere; }
 
 int SpriteCache::SvgTextureCount() const { return static_cast<int>(S().rasters.size()); }
 std::int64_t SpriteCache::SvgBytes() const { return S().rasterBytes; }

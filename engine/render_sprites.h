@@ -23,6 +23,8 @@ struct SpritePicture {
 /// Rasterised SVG pictures are kept per (file, drawn size); sizes are rounded up to steps a
 /// quarter octave apart so that a zooming camera re-rasterises a picture only now and then, and a
 /// picture drawn at one exact size for three frames running gets a raster of exactly that size.
+/// A picture drawn at a new step since it was last drawn (growing or shrinking) gets the next
+/// step the same way made on the worker, ready for when it gets there.
 /// Textures not drawn for a while are dropped once the cache holds more than its budget.
 class SpriteCache {
  public:
@@ -76,6 +78,9 @@ class SpriteCache {
   /// Number of rasterised SVG textures held (for tests and benchmarks).
   int SvgTextureCount() const;
   std::int64_t SvgBytes() const;
+  /// SVG rasters made on the main thread where they were drawn, since start (the rest come from
+  /// the worker); for tests and benchmarks.
+  long RasterisedHere() const;
 };
 
 SpriteCache& Sprites();

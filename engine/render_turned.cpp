@@ -1,10 +1,21 @@
 // Turned pictures (enemies heading along their road) from pictures turned once. The software
 // renderer maps a turned textured quad pixel by pixel through two triangles, about ten times the
 // cost of copying an upright picture; headings are rounded to 128 steps a turn, and the picture
-// at each step is drawn once into a texture of its own.
+// at each step is drawn once into a picture of its own.
+//
+// A new picture (a beam growing by a few pixels, an enemy at a new heading) is made on a thread
+// of its own by a software renderer of its own, the same SDL drawing onto a picture of the same
+// format as the window's renderer would do into a texture: the same pixels. The main thread
+// queues its copy onto the output at once; a band worker that reaches the copy before the maker
+// has begun the picture makes it itself, so a frame's new pictures are made side by side.
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -38,11 +49,38 @@ struct KeyHash {
   }
 };
 
+// A picture's pixels as its texture holds them, read back once for the maker.
+struct Source {
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  std::vector<Uint32> pixels;
+};
+
+void Run(void* job);
+
+// One turned picture to make: the source's quad with its corners on the picture.
+struct Job {
+  std::shared_ptr<const Source> source;
+  SDL_Vertex quad[4] = {};
+  int w = 0, h = 0;
+  Uint32 format = 0;
+  SDL_Surface* made = nullptr;  // set before `picture` is ready; null when it could not be made
+  PendingPicture picture{Run, this};
+  Job() = default;
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+  ~Job() {
+    if (made) SDL_FreeSurface(made);
+  }
+};
+
 struct Turned {
-  SDL_Texture* texture = nullptr;
+  std::shared_ptr<Job> job;
+  SDL_Texture* texture = nullptr;  // made from the picture when SDL is to draw it
   int w = 0, h = 0;
   long lastUsed = 0;
-  bool kept = false;  // its pixels kept for the drawer's own copies (from its second use on)
+  bool again = false;  // drawn more than once
 };
 
 // Pictures not drawn for this many frames are dropped (a beam that grows every frame makes a
@@ -60,6 +98,7 @@ struct TurnedState {
   std::int64_t bytes = 0;
   std::int64_t budget = kDefaultBudgetBytes;
   long made = 0;
+  std::unordered_map<const SDL_Texture*, std::shared_ptr<const Source>> sources;
 };
 TurnedState& T() {
   static TurnedState s;
@@ -67,15 +106,126 @@ TurnedState& T() {
 }
 
 void Drop(const Turned& t) {
+  FinishBands();  // a queued copy may still read the picture
   T().bytes -= static_cast<std::int64_t>(t.w) * t.h * 4;
-  ForgetPixels(t.texture);
-  SDL_DestroyTexture(t.texture);
+  if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
 void DropAll() {
   for (auto& [k, t] : Cache()) Drop(t);
   Cache().clear();
   T().bytes = 0;
+}
+
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+// Draws the job's quad onto a cleared picture with a software renderer of its own: the same
+// SDL drawing as into a texture of the window's renderer. Any thread.
+SDL_Surface* MakePicture(const Job& job) {
+  const Source& src = *job.source;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, job.format);
+  SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+  SDL_Texture* tex = r ? SDL_CreateTexture(r, src.format, SDL_TEXTUREACCESS_STATIC, src.w, src.h) : nullptr;
+  bool ok = tex && SDL_UpdateTexture(tex, nullptr, src.pixels.data(), src.w * 4) == 0;
+  if (ok) {
+    SDL_SetTextureScaleMode(tex, src.scale);
+    // The picture's own pixels, transparency included, not blended onto the empty picture.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    ok = SDL_RenderGeometry(r, tex, job.quad, 4, kQuad, 6) == 0 && SDL_RenderFlush(r) == 0;
+  }
+  if (tex) SDL_DestroyTexture(tex);
+  if (r) SDL_DestroyRenderer(r);
+  if (!ok && out) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  return out;
+}
+
+void Run(void* context) {
+  Job& job = *static_cast<Job*>(context);
+  job.made = MakePicture(job);
+  job.picture.Finish(job.made);
+}
+
+// The thread that makes new turned pictures, in the order they were asked for (the order the
+// band workers reach their copies). Never destroyed: it may still work while the program ends.
+class Maker {
+ public:
+  void Add(std::shared_ptr<Job> job) {
+    std::lock_guard lock(m_);
+    if (!started_) {
+      started_ = true;
+      std::thread([this] { Work(); }).detach();
+    }
+    queue_.push_back(std::move(job));
+    wake_.notify_one();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      wake_.wait(lock, [&] { return !queue_.empty(); });
+      std::shared_ptr<Job> job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      job->picture.Make();
+      job.reset();
+      lock.lock();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  bool started_ = false;
+};
+
+Maker& TheMaker() {
+  static auto* maker = new Maker;
+  return *maker;
+}
+
+// The pixels of `tex`, read back once (copied unblended into a texture of its format, then read).
+std::shared_ptr<const Source> SourceOf(SDL_Renderer* r, SDL_Texture* tex) {
+  auto& sources = T().sources;
+  if (auto it = sources.find(tex); it != sources.end()) return it->second;
+  auto src = std::make_shared<Source>();
+  if (SDL_QueryTexture(tex, &src->format, nullptr, &src->w, &src->h) != 0 || SDL_BYTESPERPIXEL(src->format) != 4 ||
+      SDL_ISPIXELFORMAT_FOURCC(src->format) || src->w <= 0 || src->h <= 0 ||
+      SDL_GetTextureScaleMode(tex, &src->scale) != 0)
+    return nullptr;
+  SDL_Texture* target = SDL_CreateTexture(r, src->format, SDL_TEXTUREACCESS_TARGET, src->w, src->h);
+  if (!target) return nullptr;
+  src->pixels.resize(static_cast<size_t>(src->w) * static_cast<size_t>(src->h));
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  bool read = false;
+  {
+    const PlainCopy plain(tex);
+    read = SDL_SetRenderTarget(r, target) == 0 && SDL_RenderCopy(r, tex, nullptr, nullptr) == 0 &&
+           SDL_RenderReadPixels(r, nullptr, src->format, src->pixels.data(), src->w * 4) == 0;
+    SDL_SetRenderTarget(r, previous);
+  }
+  SDL_DestroyTexture(target);
+  if (!read) return nullptr;
+  return sources[tex] = std::move(src);
+}
+
+// The made picture as a texture of the window's renderer, for a copy SDL draws.
+SDL_Texture* TextureOf(SDL_Renderer* r, const Job& job) {
+  job.picture.Wait();
+  if (!job.made) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(r, job.format, SDL_TEXTUREACCESS_STATIC, job.w, job.h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, job.made->pixels, job.made->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
 }
 
 // The output's format when it keeps transparency (copying then converts nothing), else the
@@ -94,37 +244,6 @@ void TurnCorners(const SDL_Vertex in[4], SDL_Vertex out[4], SDL_FPoint centre, f
     out[i].position = {to.x + x * c - y * s, to.y + x * s + y * c};
     out[i].color = {255, 255, 255, 255};
   }
-}
-
-Turned Make(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], SDL_FPoint centre, float by, float sideW,
-            float sideH, float stepAngle) {
-  // The turned rectangle's box at the rounded heading.
-  const float c = std::fabs(std::cos(stepAngle)), s = std::fabs(std::sin(stepAngle));
-  const int w = static_cast<int>(std::ceil(sideW * c + sideH * s)) + 2;
-  const int h = static_cast<int>(std::ceil(sideW * s + sideH * c)) + 2;
-  Turned t{SDL_CreateTexture(r, FormatWithAlpha(), SDL_TEXTUREACCESS_TARGET, w, h), w, h};
-  if (!t.texture) return {};
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  if (SDL_SetRenderTarget(r, t.texture) != 0) {
-    SDL_DestroyTexture(t.texture);
-    return {};
-  }
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-  SDL_RenderClear(r);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_Vertex q[4];
-  TurnCorners(v, q, centre, by, {static_cast<float>(w) / 2, static_cast<float>(h) / 2});
-  // The picture's own pixels, transparency included, not blended onto the empty texture.
-  SDL_BlendMode mode;
-  SDL_GetTextureBlendMode(tex, &mode);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, tex, q, 4, kQuad, 6);
-  SDL_SetTextureBlendMode(tex, mode);
-  SDL_SetRenderTarget(r, previous);
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  return t;
 }
 
 }  // namespace
@@ -147,25 +266,38 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
   auto it = Cache().find(key);
   if (it == Cache().end()) {
     if (Cache().size() >= kMaxTurned) DropAll();
-    const Turned t = Make(r, tex, v, centre, stepAngle - angle, sideW, sideH, stepAngle);
-    if (!t.texture) return false;
-    T().bytes += static_cast<std::int64_t>(t.w) * t.h * 4;
+    auto job = std::make_shared<Job>();
+    job->source = SourceOf(r, tex);
+    if (!job->source) return false;
+    // The turned rectangle's box at the rounded heading.
+    const float c = std::fabs(std::cos(stepAngle)), s = std::fabs(std::sin(stepAngle));
+    job->w = static_cast<int>(std::ceil(sideW * c + sideH * s)) + 2;
+    job->h = static_cast<int>(std::ceil(sideW * s + sideH * c)) + 2;
+    job->format = FormatWithAlpha();
+    TurnCorners(v, job->quad, centre, stepAngle - angle,
+                {static_cast<float>(job->w) / 2, static_cast<float>(job->h) / 2});
+    // With one band the copy is painted at once: made here, it waits for no thread.
+    if (BandCount() > 1)
+      TheMaker().Add(job);
+    else
+      job->picture.Make();
+    T().bytes += static_cast<std::int64_t>(job->w) * job->h * 4;
     ++T().made;
-    it = Cache().emplace(key, t).first;
-  } else if (!it->second.kept) {
-    // Drawn again: worth keeping its pixels (a picture drawn once, as a beam that grows every
-    // frame, is not read back for nothing).
-    it->second.kept = true;
-    if (OutputSurface(r)) KeepTexturePixels(r, it->second.texture);
+    const int w = job->w, h = job->h;
+    it = Cache().emplace(key, Turned{std::move(job), nullptr, w, h}).first;
+  } else {
+    it->second.again = true;
   }
   Turned& t = it->second;
   t.lastUsed = T().frame;
   const SDL_Color c = v[0].color;
-  SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t.texture, c.a);
   const SDL_FRect dst{centre.x - static_cast<float>(t.w) / 2, centre.y - static_cast<float>(t.h) / 2,
                       static_cast<float>(t.w), static_cast<float>(t.h)};
-  if (CopyOnOutput(r, t.texture, nullptr, dst, c)) return true;
+  if (CopyPendingOnOutput(r, t.job->picture, t.w, t.h, dst, c)) return true;
+  if (!t.texture) t.texture = TextureOf(r, *t.job);
+  if (!t.texture) return false;
+  SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t.texture, c.a);
   FinishBands();
   SDL_RenderCopyF(r, t.texture, nullptr, &dst);
   return true;
@@ -173,6 +305,7 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
 
 void TextureGone(const SDL_Texture* texture) {
   ScaledTextureGone(texture);
+  T().sources.erase(texture);
   std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
     if (e.first.texture != texture) return false;
     Drop(e.second);
@@ -186,6 +319,7 @@ std::int64_t TurnedBytes() { return T().bytes; }
 
 void ReleaseTurned() {
   DropAll();
+  T().sources.clear();
   ReleaseScaled();
 }
 
@@ -208,16 +342,16 @@ void EndTurnedFrame() {
   // and heading: the same pictures go whatever the order of the cache's table.
   struct Aged {
     long used;
-    bool kept;
+    bool again;
     const Key* key;
   };
   std::vector<Aged> byAge;
   byAge.reserve(Cache().size());
   for (const auto& [key, t] : Cache())
-    if (s.frame - t.lastUsed > 1) byAge.push_back({t.lastUsed, t.kept, &key});
+    if (s.frame - t.lastUsed > 1) byAge.push_back({t.lastUsed, t.again, &key});
   std::sort(byAge.begin(), byAge.end(), [](const Aged& a, const Aged& b) {
     if (a.used != b.used) return a.used < b.used;
-    if (a.kept != b.kept) return !a.kept;
+    if (a.again != b.again) return !a.again;
     const Key &x = *a.key, &y = *b.key;
     if (x.w != y.w) return x.w < y.w;
     if (x.h != y.h) return x.h < y.h;

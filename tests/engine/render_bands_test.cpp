@@ -16,6 +16,7 @@
 
 #include "engine/render_bands.h"
 #include "engine/render_blit.h"
+#include "engine/render_paths.h"
 #include "tests/engine/draw_fixture.h"
 #include "tests/support/solid_png.h"
 
@@ -186,6 +187,56 @@ TEST_F(ScaledCopyTest, AKeptScaledPictureIsPaintedAsSdlScalesAndBlendsIt) {
   draw::SetBandCount(1);
   Paint();
   EXPECT_EQ(Differing(Pixels(), bySdl), 0) << "one band";
+}
+
+// New turned pictures (a beam growing every frame, a crowd at new headings) are made on a thread
+// of their own while their copies are queued: they paint what one thread making them in turn
+// paints, and a copy that SDL draws (here clipped by a mask) paints them the same.
+TEST_F(BandedDrawTest, TurnedPicturesMadeOnTheirOwnThreadPaintWhatOneThreadPaints) {
+  ASSERT_TRUE(Renderer2D::AddSpriteFromPng("Noise", RandomPng(40, 30, 9)));
+  WriteSvg("Ground", "#4a6a3a", 16);
+  AddSprite("Ground", {0, 0}, {20, 12}, 0);
+  std::vector<SpriteRenderer*> beams;
+  for (int i = 0; i < 6; ++i) {
+    SpriteRenderer* s = AddSprite("Noise", {-7.5f + 2.5f * static_cast<float>(i), 2}, {0.3f, 1.f}, 1);
+    s->transform().localRotationZ = 17.f + 29.f * static_cast<float>(i);
+    s->color = i % 2 ? Color(1, 0.6f, 0.3f, 0.8f) : Color(1, 1, 1, 1);
+    beams.push_back(s);
+  }
+  // The same turned sprite twice, 432 pixels apart, once inside a mask larger than it.
+  auto turned = [&](float x) {
+    SpriteRenderer* s = AddSprite("Noise", {x, -2.5f}, {1.6f, 1.2f}, 2);
+    s->transform().localRotationZ = 33;
+    return s;
+  };
+  turned(-3);
+  auto* window = World::Get().CreateObject("Window");
+  window->transform.localPosition = {3, -2.5f};
+  window->AddComponent<SpriteMask>()->size = {3, 3};
+  SpriteRenderer* masked = turned(3);
+  masked->gameObject->transform.SetParent(window);
+  masked->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    for (SpriteRenderer* b : beams) b->size.y += 0.37f;  // a new picture for each, every frame
+    std::vector<Uint32> shown[2];
+    for (int bands : {kDefaultBands, 1}) {
+      draw::SetBandCount(bands);
+      draw::ReleaseTurned();  // every turned picture made afresh
+      const long made = draw::TurnedMade();
+      Paint();
+      EXPECT_EQ(draw::TurnedMade() - made, 7) << bands << " bands: the two turned alike share one";
+      shown[bands == 1] = Pixels();
+    }
+    EXPECT_EQ(Differing(shown[0], shown[1]), 0);
+    // The turned sprite in the mask, copied by SDL, against the one the drawer copies.
+    int differing = 0;
+    for (int y = 360 + 100; y < 360 + 260; ++y)
+      for (int x = 640 - 216 - 110; x < 640 - 216 + 110; ++x)
+        differing += shown[0][static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)] !=
+                     shown[0][static_cast<size_t>(y) * 1280 + static_cast<size_t>(x + 432)];
+    EXPECT_EQ(differing, 0) << "masked";
+  }
 }
 
 }  // namespace

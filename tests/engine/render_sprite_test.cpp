@@ -52,7 +52,7 @@ TEST_F(SpriteDrawTest, SvgIsRasterisedAtTheDrawnSizeAndCachedPerSize) {
     big->gameObject->transform.localScale = {0.25f + 0.01f * static_cast<float>(i), 0.25f, 1};
     World::Get().Frame();
   }
-  EXPECT_LE(draw::Sprites().SvgTextureCount(), 4);
+  EXPECT_LE(draw::Sprites().SvgTextureCount(), 5) << "the stepped rasters, and the next step ahead";
   EXPECT_LT(draw::Sprites().Get("Disc", 108, 108).w, 140);
   Capture();
   ExpectColour(At({0, 0}), 255, 255, 255, "drawn after the zoom");
@@ -72,6 +72,34 @@ TEST_F(SpriteDrawTest, RasterCacheStaysWithinItsBudgetWhileZooming) {
   Capture();
   ExpectColour(At({0, 0}), 0x33, 0x66, 0x33, "still drawn after the sweep");
   draw::Sprites().SetBudget(0);
+}
+
+// An effect that spreads (a ring) or a picture that shrinks passes a new size step every few
+// frames: after its first two steps each is rasterised on the worker before it is reached.
+TEST_F(SpriteDrawTest, GrowingOrShrinkingPictureGetsItsNextStepsFromTheWorker) {
+  struct Case {
+    const char* name;
+    float from, to;  // world units; 72 pixels each
+  };
+  for (const Case& c : {Case{"Grows", 1, 9}, Case{"Shrinks", 9, 1}}) {
+    SCOPED_TRACE(c.name);
+    WriteSvg(c.name, "#e0e0ff", 64);
+    SpriteRenderer* sr = AddSprite(c.name, {0, 0}, {c.from, c.from});
+    const long before = draw::Sprites().RasterisedHere();
+    constexpr int kFrames = 150;  // a dozen steps, a new size every frame
+    for (int i = 0; i <= kFrames; ++i) {
+      const float side = c.from + (c.to - c.from) * static_cast<float>(i) / kFrames;
+      sr->size = {side, side};
+      World::Get().Frame();
+      SDL_Delay(2);  // a step lasts a dozen frames: time enough for the worker to make the next
+    }
+    // Made where drawn: the first two steps (and, on a busy machine, a step or two the worker
+    // had not begun in time), not each of the dozen.
+    EXPECT_LE(draw::Sprites().RasterisedHere() - before, 4);
+    Capture();
+    ExpectColour(At({0, 0}), 0xe0, 0xe0, 0xff, "drawn at the end");
+    sr->gameObject->SetActive(false);
+  }
 }
 
 TEST_F(SpriteDrawTest, MissingOrBrokenPictureDrawsThePlaceholderAndLogsOnce) {
