@@ -16,12 +16,14 @@
 //   ten kinds at level 3 firing among them.
 //
 // Environment: BENCH_WINDOW_FRAMES=1 prints every frame of the opening and of the steady cases; BENCH_WINDOW_SHOTS=DIR
-// writes each steady case's last frame to DIR (and with BENCH_WINDOW_SEQUENCE=N every Nth frame).
+// writes each steady case's last frame to DIR (and with BENCH_WINDOW_SEQUENCE=N every Nth frame, and every
+// Nth frame of the opening's first run from the first scene on, as opening_<frame>.png).
 //
 // Assets: <folder of the program>/assets when there is one (a copy of an older tree's assets put
 // beside an older build), else the source tree's.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -177,7 +179,21 @@ double PeakRssMb() {
 
 void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// The window's picture as presented, read without painting it again (SDL's software renderer
+// keeps the window's surface after a present), so that the opening runs as it does untimed.
+void SavePresented(const std::string& path) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, engine::Screen::width, engine::Screen::height, 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  if (shot && SDL_RenderReadPixels(engine::Renderer2D::Raw(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0)
+    IMG_SavePNG(shot, path.c_str());
+  if (shot) SDL_FreeSurface(shot);
+}
+
 void BM_WindowBattleOpening(benchmark::State& state) {
+  static bool shotsTaken = false;  // of the first run only
+  const char* shots = std::getenv("BENCH_WINDOW_SHOTS");
+  const int every = shots && std::getenv("BENCH_WINDOW_SEQUENCE") ? std::atoi(std::getenv("BENCH_WINDOW_SEQUENCE")) : 0;
   for (auto _ : state) {
     engine::Assets::SetRoot(AssetsRoot());
     FreshRun();
@@ -190,6 +206,8 @@ void BM_WindowBattleOpening(benchmark::State& state) {
     for (int f = 0; f < 5000 && opened.size() < 500; ++f) {
       const bool wasBattle = inBattle;
       const double ms = WindowFrame(true);
+      if (every > 0 && !shotsTaken && f % every == 0)
+        SavePresented(std::string(shots) + "/opening_" + std::to_string(f) + ".png");
       inBattle = engine::SceneManager::ActiveSceneName() == "PlayGame";
       if (!wasBattle) {
         if (inBattle) loadMs = ms;  // the battle scene was built at this frame's end
@@ -221,6 +239,7 @@ void BM_WindowBattleOpening(benchmark::State& state) {
     state.counters["rss_mb"] = PeakRssMb();
     state.counters["software"] = SoftwareRenderer();
     CloseWindow();
+    shotsTaken = shotsTaken || every > 0;
   }
 }
 BENCHMARK(BM_WindowBattleOpening)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

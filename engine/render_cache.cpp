@@ -42,6 +42,7 @@ struct Cached {
   float buildingPpu = 0;
   size_t nextItem = 0;
   size_t nextTriangle = 0;   // of that item, a textured mesh drawn a run of triangles at a time
+  int meshPieces = 0;        // and the pieces the runs drawn so far have left it
   bool builtHidden = false;  // begun under a cover
   // Begun under a cover, a new picture first waits for its memory (frames waited so far), and
   // its first shape may wait for its picture composed on a worker: nothing to show meanwhile.
@@ -193,7 +194,7 @@ constexpr size_t kTrianglesAtOnce = 48;
 bool InParts(const Renderer& r) {
   const auto* m = dynamic_cast<const MeshRenderer*>(&r);
   int w = 0, h = 0;
-  return m && m->triangles.size() > 3 * kTrianglesAtOnce && TexturedMeshDrawsInParts(*m) &&
+  return m && m->triangles.size() > 3 * kTrianglesAtOnce && !m->material.empty() &&
          Sprites().NativeSize(m->material, w, h);
 }
 
@@ -205,6 +206,8 @@ bool DrawInParts(SDL_Renderer* renderer, Cached& c, Renderer* r, const CameraVie
   auto* mesh = static_cast<MeshRenderer*>(r);
   std::vector<int> all = std::move(mesh->triangles);
   size_t t = c.nextTriangle;
+  if (t == 0) c.meshPieces = TexturedMeshPieces();
+  DrawTexturedMeshesFrom(&c.meshPieces);
   while (t < all.size()) {
     if (t > c.nextTriangle && static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) break;
     const size_t end = std::min(all.size(), t + 3 * kTrianglesAtOnce);
@@ -213,6 +216,7 @@ bool DrawInParts(SDL_Renderer* renderer, Cached& c, Renderer* r, const CameraVie
     SDL_RenderFlush(renderer);
     t = end;
   }
+  DrawTexturedMeshesFrom(nullptr);
   mesh->triangles = std::move(all);
   c.nextTriangle = t < mesh->triangles.size() ? t : 0;
   return c.nextTriangle == 0;
@@ -229,6 +233,9 @@ void Free(Cached& c) {
 bool Build(SDL_Renderer* renderer, Cached& c, const CameraView& view, const std::vector<Renderer*>& items,
            const DrawOne& draw, double budgetMs = 0) {
   const bool begin = c.nextItem == 0 && c.nextTriangle == 0;
+  // Waiting for the first shape's copy composed on the worker: clearing the picture again would
+  // be work thrown away until it is made.
+  if (begin && budgetMs > 0 && c.waiting && c.texture && c.memoryWait == 0 && !PutOffCopyReady()) return true;
   c.waiting = false;
   if (begin) {
     Rect box{0, 0, 0, 0};

@@ -80,6 +80,15 @@ std::int64_t TurnedBytes();
 /// is to draw it: the first time, or for another renderer, output, blend or scale mode.
 bool CopyScaledOnOutput(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                         SDL_Color tint);
+/// Whether the scaled picture of `src` of the texture at `toW` x `toH` is kept (it then counts as
+/// drawn this frame).
+bool ScaledCopyKept(const SDL_Texture* texture, const SDL_Rect& src, int toW, int toH);
+/// Keeps `scaled`, made elsewhere exactly as that scaled picture is made (SDL's linear stretch of
+/// `src` of the texture, in the texture's pixel format), as the texture's scaled picture of its size.
+void KeepScaledCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, SDL_Surface* scaled);
+/// Copies scaled on the main thread so far: by SDL the first time a copy is drawn at a size, and
+/// into the kept scaled picture the second time (for tests and benchmarks).
+long ScaledOnTheSpot();
 /// Forgets the scaled pictures of a texture about to be freed (TextureGone does too).
 void ScaledTextureGone(const SDL_Texture* texture);
 /// Frees every scaled picture (ReleaseTurned does too).

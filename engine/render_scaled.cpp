@@ -50,6 +50,7 @@ struct ScaledState {
   std::unordered_map<Key, Scaled, KeyHash> cache;
   long frame = 0;
   std::int64_t bytes = 0;
+  long scaledHere = 0;  // copies scaled on the main thread: by SDL at first sight, or by Make
 };
 
 ScaledState& S() {
@@ -122,6 +123,7 @@ bool CopyScaledOnOutput(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, 
     // Seen once: SDL draws it (a picture that changes size every frame is not scaled twice).
     if (s.cache.size() >= kMaxScaled || s.bytes > kBudgetBytes) DropAll();
     s.cache.emplace(key, Scaled{nullptr, s.frame});
+    ++s.scaledHere;
     return false;
   }
   Scaled& sc = it->second;
@@ -129,11 +131,41 @@ bool CopyScaledOnOutput(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, 
   if (!sc.texture) {
     sc.texture = Make(r, tex, src, toW, toH);
     if (!sc.texture) return false;
+    ++s.scaledHere;
     s.bytes += static_cast<std::int64_t>(toW) * toH * 4;
   }
   const SDL_FRect at{dst.x, dst.y, static_cast<float>(toW), static_cast<float>(toH)};
   return CopyOnOutput(r, sc.texture, nullptr, at, tint);
 }
+
+bool ScaledCopyKept(const SDL_Texture* texture, const SDL_Rect& src, int toW, int toH) {
+  ScaledState& s = S();
+  const auto it = s.cache.find(Key{texture, src.x, src.y, src.w, src.h, toW, toH});
+  if (it == s.cache.end() || !it->second.texture) return false;
+  it->second.lastUsed = s.frame;
+  return true;
+}
+
+void KeepScaledCopy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, SDL_Surface* scaled) {
+  ScaledState& s = S();
+  if (!r || !scaled || scaled->w > kMaxSide || scaled->h > kMaxSide) return;
+  const Key key{texture, src.x, src.y, src.w, src.h, scaled->w, scaled->h};
+  auto it = s.cache.find(key);
+  if (it != s.cache.end() && it->second.texture) return;
+  if (it == s.cache.end() && (s.cache.size() >= kMaxScaled || s.bytes > kBudgetBytes)) DropAll();
+  SDL_Texture* made = SDL_CreateTexture(r, scaled->format->format, SDL_TEXTUREACCESS_STATIC, scaled->w, scaled->h);
+  if (!made) return;
+  if (SDL_UpdateTexture(made, nullptr, scaled->pixels, scaled->pitch) != 0) {
+    SDL_DestroyTexture(made);
+    return;
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  KeepPixels(made, scaled);
+  s.cache[key] = Scaled{made, s.frame};
+  s.bytes += static_cast<std::int64_t>(scaled->w) * scaled->h * 4;
+}
+
+long ScaledOnTheSpot() { return S().scaledHere; }
 
 void ScaledTextureGone(const SDL_Texture* texture) {
   std::erase_if(S().cache, [&](const auto& e) {

@@ -518,6 +518,8 @@ bool Cover(const std::vector<SDL_Rect>& rects) {
 struct Start {
   size_t camera = 0, item = 0;
   bool prepare = false;
+  std::vector<const SpriteRenderer*> covers;  // the sprites that make the cover
+  View view;                                  // of the camera that draws them
 };
 
 Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items) {
@@ -525,6 +527,7 @@ Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items
   SDL_RenderGetScale(D().renderer, &sx, &sy);
   if (sx != 1 || sy != 1) return {};
   std::vector<SDL_Rect> rects;
+  std::vector<const SpriteRenderer*> covers;
   int looked = 0;
   for (size_t c = cams.size(); c-- > 0;) {
     const Camera& cam = *cams[c];
@@ -538,10 +541,11 @@ Start FindStart(const std::vector<Camera*>& cams, const std::vector<Item>& items
         SDL_Rect rect;
         if (!sr || !Covers(view, *sr, rect)) continue;
         rects.push_back(rect);
-        if (Cover(rects)) return {c, i, true};
+        covers.push_back(sr);
+        if (Cover(rects)) return {c, i, true, std::move(covers), view};
       }
     }
-    if (cam.clearFlags == CameraClearFlags::SolidColor) return {c, 0, false};
+    if (cam.clearFlags == CameraClearFlags::SolidColor) return {c, 0, false, {}, {}};
   }
   return {};
 }
@@ -651,7 +655,14 @@ void Renderer2D::DrawScene() {
     else if (start.prepare)
       PrepareHidden(*cams[c], items, items.size());
   }
-  if (start.prepare) draw::Sprites().PrepareInactive();
+  if (start.prepare) {
+    draw::Sprites().PrepareInactive();
+    for (const SpriteRenderer* sr : start.covers) {
+      SDL_Vertex v[4];
+      if (SpriteQuad(start.view, *sr, v))
+        draw::Sprites().PrepareNudged(sr->sprite, Side(v[0].position, v[1].position), Side(v[1].position, v[2].position));
+    }
+  }
   draw::FinishBands();  // the picture is whole before it is shown or read
   SweepTexts();
   draw::Sprites().EndFrame();

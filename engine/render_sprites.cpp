@@ -65,6 +65,16 @@ struct Compose {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
+// A raster scaled to another size as the software renderer scales a copy of it (SDL's linear
+// stretch of the texture's pixels), for the drawer's kept scaled pictures (CopyScaledOnOutput).
+struct Stretch {
+  std::string rasterKey;
+  const SDL_Texture* texture = nullptr;  // the raster's texture when it was asked for
+  Uint32 textureFormat = 0;
+  SDL_Rect src{};
+  int w = 0, h = 0;
+};
+
 // Rasterises SVG pictures off the main thread for Prepare; textures are made on the main thread.
 struct Job {
   std::string key;
@@ -72,6 +82,7 @@ struct Job {
   int w = 0, h = 0;
   bool keepSource = false;                  // the raster's pixels are kept beside its texture
   std::shared_ptr<const Compose> compose;  // set: the job composes a scaled copy instead
+  std::shared_ptr<const Stretch> stretch;  // set: the job scales the raster instead
 };
 // What the cache learns of a raster by reading all its pixels (done on the worker for its rasters).
 struct Look {
@@ -85,6 +96,7 @@ struct Made {
   Look look;
   bool keepSource = false;
   int w = 0, h = 0;  // the size asked of the rasteriser
+  std::shared_ptr<const Stretch> stretch;  // set: a scaled raster for the kept scaled pictures
 };
 class Worker {
  public:
@@ -130,6 +142,10 @@ class Worker {
         return s;
       }
     return nullptr;
+  }
+  bool HasComposed(const std::string& key) {
+    std::lock_guard lock(m);
+    return std::any_of(composed.begin(), composed.end(), [&](const Made& d) { return d.key == key; });
   }
   // The oldest raster made, if any.
   bool TakeOne(Made& out) {
@@ -204,6 +220,7 @@ struct CacheState {
   long frame = 0;
   bool drawnOnce = false;
   OverColour over;
+  std::string putOff;  // the key of the last copy put off (CopyOverColour)
   long composedCopies = 0;
   // The walk over inactive objects under a cover (PrepareInactive): the next object, the frame
   // it last ran and the bytes it asked for.
@@ -341,6 +358,23 @@ SDL_Surface* Composed(const Compose& c, const Job& job) {
   return out;
 }
 
+// The raster rasterised afresh at the size it was asked at (the same pixels) and scaled to the
+// stretch's size in the texture's pixel format. The caller frees.
+SDL_Surface* Stretched(const Stretch& st, const Job& job) {
+  SDL_Surface* afresh = RasteriseSvg(*job.svg, job.w, job.h);
+  SDL_Surface* from = afresh;
+  SDL_Surface* converted = nullptr;
+  if (from && from->format->format != st.textureFormat) from = converted = SDL_ConvertSurfaceFormat(from, st.textureFormat, 0);
+  SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, st.w, st.h, 32, st.textureFormat) : nullptr;
+  if (out && SDL_SoftStretchLinear(from, &st.src, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  if (converted) SDL_FreeSurface(converted);
+  if (afresh) SDL_FreeSurface(afresh);
+  return out;
+}
+
 void Worker::Run() {
   std::unique_lock lock(m);
   for (;;) {
@@ -350,11 +384,19 @@ void Worker::Run() {
     queue.pop_front();
     running = job.key;
     lock.unlock();
+    if (job.stretch) {
+      SDL_Surface* surface = Stretched(*job.stretch, job);
+      lock.lock();
+      running.clear();
+      if (surface) made.push_back({job.key, surface, {}, false, job.w, job.h, job.stretch});
+      finished.notify_all();
+      continue;
+    }
     if (job.compose) {
       SDL_Surface* surface = Composed(*job.compose, job);
       lock.lock();
       running.clear();
-      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h});
+      if (surface) composed.push_back({job.key, surface, {}, false, job.w, job.h, nullptr});
       finished.notify_all();
       continue;
     }
@@ -364,7 +406,7 @@ void Worker::Run() {
     if (surface) PreparePictureMemoryHere(static_cast<std::size_t>(surface->w) * 4 * static_cast<std::size_t>(surface->h));
     lock.lock();
     running.clear();
-    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h});
+    if (surface) made.push_back({job.key, surface, look, job.keepSource, job.w, job.h, nullptr});
     finished.notify_all();
   }
 }
@@ -577,7 +619,7 @@ void PrepareNextStep(const std::string& name, const FileInfo& info, int step) {
   if (next <= -40 || !StepFits(info, next)) return;
   int w = 0, h = 0;
   std::string key = KeyOfStep(name, info, next, w, h);
-  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr});
+  if (!s.rasters.contains(key) && !s.worker.Has(key)) s.worker.Add({std::move(key), info.svg, w, h, false, nullptr, nullptr});
 }
 
 SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW, float pixelsH) {
@@ -589,7 +631,7 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
     // Drawn at this size a second frame running: its exact raster, which the next frame at this
     // size takes (waiting for it if need be), is begun on the worker now.
     CacheState& s = S();
-    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr});
+    if (steady == 1 && !s.rasters.contains(exact) && !s.worker.Has(exact)) s.worker.Add({exact, info.svg, w, h, false, nullptr, nullptr});
   }
   const int step = StepOf(info, pixelsW, pixelsH);
   const std::string key = KeyOfStep(name, info, step, w, h);
@@ -612,6 +654,14 @@ void TakeMade() {
   const double limit = kHandOverMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   Made d;
   while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeOne(d)) {
+    if (d.stretch) {
+      // Kept only while the raster it scales is the one drawn.
+      const auto raster = s.rasters.find(d.stretch->rasterKey);
+      if (raster != s.rasters.end() && raster->second.texture == d.stretch->texture)
+        KeepScaledCopy(s.renderer, raster->second.texture, d.stretch->src, d.surface);
+      FreeSurfaceLater(d.surface);
+      continue;
+    }
     if (s.rasters.contains(d.key)) {
       SDL_FreeSurface(d.surface);
       continue;
@@ -693,7 +743,7 @@ bool AskWorker(const std::string& key, const std::string& rasterKey, const Compo
   const auto file = s.files.find(rasterKey.substr(0, rasterKey.find_first_of("\x1e\x1f")));
   if (raster == s.rasters.end() || (!c.source && (file == s.files.end() || !file->second.svg))) return false;
   s.worker.Add({key, file == s.files.end() ? nullptr : file->second.svg, raster->second.askedW,
-                raster->second.askedH, false, std::make_shared<const Compose>(c)});
+                raster->second.askedH, false, std::make_shared<const Compose>(c), nullptr});
   return true;
 }
 
@@ -740,7 +790,13 @@ bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
   }
   if (!AskWorker(key, rasterKey, c)) return false;
   s.over.putOff = true;
+  s.putOff = key;
   return true;
+}
+
+bool PutOffCopyReady() {
+  CacheState& s = S();
+  return s.putOff.empty() || s.worker.HasComposed(s.putOff) || !s.worker.Has(s.putOff);
 }
 
 
@@ -796,7 +852,7 @@ void SpriteCache::Prepare(const std::string& name, float pixelsW, float pixelsH,
     it->second.lastUsed = s.frame;
     return;
   }
-  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h, !drawnEveryFrame, nullptr});
+  if (!s.worker.Has(key)) s.worker.Add({key, info.svg, w, h, !drawnEveryFrame, nullptr, nullptr});
 }
 
 bool SpriteCache::Ready(const std::string& name, float pixelsW, float pixelsH) {
@@ -849,9 +905,32 @@ void SpriteCache::PrepareInactive() {
     int w = 0, h = 0;
     const std::string key = StepKey(sr->sprite, info, pixelsW, pixelsH, w, h);
     if (s.rasters.contains(key) || s.worker.Has(key)) continue;
-    s.worker.Add({key, info.svg, w, h, false, nullptr});
+    s.worker.Add({key, info.svg, w, h, false, nullptr, nullptr});
     s.inactiveBytes += static_cast<std::int64_t>(w) * h * 4;
     if (s.inactiveBytes >= kInactiveBytes) return;
+  }
+}
+
+void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pixelsH) {
+  CacheState& s = S();
+  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return;
+  const FileInfo& info = Info(name);
+  if (info.kind != FileKind::Svg) return;
+  std::string key;
+  int w = 0, h = 0;
+  if (!ExactKey(name, pixelsW, pixelsH, key, w, h)) return;
+  const auto raster = s.rasters.find(key);
+  if (raster == s.rasters.end()) return;
+  const Raster& r = raster->second;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(r.texture, &format, nullptr, nullptr, nullptr) != 0) return;
+  const SDL_Rect src{0, 0, r.w, r.h};
+  for (const auto& [toW, toH] : {std::pair{w - 1, h}, std::pair{w, h - 1}}) {
+    if (toW <= 0 || toH <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) continue;
+    const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
+    if (s.worker.Has(job)) continue;
+    s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
+                  std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
   }
 }
 

@@ -49,6 +49,12 @@ class SpriteCache {
   /// large enough to be worth it (a talk bubble, a wave banner) are made on the worker at the
   /// size the first frame that shows one would ask for, so that showing it rasterises nothing.
   void PrepareInactive();
+  /// Under a cover, for a straight picture of it drawn at its exact size (a door half): once the
+  /// cover moves by a fraction of a pixel, the software renderer cuts its copy to a pixel
+  /// narrower or lower (each number of the rectangle toward zero) and scales it. Those two scaled
+  /// pictures are made on the worker and handed to the drawer's kept scaled pictures
+  /// (CopyScaledOnOutput), so that the cover's first moves scale nothing on the spot.
+  void PrepareNudged(const std::string& name, float pixelsW, float pixelsH);
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
   /// now and then (not frame after frame); true for pictures that are not SVG files.
   bool Ready(const std::string& name, float pixelsW, float pixelsH);
@@ -97,6 +103,9 @@ bool EndOverColour();
 /// BeginOverColour), false when the caller copies it itself.
 bool CopyOverColour(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                     SDL_Color tint);
+/// Whether the copy last put off by CopyOverColour has been composed (or is no longer being
+/// made): drawing the shape again now writes it.
+bool PutOffCopyReady();
 /// Copies written from composed pictures so far (for tests and benchmarks).
 long ComposedCopies();
 

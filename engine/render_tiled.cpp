@@ -252,6 +252,10 @@ std::vector<Corner> TriangleOf(const MeshRenderer& mr, const std::vector<int>& i
 
 }  // namespace
 
+// While set, textured meshes start from and leave their piece budget here (a mesh drawn a run of
+// its triangles at a time).
+int* meshPieces = nullptr;
+
 bool DrawTexturedMesh(SDL_Renderer* r, const MeshRenderer& mr, const std::vector<SDL_Vertex>& verts,
                       const std::vector<int>& idx, float pixelsPerUnit) {
   if (mr.material.empty() || idx.empty()) return false;
@@ -259,23 +263,15 @@ bool DrawTexturedMesh(SDL_Renderer* r, const MeshRenderer& mr, const std::vector
   const float sx = std::max(std::fabs(mr.textureScale.x), 1e-3f), sy = std::max(std::fabs(mr.textureScale.y), 1e-3f);
   SDL_Texture* tex = Sprites().Get(mr.material, pixelsPerUnit / sx, pixelsPerUnit / sy).texture;
   if (!tex) return false;
-  int budget = kMaxPieces;
+  int budget = meshPieces ? *meshPieces : kMaxPieces;
   for (size_t i = 0; i + 2 < idx.size(); i += 3)
     DrawRepeated(r, tex, verts[static_cast<size_t>(idx[i])].color, TriangleOf(mr, idx, i, &verts), budget);
+  if (meshPieces) *meshPieces = budget;
   return true;
 }
 
-bool TexturedMeshDrawsInParts(const MeshRenderer& mr) {
-  if (mr.material.empty()) return false;
-  const int count = static_cast<int>(mr.vertices.size());
-  long cells = 0;
-  for (size_t i = 0; i + 2 < mr.triangles.size(); i += 3) {
-    const int a = mr.triangles[i], b = mr.triangles[i + 1], c = mr.triangles[i + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;  // skipped as drawn
-    cells += RangeOf(TriangleOf(mr, mr.triangles, i, nullptr)).cells;
-    if (cells > kMaxPieces) return false;
-  }
-  return true;
-}
+int TexturedMeshPieces() { return kMaxPieces; }
+
+void DrawTexturedMeshesFrom(int* pieces) { meshPieces = pieces; }
 
 }  // namespace engine::draw

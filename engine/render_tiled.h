@@ -30,9 +30,12 @@ bool DrawSpriteSpecially(SDL_Renderer* renderer, SDL_Texture* texture, const Spr
 /// local unit on the picture. False (nothing drawn) when the material has no picture.
 bool DrawTexturedMesh(SDL_Renderer* renderer, const MeshRenderer& mr, const std::vector<SDL_Vertex>& verts,
                       const std::vector<int>& idx, float pixelsPerUnit);
-/// Whether a textured mesh draws the same a run of its triangles at a time as all at once: each
-/// triangle is drawn alone, and together they cover few enough repetitions of the picture that
-/// none is drawn stretched instead.
-bool TexturedMeshDrawsInParts(const MeshRenderer& mr);
+/// A textured mesh's triangles are each drawn alone, cut into the repetitions of the picture they
+/// cover, until the mesh has used up its pieces (TexturedMeshPieces); the rest show the picture
+/// once, stretched. Drawn a run of its triangles at a time, a mesh draws the same as at once when
+/// each run starts from the pieces the runs before it left: while `pieces` is set (null: no
+/// longer), textured meshes start from *pieces and leave what they have not used there.
+int TexturedMeshPieces();
+void DrawTexturedMeshesFrom(int* pieces);
 
 }  // namespace engine::draw

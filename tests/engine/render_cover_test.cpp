@@ -64,6 +64,27 @@ class RenderCoverTest : public DrawFixture {
     SDL_FreeSurface(behindTheDoor);
     return differ;
   }
+  // A winding road mesh of 400 triangles across the view, its picture repeated `repeats` times a unit.
+  void DrawRoad(float repeats) {
+    WriteAsset("sprites/gravel.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'><rect width='50' height='50' "
+               "fill='#8a7050'/><circle cx='20' cy='25' r='9' fill='#c0a080' fill-opacity='0.7'/></svg>");
+    auto* o = World::Get().CreateObject("Road");
+    auto* road = o->AddComponent<engine::MeshRenderer>();
+    // A winding strip of 400 triangles across the view.
+    for (int k = 0; k <= 200; ++k) {
+      const float x = -8.5f + 17.f * static_cast<float>(k) / 200, y = 2.5f * std::sin(static_cast<float>(k) * 0.07f);
+      road->vertices.push_back({x, y - 0.6f});
+      road->vertices.push_back({x, y + 0.6f});
+    }
+    for (int k = 0; k < 200; ++k)
+      road->triangles.insert(road->triangles.end(), {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3});
+    road->material = "gravel";
+    road->textureScale = {repeats, repeats};
+    road->color = {1, 0.95f, 0.9f, 1};
+    road->sortingLayerName = "Background";
+    road->staticShape = true;
+  }
   SpriteRenderer* left = nullptr;
   SpriteRenderer* right = nullptr;
 };
@@ -261,28 +282,58 @@ TEST_F(RenderCoverTest, AnInactiveObjectsLargePictureIsReadyWhenItShows) {
 namespace {
 
 // A textured mesh of many triangles (a map's road) in the cached picture is drawn a run of
-// triangles a frame behind the door: it shows as drawn all at once.
+// triangles a frame behind the door: it shows as drawn all at once, also when its picture repeats
+// so finely that the later triangles show it once, stretched (the pieces run out part-way).
 TEST_F(RenderCoverTest, ARoadMeshDrawnInPartsBehindTheDoorShowsAsDrawnAtOnce) {
-  WriteAsset("sprites/gravel.svg",
-             "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'><rect width='50' height='50' "
-             "fill='#8a7050'/><circle cx='20' cy='25' r='9' fill='#c0a080' fill-opacity='0.7'/></svg>");
-  auto* o = World::Get().CreateObject("Road");
-  auto* road = o->AddComponent<engine::MeshRenderer>();
-  // A winding strip of 400 triangles across the view.
-  for (int k = 0; k <= 200; ++k) {
-    const float x = -8.5f + 17.f * static_cast<float>(k) / 200, y = 2.5f * std::sin(static_cast<float>(k) * 0.07f);
-    road->vertices.push_back({x, y - 0.6f});
-    road->vertices.push_back({x, y + 0.6f});
+  for (const float repeats : {0.8f, 8.f}) {
+    SetUp();
+    DrawRoad(repeats);
+    EXPECT_EQ(RowsThatDifferFromADirectDraw(), 0) << "rows that differ, " << repeats << " repetitions a unit";
   }
-  for (int k = 0; k < 200; ++k)
-    road->triangles.insert(road->triangles.end(), {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3});
-  road->material = "gravel";
-  road->textureScale = {0.8f, 0.8f};
-  road->color = {1, 0.95f, 0.9f, 1};
-  road->sortingLayerName = "Background";
-  road->staticShape = true;
-  EXPECT_EQ(RowsThatDifferFromADirectDraw(), 0) << "rows that differ";
   ExpectColour(At({-7.48f, 2.5f * std::sin(0.84f)}), 0x8a, 0x70, 0x50, "the road shows beside the field", 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A door half moved by a fraction of a pixel is copied a pixel narrower, scaled (the renderer cuts
+// the copy's width toward zero). Its scaled picture is made on the worker while the door is
+// closed: the door's first moves scale nothing on the spot and show exactly what the renderer's
+// own scaled copy shows.
+TEST_F(RenderCoverTest, ADoorsFirstMoveScalesNothingOnTheSpot) {
+  WriteAsset("sprites/panel.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='100'><defs><linearGradient id='g' x1='0' "
+             "y1='0' x2='1' y2='0.3'><stop offset='0' stop-color='#604020'/><stop offset='1' stop-color='#d0b070'/>"
+             "</linearGradient></defs><rect width='90' height='100' fill='url(#g)'/><circle cx='45' cy='50' r='20' "
+             "fill='#302010'/></svg>");
+  Door("panel", 0);
+  for (int i = 0; i < 300 && (engine::draw::Sprites().PreparingCount() > 0 || i < 10); ++i) {
+    World::Get().Frame();
+    SDL_Delay(2);
+  }
+  // A place of the right half where its corners, as the drawer works them out, lie 647.9... apart.
+  float x = 0;
+  for (int k = 1; k < 2000 && x == 0; ++k) {
+    const float at = 4.5f + static_cast<float>(k) * 0.0013f;
+    if (static_cast<int>(((at + 4.5f) * 72.f + 640.f) - ((at - 4.5f) * 72.f + 640.f)) == 647) x = at;
+  }
+  ASSERT_NE(x, 0.f);
+  right->gameObject->transform.localPosition.x = x;
+  const long made = engine::draw::ScaledOnTheSpot();
+  Paint();
+  EXPECT_EQ(engine::draw::ScaledOnTheSpot(), made) << "the moved half's scaled picture was ready";
+  SDL_Surface* ready = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+  // The renderer's own scaled copy, once the kept scaled pictures are gone.
+  engine::draw::ReleaseScaled();
+  Paint();
+  int differ = 0;
+  for (int y = 0; y < img->h; ++y)
+    differ += std::memcmp(static_cast<const Uint8*>(img->pixels) + y * img->pitch,
+                          static_cast<const Uint8*>(ready->pixels) + y * ready->pitch, img->w * 4) != 0;
+  SDL_FreeSurface(ready);
+  EXPECT_EQ(differ, 0) << "rows that differ";
+  EXPECT_EQ(engine::draw::ScaledOnTheSpot(), made + 1) << "the moved half is copied scaled";
 }
 
 }  // namespace
