@@ -91,6 +91,20 @@ class SpriteCache {
 
 SpriteCache& Sprites();
 
+/// The time a painted frame gives to work done for later frames: pictures handed over from the
+/// worker, and under a cover the cached picture drawn a few shapes a frame, hidden texts and
+/// inactive objects' pictures made ready. About kFrameWorkMs in all, shared in the order the frame
+/// meets that work, so that a frame under a loading door carries little more than its own drawing.
+constexpr double kFrameWorkMs = 2;
+/// Begins a painted frame's share.
+void BeginFrameWork();
+/// Milliseconds of it left (0 or less: none).
+double FrameWorkLeftMs();
+/// Counts the time since `start` (a performance counter value) as spent of it.
+void SpendFrameWork(Uint64 start);
+/// Counts `ms` milliseconds as spent of it.
+void SpendFrameWorkMs(double ms);
+
 /// While a cached picture's first shape is drawn over the plain colour the picture was cleared to
 /// (`under`, in `target`, the renderer's target): its copy, when it is a scaled copy of one of
 /// the cache's rasters, is composed on the worker (the same SDL functions on private pictures,
