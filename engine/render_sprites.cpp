@@ -957,13 +957,12 @@ void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pi
   Uint32 format = 0;
   if (SDL_QueryTexture(r.texture, &format, nullptr, nullptr, nullptr) != 0) return;
   const SDL_Rect src{0, 0, r.w, r.h};
-  for (const auto& [toW, toH] : {std::pair{w - 1, h}, std::pair{w, h - 1}}) {
-    if (toW <= 0 || toH <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) continue;
-    const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
-    if (s.worker.Has(job)) continue;
-    s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
-                  std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
-  }
+  const int toW = w - 1, toH = h;
+  if (toW <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) return;
+  const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
+  if (s.worker.Has(job)) return;
+  s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
+                std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
 }
 
 void SpriteCache::SetDrawnOnce(bool once) { S().drawnOnce = once; }

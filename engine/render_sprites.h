@@ -49,10 +49,10 @@ class SpriteCache {
   /// large enough to be worth it (a talk bubble, a wave banner) are made on the worker at the
   /// size the first frame that shows one would ask for, so that showing it rasterises nothing.
   void PrepareInactive();
-  /// Under a cover, for a straight picture of it drawn at its exact size (a door half): once the
-  /// cover moves by a fraction of a pixel, the software renderer cuts its copy to a pixel
-  /// narrower or lower (each number of the rectangle toward zero) and scales it. Those two scaled
-  /// pictures are made on the worker and handed to the drawer's kept scaled pictures
+  /// Under a cover, for a straight picture of it drawn at its exact size (a loading door's half):
+  /// once the cover slides sideways by a fraction of a pixel, the software renderer cuts its copy
+  /// to a pixel narrower (each number of the rectangle toward zero) and scales it. That scaled
+  /// picture is made on the worker and handed to the drawer's kept scaled pictures
   /// (CopyScaledOnOutput), so that the cover's first moves scale nothing on the spot.
   void PrepareNudged(const std::string& name, float pixelsW, float pixelsH);
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
