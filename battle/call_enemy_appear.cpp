@@ -4,6 +4,7 @@
 
 #include "app/geometry/static_function.h"
 #include "battle/ui/sub_infor_enemy.h"
+#include "enemies/enemy_appear_die.h"
 #include "enemies/enemy_stats.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -118,6 +119,7 @@ engine::GameObject* CallEnemyAppear::AppearNewEnemyFromLis(const TerrainPools& p
     }
     if (!o->ActiveInHierarchy()) {
       use = o;
+      PrefetchEnemyParts(use);  // idle since its last death, long out of the caches
       idle.erase(it);
       break;
     }

@@ -4,8 +4,12 @@
 //
 // BM_LateBattleFrame (args: enemies, cannons) gives the median and the 99th percentile of the
 // whole frame and the median per live enemy. BM_LateBattleDeathAndSpawn (arg: enemies, with 40
-// cannons) times one death (an enemy killed, back to its pool) and one spawn (an enemy of the same
-// kind called out of the pool) at that crowd, each followed by a normal frame, as in a battle.
+// cannons) times one death (an enemy killed, back to its pool) and one spawn (a land enemy called
+// through the pools) at that crowd, each followed by a normal frame, as in a battle. A spawn reuses
+// an idle copy of its kind when an enemy of that kind has died before, else builds a new copy;
+// here about two spawns in three reuse one, as in a campaign battle's waves (the defense bot's
+// battles of maps 30 and 50 reuse 59-62% over the battle, 33-75% wave by wave, the rest built),
+// and the two ways are also reported apart (spawn_pooled_us, spawn_built_us, pooled_share).
 // There the enemy strip counts the crowd as a wave's announcement does, so a death takes its kind's
 // number down by one. BM_LateBattleDeathAndSpawnUncounted is the same with a strip that never
 // counted the crowd: every death then drives a number below zero and hides its icon again, which
@@ -201,9 +205,12 @@ void AnnounceOnStrip(const std::vector<engine::GameObject*>& called) {
 }
 
 // Each iteration kills an enemy of the crowd (a different one each time, across the registry) and,
-// after a frame, calls a new one of the same kind and place, which the pool serves with the copy
-// just returned; the crowd keeps its size. Only the two calls are timed; the frames after them are
-// reported apart. With `counted` the strip counts the crowd and every enemy called after it.
+// after a frame, calls a land enemy of the kinds in turn at the places of the crowd's first ones;
+// the crowd keeps its size. The pool serves the call with an idle copy of its kind when one is
+// there (an enemy of that kind killed earlier: land enemies are two thirds of the victims), else
+// builds a new copy, as a wave does once it calls more of a kind than have died. Only the two calls
+// are timed; the frames after them are reported apart. A spawn that added no object to the world
+// was served by the pool. With `counted` the strip counts the crowd and every enemy called after it.
 void DeathAndSpawn(benchmark::State& state, bool counted) {
   const int enemies = static_cast<int>(state.range(0));
   StartLateBattle(enemies, 40);
@@ -212,7 +219,7 @@ void DeathAndSpawn(benchmark::State& state, bool counted) {
     for (const auto& e : CheckLisEnemy::lisEnemyOn) crowd.push_back(e.Get());
     AnnounceOnStrip(crowd);
   }
-  std::vector<double> deaths, spawns, framesAfter;
+  std::vector<double> deaths, spawns, framesAfter, pooled, built;
   int next = 0;
   for (auto _ : state) {
     const auto& live = CheckLisEnemy::lisEnemyOn;
@@ -234,9 +241,11 @@ void DeathAndSpawn(benchmark::State& state, bool counted) {
     engine::World::Get().Frame();
     framesAfter.push_back(Seconds(t0) * 1e6);
 
+    const size_t objectsBefore = engine::World::Get().Objects().size();
     t0 = Clock::now();
     engine::GameObject* born = CallEnemy(next % enemies, enemies);
     const double spawn = Seconds(t0);
+    (engine::World::Get().Objects().size() == objectsBefore ? pooled : built).push_back(spawn * 1e6);
     MakeTough(born);
     if (counted) AnnounceOnStrip({born});
     t0 = Clock::now();
@@ -252,6 +261,9 @@ void DeathAndSpawn(benchmark::State& state, bool counted) {
   state.counters["death_max_us"] = Quantile(deaths, 1);
   state.counters["spawn_us"] = Quantile(spawns, 0.5);
   state.counters["spawn_max_us"] = Quantile(spawns, 1);
+  state.counters["spawn_pooled_us"] = Quantile(pooled, 0.5);
+  state.counters["spawn_built_us"] = Quantile(built, 0.5);
+  state.counters["pooled_share"] = spawns.empty() ? 0 : static_cast<double>(pooled.size()) / spawns.size();
   state.counters["frame_after_us"] = Quantile(framesAfter, 0.5);
   EndLateBattle(state);
 }

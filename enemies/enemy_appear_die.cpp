@@ -32,7 +32,24 @@ std::vector<IHeart*> BlastTargets(const Vector3& center, float radius, int layer
   return out;
 }
 
+void PrefetchParts(const GameObject* o, int depth) {
+  o->Prefetch();
+  for (const auto& part : o->Components()) {
+    const char* p = reinterpret_cast<const char*>(part.get());
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + 192);
+  }
+  if (depth > 0)
+    for (const GameObject* child : o->transform.Children()) PrefetchParts(child, depth - 1);
+}
+
 }  // namespace
+
+void PrefetchEnemyParts(const GameObject* enemy) {
+  if (enemy) PrefetchParts(enemy, 2);
+}
 
 // ---- Enemy_Appear_Parent ----
 
@@ -62,6 +79,7 @@ void Enemy_Die_Parent::Awake() { enemy_Data_InObj = GetComponent<Enemy_Data_InOb
 void Enemy_Die_Parent::Die(TypeEnemyDie typeDie) {
   if (isDieHandled) return;
   isDieHandled = true;
+  PrefetchEnemyParts(gameObject);
   WhenDieDefault(typeDie);
   ReuseThis();
 }

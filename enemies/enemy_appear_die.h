@@ -22,6 +22,12 @@ class Enemy_Attacked_Parent;
 class Enemy111;
 class Enemy_Die_Parent;
 
+/// Asks the memory for the enemy's object, its parts and those of its children and grandchildren
+/// at once, ahead of a death or an appearance that visits most of them one after the other: in a
+/// big crowd none of them is still in the caches, and fetched together their reads overlap instead
+/// of waiting one after the other. Reads only the lists it walks; changes nothing.
+void PrefetchEnemyParts(const engine::GameObject* enemy);
+
 /// How an appearance ended.
 enum class TypeEnemyDie : int { moveToEndPos = 0, heartZero = 1 };
 

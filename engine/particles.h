@@ -73,7 +73,7 @@ struct Particle {
   Color startColor;
 };
 
-class ParticleSystem : public Renderer {
+class ParticleSystem final : public Renderer {
  public:
   static constexpr int kMaxParticlesCap = 10000;
 

@@ -102,9 +102,11 @@ SDL_Texture* WhiteOf(SDL_Renderer* r, const std::string& sprite, SDL_Texture* te
 
 void Flush(SDL_Renderer* r, SDL_Texture* tex) {
   FxCache& c = C();
-  if (!c.idx.empty())
+  if (!c.idx.empty()) {
+    draw::FinishBands();  // SDL draws it onto the output
     SDL_RenderGeometry(r, tex, c.verts.data(), static_cast<int>(c.verts.size()), c.idx.data(),
                        static_cast<int>(c.idx.size()));
+  }
   c.verts.clear();
   c.idx.clear();
 }
@@ -135,6 +137,7 @@ void DrawParticles(SDL_Renderer* r, const PixelView& view, const ParticleSystem&
   if (!tex) return;
   const MaterialLook look = LookOf(ps);
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+  bool drawing = false;
   for (const Particle& p : ps.Particles()) {
     const SDL_FPoint at = view.ToPixels(ps.WorldPosition(p));
     const float half = ps.ParticleSize(p) * view.ppu / 2;
@@ -143,6 +146,8 @@ void DrawParticles(SDL_Renderer* r, const PixelView& view, const ParticleSystem&
     if (col.a == 0) continue;
     // A tinted copy per particle: on the software renderer a copy costs less than the same
     // squares as one textured triangle list.
+    if (!drawing) draw::FinishBands();  // SDL draws the particles onto the output
+    drawing = true;
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     const SDL_FRect dst{at.x - half, at.y - half, 2 * half, 2 * half};

@@ -332,6 +332,7 @@ void DrawText(const View& view, const TextRenderer& tr, bool prepare = false) {
   }
   const SDL_Color c = ToSdl(shown);
   if (t.RotationZ() == 0 && draw::CopyOnOutput(D().renderer, pic->texture, nullptr, dst, c)) return;
+  draw::FinishBands();
   SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(pic->texture, c.a);
   SDL_RenderCopyExF(D().renderer, pic->texture, nullptr, &dst, -t.RotationZ(), &pivot, SDL_FLIP_NONE);
@@ -343,19 +344,22 @@ using Item = draw::ListedRenderer;
 
 void DrawItem(const View& view, Renderer* r) {
   if (auto* s = dynamic_cast<SpriteRenderer*>(r)) return DrawSprite(view, *s);
-  // Sprites draw what they leave to SDL after the band workers are done; the other kinds draw
-  // through SDL (their own copies are few).
-  draw::FinishBands();
-  if (auto* l = dynamic_cast<LineRenderer*>(r))
+  // Every kind draws what it leaves to SDL after the band workers are done: lines and meshes
+  // always, texts only when the drawer cannot copy them itself, particles and trails only when
+  // there is something of them to draw.
+  if (auto* l = dynamic_cast<LineRenderer*>(r)) {
+    draw::FinishBands();
     DrawLine(view, *l);
-  else if (auto* m = dynamic_cast<MeshRenderer*>(r))
+  } else if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+    draw::FinishBands();
     DrawMesh(view, *m);
-  else if (auto* t = dynamic_cast<TextRenderer*>(r))
+  } else if (auto* t = dynamic_cast<TextRenderer*>(r)) {
     DrawText(view, *t);
-  else if (auto* p = dynamic_cast<ParticleSystem*>(r))
+  } else if (auto* p = dynamic_cast<ParticleSystem*>(r)) {
     fx::DrawParticles(D().renderer, FxView(view), *p);
-  else if (auto* tr = dynamic_cast<TrailRenderer*>(r))
+  } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
     fx::DrawTrail(D().renderer, FxView(view), *tr);
+  }
 }
 
 void ReleaseCaches() {

@@ -105,10 +105,13 @@ TurnedState& T() {
   return s;
 }
 
-void Drop(const Turned& t) {
+void Free(std::shared_ptr<Job> job);
+
+void Drop(Turned& t) {
   FinishBands();  // a queued copy may still read the picture
   T().bytes -= static_cast<std::int64_t>(t.w) * t.h * 4;
   if (t.texture) SDL_DestroyTexture(t.texture);
+  Free(std::move(t.job));
 }
 
 void DropAll() {
@@ -188,6 +191,12 @@ class Maker {
 Maker& TheMaker() {
   static auto* maker = new Maker;
   return *maker;
+}
+
+// A dropped picture's memory is given back on the maker's thread (after the pictures it is
+// making): a frame that drops a few hundred of a beam's old pictures does not free them itself.
+void Free(std::shared_ptr<Job> job) {
+  if (job) TheMaker().Add(std::move(job));
 }
 
 // The pixels of `tex`, read back once (copied unblended into a texture of its format, then read).
@@ -306,11 +315,14 @@ bool DrawTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
 void TextureGone(const SDL_Texture* texture) {
   ScaledTextureGone(texture);
   T().sources.erase(texture);
-  std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
-    if (e.first.texture != texture) return false;
-    Drop(e.second);
-    return true;
-  });
+  for (auto it = Cache().begin(); it != Cache().end();) {
+    if (it->first.texture != texture) {
+      ++it;
+      continue;
+    }
+    Drop(it->second);
+    it = Cache().erase(it);
+  }
 }
 
 void SetTurnedBudget(std::int64_t bytes) { T().budget = bytes > 0 ? bytes : kDefaultBudgetBytes; }
@@ -328,11 +340,14 @@ void EndTurnedFrame() {
   ++s.frame;
   if (s.frame % 50 != 0 && s.bytes <= s.budget) return;
   if (s.bytes <= s.budget) {
-    std::erase_if(Cache(), [&](const std::pair<const Key, Turned>& e) {
-      if (s.frame - e.second.lastUsed <= kForgetFrames) return false;
-      Drop(e.second);
-      return true;
-    });
+    for (auto it = Cache().begin(); it != Cache().end();) {
+      if (s.frame - it->second.lastUsed <= kForgetFrames) {
+        ++it;
+        continue;
+      }
+      Drop(it->second);
+      it = Cache().erase(it);
+    }
     return;
   }
   // Over the budget, the pictures drawn longest ago go first (a beam's, one for each length it

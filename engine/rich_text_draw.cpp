@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render_bands.h"
 #include "engine/render_fx.h"
 #include "engine/render_sdl.h"
 #include "engine/render_sprites.h"
@@ -229,6 +230,7 @@ bool DrawRichText(SDL_Renderer* r, const PixelView& view, const TextRenderer& tr
   const SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
   const SDL_Color c{Byte(shown.r), Byte(shown.g), Byte(shown.b), Byte(shown.a)};
   const float angle = -t.RotationZ();
+  draw::FinishBands();  // SDL draws the runs and icons onto the output
   if (pic->texture) {
     SDL_SetTextureColorMod(pic->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(pic->texture, c.a);

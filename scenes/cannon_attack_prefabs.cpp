@@ -13,6 +13,7 @@
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/attack/gun_kinds.h"
 #include "cannons/attack/lightning.h"
+#include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -205,11 +206,11 @@ void GunLighting(GameObject* root) {
 void AddHeart(GameObject* root) {
   auto* heal = root->AddComponent<Cannon_AddHeart_Attack>();
   GameObject* ring = MakeChild(root, "HealRing", false);
-  auto* sr = AttachSprite(ring, "Attack/HealRing", {2, 2}, kBeamOrder - 2);
-  auto* fade = ring->AddComponent<FadingSpr>();
-  fade->srThis = sr;
-  fade->speedFading = 0.02f;
-  fade->isFadingWhenStart = true;
+  AttachSprite(ring, "Attack/HealRing", {2, 2}, kBeamOrder - 2);
+  // Each pulse hides and shows the ring; an animator plays its state afresh on every showing, so
+  // the ring fades out over a second after every pulse, not only the first.
+  auto* fade = ring->AddComponent<engine::Animator>();
+  fade->AddState({"Fade", {"Fade", 1, false, {{engine::AnimatedProperty::ColorA, {{0, 1}, {1, 0}}}}, {}}});
   heal->objEfxAddHeart = ring;
 }
 

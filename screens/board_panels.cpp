@@ -60,6 +60,17 @@ void DisplayLevelCannon::SetColorSrLevel(const std::vector<engine::Ref<engine::S
 
 void DisplayInforCannonOnBoard::Start() {
   if (!instan) instan = this;
+  // Until a kind is drawn here there is nothing to show or to act on.
+  if (!drawnKind) ShowKindLooks(false);
+}
+
+void DisplayInforCannonOnBoard::ShowKindLooks(bool on) {
+  for (const auto* list : {&arr_srLevel, &arrSrTargetTypeterrain})
+    for (const auto& r : *list)
+      if (auto* sr = r.Get()) sr->gameObject->SetActive(on);
+  for (auto* sr : {srPictureChoosed.Get(), srLogoCannon.Get()})
+    if (sr) sr->gameObject->SetActive(on);
+  if (auto* box = boxAction.Get()) box->gameObject->SetActive(on);
 }
 
 void DisplayInforCannonOnBoard::ResetRunState() {
@@ -110,6 +121,10 @@ void DisplayInforCannonOnBoard::ShowInforCannonLevelNormal() {
 
 void DisplayInforCannonOnBoard::DisplayInforCannon() {
   if (kindShown <= 0) return;
+  if (!drawnKind) {
+    drawnKind = true;
+    ShowKindLooks(true);
+  }
   auto data = Sub_DataCannon::GetDataCannon(kindShown);
   const int stored = data->GetLevelCannon();
   const IntityCannon shown = data->GetIntityCannon(levelCannon < 0 ? 0 : levelCannon);

@@ -93,6 +93,10 @@ class DisplayInforCannonOnBoard : public engine::Component {
   void DrawLooks(const IntityCannon& shown);
   /// A kind without a record.
   void DrawComingSoon();
+  /// The kind's picture, logo, terrain marks, pips and the action button, shown once this panel
+  /// has drawn a kind (hidden before: the action button would act on nothing).
+  void ShowKindLooks(bool on);
+  bool drawnKind = false;
 };
 
 /// The "No" button of the cannon panel.

@@ -38,7 +38,7 @@ class EfxSprite : public engine::Component {
 
 /// Fades a sprite's alpha once down to anfaMin, or pulses it between the bounds for ever, one step
 /// per frame of running game time.
-class FadingSpr : public engine::Component {
+class FadingSpr final : public engine::Component {
  public:
   float speedFading = 0.01f;  // alpha per step
   float anfaMin = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <typeinfo>
 
 #include "app/motion/fades.h"
 #include "engine/log.h"
@@ -194,6 +196,14 @@ GameObject* Take(TypeEfx type) {
 
 void SetUniformScale(GameObject* obj, float s) { obj->transform.localScale = {s, s, s}; }
 
+// The part as a `T` when it is exactly one (T is final, so that is every `T` there is): one
+// comparison of its type, where a cast walks the part's classes.
+template <class T>
+T* Exactly(engine::Component* part) {
+  static_assert(std::is_final_v<T>);
+  return part && typeid(*part) == typeid(T) ? static_cast<T*>(part) : nullptr;
+}
+
 // An effect is shown by the pool before its caller puts it in place, so the bursts its particle
 // systems shot on being shown went off where it was last used (or where a new one is made). Once
 // placed, they start afresh from here. A picture that fades out when its effect first starts only
@@ -203,13 +213,13 @@ void Replay(GameObject* obj) {
   // destroyed): every death shows an effect, and this runs for each of its objects.
   const auto& parts = obj->Components();
   for (size_t i = 0; i < parts.size(); ++i)
-    if (auto* ps = dynamic_cast<engine::ParticleSystem*>(parts[i].get()))
+    if (auto* ps = Exactly<engine::ParticleSystem>(parts[i].get()))
       if (ps->playOnAwake && ps->IsActiveAndEnabled()) {
         ps->Clear();
         ps->Play();
       }
   for (size_t i = 0; i < parts.size(); ++i)
-    if (auto* fade = dynamic_cast<FadingSpr*>(parts[i].get()))
+    if (auto* fade = Exactly<FadingSpr>(parts[i].get()))
       if (fade->isFadingWhenStart && fade->isRunStart && fade->IsActiveAndEnabled()) fade->StartFading();
   for (GameObject* child : obj->transform.Children()) Replay(child);
 }

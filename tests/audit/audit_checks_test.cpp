@@ -197,6 +197,58 @@ TEST_F(AuditChecks, BarsFindFillsGrowingFromTheirMiddleSqueezedOrOutsideTheTrack
   EXPECT_EQ(found.size(), expected) << Joined(found);
 }
 
+// A button's picture that takes taps with its label empty, hidden or drawn under the picture shows
+// no label; a labelled one, an empty caption off a button's middle, a button switched off and an
+// input field showing its placeholder are fine.
+TEST_F(AuditChecks, LabelsFindButtonsWhoseLabelIsEmptyHiddenOrUnderThePicture) {
+  GameObject* board = Board("Board", {0, 0, -1}, {12, 7}, 50);
+  struct Case {
+    const char* name;
+    const char* text;
+    int order;
+    bool shown;
+    const char* says;  // "" for none
+  };
+  const std::vector<Case> cases = {
+      {"BtnFine", "Up 50", 53, true, ""},
+      {"BtnEmpty", "", 53, true, "its label Text is empty"},
+      {"BtnHidden", "Buy", 53, false, "its label Text is hidden"},
+      {"BtnUnder", "No", 51, true, "its label Text is drawn under the button's picture"},
+  };
+  float y = 2.5f;
+  for (const Case& c : cases) {
+    GameObject* b = Sprite(c.name, board, "UI/BtnUp", {-2, y, -0.1f}, {2.4f, 0.8f}, 52)->gameObject;
+    b->AddComponent<engine::BoxCollider2D>()->size = {2.4f, 0.8f};
+    Text("Text", b, {0, 0.03f, -0.01f}, c.text, 22, c.order)->gameObject->SetActive(c.shown);
+    y -= 1.2f;
+  }
+  // A choice button's price under its picture may be empty: it is a caption, not its label.
+  GameObject* choice = Sprite("Choice", board, "UI/ChoiceButton", {3, 1, -0.1f}, {1.2f, 1.2f}, 52)->gameObject;
+  choice->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 1.2f};
+  Text("Price", choice, {0, -0.45f, -0.01f}, "", 18, 53);
+  // A button switched off may stand empty; an input field shows its placeholder while it is empty.
+  GameObject* off = Sprite("BtnOff", board, "UI/BtnUp", {3, -0.5f, -0.1f}, {2.4f, 0.8f}, 52)->gameObject;
+  off->AddComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  Text("Text", off, {0, 0.03f, -0.01f}, "", 22, 53);
+  GameObject* input = Sprite("Input", board, "UI/BtnUp", {3, -2, -0.1f}, {2.4f, 0.8f}, 52)->gameObject;
+  input->AddComponent<engine::BoxCollider2D>()->size = {2.4f, 0.8f};
+  Text("Text", input, {0, 0, -0.01f}, "", 22, 53);
+  Text("Placeholder", input, {0, 0, -0.01f}, "Search", 22, 53);
+  RunFrames(1);
+  const auto found = audit::CheckLabels(kPlace, {board, board, {}}, {});
+  size_t expected = 0;
+  for (const Case& c : cases) {
+    const std::string what = c.says;
+    if (what.empty()) {
+      EXPECT_FALSE(Says(found, std::string("Board/") + c.name, "")) << Joined(found);
+      continue;
+    }
+    ++expected;
+    EXPECT_TRUE(Says(found, std::string("Board/") + c.name, what)) << c.name << ": " << Joined(found);
+  }
+  EXPECT_EQ(found.size(), expected) << Joined(found);
+}
+
 }  // namespace
 
 // A button or text built past the view's edge on the shown screen is a finding; the same inside

@@ -678,11 +678,64 @@ std::vector<std::string> CheckInView(const Place& place, const TopBoard& top, co
   return out;
 }
 
+// ---- Labels ----
+
+namespace {
+
+// Whether the object is a button's picture that takes taps now: a tap box switched on, on a picture
+// of a button's size (a board's backing, which also takes taps, is larger). A button that is
+// switched off may stand empty (a reward not yet earned).
+bool IsTappableButtonPicture(const Drawn& d) {
+  if (d.text || d.box.Height() > ScreenBox().Height() * 0.2f) return false;
+  for (engine::Collider2D* c : d.o->GetComponents<engine::Collider2D>())
+    if (c->enabled()) return true;
+  return false;
+}
+
+// Why a label shows nothing ("" when it shows its text).
+std::string LabelFault(const GameObject& label, const engine::TextRenderer& t, const Drawn& button,
+                       const std::vector<Drawn>& drawn) {
+  if (!label.ActiveInHierarchy()) return "its label " + label.name + " is hidden";
+  if (!t.enabled()) return "its label " + label.name + " is switched off";
+  if (t.text.find_first_not_of(" \t\n") == std::string::npos) return "its label " + label.name + " is empty";
+  if (t.color.a <= 0.01f) return "its label " + label.name + " is fully transparent";
+  for (const Drawn& d : drawn)
+    if (d.r == &t) return d.Above(button) ? "" : "its label " + label.name + " is drawn under the button's picture";
+  return "its label " + label.name + " is not drawn";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLabels(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others) {
+  std::vector<std::string> out;
+  const std::vector<Drawn> drawn = DrawnNow();
+  for (const Drawn* b : TopLayer(drawn, top, others)) {
+    engine::Camera* cam = engine::Camera::ForLayer(b->o->layer);
+    if (!cam || !IsTappableButtonPicture(*b)) continue;
+    // The label is the text written across the button's middle (an input field's text or its
+    // placeholder, whichever shows); captions and counts stand off the middle.
+    const float cx = (b->box.minX + b->box.maxX) / 2, cy = (b->box.minY + b->box.maxY) / 2;
+    std::string fault;
+    bool shows = false;
+    for (GameObject* c : b->o->transform.Children()) {
+      auto* t = c->GetComponent<engine::TextRenderer>();
+      if (!t) continue;
+      const engine::Vector3 at = cam->WorldToScreenPoint(c->transform.Position());
+      if (std::fabs(at.x - cx) > b->box.Width() / 4 || std::fabs(at.y - cy) > b->box.Height() / 4) continue;
+      const std::string why = LabelFault(*c, *t, *b, drawn);
+      shows = shows || why.empty();
+      if (fault.empty()) fault = why;
+    }
+    if (!shows && !fault.empty()) out.push_back(Line(place, *b->o, "shows a button with no label: " + fault));
+  }
+  return out;
+}
+
 std::vector<std::string> AuditScreen(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others) {
   std::vector<std::string> out = CheckStacking(place, top);
   std::vector<std::string> inView = CheckInView(place, top, others);
   out.insert(out.end(), inView.begin(), inView.end());
-  for (auto* check : {&CheckOverlap, &CheckFit, &CheckBars}) {
+  for (auto* check : {&CheckOverlap, &CheckFit, &CheckBars, &CheckLabels}) {
     std::vector<std::string> more = check(place, top, others);
     out.insert(out.end(), more.begin(), more.end());
   }

@@ -9,7 +9,9 @@
 //   Fit       every text keeps at least 60% of its designed size and stays on its box and board;
 //   Bars      every fill grows from its track's left edge and stays inside the track;
 //   In view   every shown text and button lies inside the window's view (those of closed boards,
-//             waiting off the view, aside).
+//             waiting off the view, aside);
+//   Labels    a button's picture whose label (the text across its middle) is empty, hidden,
+//             transparent or drawn under the picture is a button with no label.
 //
 // Each finding is one line: scene / board / language / object path / what is wrong.
 #include <string>
@@ -69,5 +71,6 @@ std::vector<std::string> CheckOverlap(const Place& place, const TopBoard& top, c
 std::vector<std::string> CheckFit(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 std::vector<std::string> CheckInView(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 std::vector<std::string> CheckBars(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
+std::vector<std::string> CheckLabels(const Place& place, const TopBoard& top, const std::vector<TopBoard>& others);
 
 }  // namespace audit

@@ -54,6 +54,7 @@ const std::vector<std::vector<std::string>> kMapScreenOpenings = {
     {"BtnChooseMode", "CardCastleDefense/BtnCastleDefense"},
     {"Map12"},
     {"Map12/DisplayStar/BoxLevel1"},
+    {"Map12/DisplayStar/BoxLevel1", "UISelect/Cannon2", "PanelCannon/BtnUpCannon"},
 };
 
 class ScreenWalk : public AuditWalk {

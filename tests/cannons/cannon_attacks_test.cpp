@@ -7,6 +7,7 @@
 #include "cannons/attack/cannon_targeting.h"
 #include "cannons/attack/gun_kinds.h"
 #include "cannons/attack/lightning.h"
+#include "engine/render.h"
 #include "tests/cannons/attack_fixture.h"
 
 namespace {
@@ -248,6 +249,23 @@ TEST_F(CannonAttacksTest, TheHealingCannonHealsCannonsAndTheHeroInsideItsRangeEv
   EXPECT_FLOAT_EQ(State(near)->GetHeart(), 490);
   RunSeconds(0.2f);
   EXPECT_FLOAT_EQ(State(near)->GetHeart(), 990);
+}
+
+// Every heal pulse shows the ring at full strength and fades it out again, the later pulses as the
+// first.
+TEST_F(CannonAttacksTest, TheHealRingFadesOutAfterEveryPulse) {
+  GameObject* healer = Cannon(8, {0, 1, 0});
+  GameObject* ring = healer->Find("HealRing");
+  ASSERT_NE(ring, nullptr);
+  auto* sr = ring->GetComponent<engine::SpriteRenderer>();
+  ASSERT_GE(RunUntil([&] { return ring->activeSelf(); }, 200), 0);
+  for (int pulse = 1; pulse <= 3; ++pulse) {
+    EXPECT_GT(sr->color.a, 0.9f) << "pulse " << pulse;
+    RunSeconds(2);
+    EXPECT_LT(sr->color.a, 0.01f) << "pulse " << pulse;
+    // The next pulse restarts the ring 20 s after this one.
+    ASSERT_GE(RunUntil([&] { return sr->color.a > 0.9f; }, 50 * 19), 0) << "pulse " << pulse + 1;
+  }
 }
 
 TEST_F(CannonAttacksTest, TheFourTargetModesPickAndTiesGoToTheEarlierCollider) {

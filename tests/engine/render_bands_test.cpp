@@ -109,10 +109,41 @@ TEST_F(BandedDrawTest, EveryBandCountPaintsThePictureOneThreadPaints) {
       AddSprite("Block", {x + 0.6f, y - 0.4f}, {0.75f, 0.75f}, order++);  // 54 pixels: copied by the drawer
     }
   }
-  // A large translucent fill (one colour: filled by the drawer) over a band edge, a masked row,
-  // a line and a text above it all.
+  // A large translucent fill (one colour: filled by the drawer) over a band edge, things SDL
+  // draws over it, a masked row, a line and a text above it all.
   WriteSvg("Veil", "#ffffff", 8);
   AddSprite("Veil", {1, 0.3f}, {5, 4}, order++)->color = Color(0.2f, 0.4f, 1, 0.35f);
+  // Drawn through SDL right over the drawer's copies under them (the veil's fill first, then a
+  // small copy under each): a burst of particles that stay put (and a system with none), a text
+  // with markup and a turned text.
+  World::Get().BeginBatch();
+  for (int i = 0; i < 2; ++i) {
+    auto* sparks = World::Get().CreateObject("Sparks");
+    sparks->transform.localPosition = {2.5f, 0.4f};
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startSize = 1.2f;
+    ps->startLifetime = 1000;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, i == 0 ? 3 : 0}};
+    ps->startColor = Color(1, 0.5f, 0, 0.6f);
+    ps->sortingOrder = order++;
+  }
+  World::Get().EndBatch();
+  AddSprite("Block", {2.6f, -0.8f}, {0.75f, 0.75f}, order++);
+  auto* rich = World::Get().CreateObject("Rich")->AddComponent<TextRenderer>();
+  rich->gameObject->transform.localPosition = {2.6f, -0.8f};
+  rich->text = "<color=#ff2020>Ri</color>ch";
+  rich->fontSize = 70;
+  rich->sortingOrder = order++;
+  AddSprite("Block", {0, -1.2f}, {0.75f, 0.75f}, order++);
+  auto* turnedLabel = World::Get().CreateObject("Turned label");
+  turnedLabel->transform.localPosition = {0, -1.2f};
+  turnedLabel->transform.localRotationZ = 20;
+  auto* turnedText = turnedLabel->AddComponent<TextRenderer>();
+  turnedText->text = "Turned";
+  turnedText->fontSize = 60;
+  turnedText->sortingOrder = order++;
   auto* window = World::Get().CreateObject("Window");
   window->transform.localPosition = {-3, -1.67f};
   window->AddComponent<SpriteMask>()->size = {2, 1.2f};
@@ -132,7 +163,6 @@ TEST_F(BandedDrawTest, EveryBandCountPaintsThePictureOneThreadPaints) {
   text->fontSize = 80;
   text->sortingOrder = order++;
   AddSprite("Noise", {0.2f, 0.1f}, {1, 1}, order++);
-
   // Pictures settle at their drawn sizes over the first frames; then every frame is the same.
   draw::SetBandCount(1);
   for (int i = 0; i < 4; ++i) Paint();

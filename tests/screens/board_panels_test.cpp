@@ -11,6 +11,7 @@
 #include "cannons/data_item.h"
 #include "data/data_money_game.h"
 #include "engine/render.h"
+#include "engine/storage.h"
 #include "screens/sub_ui_select_begin_play.h"
 #include "tests/battle/end_fixture.h"
 #include "text/tex.h"
@@ -56,6 +57,34 @@ TEST_F(BoardPanels, TheTerrainMarksShowWhatTheKindHits) {
             "UI/PanelInfoLocked");
   EXPECT_NE(Board("PanelCannon/HellFire")->GetComponent<TextInObj>()->GetTex().find(Tex::HellFire() + ": x"),
             std::string::npos);
+}
+
+// Until the player picks a cannon the panel has no kind to show: no picture, marks, pips or
+// action button (a green button without a word on it). The first pick brings them, the button
+// labelled with what it does, in every language; a cannon slotted on an earlier visit is shown
+// as the board opens.
+TEST_F(BoardPanels, ThePanelShowsAKindAndItsActionOnlyOnceACannonIsPicked) {
+  const char* const looks[] = {"PanelCannon/Picture", "PanelCannon/Logo", "PanelCannon/Terrain0", "PanelCannon/Pip0",
+                               "PanelCannon/BtnUpCannon"};
+  const auto labelled = [] {
+    const std::string label = Board("PanelCannon/BtnUpCannon/Text")->GetComponent<engine::TextRenderer>()->text;
+    const int price = Sub_DataCannon::GetDataCannon(1)->GetIntityCannon(0).moneyUpSave;
+    EXPECT_EQ(label, Tex::Up() + " " + std::to_string(price));
+    EXPECT_FALSE(Tex::Up().empty());
+  };
+  for (int language : {0, 1, 2}) {
+    SCOPED_TRACE(language);
+    Tex::SetLanguage(language);
+    engine::Storage::SetString("TypeStateOnBoardCannon1", "typeToChoose");
+    OpenBoard();
+    for (const char* path : looks) EXPECT_FALSE(Board(path)->ActiveInHierarchy()) << path;
+    TapBoard("Cannon1");
+    for (const char* path : looks) EXPECT_TRUE(Board(path)->ActiveInHierarchy()) << path;
+    labelled();
+  }
+  OpenBoard();
+  for (const char* path : looks) EXPECT_TRUE(Board(path)->ActiveInHierarchy()) << path;
+  labelled();
 }
 
 TEST_F(BoardPanels, AnUnlockWaitsThenPaysWithItsEffects) {
