@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/geometry/static_function.h"
 #include "battle/check_lis_enemy.h"
 #include "battle/end/end_game.h"
 #include "battle/roads/direction_enemy_control.h"
@@ -13,6 +14,7 @@
 #include "battle/sub_game_play.h"
 #include "data/data_map_exp_star.h"
 #include "enemies/enemy_appear_die.h"
+#include "enemies/sub_enemy.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -51,7 +53,8 @@ void Enemy_Move_Parent::Start() {
 void Enemy_Move_Parent::Appear() {
   transform().SetPosition({-88, -88, 0});
   isThisFirst = false;
-  isMoveInTunnel = false;
+  SetTunnelFlags(false, isStartMove);
+  TellSearches();
   if (!dataEnemy) return;
   dataEnemy->SetSpeedMoveDefaultWhenAwake();
   const TypeTerrain terrain = dataEnemy->GetTypeTerrain();
@@ -123,6 +126,33 @@ bool Enemy_Move_Parent::IsCheckIndexPosWithLis(const std::vector<int>& lisIndex,
   const auto it = std::lower_bound(lisIndex.begin() + 1, lisIndex.end(), index);
   const auto k = it - lisIndex.begin();
   return k % 2 == 1 && it != lisIndex.end();
+}
+
+void Enemy_Move_Parent::SetTunnelFlags(bool inTunnel, bool onStartStretch) {
+  const bool was = IsCheckIndexPosWithLis();
+  isMoveInTunnel = inTunnel;
+  isStartMove = onStartStretch;
+  const bool now = IsCheckIndexPosWithLis();
+  // Only a change is told: a walk changes its answer about twice (onto its lane's start stretch
+  // and off it, in and out of a tunnel), so the look at the parts runs that often.
+  if (now != was) TellSearches();
+}
+
+Sub_Enemy* Enemy_Move_Parent::OwnTargetPart() const {
+  // The searches' life test lets a "Ship" through without asking about tunnels.
+  if (gameObject->tag == "Ship") return nullptr;
+  auto* own = dynamic_cast<Sub_Enemy*>(gameObject->GetComponent<IEnemyInTunnel>());
+  if (!own || own->enemyMove.Get() != this) return nullptr;
+  return dynamic_cast<Sub_Enemy*>(gameObject->GetComponent<IGetTypeTerrain>()) == own ? own : nullptr;
+}
+
+void Enemy_Move_Parent::TellSearches() {
+  // The enemy part's terrain is its record's, which stays the same for the object's life; its
+  // tunnel answer is this mover's flags, and every change of them comes here.
+  std::uint8_t classes = engine::Physics2D::kEveryClass;
+  if (Sub_Enemy* own = OwnTargetPart())
+    classes = IsCheckIndexPosWithLis() ? 0 : Static_Function::SearchClassesOf(own->GetTypeTerrain());
+  engine::Physics2D::SetSearchClasses(*gameObject, classes);
 }
 
 Vector3 Enemy_Move_Parent::GetPosMoveNext() {
@@ -278,11 +308,11 @@ void Enemy_Move_Parent::StepOnLane() {
   engine::Physics2D::SyncTransform(*gameObject);
   const int speed = w.speedSeen = dataEnemy ? dataEnemy->speedMove : 0;
   posMoveNext = points[std::clamp(i + speed, 0, w.count - 1)];
-  if (w.zones.tunnel) isMoveInTunnel = IsCheckIndexPosWithLis(*w.zones.tunnel, i);
+  const bool inTunnel = w.zones.tunnel ? IsCheckIndexPosWithLis(*w.zones.tunnel, i) : isMoveInTunnel;
   if (w.zones.minusHeart && dataEnemy && IsCheckIndexPosWithLis(*w.zones.minusHeart, i)) dataEnemy->AddHeart(-0.5f);
   if (w.zones.fast) w.extraSpeed = IsCheckIndexPosWithLis(*w.zones.fast, i) ? 2 : 0;
   if (w.zones.slow) w.extraSpeed = IsCheckIndexPosWithLis(*w.zones.slow, i) ? -1 : 0;
-  isStartMove = i < kStartStretch;
+  SetTunnelFlags(inTunnel, i < kStartStretch);
   if (dataEnemy) {
     dataEnemy->isMoved = true;
     dataEnemy->indexInLisMoveCurrent = i;

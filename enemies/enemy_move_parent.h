@@ -21,6 +21,7 @@
 #include "engine/routine.h"
 
 class Enemy_Die_Parent;
+class Sub_Enemy;
 
 class Enemy_Move_Parent : public Enemy_GetComponentData {
  public:
@@ -33,10 +34,6 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   /// The road kind walked: sky for air enemies and sea for sea enemies (set at every appearance);
   /// land enemies keep the template's value.
   TypeRoadDraw typeRoadToMove = TypeRoadDraw::land;
-  /// Inside a tunnel zone at the last step.
-  bool isMoveInTunnel = false;
-  /// The last step's lane index was below 500.
-  bool isStartMove = false;
   /// The lane point one speed step ahead, kept from the last step.
   engine::Vector3 posMoveNext;
   /// The first enemy of its wave to wait at a marked start point.
@@ -78,6 +75,13 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   engine::Vector3 GetPosMoveNext();
   /// In a tunnel or on the first 500 lane points: not a target.
   bool IsCheckIndexPosWithLis() const { return isMoveInTunnel || isStartMove; }
+  /// Inside a tunnel zone at the last step.
+  bool IsMoveInTunnel() const { return isMoveInTunnel; }
+  /// The last step's lane index was below 500.
+  bool IsStartMove() const { return isStartMove; }
+  /// Sets both flags, and tells the physics search classes of the object's colliders (TellSearches)
+  /// when their answer changes.
+  void SetTunnelFlags(bool inTunnel, bool onStartStretch);
   /// Whether `index` lies in a zone of the [start, end] pairs: start <= index <= end for the first
   /// zone, start < index <= end for later ones.
   static bool IsCheckIndexPosWithLis(const std::vector<int>& lisIndex, int index);
@@ -165,6 +169,15 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   void EndOfLane(std::function<void()> callBack);
   /// Keeps where the walk's steps read (Walk::seen).
   void NoteWhatStepsRead();
+  /// The object's enemy part when the targeting searches' terrain and tunnel tests of this object
+  /// read it and it reads this mover (the usual enemy), else nullptr.
+  Sub_Enemy* OwnTargetPart() const;
+  /// Sets the search classes of the object's colliders (engine::Physics2D::SetSearchClasses) to
+  /// those of the cannons that may take it: its terrain's, none while it is in a tunnel or on its
+  /// start stretch, every class for an object whose parts are not the usual enemy's.
+  void TellSearches();
+  bool isMoveInTunnel = false;
+  bool isStartMove = false;
   engine::RoutineHandle corMove;
   Walk walk{*this};
   Hold hold{*this};

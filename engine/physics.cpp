@@ -288,8 +288,8 @@ class PhysicsScene2D {
 
   // A circle query's walk: after catching up, the boxes of the mask's layers are tested against
   // the circle's, the shapes of those that meet it are measured against the circle (CircleMeets),
-  // and `visit(collider, order, meets, shape)` runs for those not ruled out (meets: 1 surely
-  // touching, 2 to be decided exactly), in each layer's order. Only colliders queries may find
+  // and `visit(collider, order, meets, shape, classes)` runs for those not ruled out (meets: 1
+  // surely touching, 2 to be decided exactly; classes: its search classes), in each layer's order. Only colliders queries may find
   // (active, enabled, not marked destroyed) are measured.
   template <class Visit>
   void ScanCircle(int mask, const Vector2& q, float r, Visit&& visit) {
@@ -317,6 +317,7 @@ class PhysicsScene2D {
                   *uy = l.column[kUY].data(), *hx = l.column[kHX].data(), *hy = l.column[kHY].data(),
                   *sr = l.column[kR].data(), *sm = l.column[kMargin].data();
       const std::uint8_t* exact = l.exact.data();
+      const std::uint8_t* classes = l.classes.data();
       Collider2D* const* live = l.live.data();
       const Shape* shapes = l.shapes.data();
       const std::uint64_t* orders = l.orders.data();
@@ -327,7 +328,7 @@ class PhysicsScene2D {
           const size_t i = w + static_cast<size_t>(std::countr_zero(word)) / 8;
           const std::uint8_t code =
               CircleMeets(cx[i], cy[i], ux[i], uy[i], hx[i], hy[i], sr[i], sm[i], exact[i] != 0, q.x, q.y, r, qm);
-          if (code != 0) visit(live[i], orders[i], code, shapes[i]);
+          if (code != 0) visit(live[i], orders[i], code, shapes[i], classes[i]);
         }
       }
     }
@@ -348,6 +349,19 @@ class PhysicsScene2D {
             c->IsActiveAndEnabled() ? 1 : 0;
       }
   }
+
+  // Physics2D::SetSearchClasses: every collider of the object keeps them (a switched-off one takes
+  // them into its entry when it registers again), a registered one in its entry too.
+  void SetClasses(GameObject& go, std::uint8_t classes) {
+    for (const auto& comp : go.Components()) {
+      if (!(comp->work & detail::kCollider2D)) continue;
+      auto* c = static_cast<Collider2D*>(comp.get());
+      c->searchClasses = classes;
+      if (c->registryIndex >= 0)
+        layers[static_cast<size_t>(c->listLayer)].classes[static_cast<size_t>(c->registryIndex)] = classes;
+    }
+  }
+  static std::uint8_t ClassesOf(const Collider2D* c) { return c->searchClasses; }
 
   // The object's layer field was written: its registered colliders go to the new layer's list.
   static void LayerChanged(GameObject* go) {
@@ -499,6 +513,7 @@ class PhysicsScene2D {
     // 1 while the collider is active and enabled and not marked destroyed (kept by
     // EligibilityChanged), else 0: queries find only those with 1.
     std::vector<std::uint8_t> eligible;
+    std::vector<std::uint8_t> classes;  // the search classes of each (SetClasses)
     std::vector<Collider2D*> polygons;  // its polygon colliders, whose outlines are compared
     std::vector<Collider2D*> stale;     // colliders moved or reshaped since its last query
     size_t freePlaces = 0;              // entries whose collider is gone (nullptr in `live`)
@@ -525,6 +540,7 @@ class PhysicsScene2D {
     l.orders[at] = c->creationOrder;
     l.exact[at] = 1;
     l.eligible[at] = c->IsActiveAndEnabled() ? 1 : 0;
+    l.classes[at] = c->searchClasses;
     ObjectLayer& on = c->gameObject->layer;
     on.soleCollider = ++on.registeredColliders == 1 ? c : nullptr;
     if (c->kind == Collider2D::Kind::Polygon) l.polygons.push_back(c);
@@ -553,6 +569,7 @@ class PhysicsScene2D {
     for (auto& col : l.column) col.insert(col.begin() + place, 0.f);
     l.exact.insert(l.exact.begin() + place, 1);
     l.eligible.insert(l.eligible.begin() + place, 0);
+    l.classes.insert(l.classes.begin() + place, Physics2D::kEveryClass);
     Renumber(l, at + 1);
     return at;
   }
@@ -600,6 +617,7 @@ class PhysicsScene2D {
         for (auto& col : l.column) col[to] = col[i];
         l.exact[to] = l.exact[i];
         l.eligible[to] = l.eligible[i];
+        l.classes[to] = l.classes[i];
       }
       ++to;
     }
@@ -610,6 +628,7 @@ class PhysicsScene2D {
     for (auto& col : l.column) col.resize(to);
     l.exact.resize(to);
     l.eligible.resize(to);
+    l.classes.resize(to);
     l.freePlaces = 0;
     Renumber(l, 0);
   }
@@ -711,6 +730,8 @@ bool Collider2D::OverlapPoint(const Vector2& point) const {
 
 void Physics2D::SyncTransform(GameObject& o) { PhysicsScene2D::Get().Sync(o.transform); }
 
+void Physics2D::SetSearchClasses(GameObject& o, std::uint8_t classes) { PhysicsScene2D::Get().SetClasses(o, classes); }
+
 std::array<const void*, 4> Physics2D::SyncReads(const GameObject& o) { return PhysicsScene2D::SyncReads(o); }
 
 Bounds2D Collider2D::Bounds() const {
@@ -757,30 +778,42 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
   if (std::isnan(r)) return {};
   FoundList& found = Results();
   PhysicsScene2D::Get().ScanCircle(layerMask, center, r,
-                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape&) {
+                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape&, std::uint8_t) {
                                      if (Touches(*c, meets, center, r)) found.Add(order, c);
                                    });
   return found.InCreationOrder();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
-                                                            int layerMask) {
+                                                            int layerMask, std::uint8_t classes) {
   const float r = std::max(radius, 0.f), w = std::max(wider, 0.f);
   // A NaN radius finds nothing: the answer is the other query's.
-  if (std::isnan(r) || std::isnan(w)) return OverlapCircleAll(center, std::isnan(r) ? wider : radius, layerMask);
+  if (std::isnan(r) || std::isnan(w)) {
+    std::vector<Collider2D*> all = OverlapCircleAll(center, std::isnan(r) ? wider : radius, layerMask);
+    std::erase_if(all, [classes](const Collider2D* c) { return (PhysicsScene2D::ClassesOf(c) & classes) == 0; });
+    return all;
+  }
   // One walk with the larger circle; the smaller is tested on what that one does not rule out
-  // (a shape touching a circle touches every larger one around the same centre).
+  // (a shape touching a circle touches every larger one around the same centre). A collider of
+  // no class asked for is only counted: once `radius` touched anything, nothing more is asked of it.
   const float large = std::max(r, w), small = std::min(r, w);
   FoundList& near = Results(0);
   FoundList& far = Results(1);
-  PhysicsScene2D::Get().ScanCircle(layerMask, center, large,
-                                   [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape& shape) {
-                                     if (!Touches(*c, meets, center, large)) return;
-                                     const bool inSmall = Touches(*c, CircleMeets(shape, center, small), center, small);
-                                     if (r <= w ? inSmall : true) near.Add(order, c);
-                                     if (near.Empty() && (r <= w ? true : inSmall)) far.Add(order, c);
-                                   });
-  return (near.Empty() ? far : near).InCreationOrder();
+  bool anyNear = false;
+  PhysicsScene2D::Get().ScanCircle(
+      layerMask, center, large,
+      [&](Collider2D* c, std::uint64_t order, std::uint8_t meets, const Shape& shape, std::uint8_t own) {
+        const bool skip = (own & classes) == 0;
+        if (skip && anyNear) return;
+        if (!Touches(*c, meets, center, large)) return;
+        const bool inSmall = Touches(*c, CircleMeets(shape, center, small), center, small);
+        if (r <= w ? inSmall : true) {
+          anyNear = true;
+          if (!skip) near.Add(order, c);
+        }
+        if (!anyNear && !skip && (r <= w ? true : inSmall)) far.Add(order, c);
+      });
+  return (anyNear ? near : far).InCreationOrder();
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {

@@ -125,6 +125,7 @@ class Collider2D : public Component {
   mutable Pose pose;
   mutable Bounds2D box;  // the tight world box of the built geometry
   mutable bool built = false;
+  std::uint8_t searchClasses = 0xFF;  // Physics2D::SetSearchClasses
   std::unique_ptr<ColliderGeometry> geometry;
 
  public:
@@ -185,10 +186,21 @@ class Physics2D {
   /// Colliders whose shape overlaps or touches the circle (world units).
   static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
                                                    int layerMask = DefaultRaycastLayers);
+  /// Every search class (SetSearchClasses): a collider's classes until they are set.
+  static constexpr std::uint8_t kEveryClass = 0xFF;
+
   /// OverlapCircleAll of `radius`, or of `wider` when that finds nothing: the same answer as the
-  /// two queries one after the other, from one walk of the lists.
+  /// two queries one after the other, from one walk of the lists. Only colliders with a search
+  /// class in `classes` are answered, but every collider counts when the circle is chosen:
+  /// `radius` is used whenever it touches any collider of the mask.
   static std::vector<Collider2D*> OverlapCircleAllOrWider(const Vector2& center, float radius, float wider,
-                                                          int layerMask = DefaultRaycastLayers);
+                                                          int layerMask = DefaultRaycastLayers,
+                                                          std::uint8_t classes = kEveryClass);
+  /// Sets the search classes of the object's own 2D colliders (not its children's): bits of the
+  /// game's choosing that OverlapCircleAllOrWider filters on; no other query reads them. A game
+  /// leaves out the classes of the searches that surely could not take the object now (0: none
+  /// could), so that they never look at it. A collider added later has every class.
+  static void SetSearchClasses(GameObject& o, std::uint8_t classes);
   /// The first of OverlapCircleAll in creation order, or nullptr.
   static Collider2D* OverlapCircle(const Vector2& center, float radius, int layerMask = DefaultRaycastLayers);
   /// Colliders containing the point (edges included).

@@ -1,6 +1,7 @@
 #pragma once
 // Target tests, layer lookups and small object chores shared by all battle code. Stateless except
 // for the parking holder of the current scene. Main thread only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ class Static_Function {
   static IGetTypeTerrain* GetTerrainOf(engine::GameObject& o);
   /// The object's IHeart (nullptr when it has none), kept the same way.
   static IHeart* GetHeartOf(engine::GameObject& o);
+  /// The physics search classes of a terrain record (engine::Physics2D::SetSearchClasses): land 1,
+  /// sea 2, fly 4. Two records share a flag exactly when their classes meet.
+  static std::uint8_t SearchClassesOf(const TypeTerrain& t) {
+    return static_cast<std::uint8_t>((t.isLand ? 1 : 0) | (t.isSea ? 2 : 0) | (t.isFly ? 4 : 0));
+  }
   /// The objects' IGetTypeTerrain records share a flag. Both must offer IGetTypeTerrain.
   static bool IsSameTypeTerrain(engine::GameObject& enemy, engine::GameObject& attacker);
 

@@ -48,8 +48,12 @@ void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {
   if (!terrain.isLand && !terrain.isSea && !terrain.isFly) return;
   const Vector3 at = transform().Position();
   const float r = d->GetRangerShort(-1);
-  // Within the range, else within range + 3 (one walk of the enemies for both).
-  ListEnemyCollider = engine::Physics2D::OverlapCircleAllOrWider(at, r, r + 3, mask);
+  // Within the range, else within range + 3 (one walk of the enemies for both). Enemies of no
+  // search class of the cannon's terrain (another terrain, or in a tunnel or on their start
+  // stretch: none) fail the tests below, so they are left out of the list at once; they still
+  // count when the circle is chosen.
+  ListEnemyCollider = engine::Physics2D::OverlapCircleAllOrWider(at, r, r + 3, mask,
+                                                                 Static_Function::SearchClassesOf(terrain));
   // The candidates are those that pass every test (the wall filter after them keeps every one
   // that exists); the mode's picker, limited to range + 3, chooses among them. The tests run in
   // the same pass as the picker, only for a candidate that would be taken: the choice is the

@@ -106,8 +106,9 @@ TEST_F(CannonChoiceTest, EveryChoiceOverARandomCrowdIsThePlainWalksChoice) {
       auto* sub = e->GetComponent<Sub_Enemy>();
       sub->SetIsCanAttacked(unit(rng) >= 0.1f);
       if (Enemy_Move_Parent* move = sub->enemyMove.Get()) {
-        move->isStartMove = unit(rng) < 0.15f;
-        move->isMoveInTunnel = unit(rng) < 0.1f;
+        const bool onStart = unit(rng) < 0.15f;
+        const bool inTunnel = unit(rng) < 0.1f;
+        move->SetTunnelFlags(inTunnel, onStart);
       }
     }
     State(gun)->SetTypeTerrain(terrains[round % 6]);

@@ -3,6 +3,10 @@
 // callback, the freeze at the end of a battle and start indices past a lane's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "battle/end/end_game.h"
 #include "enemies/sub_enemy.h"
 #include "tests/battle/road_fixture.h"
@@ -93,6 +97,46 @@ TEST_F(LaneWalkTest, TunnelsAndTheStartStretchHideTheEnemyFromTargets) {
   EXPECT_TRUE(fromStart->GetComponent<Sub_Enemy>()->GetIsInTunnel());  // the first 500 points
   RunUntil([&] { return Index(fromStart) >= 500; }, 1000);
   EXPECT_FALSE(fromStart->GetComponent<Sub_Enemy>()->GetIsInTunnel());
+}
+
+// The cannons' search (by search classes) finds a walking enemy by its terrain's class only, and
+// by none while it is in a tunnel or on its start stretch, from the step that takes it there to the
+// step that takes it out; every other query still finds it.
+TEST_F(LaneWalkTest, EnemiesInATunnelOrOnTheStartStretchAreLeftOutOfTheCannonsSearch) {
+  StartOnRoads(ZoneRoad(R"("isPosTunnel":true)"));
+  const auto& tunnel = *Lane(TypeRoadDraw::land)->lisIndexTunnel;
+  const int mask = Static_Function::GetMask(TypeLayer::Enemy);
+  // The search classes that find the (land) enemy's body around it, out of land, sea + fly and
+  // every class, as bits 1, 2 and 4; and whether a query of no classes finds it.
+  const auto found = [&](GameObject* e) {
+    const engine::Vector2 at(e->transform.Position());
+    const auto has = [&](std::uint8_t classes) {
+      const auto l = engine::Physics2D::OverlapCircleAllOrWider(at, 0.2f, 3, mask, classes);
+      return std::any_of(l.begin(), l.end(), [e](engine::Collider2D* c) { return c->gameObject == e; });
+    };
+    const bool plain = std::ranges::any_of(engine::Physics2D::OverlapCircleAll(at, 0.2f, mask),
+                                           [e](engine::Collider2D* c) { return c->gameObject == e; });
+    return std::pair{(has(1) ? 1 : 0) | (has(6) ? 2 : 0) | (has(engine::Physics2D::kEveryClass) ? 4 : 0), plain};
+  };
+  const std::pair kSeen{1 | 4, true}, kLeftOut{0, true};
+  GameObject* early = Walker(600);
+  EXPECT_EQ(found(early), kSeen);
+  GameObject* inTunnel = Walker(tunnel[0] + 100);
+  EXPECT_EQ(found(inTunnel), kLeftOut);
+  RunUntil([&] { return Index(inTunnel) > tunnel[1]; }, 1000);
+  EXPECT_EQ(found(inTunnel), kSeen);
+  Release();
+  GameObject* fromStart = Spawn(111, 0, Lane(TypeRoadDraw::land));
+  RunUntil([&] { return Data(fromStart)->isMoved; }, 1000);
+  EXPECT_EQ(found(fromStart), kLeftOut);
+  RunUntil([&] { return Index(fromStart) >= 500; }, 1000);
+  EXPECT_EQ(found(fromStart), kSeen);
+  // Back in its pool and called again: left out again from its first step on the start stretch.
+  fromStart->GetComponent<Enemy_Die_Parent>()->Die(TypeEnemyDie::heartZero);
+  RunFrames(60);
+  GameObject* again = Spawn(111, 0, Lane(TypeRoadDraw::land));
+  RunUntil([&] { return Data(again)->isMoved; }, 1000);
+  EXPECT_EQ(found(again), kLeftOut);
 }
 
 TEST_F(LaneWalkTest, AHeartLossZoneTakesHalfAHitPointPerStep) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics.h"
@@ -109,6 +110,35 @@ TEST_F(PhysicsCircleTest, OrWiderAnswersLikeTheTwoQueriesInTurn) {
       EXPECT_EQ(Physics2D::OverlapCircleAllOrWider(center, r, r + 3, mask), expected)
           << "centre " << center.x << ", " << center.y << " radius " << r;
     }
+  // Asked for some search classes, the same answer without the colliders of none of them; the
+  // circle is still chosen by every collider. Classes outlast switching a collider off and on.
+  const auto classesOf = [](size_t i) -> std::uint8_t { return i % 2 == 0 ? static_cast<std::uint8_t>(i % 3 + i % 5) : 0xFF; };
+  for (size_t i = 0; i < all.size(); i += 2) Physics2D::SetSearchClasses(*all[i]->gameObject, classesOf(i));
+  for (size_t i = 0; i < all.size(); i += 9) {
+    all[i]->SetEnabled(!all[i]->enabled());
+    all[i]->SetEnabled(!all[i]->enabled());
+  }
+  int left = 0;
+  for (const std::uint8_t asked : {1, 2, 6, 0xFF})
+    for (const Vector2 center : {Vector2{0, 0}, Vector2{3, 1}, Vector2{9, 9}, Vector2{-7.5f, 0.2f}, Vector2{5.5f, 5.5f}})
+      for (const float r : {-1.f, 0.f, 0.5f, 2.f, 6.f, std::nanf("")}) {
+        std::vector<Collider2D*> expected = Physics2D::OverlapCircleAll(center, r, mask);
+        if (expected.empty()) expected = Physics2D::OverlapCircleAll(center, r + 3, mask);
+        left += static_cast<int>(std::erase_if(expected, [&](Collider2D* c) {
+          return (classesOf(static_cast<size_t>(std::find(all.begin(), all.end(), c) - all.begin())) & asked) == 0;
+        }));
+        EXPECT_EQ(Physics2D::OverlapCircleAllOrWider(center, r, r + 3, mask, asked), expected)
+            << "centre " << center.x << ", " << center.y << " radius " << r << " classes " << int{asked};
+      }
+  EXPECT_GT(left, 20);
+  // Only one of other classes within the radius: nothing, though one of the class asked for lies
+  // within the wider circle.
+  Physics2D::SetSearchClasses(*all[4]->gameObject, 0);
+  all[4]->gameObject->transform.localPosition = {30, 30, 0};
+  all[3]->gameObject->transform.localPosition = {32, 30, 0};
+  EXPECT_TRUE(Physics2D::OverlapCircleAllOrWider({30, 30}, 0.5f, 3.5f, mask, 1).empty());
+  EXPECT_EQ(Physics2D::OverlapCircleAllOrWider({31, 30}, 0.5f, 3.5f, mask, 1), std::vector<Collider2D*>{all[3]});
+  for (Collider2D* c : all) Physics2D::SetSearchClasses(*c->gameObject, Physics2D::kEveryClass);
   // Moved between two calls in one frame: seen at the new place, as every query does.
   all[1]->gameObject->transform.localPosition = {20, 20, 0};
   EXPECT_EQ(Physics2D::OverlapCircleAllOrWider({20, 20}, 0.5f, 3.5f, mask), std::vector<Collider2D*>{all[1]});
