@@ -65,8 +65,36 @@ float ParticleSystem::Draw(float lo, float hi) {
 
 void ParticleSystem::OnEnable() {
   if (!playOnAwake) return;
+  if (ReplayFollows::open > 0) {
+    PlayWithoutFirstBursts();
+    return;
+  }
   Clear();
   Play();
+}
+
+void ParticleSystem::PlayWithoutFirstBursts() {
+  Clear();
+  playing = true;
+  elapsed = 0;
+  emitCarry = 0;
+  // The bursts Play would shoot (those at time 0), as Emit and EmitOne count them, and for each
+  // particle the draws EmitOne takes (Draw takes none from an empty range).
+  int room = PoolSize();
+  for (const ParticleBurst& b : bursts) {
+    if (!(b.time > -1 + kTimeSlack && b.time <= kTimeSlack)) continue;
+    const int n = std::min(b.count, room);
+    for (int i = 0; i < n; ++i) {
+      const float half = std::clamp(shapeArc, 0.f, 360.f) / 2;
+      Draw(-half, half);
+      if (shapeRadius > 0) Draw(0, 1);
+      Draw(startSpeed.min, startSpeed.max);
+      Draw(startLifetime.min, startLifetime.max);
+      Draw(startSize.min, startSize.max);
+      Draw(0, 1);
+    }
+    if (n > 0) room -= n;
+  }
 }
 
 void ParticleSystem::OnDisable() { Stop(true); }

@@ -133,6 +133,22 @@ class ParticleSystem final : public Renderer {
   float ParticleSize(const Particle& p) const;
   Vector2 WorldPosition(const Particle& p) const;
 
+  /// Open while an owner shows a system that it places and plays afresh at once (the effect
+  /// pool: every death shows an effect). A system shown meanwhile does not shoot its first
+  /// bursts, soon cleared unseen: it only takes from its random sequence the draws they would
+  /// have taken, so every particle it shoots afterwards is the same.
+  class ReplayFollows {
+   public:
+    ReplayFollows() { ++open; }
+    ~ReplayFollows() { --open; }
+    ReplayFollows(const ReplayFollows&) = delete;
+    ReplayFollows& operator=(const ReplayFollows&) = delete;
+
+   private:
+    friend class ParticleSystem;
+    static inline int open = 0;
+  };
+
   /// With playOnAwake: clears and plays. Hiding the object stops and clears the system.
   void OnEnable() override;
   void OnDisable() override;
@@ -143,6 +159,8 @@ class ParticleSystem final : public Renderer {
   void EmitDue(float from, float to);
   float Draw(float lo, float hi);
   int PoolSize() const;
+  /// Clear and Play, with the particles of the first bursts left out (their draws are taken).
+  void PlayWithoutFirstBursts();
 
   bool playing = false;
   float elapsed = 0;    // seconds into the current cycle

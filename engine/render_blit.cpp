@@ -387,6 +387,19 @@ void PendingPicture::Finish(const SDL_Surface* made) {
   ready_.notify_all();
 }
 
+bool PendingPicture::Unpack(void* pixels, int pitch) const {
+  const Pixels& p = *pixels_;
+  if (!Ready() || !p.ok) return false;
+  for (int y = 0; y < p.kept.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+    for (std::uint32_t r = p.kept.rows[static_cast<size_t>(y)]; r < p.kept.rows[static_cast<size_t>(y) + 1]; ++r) {
+      const Run& run = p.kept.runs[r];
+      std::memcpy(row + run.x, p.kept.pixels.data() + run.at, static_cast<size_t>(run.n) * sizeof(Uint32));
+    }
+  }
+  return true;
+}
+
 void PendingPicture::Wait() const {
   if (Ready()) return;
   Make();

@@ -50,6 +50,10 @@ class PendingPicture {
   /// Makes the picture here unless a thread has begun it, else waits until it is ready.
   void Wait() const;
   bool Ready() const { return ready_.load(std::memory_order_acquire); }
+  /// Once ready: writes the picture into `pixels` (its own size, `pitch` bytes a row, cleared to
+  /// 0 beforehand): its fully transparent pixels stay 0, which no blended copy of it shows. False
+  /// when nothing was made.
+  bool Unpack(void* pixels, int pitch) const;
 
   struct Pixels;
   const Pixels& pixels() const { return *pixels_; }

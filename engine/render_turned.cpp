@@ -65,14 +65,10 @@ struct Job {
   SDL_Vertex quad[4] = {};
   int w = 0, h = 0;
   Uint32 format = 0;
-  SDL_Surface* made = nullptr;  // set before `picture` is ready; null when it could not be made
-  PendingPicture picture{Run, this};
+  PendingPicture picture{Run, this};  // the made picture's pixels, kept as runs
   Job() = default;
   Job(const Job&) = delete;
   Job& operator=(const Job&) = delete;
-  ~Job() {
-    if (made) SDL_FreeSurface(made);
-  }
 };
 
 struct Turned {
@@ -151,8 +147,10 @@ SDL_Surface* MakePicture(const Job& job) {
 
 void Run(void* context) {
   Job& job = *static_cast<Job*>(context);
-  job.made = MakePicture(job);
-  job.picture.Finish(job.made);
+  SDL_Surface* made = MakePicture(job);
+  job.picture.Finish(made);
+  // Only its runs are kept: most of a turned beam's box is transparent.
+  if (made) SDL_FreeSurface(made);
 }
 
 // The thread that makes new turned pictures, in the order they were asked for (the order the
@@ -224,12 +222,14 @@ std::shared_ptr<const Source> SourceOf(SDL_Renderer* r, SDL_Texture* tex) {
   return sources[tex] = std::move(src);
 }
 
-// The made picture as a texture of the window's renderer, for a copy SDL draws.
+// The made picture as a texture of the window's renderer, for a copy SDL draws (blended: its
+// fully transparent pixels, 0 here, show nothing, as made).
 SDL_Texture* TextureOf(SDL_Renderer* r, const Job& job) {
   job.picture.Wait();
-  if (!job.made) return nullptr;
+  std::vector<Uint32> pixels(static_cast<size_t>(job.w) * static_cast<size_t>(job.h), 0);
+  if (!job.picture.Unpack(pixels.data(), job.w * 4)) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(r, job.format, SDL_TEXTUREACCESS_STATIC, job.w, job.h);
-  if (tex && SDL_UpdateTexture(tex, nullptr, job.made->pixels, job.made->pitch) != 0) {
+  if (tex && SDL_UpdateTexture(tex, nullptr, pixels.data(), job.w * 4) != 0) {
     SDL_DestroyTexture(tex);
     return nullptr;
   }

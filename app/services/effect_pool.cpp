@@ -189,9 +189,13 @@ void ReuseEfx::ReUse() {
 
 namespace {
 
+// Every caller places the effect it takes and replays it (Replay), so the bursts its particle
+// systems would shoot on being shown are left out (their random draws are still taken).
 GameObject* Take(TypeEfx type) {
   CallEfxController* pool = CallEfxController::instan.Get();
-  return pool ? pool->GetObjEfxOff(type) : nullptr;
+  if (!pool) return nullptr;
+  const engine::ParticleSystem::ReplayFollows replayFollows;
+  return pool->GetObjEfxOff(type);
 }
 
 void SetUniformScale(GameObject* obj, float s) { obj->transform.localScale = {s, s, s}; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/random.h"
@@ -107,6 +108,90 @@ TEST_F(ParticlesTest, APooledEffectReplaysEachTimeItIsShown) {
   ps->gameObject->SetActive(true);
   EXPECT_EQ(ps->particleCount(), 6) << "shown again: the burst again";
   EXPECT_TRUE(ps->isEmitting());
+}
+
+// An effect the pool shows, places and replays at once: while ReplayFollows is open, showing it
+// shoots no burst of its own, and after the replay every particle (and every later one) is the one
+// a plain show and replay gives, in each of its systems.
+struct ReplayCase {
+  const char* what;
+  std::vector<ParticleBurst> bursts;
+  int maxParticles = 200;
+  float shapeRadius = 0;
+  float shapeArc = 360;
+  FloatRange startSpeed{1, 2};
+  uint32_t randomSeed = 0;  // 0: each system seeds itself from the effects' sequence
+};
+
+TEST_F(ParticlesTest, AnEffectReplayedAtOnceShootsTheSameParticlesWithoutItsFirstBursts) {
+  const ReplayCase cases[] = {
+      {"one burst", {{0, 6}}},
+      {"bursts past the pool's room", {{0, 30}, {0, 40}}, 50},
+      {"a later burst is not shot at the show", {{0, 4}, {0.5f, 3}}},
+      {"a disc, not a point", {{0, 8}}, 200, 0.5f, 90},
+      {"ranges with nothing to draw", {{0, 5}}, 200, 0, 0, 1.5f},
+      {"a seed of its own", {{0, 7}}, 200, 0, 360, {1, 2}, 99},
+      {"no burst at the show", {{0.3f, 5}}},
+  };
+  struct Shown {
+    int afterShow = 0;
+    std::vector<std::vector<Particle>> particles;  // per system, after the replay and a while
+  };
+  auto show = [](const ReplayCase& c, bool replayFollows) {
+    World::Get().Reset();
+    Random::Seed(5);
+    World::Get().BeginBatch();
+    GameObject* root = World::Get().CreateObject("Efx");
+    root->SetActive(false);
+    std::vector<ParticleSystem*> systems;
+    for (GameObject* o : {root, World::Get().CreateObject("Sparks", root)}) {
+      auto* ps = o->AddComponent<ParticleSystem>();
+      ps->bursts = c.bursts;
+      ps->maxParticles = c.maxParticles;
+      ps->shapeRadius = c.shapeRadius;
+      ps->shapeArc = c.shapeArc;
+      ps->startSpeed = c.startSpeed;
+      ps->startLifetime = {2, 3};
+      ps->startSize = {0.1f, 0.2f};
+      ps->startColor = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+      ps->randomSeed = c.randomSeed;
+      systems.push_back(ps);
+    }
+    World::Get().EndBatch();
+    Shown out;
+    {
+      std::optional<ParticleSystem::ReplayFollows> scope;
+      if (replayFollows) scope.emplace();
+      root->SetActive(true);
+    }
+    for (ParticleSystem* ps : systems) out.afterShow += ps->particleCount();
+    root->transform.localPosition = {3, -2, 0};
+    for (ParticleSystem* ps : systems) {
+      ps->Clear();
+      ps->Play();
+    }
+    World::Get().RunFrames(30);  // the later bursts and the rate's particles too
+    for (ParticleSystem* ps : systems) out.particles.push_back(ps->Particles());
+    return out;
+  };
+  for (const ReplayCase& c : cases) {
+    const Shown plain = show(c, false), replayed = show(c, true);
+    EXPECT_EQ(replayed.afterShow, 0) << c.what;
+    ASSERT_EQ(plain.particles.size(), replayed.particles.size()) << c.what;
+    for (size_t s = 0; s < plain.particles.size(); ++s) {
+      const auto& a = plain.particles[s];
+      const auto& b = replayed.particles[s];
+      ASSERT_EQ(a.size(), b.size()) << c.what << ", system " << s;
+      EXPECT_FALSE(a.empty()) << c.what;
+      for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].position, b[i].position) << c.what << ", system " << s << ", particle " << i;
+        EXPECT_EQ(a[i].velocity, b[i].velocity) << c.what;
+        EXPECT_EQ(a[i].lifetime, b[i].lifetime) << c.what;
+        EXPECT_EQ(a[i].startSize, b[i].startSize) << c.what;
+        EXPECT_EQ(a[i].startColor, b[i].startColor) << c.what;
+      }
+    }
+  }
 }
 
 TEST_F(ParticlesTest, StartValuesLieInTheirRangesAndRepeatUnderASeed) {
