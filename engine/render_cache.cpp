@@ -22,8 +22,9 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr long kForgetFrames = 300;  // a camera's picture not used this long is freed
-// Drawn while hidden under a cover, the picture is drawn for about this long a frame.
-constexpr double kHiddenBuildMs = 3;
+// Drawn while hidden under a cover, the picture is drawn for about this long a frame at most,
+// within the frame's share of work for later frames.
+constexpr double kHiddenBuildMs = 1.5;
 // A picture begun under a cover waits at most this many frames for its memory to be made ready.
 constexpr int kMemoryWaitFrames = 10;
 
@@ -366,7 +367,12 @@ bool DrawStaticFromCache(SDL_Renderer* renderer, const void* camera, const Camer
     c.signature = 0;
     c.building = h.h;
     c.buildingPpu = view.ppu;
-    if (!Build(renderer, c, view, items, draw, hidden ? kHiddenBuildMs : 0)) return false;
+    const double budget = hidden ? std::min(kHiddenBuildMs, FrameWorkLeftMs()) : 0;
+    if (hidden && budget <= 0) return true;  // this frame's share is spent: on next frame
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const bool built = Build(renderer, c, view, items, draw, budget);
+    if (hidden) SpendFrameWork(start);
+    if (!built) return false;
     if (c.nextItem != 0 || c.nextTriangle != 0 || c.waiting) return true;  // hidden, not whole yet
     c.signature = h.h;
     c.ppu = view.ppu;

@@ -37,8 +37,6 @@ constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaV
 // drawn for this many frames.
 constexpr long kTextKeepFrames = 120;
 constexpr int kMaxFontPixels = 512;
-// Texts hidden under a cover get their pictures made for about this long a frame.
-constexpr Uint64 kPrepareTextsMs = 2;
 
 struct CachedText {
   SDL_Texture* texture = nullptr;
@@ -57,7 +55,6 @@ struct DrawState {
   std::unordered_map<std::string, CachedText> texts;
   long drawCount = 0;
   std::unordered_set<const GameObject*> badMeshes;
-  Uint64 prepareTextsUntil = 0;  // this frame's time for making hidden texts' pictures
 };
 
 DrawState& D() {
@@ -568,9 +565,13 @@ void PrepareHidden(const Camera& cam, const std::vector<Item>& items, size_t upt
     leading = leading && r->staticShape && r->maskInteraction == SpriteMaskInteraction::None;
     auto* sr = dynamic_cast<SpriteRenderer*>(r);
     if (!sr) {
-      // The texts a cover hides are rasterised a few a frame, so that none waits for the cover to go.
-      if (auto* tr = dynamic_cast<TextRenderer*>(r); tr && SDL_GetPerformanceCounter() < D().prepareTextsUntil)
+      // The texts a cover hides are rasterised a few a frame (within the frame's share of work
+      // for later frames), so that none waits for the cover to go.
+      if (auto* tr = dynamic_cast<TextRenderer*>(r); tr && draw::FrameWorkLeftMs() > 0) {
+        const Uint64 start = SDL_GetPerformanceCounter();
         DrawText(view, *tr, true);
+        draw::SpendFrameWork(start);
+      }
       continue;
     }
     DrawSprite(view, *sr, leading ? Pass::PrepareOnce : Pass::Prepare);
@@ -646,13 +647,22 @@ void Renderer2D::DrawScene() {
   DrawState& d = D();
   if (!d.renderer) return;
   ++d.drawCount;
+  const Uint64 begun = SDL_GetPerformanceCounter();
+  draw::BeginFrameWork();
   const std::vector<Camera*> cams = Camera::InDrawOrder();
   // A first camera that keeps the picture still needs a defined one under it.
   if (cams.empty() || cams.front()->clearFlags != CameraClearFlags::SolidColor) Clear(Color::Black());
   static const std::vector<Item> kNone;
   const std::vector<Item>& items = cams.empty() ? kNone : draw::RenderersInDrawOrder();
   const Start start = cams.empty() ? Start{} : FindStart(cams, items);
-  d.prepareTextsUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kPrepareTextsMs / 1000;
+  if (start.prepare) {
+    // Under a cover the frame's own work before this point counts toward its share of work for
+    // later frames: a scene's first frame, which starts every object and sorts every renderer,
+    // leaves what the cover hides to the frames after it.
+    const FrameProfile& p = World::Get().Profile();
+    draw::SpendFrameWorkMs((p.input + p.fixed + p.update + p.calls + p.routines + p.animation + p.late) * 1e3);
+    draw::SpendFrameWork(begun);
+  }
   for (size_t c = 0; c < cams.size(); ++c) {
     if (c >= start.camera)
       DrawThrough(*cams[c], items, c == start.camera ? start.item : 0);

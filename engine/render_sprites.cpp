@@ -147,6 +147,11 @@ class Worker {
     std::lock_guard lock(m);
     return std::any_of(composed.begin(), composed.end(), [&](const Made& d) { return d.key == key; });
   }
+  // The pixel bytes of the oldest raster made (0: none).
+  std::size_t FirstBytes() {
+    std::lock_guard lock(m);
+    return made.empty() ? 0 : static_cast<std::size_t>(made.front().surface->h) * static_cast<std::size_t>(made.front().surface->pitch);
+  }
   // The oldest raster made, if any.
   bool TakeOne(Made& out) {
     std::lock_guard lock(m);
@@ -640,20 +645,29 @@ SpritePicture SvgPicture(const std::string& name, FileInfo& info, float pixelsW,
   return pic;
 }
 
-// Hands the worker's rasters over as textures, for at most about kHandOverMs a frame (a picture
-// needed before it is handed over is taken from the worker where it is drawn): a battle's
-// pictures made behind the loading door do not all land on one frame.
-constexpr double kHandOverMs = 2;
 // A raster's kept source is let go once the raster has not been drawn for this many frames.
 constexpr long kSourceFrames = 250;
+
+// Hands the worker's rasters over as textures, for what is left of the frame's share of work for
+// later frames (a picture needed before it is handed over is taken from the worker where it is
+// drawn): a battle's pictures made behind the loading door do not all land on one frame. A
+// picture of at least kLargeBytes of pixels goes only as about the frame's first such work.
+constexpr std::size_t kLargeBytes = 4u << 20;
 
 void TakeMade() {
   CacheState& s = S();
   bool kept = false;
   const Uint64 start = SDL_GetPerformanceCounter();
-  const double limit = kHandOverMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  const double limit = FrameWorkLeftMs() * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
   Made d;
-  while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit && s.worker.TakeOne(d)) {
+  const bool whole = FrameWorkLeftMs() >= kFrameWorkMs * 0.75;  // little of the frame's share spent
+  bool tookAny = false;
+  while (static_cast<double>(SDL_GetPerformanceCounter() - start) < limit) {
+    // A picture of about the whole screen takes a couple of milliseconds to become a texture: it
+    // is handed over only as about the frame's first work for later frames.
+    if (s.worker.FirstBytes() >= kLargeBytes && (!whole || tookAny)) break;
+    if (!s.worker.TakeOne(d)) break;
+    tookAny = true;
     if (d.stretch) {
       // Kept only while the raster it scales is the one drawn.
       const auto raster = s.rasters.find(d.stretch->rasterKey);
@@ -669,6 +683,7 @@ void TakeMade() {
     kept = Keep(d.key, d.surface, d.w, d.h, d.look, d.keepSource) != nullptr || kept;
   }
   if (kept) Trim();
+  SpendFrameWork(start);
 }
 
 // The size is read from the PNG header before decoding, so a small file that claims a huge
@@ -803,6 +818,18 @@ bool PutOffCopyReady() {
 
 long ComposedCopies() { return S().composedCopies; }
 
+namespace {
+double frameWorkLeft = kFrameWorkMs;
+}  // namespace
+
+void BeginFrameWork() { frameWorkLeft = kFrameWorkMs; }
+double FrameWorkLeftMs() { return frameWorkLeft; }
+void SpendFrameWork(Uint64 start) {
+  SpendFrameWorkMs(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 /
+                   static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+void SpendFrameWorkMs(double ms) { frameWorkLeft -= ms; }
+
 SpriteCache& Sprites() {
   static SpriteCache cache;
   return cache;
@@ -885,7 +912,12 @@ void SpriteCache::PrepareInactive() {
   if (s.inactiveNext >= objects.size() || s.inactiveBytes >= kInactiveBytes) return;
   const std::vector<Camera*> cams = Camera::InDrawOrder();
   const Uint64 start = SDL_GetPerformanceCounter();
-  const double limit = kInactiveMs * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  const double limit =
+      std::min(kInactiveMs, FrameWorkLeftMs()) * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+  struct Spend {
+    Uint64 start;
+    ~Spend() { SpendFrameWork(start); }
+  } spend{start};
   for (; s.inactiveNext < objects.size(); ++s.inactiveNext) {
     if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= limit) return;
     const GameObject* o = objects[s.inactiveNext].get();
@@ -925,13 +957,12 @@ void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pi
   Uint32 format = 0;
   if (SDL_QueryTexture(r.texture, &format, nullptr, nullptr, nullptr) != 0) return;
   const SDL_Rect src{0, 0, r.w, r.h};
-  for (const auto& [toW, toH] : {std::pair{w - 1, h}, std::pair{w, h - 1}}) {
-    if (toW <= 0 || toH <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) continue;
-    const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
-    if (s.worker.Has(job)) continue;
-    s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
-                  std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
-  }
+  const int toW = w - 1, toH = h;
+  if (toW <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) return;
+  const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
+  if (s.worker.Has(job)) return;
+  s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
+                std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
 }
 
 void SpriteCache::SetDrawnOnce(bool once) { S().drawnOnce = once; }

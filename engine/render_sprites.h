@@ -49,10 +49,10 @@ class SpriteCache {
   /// large enough to be worth it (a talk bubble, a wave banner) are made on the worker at the
   /// size the first frame that shows one would ask for, so that showing it rasterises nothing.
   void PrepareInactive();
-  /// Under a cover, for a straight picture of it drawn at its exact size (a door half): once the
-  /// cover moves by a fraction of a pixel, the software renderer cuts its copy to a pixel
-  /// narrower or lower (each number of the rectangle toward zero) and scales it. Those two scaled
-  /// pictures are made on the worker and handed to the drawer's kept scaled pictures
+  /// Under a cover, for a straight picture of it drawn at its exact size (a loading door's half):
+  /// once the cover slides sideways by a fraction of a pixel, the software renderer cuts its copy
+  /// to a pixel narrower (each number of the rectangle toward zero) and scales it. That scaled
+  /// picture is made on the worker and handed to the drawer's kept scaled pictures
   /// (CopyScaledOnOutput), so that the cover's first moves scale nothing on the spot.
   void PrepareNudged(const std::string& name, float pixelsW, float pixelsH);
   /// Whether Get would give the picture without rasterising it on the spot, for a picture drawn
@@ -90,6 +90,20 @@ class SpriteCache {
 };
 
 SpriteCache& Sprites();
+
+/// The time a painted frame gives to work done for later frames: pictures handed over from the
+/// worker, and under a cover the cached picture drawn a few shapes a frame, hidden texts and
+/// inactive objects' pictures made ready. About kFrameWorkMs in all, shared in the order the frame
+/// meets that work, so that a frame under a loading door carries little more than its own drawing.
+constexpr double kFrameWorkMs = 2;
+/// Begins a painted frame's share.
+void BeginFrameWork();
+/// Milliseconds of it left (0 or less: none).
+double FrameWorkLeftMs();
+/// Counts the time since `start` (a performance counter value) as spent of it.
+void SpendFrameWork(Uint64 start);
+/// Counts `ms` milliseconds as spent of it.
+void SpendFrameWorkMs(double ms);
 
 /// While a cached picture's first shape is drawn over the plain colour the picture was cleared to
 /// (`under`, in `target`, the renderer's target): its copy, when it is a scaled copy of one of
