@@ -63,8 +63,11 @@ void MakeTough(engine::GameObject* e) {
 }
 
 // The kind, terrain and lane point of the i-th of n enemies: two thirds on land, a sixth at sea, a
-// sixth in the air, spread along their lanes behind the start stretch and far enough from the end
-// that all of them still walk when the benchmark ends.
+// sixth in the air. The land enemies are spread along their lanes behind the start stretch and far
+// enough from the end that all of them still walk when the benchmark ends. Sea and air enemies take
+// no lane point: they all appear at their lanes' first point and wait at the announced start
+// points. With cannons in the battle they are let go together late in the measured frames, so the
+// last frames hold a whole wave on its start stretch; without cannons they wait to the end.
 engine::GameObject* CallEnemy(int i, int n) {
   const int terrain = i < n * 2 / 3 ? 0 : (i < n * 5 / 6 ? 1 : 2);
   return CallEnemyAppear::instan->CallNewEnemyWhenAuto(i % 8, {terrain == 0, terrain == 1, terrain == 2},

@@ -453,6 +453,27 @@ void ForgetAllPixels() {
   B().bytes = 0;
 }
 
+namespace {
+
+// A copy of `what` onto the output, painted by `run` over each band.
+BandDrawing CopyInBands(void (*run)(const BandDrawing&, int, int), SDL_Surface* out, const Layout& dl,
+                        const void* what, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color tint) {
+  BandDrawing b;
+  b.run = run;
+  b.out = out;
+  b.what = what;
+  b.src = src;
+  b.dst = dst;
+  b.colour = tint;
+  b.layout[0] = dl.r;
+  b.layout[1] = dl.g;
+  b.layout[2] = dl.b;
+  b.layout[3] = dl.a;
+  return b;
+}
+
+}  // namespace
+
 bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
                   SDL_Color tint) {
   BlitState& state = B();
@@ -483,18 +504,7 @@ bool CopyOnOutput(SDL_Renderer* renderer, const SDL_Texture* texture, const SDL_
     BlitKept(k, out, dl, s, d, tint, 0, out->h);
     return true;
   }
-  BandDrawing b;
-  b.run = BlitKeptInBand;
-  b.out = out;
-  b.what = &k;
-  b.src = s;
-  b.dst = d;
-  b.colour = tint;
-  b.layout[0] = dl.r;
-  b.layout[1] = dl.g;
-  b.layout[2] = dl.b;
-  b.layout[3] = dl.a;
-  DrawInBands(b);
+  DrawInBands(CopyInBands(BlitKeptInBand, out, dl, &k, s, d, tint));
   return true;
 }
 
@@ -510,17 +520,7 @@ bool CopyPendingOnOutput(SDL_Renderer* renderer, const PendingPicture& picture, 
   if (d.w != w || d.h != h || w <= 0 || h <= 0) return false;
   SDL_RenderFlush(renderer);  // what was queued before is painted first
   ++B().copies;
-  BandDrawing b;
-  b.run = BlitPendingInBand;
-  b.out = out;
-  b.what = &picture;
-  b.src = {0, 0, w, h};
-  b.dst = d;
-  b.colour = tint;
-  b.layout[0] = dl.r;
-  b.layout[1] = dl.g;
-  b.layout[2] = dl.b;
-  b.layout[3] = dl.a;
+  const BandDrawing b = CopyInBands(BlitPendingInBand, out, dl, &picture, {0, 0, w, h}, d, tint);
   if (SDL_MUSTLOCK(out)) {  // locked pictures (none the drawer paints today) are painted at once
     FinishBands();
     b.run(b, 0, out->h);
