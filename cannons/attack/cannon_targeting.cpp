@@ -24,17 +24,18 @@ void Cannon_FindChooseTargetAttack_Base::Update() {
 
 bool Cannon_FindChooseTargetAttack_Base::IsCandidate(GameObject* o, const Vector3& at, float r,
                                                      const TypeTerrain& terrain) const {
-  // Every test must hold and none changes anything, so the cheapest come first: the distance
-  // (the object's position only), then the terrain, then the life test.
+  // Every test must hold and none changes anything, so the cheapest come first: the distance and
+  // the heading (the object's own transform only), then the terrain, then the life test (each a
+  // look at other parts, in memory of their own). A search whose range holds no enemy looks at the
+  // ring beyond it, where a crowd walking away fails on the heading alone.
   const float d = AttackHelp::PlaneDistance(o->transform.Position(), at);
   if (!(d < r + 3)) return false;
-  IGetTypeTerrain* t = TerrainOf(o);
-  if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
-  if (!IsTargetLife(o)) return false;
-  if (d < r) return true;
   // Outside the attack range only an enemy coming closer counts: one unit along its own x axis
   // (its heading) must not lead away from the cannon.
-  return !(AttackHelp::PlaneDistance(o->transform.TransformPoint({1, 0, 0}), at) > d);
+  if (!(d < r) && AttackHelp::PlaneDistance(o->transform.TransformPoint({1, 0, 0}), at) > d) return false;
+  IGetTypeTerrain* t = TerrainOf(o);
+  if (!t || !Static_Function::IsSameTypeTerrain(t->GetTypeTerrain(), terrain)) return false;
+  return IsTargetLife(o);
 }
 
 void Cannon_FindChooseTargetAttack_Base::ChoseNewTarget() {
