@@ -192,11 +192,16 @@ bool PlainSprite(const Renderer& r) {
 // the frame's share (the road of a map takes several milliseconds): the same pixels as at once.
 constexpr size_t kTrianglesAtOnce = 48;
 
+// A mesh of one colour (a road drawn as a strip) goes the same way: the renderer fills its
+// triangles one by one, taking them two at a time where a pair makes a rectangle, and runs of an
+// even number of triangles keep those pairs, as long as no bad triangle is left out before them.
 bool InParts(const Renderer& r) {
   const auto* m = dynamic_cast<const MeshRenderer*>(&r);
+  if (!m || m->triangles.size() <= 3 * kTrianglesAtOnce || m->triangles.size() % 3 != 0) return false;
   int w = 0, h = 0;
-  return m && m->triangles.size() > 3 * kTrianglesAtOnce && !m->material.empty() &&
-         Sprites().NativeSize(m->material, w, h);
+  if (!m->material.empty()) return Sprites().NativeSize(m->material, w, h);
+  const int count = static_cast<int>(m->vertices.size());
+  return std::all_of(m->triangles.begin(), m->triangles.end(), [&](int i) { return i >= 0 && i < count; });
 }
 
 // Draws runs of the mesh's triangles from c.nextTriangle on while the frame's share lasts; false

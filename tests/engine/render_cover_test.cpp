@@ -64,7 +64,8 @@ class RenderCoverTest : public DrawFixture {
     SDL_FreeSurface(behindTheDoor);
     return differ;
   }
-  // A winding road mesh of 400 triangles across the view, its picture repeated `repeats` times a unit.
+  // A winding road mesh of 400 triangles across the view, its picture repeated `repeats` times a
+  // unit (0: no picture, a see-through colour).
   void DrawRoad(float repeats) {
     WriteAsset("sprites/gravel.svg",
                "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'><rect width='50' height='50' "
@@ -79,9 +80,9 @@ class RenderCoverTest : public DrawFixture {
     }
     for (int k = 0; k < 200; ++k)
       road->triangles.insert(road->triangles.end(), {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3});
-    road->material = "gravel";
+    road->material = repeats > 0 ? "gravel" : "";
     road->textureScale = {repeats, repeats};
-    road->color = {1, 0.95f, 0.9f, 1};
+    road->color = repeats > 0 ? engine::Color(1, 0.95f, 0.9f, 1) : engine::Color(0.54f, 0.44f, 0.31f, 0.85f);
     road->sortingLayerName = "Background";
     road->staticShape = true;
   }
@@ -281,11 +282,12 @@ TEST_F(RenderCoverTest, AnInactiveObjectsLargePictureIsReadyWhenItShows) {
 
 namespace {
 
-// A textured mesh of many triangles (a map's road) in the cached picture is drawn a run of
-// triangles a frame behind the door: it shows as drawn all at once, also when its picture repeats
-// so finely that the later triangles show it once, stretched (the pieces run out part-way).
+// A mesh of many triangles (a map's road) in the cached picture is drawn a run of triangles a
+// frame behind the door: it shows as drawn all at once, textured (also when its picture repeats
+// so finely that the later triangles show it once, stretched: the pieces run out part-way) or of
+// one see-through colour.
 TEST_F(RenderCoverTest, ARoadMeshDrawnInPartsBehindTheDoorShowsAsDrawnAtOnce) {
-  for (const float repeats : {0.8f, 8.f}) {
+  for (const float repeats : {0.f, 0.8f, 8.f}) {
     SetUp();
     DrawRoad(repeats);
     EXPECT_EQ(RowsThatDifferFromADirectDraw(), 0) << "rows that differ, " << repeats << " repetitions a unit";
