@@ -707,6 +707,15 @@ FileInfo& Info(const std::string& name) {
   return found->second;
 }
 
+// The named picture's file when it is an SVG the cache may rasterise ahead of its drawing: a
+// window to draw in, and no picture of that name given as bytes. Null otherwise.
+const FileInfo* PreparableSvg(const std::string& name) {
+  const CacheState& s = S();
+  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return nullptr;
+  const FileInfo& info = Info(name);
+  return info.kind == FileKind::Svg ? &info : nullptr;
+}
+
 // The key of a composed copy: everything its pixels depend on.
 std::string ComposeKey(const std::string& raster, const Compose& c) {
   std::string key = "\x1c" + raster;
@@ -865,10 +874,10 @@ SpritePicture SpriteCache::Get(const std::string& name, float pixelsW, float pix
 }
 
 void SpriteCache::Prepare(const std::string& name, float pixelsW, float pixelsH, bool drawnEveryFrame) {
+  const FileInfo* svg = PreparableSvg(name);
+  if (!svg) return;
+  const FileInfo& info = *svg;
   CacheState& s = S();
-  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return;
-  const FileInfo& info = Info(name);
-  if (info.kind != FileKind::Svg) return;
   std::string key;
   int w = 0, h = 0;
   // A picture drawn at one size frame after frame is drawn at its exact size by the time it shows.
@@ -944,10 +953,9 @@ void SpriteCache::PrepareInactive() {
 }
 
 void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pixelsH) {
+  const FileInfo* svg = PreparableSvg(name);
+  if (!svg) return;
   CacheState& s = S();
-  if (!s.renderer || name.empty() || s.fromBytes.contains(name)) return;
-  const FileInfo& info = Info(name);
-  if (info.kind != FileKind::Svg) return;
   std::string key;
   int w = 0, h = 0;
   if (!ExactKey(name, pixelsW, pixelsH, key, w, h)) return;
@@ -961,7 +969,7 @@ void SpriteCache::PrepareNudged(const std::string& name, float pixelsW, float pi
   if (toW <= 0 || (toW == r.w && toH == r.h) || ScaledCopyKept(r.texture, src, toW, toH)) return;
   const std::string job = "\x1d" + key + ' ' + std::to_string(toW) + 'x' + std::to_string(toH);
   if (s.worker.Has(job)) return;
-  s.worker.Add({job, info.svg, r.askedW, r.askedH, false, nullptr,
+  s.worker.Add({job, svg->svg, r.askedW, r.askedH, false, nullptr,
                 std::make_shared<const Stretch>(Stretch{key, r.texture, format, src, toW, toH})});
 }
 
