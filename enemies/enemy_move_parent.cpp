@@ -53,7 +53,8 @@ void Enemy_Move_Parent::Start() {
 void Enemy_Move_Parent::Appear() {
   transform().SetPosition({-88, -88, 0});
   isThisFirst = false;
-  SetTunnelFlags(false, isStartMove);
+  // Every appearance tells the searches afresh, whatever the flags were.
+  isMoveInTunnel = false;
   TellSearches();
   if (!dataEnemy) return;
   dataEnemy->SetSpeedMoveDefaultWhenAwake();
